@@ -1,0 +1,20 @@
+#include "platform/backend.hpp"
+
+#include <stdexcept>
+
+namespace platform {
+namespace {
+std::unique_ptr<Backend>& slot() {
+  static std::unique_ptr<Backend> instance;
+  return instance;
+}
+}  // namespace
+
+Backend& backend() {
+  if (!slot()) throw std::logic_error("no platform back end installed");
+  return *slot();
+}
+
+void setBackend(std::unique_ptr<Backend> b) { slot() = std::move(b); }
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+// The services of the framework that reach the system's code through one
+// narrow interface. The Qt back end serves the real program; the headless
+// back end serves the tests.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Window;
+class Control;
+
+enum class Folder { Preferences, Documents, Home, Working };
+
+struct MessageBoxRequest {
+  std::string title;
+  std::string message;
+  std::string explanation;
+  // Button captions; the first is the default button. An empty list shows
+  // one "OK" button.
+  std::vector<std::string> buttons;
+  int cancelButton = -1;  // index of the button Escape presses, -1 for none
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual void beep() = 0;
+  // Shows a modal message box; returns the index of the button pressed.
+  virtual int messageBox(const MessageBoxRequest& request) = 0;
+  // Whether the user pressed the cancel key (Ctrl+. or Escape) since the last
+  // call; processes pending paint events without letting other input in.
+  virtual bool userCancelled() = 0;
+  // Ticks of 1/60 second since the program started.
+  virtual std::int64_t ticks() = 0;
+
+  virtual std::string clipboardText() = 0;
+  virtual void setClipboardText(const std::string& text) = 0;
+
+  virtual std::filesystem::path folder(Folder which) = 0;
+  // Asks the operating system to open a document with its application.
+  virtual bool openDocument(const std::filesystem::path& path) = 0;
+  // Save-file dialog; no value when the user cancels.
+  virtual std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
+                                                              const std::string& defaultName) = 0;
+
+  // Windows.
+  virtual void showWindow(Window& w) = 0;
+  virtual void hideWindow(Window& w) = 0;
+  virtual void closeWindow(Window& w) = 0;
+  // Blocks until the window is hidden or closed.
+  virtual void runModal(Window& w) = 0;
+  // Redraws a control at once (progress labels during a calculation).
+  virtual void refreshNow(Control& c) = 0;
+  // Ends the application's event loop.
+  virtual void quit() = 0;
+};
+
+// The back end in use; the program or the test harness installs one first.
+Backend& backend();
+void setBackend(std::unique_ptr<Backend> b);
+
+}  // namespace platform

@@ -1,0 +1,273 @@
+#pragma once
+// Controls of the framework layer. A control is a plain model: the design
+// code and the form rules read and write its properties; a view (the Qt
+// binder) only mirrors them. When code changes a control's value the
+// control's event runs at once, nested inside the code that made the change,
+// exactly as when the user does it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.hpp"
+
+namespace platform {
+
+class Window;
+
+enum class ControlKind { StaticText, EditField, PushButton, CheckBox, RadioButton, PopupMenu, GroupBox, ListBox, Canvas };
+
+// What a view must refresh after a model change.
+enum class ControlProp { Text, Enabled, Visible, Bounds, Items, ListIndex, Value, Style, Repaint, Focus };
+
+enum class TextAlign { Default, Left, Center, Right };
+
+class Control {
+ public:
+  Control(Window& window, ControlKind kind, std::string name, int index);
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control() = default;
+
+  ControlKind kind() const { return kind_; }
+  const std::string& name() const { return name_; }
+  int index() const { return index_; }  // member index in its control array, -1 when alone
+  Window& window() const { return window_; }
+
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void setBounds(int left, int top, int width, int height);
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  bool visible() const { return visible_; }
+  void setVisible(bool on);
+
+  // The group box (or other container) the control sits in; coordinates stay
+  // window coordinates.
+  Control* parent() const { return parent_; }
+  void setParent(Control* parent) { parent_ = parent; }
+  int tabIndex() const { return tabIndex_; }
+  void setTabIndex(int t) { tabIndex_ = t; }
+
+  const TextStyle& style() const { return style_; }
+  void setStyle(const TextStyle& s);
+  TextAlign align() const { return align_; }
+  void setAlign(TextAlign a);
+
+  // Keyboard focus (the view moves it; the model only records it).
+  void setFocus();
+
+  // Open event, run once when the window opens.
+  std::function<void()> onOpen;
+
+  // The view's listener; one view at a time.
+  void setViewListener(std::function<void(ControlProp)> listener) { view_ = std::move(listener); }
+
+ protected:
+  void notifyView(ControlProp p) {
+    if (view_) view_(p);
+  }
+
+ private:
+  Window& window_;
+  ControlKind kind_;
+  std::string name_;
+  int index_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool enabled_ = true, visible_ = true;
+  Control* parent_ = nullptr;
+  int tabIndex_ = 0;
+  TextStyle style_;
+  TextAlign align_ = TextAlign::Default;
+  std::function<void(ControlProp)> view_;
+};
+
+// Label.
+class StaticText : public Control {
+ public:
+  StaticText(Window& w, std::string name, int index) : Control(w, ControlKind::StaticText, std::move(name), index) {}
+  const std::string& text() const { return text_; }
+  void setText(std::string t);
+  // Forces a redraw now (a label updated during a long calculation).
+  void refresh();
+
+ private:
+  std::string text_;
+};
+
+// Text field. Setting a different text runs onTextChange once.
+class EditField : public Control {
+ public:
+  EditField(Window& w, std::string name, int index) : Control(w, ControlKind::EditField, std::move(name), index) {}
+  const std::string& text() const { return text_; }
+  void setText(std::string t);
+  // What the user does: focus, then type the whole text.
+  void type(std::string t);
+  bool readOnly() const { return readOnly_; }
+  void setReadOnly(bool on);
+
+  std::function<void()> onTextChange;
+  // A key typed into the field; returning true swallows the key.
+  std::function<bool(const std::string& key)> onKeyDown;
+
+ private:
+  std::string text_;
+  bool readOnly_ = false;
+};
+
+class PushButton : public Control {
+ public:
+  PushButton(Window& w, std::string name, int index) : Control(w, ControlKind::PushButton, std::move(name), index) {}
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string c);
+  bool isDefault() const { return default_; }
+  void setDefault(bool on);  // Return presses it
+  bool isCancel() const { return cancel_; }
+  void setCancel(bool on);  // Escape presses it
+  // A click: runs onAction when the button is enabled and visible.
+  void push();
+
+  std::function<void()> onAction;
+
+ private:
+  std::string caption_;
+  bool default_ = false, cancel_ = false;
+};
+
+// Check box: changing the value runs onAction once.
+class CheckBox : public Control {
+ public:
+  CheckBox(Window& w, std::string name, int index) : Control(w, ControlKind::CheckBox, std::move(name), index) {}
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string c);
+  bool value() const { return value_; }
+  void setValue(bool v);
+  void click();  // the user's click: toggles when enabled
+
+  std::function<void()> onAction;
+
+ private:
+  std::string caption_;
+  bool value_ = false;
+};
+
+// Radio button: setting it clears the other radio buttons of the same parent.
+class RadioButton : public Control {
+ public:
+  RadioButton(Window& w, std::string name, int index) : Control(w, ControlKind::RadioButton, std::move(name), index) {}
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string c);
+  bool value() const { return value_; }
+  void setValue(bool v);
+  void click();
+
+  std::function<void()> onAction;
+
+ private:
+  std::string caption_;
+  bool value_ = false;
+};
+
+// Pop-up menu: setting the selection runs onChange once, also when the row
+// is the one already selected (a selection made in code is a choice).
+class PopupMenu : public Control {
+ public:
+  PopupMenu(Window& w, std::string name, int index) : Control(w, ControlKind::PopupMenu, std::move(name), index) {}
+  // Items given as one text separated by carriage returns (or line feeds).
+  void setInitialItems(const std::string& itemsText);
+  void addRow(std::string item);
+  void deleteAllRows();
+  const std::vector<std::string>& items() const { return items_; }
+  int listCount() const { return static_cast<int>(items_.size()); }
+  const std::string& list(int row) const;
+  int listIndex() const { return listIndex_; }  // -1: none
+  void setListIndex(int row);
+  std::string text() const;  // the selected item, "" when none
+
+  std::function<void()> onChange;
+
+ private:
+  std::vector<std::string> items_;
+  int listIndex_ = -1;
+};
+
+class GroupBox : public Control {
+ public:
+  GroupBox(Window& w, std::string name, int index) : Control(w, ControlKind::GroupBox, std::move(name), index) {}
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string c);
+
+ private:
+  std::string caption_;
+};
+
+// List box of rows of text cells.
+class ListBox : public Control {
+ public:
+  ListBox(Window& w, std::string name, int index) : Control(w, ControlKind::ListBox, std::move(name), index) {}
+  int columnCount() const { return columns_; }
+  void setColumnCount(int n);
+  void setColumnWidths(std::vector<int> widths);
+  const std::vector<int>& columnWidths() const { return columnWidths_; }
+  void setHeadings(std::vector<std::string> headings);
+  const std::vector<std::string>& headings() const { return headings_; }
+
+  void addRow(std::vector<std::string> cells);
+  void insertRow(int row, std::vector<std::string> cells);
+  void removeRow(int row);
+  void deleteAllRows();
+  int listCount() const { return static_cast<int>(rows_.size()); }
+  const std::string& cell(int row, int column) const;
+  void setCell(int row, int column, std::string text);
+  int listIndex() const { return listIndex_; }
+  void setListIndex(int row);  // runs onChange when the selection changes
+  void doubleClick(int row);   // the user's double click on a row
+
+  std::function<void()> onChange;
+  std::function<void()> onDoubleClick;
+
+ private:
+  int columns_ = 1;
+  std::vector<int> columnWidths_;
+  std::vector<std::string> headings_;
+  std::vector<std::vector<std::string>> rows_;
+  int listIndex_ = -1;
+};
+
+// Canvas: draws through onPaint, or shows a backdrop picture by name.
+class Canvas : public Control {
+ public:
+  Canvas(Window& w, std::string name, int index) : Control(w, ControlKind::Canvas, std::move(name), index) {}
+  const std::string& backdrop() const { return backdrop_; }
+  void setBackdrop(std::string pictureName);
+  // Asks the view to repaint (onPaint runs from the view).
+  void invalidate();
+  // Runs the paint event on a given context (what the view does).
+  void paint(Graphics& g);
+
+  std::function<void(Graphics&)> onPaint;
+
+ private:
+  std::string backdrop_;
+};
+
+// A control array: members share one name and are reached by index.
+template <class T>
+class ControlArray {
+ public:
+  void set(int index, T* member) {
+    if (index >= static_cast<int>(members_.size())) members_.resize(static_cast<std::size_t>(index) + 1, nullptr);
+    members_[static_cast<std::size_t>(index)] = member;
+  }
+  T& operator()(int index) const { return *members_.at(static_cast<std::size_t>(index)); }
+  T& operator[](int index) const { return (*this)(index); }
+  int count() const { return static_cast<int>(members_.size()); }
+
+ private:
+  std::vector<T*> members_;
+};
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/headless/headless_backend.hpp"
+
+#include <atomic>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/controls.hpp"
+#include "platform/window.hpp"
+
+#include <unistd.h>
+
+namespace platform {
+
+HeadlessBackend::HeadlessBackend() {
+  static std::atomic<int> counter{0};
+  root_ = std::filesystem::temp_directory_path() /
+          ("tervane-headless-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::error_code ec;
+  std::filesystem::remove_all(root_, ec);
+  std::filesystem::create_directories(root_);
+  folders_[Folder::Preferences] = root_ / "Preferences";
+  folders_[Folder::Documents] = root_ / "Documents";
+  folders_[Folder::Home] = root_ / "Home";
+  folders_[Folder::Working] = root_ / "Working";
+  for (auto& [k, p] : folders_) std::filesystem::create_directories(p);
+}
+
+HeadlessBackend::~HeadlessBackend() {
+  std::error_code ec;
+  std::filesystem::remove_all(root_, ec);
+}
+
+void HeadlessBackend::expectModal(const std::string& className, ModalScript script) {
+  oneShot_[className].push_back(std::move(script));
+}
+
+void HeadlessBackend::alwaysModal(const std::string& className, ModalScript script) {
+  persistent_[className] = std::move(script);
+}
+
+int HeadlessBackend::modalCount(const std::string& className) const {
+  auto it = modalCounts_.find(className);
+  return it == modalCounts_.end() ? 0 : it->second;
+}
+
+void HeadlessBackend::setFolder(Folder which, std::filesystem::path path) { folders_[which] = std::move(path); }
+
+int HeadlessBackend::messageBox(const MessageBoxRequest& request) {
+  messageBoxes.push_back(request);
+  if (messageBoxAnswers.empty()) return 0;
+  int a = messageBoxAnswers.front();
+  messageBoxAnswers.pop_front();
+  return a;
+}
+
+bool HeadlessBackend::userCancelled() {
+  ++polls;
+  return cancelOnPoll > 0 && polls == cancelOnPoll;
+}
+
+std::int64_t HeadlessBackend::ticks() {
+  std::int64_t t = tickCount;
+  tickCount += tickStep;
+  return t;
+}
+
+std::filesystem::path HeadlessBackend::folder(Folder which) { return folders_.at(which); }
+
+bool HeadlessBackend::openDocument(const std::filesystem::path& path) {
+  openedDocuments.push_back(path);
+  return openDocumentSucceeds;
+}
+
+std::optional<std::filesystem::path> HeadlessBackend::saveFileDialog(const std::string&, const std::string&) {
+  if (saveDialogAnswers.empty()) return std::nullopt;
+  auto a = saveDialogAnswers.front();
+  saveDialogAnswers.pop_front();
+  return a;
+}
+
+void HeadlessBackend::showWindow(Window& w) { shownWindows.push_back(w.className()); }
+
+void HeadlessBackend::runModal(Window& w) {
+  const std::string& cls = w.className();
+  ModalScript script;
+  if (auto it = oneShot_.find(cls); it != oneShot_.end() && !it->second.empty()) {
+    script = std::move(it->second.front());
+    it->second.pop_front();
+  } else if (auto p = persistent_.find(cls); p != persistent_.end()) {
+    script = p->second;
+  } else {
+    throw std::logic_error("unexpected modal dialog '" + cls + "': no script was registered for it");
+  }
+  ++modalCounts_[cls];
+  script(w);
+  if (w.isVisible() && !w.isClosed())
+    throw std::logic_error("modal dialog '" + cls + "' was left open by its script");
+}
+
+void HeadlessBackend::refreshNow(Control& c) { refreshed.push_back(c.name()); }
+
+HeadlessBackend& installHeadless() {
+  auto b = std::make_unique<HeadlessBackend>();
+  HeadlessBackend& ref = *b;
+  setBackend(std::move(b));
+  return ref;
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+// The back end of the tests: no screen. Beeps are counted, message boxes and
+// modal dialogs are answered by scripts the test registers, the clipboard is
+// a string, the tick counter and the cancel key are under the test's
+// control, and the folders live in a temporary directory.
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/backend.hpp"
+
+namespace platform {
+
+class HeadlessBackend : public Backend {
+ public:
+  HeadlessBackend();
+  ~HeadlessBackend() override;
+
+  // ---- what tests set and read ----
+  int beeps = 0;
+  // Answers for the next message boxes, in order; without one the default
+  // button (0) is pressed.
+  std::deque<int> messageBoxAnswers;
+  std::vector<MessageBoxRequest> messageBoxes;  // every box shown
+  // userCancelled() answers true on this poll (1 = the first), then false.
+  int cancelOnPoll = 0;
+  int polls = 0;
+  // ticks() returns tickCount and then adds tickStep.
+  std::int64_t tickCount = 0;
+  std::int64_t tickStep = 0;
+  std::string clipboard;
+  std::vector<std::filesystem::path> openedDocuments;
+  bool openDocumentSucceeds = true;
+  // Answers of the next save dialogs, in order; none means cancelled.
+  std::deque<std::optional<std::filesystem::path>> saveDialogAnswers;
+  std::vector<std::string> refreshed;  // names of controls redrawn at once
+  bool quitRequested = false;
+  std::vector<std::string> shownWindows;  // class names, in order
+
+  // A script run when a modal dialog of the class opens; it must hide or
+  // close the dialog (press a button). One-shot scripts are used in order;
+  // a persistent one answers every time after the one-shot ones.
+  using ModalScript = std::function<void(Window&)>;
+  void expectModal(const std::string& className, ModalScript script);
+  void alwaysModal(const std::string& className, ModalScript script);
+  int modalCount(const std::string& className) const;
+
+  std::filesystem::path root() const { return root_; }
+  void setFolder(Folder which, std::filesystem::path path);
+
+  // ---- Backend ----
+  void beep() override { ++beeps; }
+  int messageBox(const MessageBoxRequest& request) override;
+  bool userCancelled() override;
+  std::int64_t ticks() override;
+  std::string clipboardText() override { return clipboard; }
+  void setClipboardText(const std::string& text) override { clipboard = text; }
+  std::filesystem::path folder(Folder which) override;
+  bool openDocument(const std::filesystem::path& path) override;
+  std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
+                                                      const std::string& defaultName) override;
+  void showWindow(Window& w) override;
+  void hideWindow(Window&) override {}
+  void closeWindow(Window&) override {}
+  void runModal(Window& w) override;
+  void refreshNow(Control& c) override;
+  void quit() override { quitRequested = true; }
+
+ private:
+  std::filesystem::path root_;
+  std::map<Folder, std::filesystem::path> folders_;
+  std::map<std::string, std::deque<ModalScript>> oneShot_;
+  std::map<std::string, ModalScript> persistent_;
+  std::map<std::string, int> modalCounts_;
+};
+
+// Installs a fresh headless back end and returns it.
+HeadlessBackend& installHeadless();
+
+}  // namespace platform

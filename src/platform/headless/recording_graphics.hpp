@@ -1,0 +1,75 @@
+#pragma once
+// A graphics context that records every call, with deterministic text
+// metrics, so tests can check exactly what a drawing routine produced.
+#include <string>
+#include <vector>
+
+#include "platform/graphics.hpp"
+
+namespace platform {
+
+struct GraphicsOp {
+  std::string op;            // "line", "polygon", "fillPolygon", "rect", "text", ...
+  std::vector<double> args;  // coordinates and sizes, in call order
+  std::vector<GPoint> points;
+  std::string text;
+  Color color;
+  double penWidth = 1, penHeight = 1;
+  TextStyle style;
+};
+
+class RecordingGraphics : public Graphics {
+ public:
+  RecordingGraphics(double width = 612, double height = 792) : width_(width), height_(height) {}
+
+  std::vector<GraphicsOp> ops;
+
+  // Text metrics of the recording context: with size s (12 when 0), the
+  // ascent is 0.8 s, the line height 1.2 s and every character 0.6 s wide.
+  static double effectiveSize(const TextStyle& s) { return s.size > 0 ? s.size : 12.0; }
+
+  double width() const override { return width_; }
+  double height() const override { return height_; }
+  void setForeColor(Color c) override { color_ = c; }
+  Color foreColor() const override { return color_; }
+  void setPenSize(double w, double h) override {
+    penW_ = w;
+    penH_ = h;
+  }
+  void drawLine(double x1, double y1, double x2, double y2) override { record("line", {x1, y1, x2, y2}); }
+  void drawPolygon(const std::vector<GPoint>& pts) override { record("polygon", {}, pts); }
+  void fillPolygon(const std::vector<GPoint>& pts) override { record("fillPolygon", {}, pts); }
+  void drawRect(double x, double y, double w, double h) override { record("rect", {x, y, w, h}); }
+  void fillRect(double x, double y, double w, double h) override { record("fillRect", {x, y, w, h}); }
+  void drawOval(double x, double y, double w, double h) override { record("oval", {x, y, w, h}); }
+  void fillOval(double x, double y, double w, double h) override { record("fillOval", {x, y, w, h}); }
+  void drawRoundRect(double x, double y, double w, double h, double ow, double oh) override {
+    record("roundRect", {x, y, w, h, ow, oh});
+  }
+  void fillRoundRect(double x, double y, double w, double h, double ow, double oh) override {
+    record("fillRoundRect", {x, y, w, h, ow, oh});
+  }
+  void drawArc(double x, double y, double w, double h, double a, double s) override { record("arc", {x, y, w, h, a, s}); }
+  void fillPie(double x, double y, double w, double h, double a, double s) override { record("fillPie", {x, y, w, h, a, s}); }
+  void setTextStyle(const TextStyle& style) override { style_ = style; }
+  TextStyle textStyle() const override { return style_; }
+  void drawText(const std::string& text, double x, double y, double angleDeg) override {
+    record("text", {x, y, angleDeg}, {}, text);
+  }
+  double textAscent() const override { return 0.8 * effectiveSize(style_); }
+  double textHeight() const override { return 1.2 * effectiveSize(style_); }
+  double stringWidth(const std::string& text) const override;
+
+  // The recorded operations of one kind.
+  std::vector<GraphicsOp> opsOf(const std::string& op) const;
+
+ private:
+  void record(std::string op, std::vector<double> args, std::vector<GPoint> pts = {}, std::string text = {});
+
+  double width_, height_;
+  Color color_;
+  double penW_ = 1, penH_ = 1;
+  TextStyle style_;
+};
+
+}  // namespace platform

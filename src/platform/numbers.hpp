@@ -1,0 +1,35 @@
+#pragma once
+// Number services of the framework layer: the one saturating Double-to-integer
+// conversion, number masks and the locale-aware text-to-number conversion.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Converting a Double to an integer in C++ is undefined for NaN and for values
+// out of range, so every conversion of the program goes through these: NaN
+// gives 0, values beyond the range give the nearest limit.
+std::int64_t truncToInt(double x);  // toward zero
+std::int64_t floorToInt(double x);  // toward minus infinity
+std::int64_t roundToInt(double x);  // nearest, halves away from zero
+
+// The decimal separator of the system locale; tests pin '.'.
+char decimalSeparator();
+void setDecimalSeparator(char c);
+
+// Locale-aware text to number. Leading blanks are skipped and the longest
+// numeric prefix is read (sign, digits, the decimal separator or '.', an
+// exponent); text with no number reads as 0, as an empty field does.
+double toDouble(std::string_view text);
+
+// Formats x with a number mask made of an optional leading '-', '#' or '0'
+// digit places, and an optional '.' followed by '0' places (fixed decimals)
+// or '#' places (decimals shown only when needed). The '.' of the mask prints
+// as the locale's decimal separator. With a '-' in the mask a negative value
+// gets a minus sign; a leading '#' prints no zero before the separator
+// ("-#.00" gives ".35" for 0.35, "" for 0 with "-#"). Halves round away from
+// zero. NaN and infinities print as "NaN", "INF" and "-INF".
+std::string formatMask(double x, std::string_view mask);
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+#include "platform/qt/qt_backend.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstdlib>
+
+#include "platform/controls.hpp"
+#include "platform/qt/qt_binder.hpp"
+#include "platform/window.hpp"
+
+namespace platform {
+
+namespace {
+
+// While the calculation polls for the cancel key, every user input event is
+// swallowed so that nothing re-enters the program; Ctrl+. and Escape are
+// noted.
+class CancelFilter : public QObject {
+ public:
+  bool cancelled = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape || (k->key() == Qt::Key_Period && (k->modifiers() & Qt::ControlModifier)))
+          cancelled = true;
+        return true;
+      }
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::Close:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
+QtBackend::QtBackend() { clock_.start(); }
+
+QtBackend::~QtBackend() {
+  for (auto& [w, v] : views_) delete v;
+}
+
+WindowView* QtBackend::viewOf(const Window& w) const {
+  auto it = views_.find(&w);
+  return it == views_.end() ? nullptr : it->second;
+}
+
+WindowView& QtBackend::viewFor(Window& w) {
+  if (WindowView* v = viewOf(w)) return *v;
+  WindowView* v = createWindowView(w, menuBar_);
+  views_[&w] = v;
+  return *v;
+}
+
+void QtBackend::beep() { QApplication::beep(); }
+
+int QtBackend::messageBox(const MessageBoxRequest& r) {
+  QMessageBox box;
+  box.setWindowTitle(QString::fromStdString(r.title));
+  box.setText(QString::fromStdString(r.message));
+  if (!r.explanation.empty()) box.setInformativeText(QString::fromStdString(r.explanation));
+  std::vector<std::string> captions = r.buttons.empty() ? std::vector<std::string>{"OK"} : r.buttons;
+  std::vector<QPushButton*> buttons;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    auto role = static_cast<int>(i) == r.cancelButton ? QMessageBox::RejectRole
+                : i == 0                              ? QMessageBox::AcceptRole
+                                                      : QMessageBox::DestructiveRole;
+    buttons.push_back(box.addButton(QString::fromStdString(captions[i]), role));
+  }
+  box.setDefaultButton(buttons.front());
+  if (r.cancelButton >= 0) box.setEscapeButton(buttons[static_cast<std::size_t>(r.cancelButton)]);
+  box.exec();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+  return r.cancelButton >= 0 ? r.cancelButton : 0;
+}
+
+bool QtBackend::userCancelled() {
+  CancelFilter filter;
+  qApp->installEventFilter(&filter);
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  qApp->removeEventFilter(&filter);
+  return filter.cancelled;
+}
+
+std::int64_t QtBackend::ticks() { return clock_.elapsed() * 60 / 1000; }
+
+std::string QtBackend::clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtBackend::setClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::filesystem::path QtBackend::folder(Folder which) {
+  QString p;
+  switch (which) {
+    case Folder::Preferences: p = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); break;
+    case Folder::Documents: p = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); break;
+    case Folder::Home: p = QDir::homePath(); break;
+    case Folder::Working: p = QDir::currentPath(); break;
+  }
+  return std::filesystem::path(p.toStdString());
+}
+
+bool QtBackend::openDocument(const std::filesystem::path& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+}
+
+std::optional<std::filesystem::path> QtBackend::saveFileDialog(const std::string& prompt,
+                                                               const std::string& defaultName) {
+  QString dir = QString::fromStdString((folder(Folder::Documents) / defaultName).string());
+  QString f = QFileDialog::getSaveFileName(nullptr, QString::fromStdString(prompt), dir);
+  if (f.isEmpty()) return std::nullopt;
+  return std::filesystem::path(f.toStdString());
+}
+
+void QtBackend::showWindow(Window& w) {
+  WindowView& v = viewFor(w);
+  v.widget()->show();
+  v.widget()->raise();
+}
+
+void QtBackend::hideWindow(Window& w) {
+  if (WindowView* v = viewOf(w)) v->modelHidden();
+}
+
+void QtBackend::closeWindow(Window& w) {
+  auto it = views_.find(&w);
+  if (it == views_.end()) return;
+  WindowView* v = it->second;
+  views_.erase(it);
+  v->modelHidden();
+  delete v;
+}
+
+void QtBackend::runModal(Window& w) {
+  WindowView& v = viewFor(w);
+  auto* d = dynamic_cast<QDialog*>(v.widget());
+  if (!d) {
+    // A window shown modally that is not of a modal kind: run a local loop.
+    v.widget()->show();
+    QEventLoop loop;
+    while (w.isVisible() && !w.isClosed()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    return;
+  }
+  if (w.isVisible() && !w.isClosed()) d->exec();
+}
+
+void QtBackend::refreshNow(Control& c) {
+  if (WindowView* v = viewOf(c.window())) v->repaintControl(c);
+}
+
+void QtBackend::quit() { QCoreApplication::exit(0); }
+
+bool displayAvailable() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && (std::string(platform) == "offscreen" || std::string(platform) == "minimal")) return true;
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (display && *display) || (wayland && *wayland);
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// The back end of the real program, over Qt 6 Widgets.
+#include <QElapsedTimer>
+#include <map>
+
+#include "platform/backend.hpp"
+#include "platform/menu.hpp"
+
+namespace platform {
+
+class WindowView;
+
+class QtBackend : public Backend {
+ public:
+  QtBackend();
+  ~QtBackend() override;
+
+  // The menu bar shown in document windows.
+  void setMenuBar(MenuBar* bar) { menuBar_ = bar; }
+  // The view of a window model, when it has one.
+  WindowView* viewOf(const Window& w) const;
+
+  void beep() override;
+  int messageBox(const MessageBoxRequest& request) override;
+  bool userCancelled() override;
+  std::int64_t ticks() override;
+  std::string clipboardText() override;
+  void setClipboardText(const std::string& text) override;
+  std::filesystem::path folder(Folder which) override;
+  bool openDocument(const std::filesystem::path& path) override;
+  std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
+                                                      const std::string& defaultName) override;
+  void showWindow(Window& w) override;
+  void hideWindow(Window& w) override;
+  void closeWindow(Window& w) override;
+  void runModal(Window& w) override;
+  void refreshNow(Control& c) override;
+  void quit() override;
+
+ private:
+  WindowView& viewFor(Window& w);
+  MenuBar* menuBar_ = nullptr;
+  std::map<const Window*, WindowView*> views_;
+  QElapsedTimer clock_;
+};
+
+// True when the Qt platform plug-in can reach a display (or is offscreen).
+bool displayAvailable();
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/numbers.hpp"
+
+using namespace platform;
+
+namespace {
+constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+}  // namespace
+
+TEST(SaturatingConversion, DefinesEveryDouble) {
+  struct Case { double x; std::int64_t trunc, floor, round; };
+  const Case cases[] = {
+      {2.5, 2, 2, 3},        {-2.5, -2, -3, -3},     {0.49999, 0, 0, 0},
+      {-0.2, 0, -1, 0},      {kNaN, 0, 0, 0},        {kInf, kMax, kMax, kMax},
+      {-kInf, kMin, kMin, kMin}, {1e300, kMax, kMax, kMax}, {-1e300, kMin, kMin, kMin},
+      {9223372036854775807.0, kMax, kMax, kMax},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(truncToInt(c.x), c.trunc) << c.x;
+    EXPECT_EQ(floorToInt(c.x), c.floor) << c.x;
+    EXPECT_EQ(roundToInt(c.x), c.round) << c.x;
+  }
+}
+
+TEST(FormatMask, FixedDecimalsAndSigns) {
+  setDecimalSeparator('.');
+  struct Case { double x; const char* mask; const char* out; };
+  const Case cases[] = {
+      {0.35, "-#.00", ".35"},   {-0.35, "-#.00", "-.35"}, {0, "-#", ""},
+      {12.345, "-#.00", "12.35"}, {2.5, "-#", "3"},       {-2.5, "-#", "-3"},
+      {-0.004, "-#.00", ".00"}, {1234.5, "-#.0", "1234.5"}, {5, "-0.0", "5.0"},
+      {0.5, "#.##", ".5"},      {3, "#.##", "3"},          {-7.25, "#.00", "7.25"},
+      {kNaN, "-#.00", "NaN"},   {kInf, "-#", "INF"},       {-kInf, "-#", "-INF"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatMask(c.x, c.mask), c.out) << c.x << " " << c.mask;
+}
+
+TEST(FormatMask, UsesLocaleSeparator) {
+  setDecimalSeparator(',');
+  EXPECT_EQ(formatMask(-0.35, "-#.00"), "-,35");
+  EXPECT_DOUBLE_EQ(toDouble("-,35"), -0.35);
+  setDecimalSeparator('.');
+}
+
+TEST(ToDouble, ReadsTheNumericPrefix) {
+  setDecimalSeparator('.');
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"", 0},      {".35", 0.35},   {"-.35", -0.35}, {"  12.5", 12.5}, {"abc", 0},
+      {"3x", 3},    {"1e3", 1000},   {"2e", 2},       {"+4", 4},        {"-", 0},
+      {"7.", 7},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(toDouble(c.text), c.value) << c.text;
+}
+
+TEST(ToDouble, RoundTripsFormattedNumbers) {
+  setDecimalSeparator('.');
+  for (double x : {0.35, -0.35, 1.25, 100.0, -12.5})
+    EXPECT_DOUBLE_EQ(toDouble(formatMask(x, "-#.00")), x);
+  EXPECT_DOUBLE_EQ(toDouble(formatMask(0, "-#")), 0);
+}

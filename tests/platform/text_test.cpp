@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/text.hpp"
+#include "support/golden.hpp"
+
+using namespace platform;
+
+TEST(Base64, EncodesAndWrapsLines) {
+  EXPECT_EQ(base64Encode("Man"), "TWFu");
+  EXPECT_EQ(base64Encode("Ma"), "TWE=");
+  EXPECT_EQ(base64Encode("M"), "TQ==");
+  EXPECT_EQ(base64Encode(""), "");
+  EXPECT_EQ(base64Encode("abcdefghijkl", 8, "\n"), "YWJjZGVm\nZ2hpamts");
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  EXPECT_EQ(base64Decode(base64Encode(bytes, 76)), bytes);
+}
+
+class TextFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("tervane-text-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+};
+
+TEST_F(TextFiles, ReadsLinesWithAnyLineEnd) {
+  std::ofstream(dir / "f", std::ios::binary) << "a\rb\r\nc\nd";
+  auto lines = readTextLines(dir / "f");
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(*lines, (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_FALSE(readTextLines(dir / "missing"));
+}
+
+TEST_F(TextFiles, FailedWriteKeepsThePreviousFile) {
+  ASSERT_TRUE(writeTextFileAtomic(dir / "prefs", "good\n"));
+  EXPECT_EQ(testsupport::readFile(dir / "prefs"), "good\n");
+  std::string error;
+  EXPECT_FALSE(writeTextFileAtomic(dir / "missing-folder" / "prefs", "x", &error));
+  EXPECT_FALSE(error.empty());
+  // A target that cannot be replaced: the rename fails and nothing is lost.
+  std::filesystem::create_directories(dir / "busy" / "inside");
+  EXPECT_FALSE(writeTextFileAtomic(dir / "busy", "x", &error));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "busy" / "inside"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "busy.tmp"));
+}
