@@ -1,0 +1,1 @@
+#include "drawing/model/records.hpp"
