@@ -7,8 +7,9 @@
 // Units: forces MN, moments MN·m, lengths m, bar diameters mm, bar spacings
 // cm, steel areas cm², masses kg, volumes m³. Arrays are indexed from 0 and
 // sized one past their upper bound, so A[1], AI[r][c] and TabResultat[i][c]
-// read as the calculation names them.
+// read as the calculation names them. Integer values are 64-bit.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,10 +37,10 @@ struct Module1State {
   // Available bar diameters: slot k = 1..13 stands for 6, 8, 10, 12, 14, 16,
   // 18, 20, 22, 25, 28, 32, 40 mm and holds that diameter when available, 0
   // when not.
-  std::array<int, 14> AD{};
-  int Stmi = 0;                // cm, minimum spacing of the free-spacing choice
-  int PrixA = 0;               // steel price per kg
-  int PrixB = 0;               // concrete price per m³
+  std::array<std::int64_t, 14> AD{};
+  std::int64_t Stmi = 0;   // cm, minimum spacing of the free-spacing choice
+  std::int64_t PrixA = 0;  // steel price per kg
+  std::int64_t PrixB = 0;  // concrete price per m³
 
   // Rows of the condensed strip-footing and isolated-footing schedules.
   std::array<std::shared_ptr<TSem_F>, 5> MSem_F;
@@ -49,9 +50,9 @@ struct Module1State {
   // 3 H (MN), 4 A, 5 B, 6 H (m), 7 Aa, 8 Ab (cm²).
   std::array<std::array<double, 9>, 27> TabResultat{};
 
-  int Espact_utilisateur = 0;  // cm, imposed spacing of the imposed-spacing choice
-  double Coef_frot = 0;        // soil/footing friction coefficient
-  bool Fl_Butee_sur_H = false; // passive earth pressure against H
+  std::int64_t Espact_utilisateur = 0;  // cm, imposed spacing of the imposed-spacing choice
+  double Coef_frot = 0;                 // soil/footing friction coefficient
+  bool Fl_Butee_sur_H = false;          // passive earth pressure against H
 
   // The drawing document being composed for the note or the drawing sheet.
   std::shared_ptr<WDessin> FDessin;
@@ -68,21 +69,21 @@ struct Module1State {
   // A[0] the further groups of pile caps.
   std::array<double, 4> A{};
 
-  bool Fl_Cros = false;        // starter bars hooked
-  bool Fl_Dessin_Cond = false; // condensed drawing
-  int Nb_Sem_F = 0;            // last used row of the condensed schedules, -1 when empty
-  int Nb_Sem_I = 0;
-  bool Espact_libre = false;   // true: free spacing >= Stmi; false: imposed Espact_utilisateur
-  std::string NbSem;           // footing reference typed in "Semelle"
-  double Vb = 0;               // m³, concrete volume of the foundation last drawn
-  double Pda = 0;              // kg, steel mass of the current foundation
-  double D_pieu = 0;           // m, pile diameter (0 for footings on soil)
-  double e_pieux = 0;          // m, pile centre spacing (0 for footings on soil)
+  bool Fl_Cros = false;         // starter bars hooked
+  bool Fl_Dessin_Cond = false;  // condensed drawing
+  std::int64_t Nb_Sem_F = 0;    // last used row of the condensed schedules, -1 when empty
+  std::int64_t Nb_Sem_I = 0;
+  bool Espact_libre = false;  // true: free spacing >= Stmi; false: imposed Espact_utilisateur
+  std::string NbSem;          // footing reference typed in "Semelle"
+  double Vb = 0;              // m³, concrete volume of the foundation last drawn
+  double Pda = 0;             // kg, steel mass of the current foundation
+  double D_pieu = 0;          // m, pile diameter (0 for footings on soil)
+  double e_pieux = 0;         // m, pile centre spacing (0 for footings on soil)
 
   // Pop-up selections of the main window, stored when it closes.
-  int Sokra_PopupMenu_listIndex1 = 0;
-  int Sokra_PopupMenu_listIndex2 = 0;
-  int Sokra_PopupMenu_listIndex3 = 0;
+  std::int64_t Sokra_PopupMenu_listIndex1 = 0;
+  std::int64_t Sokra_PopupMenu_listIndex2 = 0;
+  std::int64_t Sokra_PopupMenu_listIndex3 = 0;
 };
 
 Module1State& Module1();

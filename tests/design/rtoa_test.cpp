@@ -25,17 +25,17 @@ TEST_P(RtoaTest, FormatsWithMask) {
   EXPECT_EQ(rtoa(c.x, c.n), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RtoaTest,
-    ::testing::Values(RtoaCase{3.14159, 2, "3.14"}, RtoaCase{0.35, 2, ".35"}, RtoaCase{-0.35, 2, "-.35"},
-                      RtoaCase{0, 2, ".00"}, RtoaCase{0, 0, ""}, RtoaCase{1234.5, 1, "1234.5"},
-                      RtoaCase{2.4, 0, "2"}, RtoaCase{2.5, 0, "3"}, RtoaCase{-2.5, 0, "-3"},
-                      RtoaCase{-0.004, 2, ".00"}, RtoaCase{-0.4, 0, ""}, RtoaCase{50, 2, "50.00"},
-                      RtoaCase{1570, 0, "1570"}, RtoaCase{10.78, 2, "10.78"},
-                      RtoaCase{std::numeric_limits<double>::quiet_NaN(), 2, "NaN"},
-                      RtoaCase{std::numeric_limits<double>::infinity(), 0, "INF"},
-                      RtoaCase{-std::numeric_limits<double>::infinity(), 3, "-INF"},
-                      RtoaCase{1e20, 1, "100000000000000000000.0"}));
+INSTANTIATE_TEST_SUITE_P(Cases, RtoaTest,
+                         ::testing::Values(RtoaCase{3.14159, 2, "3.14"}, RtoaCase{0.35, 2, ".35"},
+                                           RtoaCase{-0.35, 2, "-.35"}, RtoaCase{0, 2, ".00"}, RtoaCase{0, 0, ""},
+                                           RtoaCase{1234.5, 1, "1234.5"}, RtoaCase{2.4, 0, "2"}, RtoaCase{2.5, 0, "3"},
+                                           RtoaCase{-2.5, 0, "-3"}, RtoaCase{-0.004, 2, ".00"}, RtoaCase{-0.4, 0, ""},
+                                           RtoaCase{50, 2, "50.00"}, RtoaCase{1570, 0, "1570"},
+                                           RtoaCase{10.78, 2, "10.78"},
+                                           RtoaCase{std::numeric_limits<double>::quiet_NaN(), 2, "NaN"},
+                                           RtoaCase{std::numeric_limits<double>::infinity(), 0, "INF"},
+                                           RtoaCase{-std::numeric_limits<double>::infinity(), 3, "-INF"},
+                                           RtoaCase{1e20, 1, "100000000000000000000.0"}));
 
 TEST(RtoaLocale, UsesTheLocaleSeparatorAndReadsBack) {
   platform::setDecimalSeparator(',');
