@@ -257,6 +257,7 @@ void WindowView::buildMenuBar(QMenuBar* qbar, MenuBar& bar) {
   for (const auto& m : bar.root().items()) {
     QMenu* menu = qbar->addMenu(qs(m->caption()));
     (*actions)[m.get()] = menu->menuAction();
+    menu->menuAction()->setVisible(m->visible());
     QObject::connect(menu, &QMenu::aboutToShow, menu, [&bar]() { bar.runEnablingPass(); });
     addItems(menu, *m);
   }
