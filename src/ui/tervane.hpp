@@ -1,0 +1,243 @@
+#pragma once
+// The main design window: the engineer's input form, the results the
+// calculation writes back into it, and the working values of the current
+// foundation. One class carries the operations of several parts of the
+// program as its own methods; each part declares its methods in its own
+// section below and defines them in its own folder.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/controls.hpp"
+#include "platform/graphics.hpp"
+#include "platform/menu.hpp"
+#include "platform/window.hpp"
+
+// The load table: row 0 permanent G, 1 imposed Q, 2 snow Sn, 3 wind Wn,
+// 4 accidental Fa; column 0 vertical force V (MN), 1 moment M (MN·m),
+// 2 horizontal force H (MN). An index outside 0..4 / 0..2 throws
+// std::out_of_range.
+class LoadTable {
+ public:
+  static constexpr int Rows = 5;
+  static constexpr int Columns = 3;
+  double& operator()(std::int64_t row, std::int64_t column) { return values_.at(slot(row, column)); }
+  double operator()(std::int64_t row, std::int64_t column) const { return values_.at(slot(row, column)); }
+
+ private:
+  static std::size_t slot(std::int64_t row, std::int64_t column);
+  std::array<double, Rows * Columns> values_{};
+};
+
+class Tervane : public platform::Window {
+ public:
+  // Builds the window: window settings, every control with its design-time
+  // properties, then the event bindings. The window is not opened here; the
+  // accessor tervane() opens it.
+  Tervane();
+
+  // ---------------------------------------------------------------- form
+  // Controls, in the order the window creates them (which is also their
+  // stacking order: the overlay labels lie above their fields). Every
+  // control lives as long as the window. The load grid's members are in the
+  // seven control arrays; a member is written Array(index).
+  platform::ControlArray<platform::StaticText> Charge;  // row names G, Q, Sn, Wn, Fa
+  platform::ControlArray<platform::StaticText> Unite;   // row unit labels
+  platform::ControlArray<platform::EditField> EditG;    // index 0 V, 1 M, 2 H
+  platform::ControlArray<platform::EditField> EditQ;
+  platform::ControlArray<platform::EditField> EditSn;
+  platform::ControlArray<platform::EditField> EditWn;
+  platform::ControlArray<platform::EditField> EditFa;
+
+  platform::PushButton& PushButton1;  // "Calculer", default button
+  platform::PushButton& PushButton2;  // "Dessiner"
+  platform::StaticText& StaticText1;
+  platform::PopupMenu& PopupMenu1;  // foundation type: 0 isolated, 1 strip, 2..5 pile cap on 1..4 piles
+  platform::Canvas& Canvas1;        // small mark
+  platform::PushButton& PushButton3;  // "Effacer"
+  platform::PopupMenu& PopupMenu2;    // plan-shape rule
+  platform::PopupMenu& PopupMenu3;    // crack class
+  platform::Canvas& Canvas2;          // load sign convention
+  platform::GroupBox& GroupBox2;      // frame of the load grid
+
+ private:
+  bool loadGridMade_;  // creates the members of the load grid at their place in the order
+
+ public:
+  platform::PushButton& PushButton4;  // "Note calcul"
+  platform::CheckBox& CheckBox1;      // "Dessin condensé"
+  platform::EditField& EditField1;    // footing reference
+  platform::StaticText& MegaN;        // template
+  platform::StaticText& Tonnes;       // template
+  platform::StaticText& StaticText6;
+  platform::StaticText& StaticText7;
+  platform::StaticText& StaticText8;
+  platform::StaticText& StaticText9;
+  platform::EditField& EditField14;  // column side a (m)
+  platform::EditField& EditField15;  // column side b (m)
+  platform::EditField& EditField16;  // shaft height / pile diameter (m)
+  platform::EditField& EditField17;  // soil over the footing / pile spacing (m)
+  platform::EditField& EditField2;   // steel grade FE (MPa)
+  platform::EditField& EditField3;   // soil stress q (MPa) / slab thickness (m)
+  platform::StaticText& StaticText11;
+  platform::StaticText& StaticText12;
+  platform::EditField& EditField18;   // footing side A (m)
+  platform::StaticText& StaticText19;  // overlay of EditField18
+  platform::EditField& EditField19;   // footing side B (m)
+  platform::StaticText& StaticText29;  // overlay of EditField19
+  platform::StaticText& StaticText14;
+  platform::EditField& EditField20;   // footing height H (m)
+  platform::StaticText& StaticText30;  // overlay of EditField20
+  platform::StaticText& StaticText15;
+  platform::StaticText& StaticText16;
+  platform::StaticText& StaticText17;  // "(ELU)"
+  platform::StaticText& StaticText18;  // steel section Aa (cm2)
+  platform::StaticText& StaticText20;  // steel section Ab (cm2)
+  platform::StaticText& StaticText21;  // price
+  platform::StaticText& StaticText22;
+  platform::EditField& EditField21;  // top level A.S. (text)
+  platform::StaticText& StaticText23;
+  platform::EditField& EditField22;  // excavation bottom level F.F. (text)
+  platform::StaticText& StaticText24;
+  platform::EditField& EditField23;  // number of footings / strip length
+  platform::StaticText& StaticText10;
+  platform::StaticText& MegaNml;      // template
+  platform::StaticText& Tonnesml;     // template
+  platform::StaticText& StaticText25;  // template
+  platform::StaticText& StaticText26;  // template
+  platform::StaticText& StaticText27;  // template
+  platform::StaticText& StaticText28;  // template
+  platform::StaticText& StaticText13;  // combination number
+  platform::StaticText& StaticText31;  // status line
+  platform::StaticText& StaticText32;  // "non armé" beside Aa
+  platform::StaticText& StaticText33;  // "non armé" beside Ab
+  platform::StaticText& StaticText2;   // template
+  platform::StaticText& StaticText3;   // template
+  platform::CheckBox& CheckBox2;       // "Massif avec fût"
+  platform::StaticText& StaticText4;
+  platform::StaticText& StaticText5;
+  platform::StaticText& StaticText34;  // template
+  platform::StaticText& StaticText35;  // template
+  platform::StaticText& StaticText36;  // template
+  platform::StaticText& StaticText37;  // template
+  platform::StaticText& StaticText38;  // template
+  platform::StaticText& StaticText39;  // template
+  platform::StaticText& StaticText40;  // template
+  platform::StaticText& StaticText41;  // template
+
+  // ---------------------------------------------------------- properties
+  // Working and final values of the current foundation. All start at 0
+  // (Fl_Poteau_OK false); nothing resets them as a whole, "Effacer" included.
+  LoadTable TabDUZ;                      // loads in MN, MN·m
+  double Ap = 0;                         // column (wall, shaft) side a, m
+  double Bp = 0;                         // column side b, m
+  double q = 0;                          // soil stress, MPa; slab thickness for a pile cap, m
+  double Asem = 0;                       // plan side A, m
+  double Bsem = 0;                       // plan side B, m
+  double Hsem = 0;                       // height H, m
+  double coef_comb = 0;                  // factor on G in the current combination
+  double coef_vent = 0;                  // factor on the soil stress in the current combination
+  double N_elu = 0;                      // vertical force of the current combination, MN
+  double M_elu = 0;                      // moment of the current combination, MN·m
+  double H_elu = 0;                      // horizontal force of the current combination, MN
+  std::int64_t Mi = 0;                   // governing combination, 1..26, 0 when none
+  std::int64_t Cla = 0;                  // anchorage length in bar diameters
+  double e = 0;                          // edge thickness, m
+  double Mfu = 0;                        // bending moment under M or H, MN·m
+  std::int64_t Nb_cadres = 0;            // frames of the starter cage
+  std::int64_t Nb_epingles = 0;          // pins of the starter cage
+  double Esp_cadres = 0;                 // frame spacing, m
+  double ecx = 0;                        // horizontal scale, points per metre
+  double ecy = 0;                        // vertical scale, points per metre
+  std::int64_t ecc = 0;                  // scale, cm of drawing per metre
+  double H_fut = 0;                      // shaft height; pile diameter for a pile cap, m
+  double H_terresursemelle = 0;          // soil over the footing; pile spacing for a pile cap, m
+  double y_ch = 0;                       // reinforcement-section coordinate, points
+  double Tirant_pieux = 0;               // tie force, MN
+  double Sigma_bielle_poteau = 0;        // strut stress at the column, MPa
+  double Sigma_bielle_pieu = 0;          // strut stress at a pile, MPa
+  double Inclinaison_bielle = 0;         // strut inclination, radians
+  double Sigma_cisaillement = 0;         // shear stress, MPa
+  bool Fl_Poteau_OK = false;             // column bearing check of a two-pile cap
+  double Ssem = 0;                       // plan area of a 3- or 4-pile cap, m2
+  double C2_3_pieux = 0;                 // 3-pile cap dimension taken as B, m
+  double C3_3_pieux = 0;                 // 3-pile cap dimension taken as A, m
+  std::int64_t Nb_quadrillage = 0;       // bars of the grid of a 3- or 4-pile cap
+  double Sigma_sous_poteau = 0;          // stress under the column, MPa
+  double Somme_Sigma_bielle_poteau = 0;  // summed strut stress under the column, MPa
+  std::int64_t Nb_Lit = 0;               // layers of main bars of a 2-pile cap
+  double Epaisseur_dalle = 0;            // slab thickness over a pile cap, m
+
+  // ------------------------------------------------------------ window
+  // Construction hooks.
+  void Layout();
+  void CreateControls();
+
+  // Control event handlers.
+  void PushButton1_Action();
+  void PushButton2_Action();
+  void PopupMenu1_Change();
+  void PushButton3_Action();
+  void PopupMenu2_Change();
+  void PopupMenu3_Change();
+  void Canvas2_Paint(platform::Graphics& g);
+  void PushButton4_Action();
+  void CheckBox1_Action();
+  void CheckBox1_Open();
+  void EditField16_TextChange();
+  void CheckBox2_Action();
+
+  // Load grid.
+  void Enable_M_H();
+  void Disable_M_H();
+
+  // Clears the form ("Effacer", "Nouveau").
+  void Efface();
+
+  // ------------------------------------------------- load unit and menus
+  // (window menu handlers, unit labels)
+
+  // ------------------------------------------------------- calculation
+  // (declared by the design calculation, defined in src/design)
+
+  // ---------------------------------------------- note and drawing sheet
+  // (declared by the outputs, defined in src/output)
+
+  // ---------------------------------------------------------- schedules
+  // (declared by the bar schedule and condensed schedule, defined in src/output)
+
+  // ---------------------------------------------------- dialog openers
+  // (declared by the option dialogs and the manual reinforcement dialog)
+
+ protected:
+  void Event_Open() override;
+  void Event_Close() override;
+  // The window has no close box: the window manager's close control quits
+  // the program, as "Quitter" does.
+  bool Event_CancelClose() override;
+
+ private:
+  double y_ni = 0;  // reinforcement-section coordinate, points
+  double y_ns = 0;  // reinforcement-section coordinate, points
+
+  template <class T>
+  T& make(const char* name, int left, int top, int width, int height, int tab, int index = -1);
+  bool makeLoadGrid();
+  void _CreateControls0();
+  void _CreateControls1();
+  void _CreateControls2();
+  void _CreateControls3();
+};
+
+// The single main window: created and opened on first use, the same instance
+// afterwards (a closed window is replaced by a fresh one).
+Tervane& tervane();
+// The window when it exists and is not closed, else nullptr.
+Tervane* tervaneIfOpen();
+// Destroys the instance (test fixtures).
+void resetTervane();
+
+// What the window manager's close control does; the application routes it to
+// its quit command. By default it ends the event loop.
+void setTervaneQuitHook(std::function<void()> hook);
