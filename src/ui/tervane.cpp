@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "design/module1.hpp"
 #include "platform/backend.hpp"
 #include "platform/pictures.hpp"
 #include "ui/tervane_pictures.hpp"
@@ -271,7 +272,12 @@ void Tervane::Event_Open() {
   PushButton4.setEnabled(false);
 }
 
-void Tervane::Event_Close() {}
+// The three selections are saved with the preferences at quit.
+void Tervane::Event_Close() {
+  Module1().Sokra_PopupMenu_listIndex1 = PopupMenu1.listIndex();
+  Module1().Sokra_PopupMenu_listIndex2 = PopupMenu2.listIndex();
+  Module1().Sokra_PopupMenu_listIndex3 = PopupMenu3.listIndex();
+}
 
 bool Tervane::Event_CancelClose() {
   if (quitHook())

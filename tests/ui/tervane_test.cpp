@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "design/module1.hpp"
 #include "support/headless_test.hpp"
 
 namespace {
@@ -10,6 +11,7 @@ class TervaneTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
+    resetModule1();
     resetTervane();
   }
   void TearDown() override {
@@ -43,6 +45,24 @@ TEST_F(TervaneTest, FreshWindowState) {
   EXPECT_FALSE(w.Fl_Poteau_OK);
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 3; ++c) EXPECT_EQ(w.TabDUZ(r, c), 0.0);
+}
+
+TEST_F(TervaneTest, CloseStoresThePopupSelections) {
+  Tervane& w = tervane();
+  w.PopupMenu1.setListIndex(3);  // "sur 2 pieux"
+  w.PopupMenu2.setListIndex(2);  // "économique"
+  w.PopupMenu3.setListIndex(0);  // "peu préjudiciable"
+  w.close();
+  EXPECT_EQ(Module1().Sokra_PopupMenu_listIndex1, 3);
+  EXPECT_EQ(Module1().Sokra_PopupMenu_listIndex2, 2);
+  EXPECT_EQ(Module1().Sokra_PopupMenu_listIndex3, 0);
+}
+
+TEST_F(TervaneTest, WindowManagerCloseQuitsAndKeepsTheWindow) {
+  Tervane& w = tervane();
+  w.userClose();
+  EXPECT_TRUE(hb->quitRequested);
+  EXPECT_FALSE(w.isClosed());
 }
 
 }  // namespace
