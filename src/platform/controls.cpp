@@ -62,6 +62,11 @@ void EditField::type(std::string t) {
   setText(std::move(t));
 }
 
+void EditField::setSelLength(int n) {
+  selLength_ = n < 0 ? 0 : n;
+  notifyView(ControlProp::Selection);
+}
+
 void EditField::setReadOnly(bool on) {
   readOnly_ = on;
   notifyView(ControlProp::Style);

@@ -18,7 +18,7 @@ class Window;
 enum class ControlKind { StaticText, EditField, PushButton, CheckBox, RadioButton, PopupMenu, GroupBox, ListBox, Canvas };
 
 // What a view must refresh after a model change.
-enum class ControlProp { Text, Enabled, Visible, Bounds, Items, ListIndex, Value, Style, Repaint, Focus };
+enum class ControlProp { Text, Enabled, Visible, Bounds, Items, ListIndex, Value, Style, Repaint, Focus, Selection };
 
 enum class TextAlign { Default, Left, Center, Right };
 
@@ -108,6 +108,11 @@ class EditField : public Control {
   void type(std::string t);
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool on);
+  // Length of the selected text, from the start of the field, so a field
+  // prepared for the user's first entry is replaced by typing. A length
+  // beyond the text selects all of it.
+  int selLength() const { return selLength_; }
+  void setSelLength(int n);
 
   std::function<void()> onTextChange;
   // A key typed into the field; returning true swallows the key.
@@ -116,6 +121,7 @@ class EditField : public Control {
  private:
   std::string text_;
   bool readOnly_ = false;
+  int selLength_ = 0;
 };
 
 class PushButton : public Control {

@@ -192,3 +192,15 @@ TEST_F(Controls, ListBoxSelectionFollowsRowEdits) {
   EXPECT_EQ(lb.listIndex(), -1);
   EXPECT_EQ(changes, 2);
 }
+
+TEST_F(Controls, SelectionLengthIsKeptWithoutRunningTheTextEvent) {
+  FormWindow w;
+  w.field->setText("600");
+  w.log.clear();
+  w.field->setSelLength(255);
+  EXPECT_EQ(w.field->selLength(), 255);
+  EXPECT_EQ(w.field->text(), "600");
+  EXPECT_EQ(w.log, "");
+  w.field->setSelLength(-3);
+  EXPECT_EQ(w.field->selLength(), 0);
+}

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_binder.hpp"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,6 +29,14 @@ namespace platform {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// A label's text breaks its lines with carriage returns, as typed in the
+// layouts; Qt breaks them on line feeds.
+QString labelText(const std::string& s) {
+  QString t = qs(s);
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
 
 // Key names the models understand.
 std::string keyName(QKeyEvent* e) {
@@ -317,11 +327,11 @@ void WindowView::build() {
     switch (c.kind()) {
       case ControlKind::StaticText: {
         auto& s = static_cast<StaticText&>(c);
-        auto* l = new QLabel(qs(s.text()), content_);
+        auto* l = new QLabel(labelText(s.text()), content_);
         l->setAlignment(alignmentOf(s.align()));
         w = l;
         specific = ([l, &s](ControlProp p) {
-          if (p == ControlProp::Text) l->setText(qs(s.text()));
+          if (p == ControlProp::Text) l->setText(labelText(s.text()));
           if (p == ControlProp::Style) l->setAlignment(alignmentOf(s.align()));
         });
         break;
@@ -331,12 +341,15 @@ void WindowView::build() {
         auto* e = new FieldWidget(f, content_);
         e->setText(qs(f.text()));
         e->setReadOnly(f.readOnly());
+        if (f.selLength() > 0) e->setSelection(0, std::min<int>(f.selLength(), static_cast<int>(e->text().size())));
         QObject::connect(e, &QLineEdit::textEdited, e, [&f](const QString& t) { f.setText(t.toStdString()); });
         specific = ([e, &f](ControlProp p) {
           QSignalBlocker block(e);
           if (p == ControlProp::Text && e->text().toStdString() != f.text()) e->setText(qs(f.text()));
           if (p == ControlProp::Style) e->setReadOnly(f.readOnly());
           if (p == ControlProp::Focus) e->setFocus();
+          if (p == ControlProp::Selection)
+            e->setSelection(0, std::min<int>(f.selLength(), static_cast<int>(e->text().size())));
         });
         w = e;
         break;
