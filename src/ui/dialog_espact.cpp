@@ -1,0 +1,73 @@
+#include "ui/dialog_espact.hpp"
+
+#include "design/module1.hpp"
+#include "platform/backend.hpp"
+#include "ui/dialog_common.hpp"
+
+using namespace platform;
+using ui_dialogs::addControl;
+
+DialogEspact::DialogEspact() : Window("DialogEspact") {
+  setKind(WindowKind::Modal);
+  setTitle("Untitled");
+  setSize(334, 146);
+  setResizable(false);
+  setCloseBox(false);
+  int order = 0;
+  staticText1_ = &addControl<StaticText>(*this, order, "StaticText1", 18, 26, 85, 42);
+  staticText1_->setText("Espacement\rdes aciers");
+  radioButton1_ = &addControl<RadioButton>(*this, order, "RadioButton1", 103, 41, 54, 20);
+  radioButton1_->setCaption("libre");
+  radioButton2_ = &addControl<RadioButton>(*this, order, "RadioButton2", 103, 68, 59, 20);
+  radioButton2_->setCaption("fixé à");
+  staticText2_ = &addControl<StaticText>(*this, order, "StaticText2", 169, 26, 85, 42);
+  staticText2_->setText("mais avec un\rminimum de");
+  editField1_ = &addControl<EditField>(*this, order, "EditField1", 261, 39, 38, 22);
+  editField2_ = &addControl<EditField>(*this, order, "EditField2", 169, 67, 38, 22);
+  staticText3_ = &addControl<StaticText>(*this, order, "StaticText3", 214, 70, 25, 16);
+  staticText3_->setText("cm");
+  staticText4_ = &addControl<StaticText>(*this, order, "StaticText4", 305, 42, 25, 16);
+  staticText4_->setText("cm");
+  pushButton1_ = &addControl<PushButton>(*this, order, "PushButton1", 60, 113, 75, 20);
+  pushButton1_->setCaption("D'accord");
+  pushButton1_->setDefault(true);
+  pushButton2_ = &addControl<PushButton>(*this, order, "PushButton2", 203, 113, 75, 20);
+  pushButton2_->setCaption("Annuler");
+  pushButton2_->setCancel(true);
+  pushButton1_->onAction = [this] { PushButton1_Action(); };
+  pushButton2_->onAction = [this] { PushButton2_Action(); };
+}
+
+void DialogEspact::Event_Open() {
+  const bool libre = Module1().Espact_libre;
+  radioButton1_->setValue(libre);
+  radioButton2_->setValue(!libre);
+  editField1_->setText(rtoa(static_cast<double>(Module1().Stmi), 0));
+  editField1_->setSelLength(255);
+  editField2_->setText(rtoa(static_cast<double>(Module1().Espact_utilisateur), 0));
+}
+
+void DialogEspact::PushButton1_Action() {
+  // The fixed-spacing bar choice divides a side by the fixed spacing: a
+  // spacing of 0 cm or less would give no bar count, so it is refused and
+  // the dialog stays open for a correction.
+  const auto fixed = ui_dialogs::typedInteger(*editField2_);
+  if (fixed <= 0) {
+    backend().beep();
+    return;
+  }
+  Module1().Espact_libre = radioButton1_->value();
+  Module1().Stmi = ui_dialogs::typedInteger(*editField1_);
+  Module1().Espact_utilisateur = fixed;
+  hide();
+}
+
+void DialogEspact::PushButton2_Action() { hide(); }
+
+namespace {
+ui_dialogs::SingleDialog<DialogEspact> espactInstance;
+}
+
+DialogEspact& dialogEspact() { return espactInstance.get(); }
+void resetDialogEspact() { espactInstance.reset(); }
+void showDialogEspact() { ui_dialogs::showAndClose(&dialogEspact); }

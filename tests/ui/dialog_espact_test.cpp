@@ -1,0 +1,192 @@
+// The bar spacing dialog, driven through its menu command.
+#include "dialog_fixture.hpp"
+
+using namespace platform;
+
+namespace {
+
+struct Shown {
+  bool libre, fixe;
+  std::string minimum, fixed;
+};
+
+class DialogEspactTest : public DialogTest {
+ protected:
+  Shown run(std::function<void(DialogEspact&)> script) {
+    Shown shown;
+    answer<DialogEspact>("DialogEspact", [&](DialogEspact& d) {
+      shown = {d.RadioButton1().value(), d.RadioButton2().value(), d.EditField1().text(), d.EditField2().text()};
+      script(d);
+    });
+    showDialogEspact();
+    return shown;
+  }
+};
+
+TEST_F(DialogEspactTest, LayoutAsDrawn) {
+  DialogEspact& d = dialogEspact();
+  EXPECT_EQ(d.kind(), WindowKind::Modal);
+  EXPECT_EQ(d.title(), "Untitled");
+  EXPECT_EQ(d.width(), 334);
+  EXPECT_EQ(d.height(), 146);
+  EXPECT_FALSE(d.closeBox());
+  struct Row {
+    const char* name;
+    int left, top, width, height;
+    const char* text;
+  };
+  const Row rows[] = {{"StaticText1", 18, 26, 85, 42, "Espacement\rdes aciers"},
+                      {"RadioButton1", 103, 41, 54, 20, "libre"},
+                      {"RadioButton2", 103, 68, 59, 20, "fixé à"},
+                      {"StaticText2", 169, 26, 85, 42, "mais avec un\rminimum de"},
+                      {"EditField1", 261, 39, 38, 22, ""},
+                      {"EditField2", 169, 67, 38, 22, ""},
+                      {"StaticText3", 214, 70, 25, 16, "cm"},
+                      {"StaticText4", 305, 42, 25, 16, "cm"},
+                      {"PushButton1", 60, 113, 75, 20, "D'accord"},
+                      {"PushButton2", 203, 113, 75, 20, "Annuler"}};
+  ASSERT_EQ(d.controls().size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Control& c = *d.controls()[i];
+    EXPECT_EQ(c.name(), rows[i].name);
+    EXPECT_EQ(c.tabIndex(), static_cast<int>(i));
+    EXPECT_EQ(c.left(), rows[i].left) << c.name();
+    EXPECT_EQ(c.top(), rows[i].top) << c.name();
+    EXPECT_EQ(c.width(), rows[i].width) << c.name();
+    EXPECT_EQ(c.height(), rows[i].height) << c.name();
+    EXPECT_EQ(c.parent(), nullptr);
+  }
+  EXPECT_EQ(d.StaticText1().text(), rows[0].text);
+  EXPECT_EQ(d.RadioButton1().caption(), rows[1].text);
+  EXPECT_EQ(d.RadioButton2().caption(), rows[2].text);
+  EXPECT_EQ(d.StaticText2().text(), rows[3].text);
+  EXPECT_EQ(d.StaticText3().text(), "cm");
+  EXPECT_EQ(d.StaticText4().text(), "cm");
+  EXPECT_EQ(d.defaultButton(), &d.PushButton1());
+  EXPECT_EQ(d.cancelButton(), &d.PushButton2());
+}
+
+TEST_F(DialogEspactTest, OpensOnTheCurrentRule) {
+  Shown s = run([](DialogEspact& d) {
+    EXPECT_EQ(d.EditField1().selLength(), 255);
+    d.PushButton2().push();
+  });
+  EXPECT_TRUE(s.libre);
+  EXPECT_FALSE(s.fixe);
+  EXPECT_EQ(s.minimum, "10");
+  EXPECT_EQ(s.fixed, "15");
+  Module1().Espact_libre = false;
+  s = run([](DialogEspact& d) { d.PushButton2().push(); });
+  EXPECT_FALSE(s.libre);
+  EXPECT_TRUE(s.fixe);
+}
+
+struct SpacingCase {
+  bool libre;
+  const char* minimum;
+  const char* fixed;
+  std::int64_t stmi, espact;
+};
+
+class DialogEspactStore : public DialogEspactTest, public ::testing::WithParamInterface<SpacingCase> {};
+
+TEST_P(DialogEspactStore, ConfirmStoresTheModeAndBothSpacingsCutTowardZero) {
+  const SpacingCase& c = GetParam();
+  run([&](DialogEspact& d) {
+    (c.libre ? d.RadioButton1() : d.RadioButton2()).click();
+    d.EditField1().type(c.minimum);
+    d.EditField2().type(c.fixed);
+    d.PushButton1().push();
+  });
+  EXPECT_EQ(Module1().Espact_libre, c.libre);
+  EXPECT_EQ(Module1().Stmi, c.stmi);
+  EXPECT_EQ(Module1().Espact_utilisateur, c.espact);
+  EXPECT_EQ(hb->beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DialogEspactStore,
+                         ::testing::Values(SpacingCase{true, "12.7", "15", 12, 15},
+                                           SpacingCase{true, "-3.9", "15", -3, 15},
+                                           SpacingCase{true, "10", "20", 10, 20},
+                                           SpacingCase{false, "8", "17.9", 8, 17},
+                                           SpacingCase{false, "", "1", 0, 1},
+                                           SpacingCase{false, "9", "1e300", 9, INT64_MAX}));
+
+TEST_F(DialogEspactTest, NextOpeningShowsTheTruncatedMinimum) {
+  run([](DialogEspact& d) {
+    d.EditField1().type("12.7");
+    d.PushButton1().push();
+  });
+  EXPECT_EQ(run([](DialogEspact& d) { d.PushButton2().push(); }).minimum, "12");
+}
+
+// The fixed-spacing bar choice divides by the fixed spacing, so a spacing of
+// zero or less (after the cut toward zero) is refused in either mode.
+TEST_F(DialogEspactTest, FixedSpacingOfZeroOrLessIsRefusedWithABeep) {
+  for (const char* typed : {"0", "-5", "0.9", "", "abc"}) {
+    int refusals = 0;
+    run([&](DialogEspact& d) {
+      d.RadioButton2().click();
+      d.EditField1().type("7");
+      d.EditField2().type(typed);
+      const int before = hb->beeps;
+      d.PushButton1().push();
+      EXPECT_TRUE(d.isVisible()) << typed;
+      refusals = hb->beeps - before;
+      d.EditField2().type("20");
+      d.PushButton1().push();
+    });
+    EXPECT_EQ(refusals, 1) << typed;
+    EXPECT_FALSE(Module1().Espact_libre);
+    EXPECT_EQ(Module1().Stmi, 7);
+    EXPECT_EQ(Module1().Espact_utilisateur, 20);
+  }
+}
+
+TEST_F(DialogEspactTest, RefusedSpacingStoresNothingUntilCancelled) {
+  run([](DialogEspact& d) {
+    d.RadioButton2().click();
+    d.EditField1().type("30");
+    d.EditField2().type("0");
+    d.PushButton1().push();
+    d.PushButton2().push();
+  });
+  EXPECT_TRUE(Module1().Espact_libre);
+  EXPECT_EQ(Module1().Stmi, 10);
+  EXPECT_EQ(Module1().Espact_utilisateur, 15);
+}
+
+TEST_F(DialogEspactTest, CancelLeavesModeAndSpacings) {
+  run([](DialogEspact& d) {
+    d.RadioButton2().click();
+    d.EditField1().type("30");
+    d.EditField2().type("40");
+    EXPECT_TRUE(d.keyDown("Escape"));
+  });
+  EXPECT_TRUE(Module1().Espact_libre);
+  EXPECT_EQ(Module1().Stmi, 10);
+  EXPECT_EQ(Module1().Espact_utilisateur, 15);
+  Shown s = run([](DialogEspact& d) { d.PushButton2().push(); });
+  EXPECT_TRUE(s.libre);
+  EXPECT_EQ(s.minimum, "10");
+  EXPECT_EQ(s.fixed, "15");
+}
+
+TEST_F(DialogEspactTest, RadioButtonsChangeNoField) {
+  run([](DialogEspact& d) {
+    d.RadioButton2().click();
+    EXPECT_FALSE(d.RadioButton1().value());
+    EXPECT_TRUE(d.EditField1().enabled());
+    EXPECT_TRUE(d.EditField2().enabled());
+    EXPECT_EQ(d.EditField1().text(), "10");
+    d.RadioButton1().click();
+    EXPECT_FALSE(d.RadioButton2().value());
+    EXPECT_EQ(d.EditField2().text(), "15");
+    EXPECT_TRUE(d.keyDown("Return"));
+  });
+  EXPECT_TRUE(Module1().Espact_libre);
+  EXPECT_EQ(Module1().Stmi, 10);
+  EXPECT_EQ(Module1().Espact_utilisateur, 15);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// Fixture of the dialog tests: a fresh headless back end, fresh design state
+// and menu bar holding the values a first start without preferences sets,
+// and no dialog instance left over from another test.
+#include <functional>
+#include <string>
+
+#include "design/bael.hpp"
+#include "design/module1.hpp"
+#include "support/headless_test.hpp"
+#include "ui/dialog_adispo.hpp"
+#include "ui/dialog_espact.hpp"
+#include "ui/dialog_fc28.hpp"
+#include "ui/dialog_mh.hpp"
+#include "ui/dialog_prix.hpp"
+#include "ui/menu_bar.hpp"
+
+class DialogTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    resetDialogs();
+    resetModule1();
+    resetBAEL();
+    resetMenu();
+    auto& m = Module1();
+    BAEL().Fc28 = 20;
+    Beton20().setChecked(true);
+    const std::int64_t slots[14] = {0, 6, 8, 10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 14; ++i) m.AD[i] = slots[i];
+    m.Stmi = 10;
+    m.PrixA = 10;
+    m.PrixB = 600;
+    m.Espact_utilisateur = 15;
+    m.Coef_frot = 0.35;
+    m.Espact_libre = true;
+    m.Fl_Butee_sur_H = false;
+    m.Fl_Cros = false;
+  }
+  void TearDown() override {
+    resetDialogs();
+    resetMenu();
+    HeadlessTest::TearDown();
+  }
+  static void resetDialogs() {
+    resetDialogADispo();
+    resetDialogEspact();
+    resetDialogFc28();
+    resetDialogMH();
+    resetDialogPrix();
+  }
+
+  // Registers what the engineer does in the next modal showing of dialog D.
+  template <class D>
+  void answer(const std::string& className, std::function<void(D&)> script) {
+    hb->expectModal(className, [script](platform::Window& w) { script(dynamic_cast<D&>(w)); });
+  }
+};
