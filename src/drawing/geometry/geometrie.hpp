@@ -1,0 +1,82 @@
+#pragma once
+// The plane-geometry routines of the drawing engine and the values through
+// which they hand back their results.
+//
+// Units and orientation: coordinates are drawing units (points of 1/72 inch)
+// with y growing downwards. Angles are radians measured from the +x axis
+// towards the +y axis, which is clockwise as the drawing is seen; direction
+// angles lie in [0, 2*pi].
+//
+// A routine that produces a point leaves it in Geometrie().CX1, CY1 and, where
+// it can fail, returns whether it wrote it. Callers copy the pair before the
+// next call of any routine that writes it. Nothing here is re-entrant.
+#include "drawing/geometry/equation_droite.hpp"
+
+// The module values of the geometry library, one instance for the process.
+struct GeometrieState {
+  // Point result of the intersection, nearest-point and rotation routines;
+  // the drawing document's line-against-shape routines also pass a line's
+  // first end and their first meeting point here.
+  double CX1 = 0;
+  double CY1 = 0;
+  // Second end / second meeting point of those line-against-shape routines.
+  double CX2 = 0;
+  double CY2 = 0;
+  // Probe point of the object snaps, replaced by the snapped point.
+  double M_x = 0;
+  double M_y = 0;
+  // The edge lines of the polygon or spline outline built last.
+  TabEquaDroite Tab_EquaDroite;
+};
+
+GeometrieState& Geometrie();
+// Back to the start values (tests).
+void resetGeometrie();
+
+namespace geometrie_const {
+inline constexpr double pi = 3.141592653589793;
+inline constexpr double pi_2 = 1.5707963267948966;
+inline constexpr double pi3_2 = 4.71238898038469;
+inline constexpr double pi2 = 6.283185307179586;
+}  // namespace geometrie_const
+
+// ---- Distances, angles and point tests on plain coordinates ----
+
+// Distance from (x1, y1) to (x2, y2).
+double Distance(double x1, double y1, double x2, double y2);
+// Direction from (x1, y1) to (x2, y2): 0 along +x, pi/2 straight down the
+// page (+y), pi along -x, 3*pi/2 straight up; 0 for equal points.
+double Angle2Pt(double x1, double y1, double x2, double y2);
+// Whether angle a lies between b and c (either order, each widened by tol),
+// wrapping once at 0 and at 2*pi.
+bool Angle_In_Two_Other(double a, double b, double c, double tol);
+// Whether (x, y) lies in the closed rectangle with top-left corner (x1, y1)
+// and bottom-right corner (x2, y2); the corners are not reordered.
+bool Test_PtInRect(double x, double y, double x1, double y1, double x2, double y2);
+// Whether (x, y) lies within tol of the segment (x1, y1)-(x2, y2), strictly,
+// and inside the segment's own closed box.
+bool Point_In_Line(double x, double y, double x1, double y1, double x2, double y2, double tol);
+
+// ---- Line intersections and point utilities ----
+
+// Meeting point of the line through (x1, y1), (x2, y2) with the line through
+// (x3, y3), (x4, y4), into CX1, CY1. False (CX1, CY1 untouched) for parallel
+// lines whose segments share no end point.
+bool Intersection_Ligne_Ligne(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
+// Meeting point of line 1 in equation form (x of a vertical line, slope,
+// intercept, not-vertical flag) with the line through (sx1, sy1), (sx2, sy2).
+bool Intersection2_Ligne_Ligne(double x, double slope, double intercept, bool notVertical, double sx1, double sy1,
+                               double sx2, double sy2);
+// Meeting point of two lines in equation form. True also for coincident
+// lines, without a point result.
+bool Intersection3_Ligne_Ligne(double x1, double slope1, double intercept1, bool notVertical1, double x2, double slope2,
+                               double intercept2, bool notVertical2);
+// The nearer of (x1, y1) and (x2, y2) to (x, y) into CX1, CY1; a tie gives the second.
+void PointPlusProche(double x, double y, double x1, double y1, double x2, double y2);
+// Whether the two points agree within 1e-7 in x and in y.
+bool Points_egal(double x1, double y1, double x2, double y2);
+// (x, y) turned about (cx, cy) by angle into CX1, CY1; a positive angle turns
+// from +x towards +y, clockwise on the page.
+void Rotate_Point(double cx, double cy, double x, double y, double angle);
+// Whether (x, y) lies in the closed box spanned by the segment (x1, y1)-(x2, y2).
+bool Point2_In_Line(double x, double y, double x1, double y1, double x2, double y2);

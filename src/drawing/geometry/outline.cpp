@@ -1,0 +1,154 @@
+#include "drawing/geometry/outline.hpp"
+
+#include <cstdint>
+
+#include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/error_crash.hpp"
+
+namespace geometrie_detail {
+namespace {
+
+// P(i) with the bounds check of the framework's arrays.
+const Point& at(std::span<const Point> P, std::int64_t i) {
+  if (i < 0 || i >= static_cast<std::int64_t>(P.size())) throw Error_Crash::OutOfBoundsException();
+  return P[static_cast<std::size_t>(i)];
+}
+
+// Sector bounds: pi/4, 3*pi/4, 5*pi/4, 7*pi/4.
+constexpr double kPi_4 = 0.7853981633974483;
+constexpr double k3Pi_4 = 2.356194490192345;
+constexpr double k5Pi_4 = 3.9269908169872414;
+constexpr double k7Pi_4 = 5.497787143782138;
+
+// One ray cast from the point (x, y) along an axis: sector 0 towards +x,
+// 1 towards +y (down the page), 2 towards -x, 3 towards -y (up the page).
+struct Ray {
+  int sector;
+  double x, y;
+
+  bool horizontal() const { return sector == 0 || sector == 2; }
+  // The coordinate across which an edge must reach the ray's line.
+  double u(const Point& v) const { return horizontal() ? v.y : v.x; }
+  double u() const { return horizontal() ? y : x; }
+  // Whether a position lies strictly beyond the point along the ray.
+  bool beyond(double px, double py) const {
+    switch (sector) {
+      case 0:
+        return px > x;
+      case 1:
+        return py > y;
+      case 2:
+        return px < x;
+      default:
+        return py < y;
+    }
+  }
+  // The ray's line in equation form: x of a vertical line, slope, intercept, not vertical.
+  double lineX() const { return x; }
+  double lineSlope() const { return 0; }
+  double lineIntercept() const { return horizontal() ? y : 0; }
+  bool lineNotVertical() const { return horizontal(); }
+};
+
+int sectorOf(double a) {
+  if (kPi_4 < a && a <= k3Pi_4) return 1;
+  if (k3Pi_4 < a && a <= k5Pi_4) return 2;
+  if (k5Pi_4 < a && a <= k7Pi_4) return 3;
+  return 0;
+}
+
+}  // namespace
+
+void buildEdgeTable(std::span<const Point> P) {
+  std::int64_t n = static_cast<std::int64_t>(P.size()) - 1;
+  TabEquaDroite& tab = Geometrie().Tab_EquaDroite;
+  tab.redim(n);
+  for (std::int64_t i = 1; i <= n; ++i) {
+    const Point& p0 = at(P, i - 1);
+    const Point& p1 = at(P, i);
+    EquationDroite e;
+    if (p0.x != p1.x) {
+      e.ad = (p1.y - p0.y) / (p1.x - p0.x);
+      // The intercept is taken through the edge's first point.
+      e.bd = p0.y - p0.x * e.ad;
+      e.dd = true;
+    } else {
+      e.ad = p0.x;
+      e.bd = 0;
+      e.dd = false;
+    }
+    tab.set(i, e);
+  }
+}
+
+bool crossingTest(double x, double y, std::span<const Point> P, double Min_x, double Min_y, double Max_x,
+                  double Max_y) {
+  GeometrieState& g = Geometrie();
+  const std::int64_t n = static_cast<std::int64_t>(P.size()) - 1;
+  const double cx = (Min_x + Max_x) / 2;
+  const double cy = (Min_y + Max_y) / 2;
+  // The ray points away from the centre of the box, along the nearest axis.
+  const Ray ray{sectorOf(Angle2Pt(cx, cy, x, y)), x, y};
+  const double u = ray.u();
+
+  // Closed when the last point repeats the first: no closing edge then, and
+  // the first vertex is preceded by P(n - 1). An empty list has no P(0):
+  // that is the runtime error of the test.
+  const bool closed = at(P, 0).x == at(P, n).x && at(P, 0).y == at(P, n).y;
+  const std::int64_t vertexCount = closed ? n : n + 1;
+
+  // The vertex rule: when the ray's line passes through the start vertex of a
+  // crossing edge, the outline crosses the line there only if the last
+  // vertex before it that lies off the line and the edge's end lie on
+  // opposite sides. Looking back past vertices on the line makes a run of
+  // edges along the ray's line count as one vertex.
+  auto crossesAtVertex = [&](std::int64_t start, const Point& B) {
+    std::int64_t k = start;
+    for (std::int64_t steps = 1; steps < vertexCount; ++steps) {
+      k = k == 0 ? vertexCount - 1 : k - 1;
+      const Point& pk = at(P, k);
+      if (ray.u(pk) != u) {
+        bool sameSide = (ray.u(pk) >= u && ray.u(B) > u) || (ray.u(pk) <= u && ray.u(B) < u);
+        return !sameSide;
+      }
+    }
+    return false;  // the whole outline lies on the ray's line
+  };
+
+  // Straddle and reach: whether edge A->B can cross the ray beyond the point.
+  // An edge whose end alone lies on the line is left to the next edge, whose
+  // start vertex it is; an edge lying on the line itself adds nothing, its
+  // run being judged where the outline leaves the line.
+  auto candidate = [&](const Point& A, const Point& B) {
+    double au = ray.u(A), bu = ray.u(B);
+    if ((au < u && bu <= u) || (au > u && bu >= u)) return false;
+    if (au == u && bu == u) return false;
+    return ray.beyond(A.x, A.y) || ray.beyond(B.x, B.y);
+  };
+
+  std::int64_t count = 0;
+  for (std::int64_t j = 1; j <= n; ++j) {
+    const Point& A = at(P, j - 1);
+    const Point& B = at(P, j);
+    if (!candidate(A, B)) continue;
+    const EquationDroite& e = g.Tab_EquaDroite[j];
+    if (!Intersection3_Ligne_Ligne(ray.lineX(), ray.lineSlope(), ray.lineIntercept(), ray.lineNotVertical(), A.x, e.ad,
+                                   e.bd, e.dd))
+      continue;
+    if (!ray.beyond(g.CX1, g.CY1)) continue;
+    if (ray.u(A) != u || crossesAtVertex(j - 1, B)) ++count;
+  }
+
+  if (!closed) {
+    // The closing edge from P(n) back to P(0), its line formed on the spot.
+    const Point& A = at(P, n);
+    const Point& B = at(P, 0);
+    if (candidate(A, B) && Intersection2_Ligne_Ligne(ray.lineX(), ray.lineSlope(), ray.lineIntercept(),
+                                                     ray.lineNotVertical(), A.x, A.y, B.x, B.y)) {
+      if (ray.beyond(g.CX1, g.CY1) && (ray.u(A) != u || crossesAtVertex(n, B))) ++count;
+    }
+  }
+  return count % 2 == 1;
+}
+
+}  // namespace geometrie_detail
