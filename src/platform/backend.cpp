@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/graphics.hpp"
+
 namespace platform {
 namespace {
 std::unique_ptr<Backend>& slot() {
@@ -16,5 +18,9 @@ Backend& backend() {
 }
 
 void setBackend(std::unique_ptr<Backend> b) { slot() = std::move(b); }
+
+std::unique_ptr<Picture> newPicture(int width, int height, int depth) {
+  return backend().newPicture(width, height, depth);
+}
 
 }  // namespace platform

@@ -13,8 +13,11 @@ namespace platform {
 
 class Window;
 class Control;
+class Picture;
 
-enum class Folder { Preferences, Documents, Home, Working };
+// System: the folder of system-wide settings; an empty path when the
+// platform has none. Any folder may come back empty when it does not exist.
+enum class Folder { Preferences, Documents, Home, Working, System };
 
 struct MessageBoxRequest {
   std::string title;
@@ -59,6 +62,9 @@ class Backend {
   virtual void refreshNow(Control& c) = 0;
   // Ends the application's event loop.
   virtual void quit() = 0;
+
+  // A new off-screen picture (see platform/graphics.hpp).
+  virtual std::unique_ptr<Picture> newPicture(int width, int height, int depth) = 0;
 };
 
 // The back end in use; the program or the test harness installs one first.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/controls.hpp"
+#include "platform/headless/recording_graphics.hpp"
 #include "platform/window.hpp"
 
 #include <unistd.h>
@@ -22,6 +23,7 @@ HeadlessBackend::HeadlessBackend() {
   folders_[Folder::Documents] = root_ / "Documents";
   folders_[Folder::Home] = root_ / "Home";
   folders_[Folder::Working] = root_ / "Working";
+  folders_[Folder::System] = root_ / "System";
   for (auto& [k, p] : folders_) std::filesystem::create_directories(p);
 }
 
@@ -104,6 +106,14 @@ HeadlessBackend& installHeadless() {
   HeadlessBackend& ref = *b;
   setBackend(std::move(b));
   return ref;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::unique_ptr<Picture> HeadlessBackend::newPicture(int width, int height, int depth) {
+  return std::make_unique<RecordingPicture>(width, height, depth);
 }
 
 }  // namespace platform

@@ -67,6 +67,7 @@ class HeadlessBackend : public Backend {
   void runModal(Window& w) override;
   void refreshNow(Control& c) override;
   void quit() override { quitRequested = true; }
+  std::unique_ptr<Picture> newPicture(int width, int height, int depth) override;
 
  private:
   std::filesystem::path root_;

@@ -1,6 +1,7 @@
 #pragma once
 // A graphics context that records every call, with deterministic text
 // metrics, so tests can check exactly what a drawing routine produced.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class RecordingGraphics : public Graphics {
     penW_ = w;
     penH_ = h;
   }
+  double penWidth() const override { return penW_; }
+  double penHeight() const override { return penH_; }
   void drawLine(double x1, double y1, double x2, double y2) override { record("line", {x1, y1, x2, y2}); }
   void drawPolygon(const std::vector<GPoint>& pts) override { record("polygon", {}, pts); }
   void fillPolygon(const std::vector<GPoint>& pts) override { record("fillPolygon", {}, pts); }
@@ -51,6 +54,9 @@ class RecordingGraphics : public Graphics {
   }
   void drawArc(double x, double y, double w, double h, double a, double s) override { record("arc", {x, y, w, h, a, s}); }
   void fillPie(double x, double y, double w, double h, double a, double s) override { record("fillPie", {x, y, w, h, a, s}); }
+  // Recorded as "picture" with the rectangle, then the picture's width and
+  // height; `text` holds the picture's own recorded operations.
+  void drawPicture(const Picture& picture, double x, double y, double w, double h) override;
   void setTextStyle(const TextStyle& style) override { style_ = style; }
   TextStyle textStyle() const override { return style_; }
   void drawText(const std::string& text, double x, double y, double angleDeg) override {
@@ -62,6 +68,10 @@ class RecordingGraphics : public Graphics {
 
   // The recorded operations of one kind.
   std::vector<GraphicsOp> opsOf(const std::string& op) const;
+  // Every recorded operation, one line each: the name, the arguments, the
+  // points, the text in quotes, then the colour and the pen; numbers in their
+  // shortest exact form.
+  std::string transcript() const;
 
  private:
   void record(std::string op, std::vector<double> args, std::vector<GPoint> pts = {}, std::string text = {});
@@ -70,6 +80,26 @@ class RecordingGraphics : public Graphics {
   Color color_;
   double penW_ = 1, penH_ = 1;
   TextStyle style_;
+};
+
+// The picture of the headless back end: it records what is drawn into it.
+// Its PNG is a white raster of its size that carries the transcript of the
+// drawing as a text chunk, so outputs that embed pictures stay deterministic.
+class RecordingPicture : public Picture {
+ public:
+  RecordingPicture(int width, int height, int depth)
+      : width_(width), height_(height), depth_(depth), g_(width, height) {}
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  int depth() const override { return depth_; }
+  Graphics& graphics() override { return g_; }
+  std::string encodePNG() override;
+  RecordingGraphics& recording() { return g_; }
+  const RecordingGraphics& recording() const { return g_; }
+
+ private:
+  int width_, height_, depth_;
+  RecordingGraphics g_;
 };
 
 }  // namespace platform

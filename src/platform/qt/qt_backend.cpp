@@ -15,6 +15,7 @@
 
 #include "platform/controls.hpp"
 #include "platform/qt/qt_binder.hpp"
+#include "platform/qt/qt_graphics.hpp"
 #include "platform/window.hpp"
 
 namespace platform {
@@ -112,6 +113,10 @@ void QtBackend::setClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+std::unique_ptr<Picture> QtBackend::newPicture(int width, int height, int depth) {
+  return std::make_unique<QtPicture>(width, height, depth);
+}
+
 std::filesystem::path QtBackend::folder(Folder which) {
   QString p;
   switch (which) {
@@ -119,6 +124,13 @@ std::filesystem::path QtBackend::folder(Folder which) {
     case Folder::Documents: p = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); break;
     case Folder::Home: p = QDir::homePath(); break;
     case Folder::Working: p = QDir::currentPath(); break;
+    case Folder::System: {
+      // The last of the configuration folders is the system-wide one
+      // (/etc/xdg on Linux); none when the platform lists only the user's.
+      QStringList all = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+      if (all.size() > 1) p = all.last();
+      break;
+    }
   }
   return std::filesystem::path(p.toStdString());
 }

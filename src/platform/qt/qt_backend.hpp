@@ -36,6 +36,7 @@ class QtBackend : public Backend {
   void runModal(Window& w) override;
   void refreshNow(Control& c) override;
   void quit() override;
+  std::unique_ptr<Picture> newPicture(int width, int height, int depth) override;
 
  private:
   WindowView& viewFor(Window& w);

@@ -1,7 +1,9 @@
 #pragma once
 // The graphics context over a QPainter, in drawing units of 1/72 inch.
 #include <QFont>
+#include <QImage>
 #include <QPainter>
+#include <memory>
 
 #include "platform/graphics.hpp"
 
@@ -17,7 +19,11 @@ class QtGraphics : public Graphics {
   double height() const override { return height_; }
   void setForeColor(Color c) override;
   Color foreColor() const override { return color_; }
+  // Qt pens are round in section: a pen of w by h draws w wide when w = h,
+  // and max(w, h) wide otherwise.
   void setPenSize(double w, double h) override;
+  double penWidth() const override { return penW_; }
+  double penHeight() const override { return penH_; }
   void drawLine(double x1, double y1, double x2, double y2) override;
   void drawPolygon(const std::vector<GPoint>& pts) override;
   void fillPolygon(const std::vector<GPoint>& pts) override;
@@ -29,6 +35,7 @@ class QtGraphics : public Graphics {
   void fillRoundRect(double x, double y, double w, double h, double ow, double oh) override;
   void drawArc(double x, double y, double w, double h, double startDeg, double sweepDeg) override;
   void fillPie(double x, double y, double w, double h, double startDeg, double sweepDeg) override;
+  void drawPicture(const Picture& picture, double x, double y, double w, double h) override;
   void setTextStyle(const TextStyle& style) override;
   TextStyle textStyle() const override { return style_; }
   void drawText(const std::string& text, double x, double y, double angleDeg) override;
@@ -36,14 +43,41 @@ class QtGraphics : public Graphics {
   double textHeight() const override;
   double stringWidth(const std::string& text) const override;
 
+  // Fonts are laid out at this many times their size and the result scaled
+  // back, so fractional sizes keep their exact proportions whatever the
+  // device resolution is.
+  static constexpr double kTextScale = 64.0;
+
  private:
-  void applyPen(bool fill);
+  void applyPen(bool fill, bool closed = false);
+  // The path whose stroke lies inside the box (x, y, w, h).
+  QRectF inside(double x, double y, double w, double h) const;
   QPainter& p_;
   double width_, height_;
   Color color_;
   double penW_ = 1, penH_ = 1;
   TextStyle style_;
-  QFont font_;
+  QFont font_;  // at kTextScale times the size
+};
+
+// An off-screen picture over a QImage.
+class QtPicture : public Picture {
+ public:
+  QtPicture(int width, int height, int depth);
+  ~QtPicture() override;
+  int width() const override { return image_.width(); }
+  int height() const override { return image_.height(); }
+  int depth() const override { return depth_; }
+  Graphics& graphics() override { return *graphics_; }
+  std::string encodePNG() override;
+  // The image as drawn so far.
+  QImage image();
+
+ private:
+  QImage image_;
+  int depth_;
+  QPainter painter_;
+  std::unique_ptr<QtGraphics> graphics_;
 };
 
 }  // namespace platform
