@@ -21,6 +21,9 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/pictures.hpp"
 #include "platform/qt/qt_graphics.hpp"
 
@@ -329,6 +332,9 @@ void WindowView::build() {
         auto& s = static_cast<StaticText&>(c);
         auto* l = new QLabel(labelText(s.text()), content_);
         l->setAlignment(alignmentOf(s.align()));
+        // Labels take no clicks: a label laid over a field must leave the
+        // field usable.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
         w = l;
         specific = ([l, &s](ControlProp p) {
           if (p == ControlProp::Text) l->setText(labelText(s.text()));
@@ -474,6 +480,28 @@ void WindowView::build() {
       }
       if (specific) specific(p);
     });
+  }
+  applyTabOrder();
+}
+
+// Keyboard focus follows the models' tab indexes: a control's place is the
+// chain of tab indexes from its outermost container down to itself, so the
+// members of a group box come, in their own order, at the group box's place.
+// Equal places keep the creation order.
+void WindowView::applyTabOrder() {
+  std::vector<std::pair<std::vector<int>, QWidget*>> order;
+  for (const auto& owned : model_.controls()) {
+    std::vector<int> place;
+    for (const Control* c = owned.get(); c; c = c->parent()) place.insert(place.begin(), c->tabIndex());
+    order.emplace_back(std::move(place), widgetOf(*owned));
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QWidget* previous = nullptr;
+  for (const auto& entry : order) {
+    QWidget* w = entry.second;
+    if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
   }
 }
 

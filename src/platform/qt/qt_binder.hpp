@@ -34,6 +34,7 @@ class WindowView {
   WindowView(Window& model, QWidget* top, QWidget* content);
   friend WindowView* createWindowView(Window&, MenuBar*);
   void build();
+  void applyTabOrder();
   void buildMenuBar(QMenuBar* qbar, MenuBar& bar);
 
   Window& model_;

@@ -1,0 +1,79 @@
+// The main window on the Qt back end, offscreen: it shows at its size, the
+// keyboard walks the fields in the form's order, and what the engineer types
+// reaches the window model.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "platform/numbers.hpp"
+#include "platform/qt/qt_backend.hpp"
+#include "platform/qt/qt_binder.hpp"
+#include "ui/menu_bar.hpp"
+#include "ui/tervane.hpp"
+
+namespace {
+
+class TervaneView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto b = std::make_unique<platform::QtBackend>();
+    qt = b.get();
+    resetMenu();
+    qt->setMenuBar(&Menu());
+    platform::setBackend(std::move(b));
+    platform::setDecimalSeparator('.');
+    resetTervane();
+  }
+  void TearDown() override {
+    resetTervane();
+    platform::setBackend(nullptr);
+    resetMenu();
+  }
+  QWidget* widgetOf(const platform::Control& c) { return qt->viewOf(tervane())->widgetOf(c); }
+  platform::QtBackend* qt = nullptr;
+};
+
+TEST_F(TervaneView, ShowsAndForwardsATypedLoad) {
+  Tervane& w = tervane();
+  platform::WindowView* view = qt->viewOf(w);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->widget()->isVisible());
+  EXPECT_EQ(view->widget()->windowTitle().toStdString(), "Tervane B.A. : ");
+  EXPECT_FALSE(view->widget()->windowFlags() & Qt::WindowCloseButtonHint);
+
+  auto* field = dynamic_cast<QLineEdit*>(widgetOf(w.EditG(0)));
+  ASSERT_NE(field, nullptr);
+  QTest::keyClicks(field, "1.25");
+  EXPECT_EQ(w.EditG(0).text(), "1.25");
+  EXPECT_FALSE(widgetOf(w.PushButton2)->isEnabled());
+
+  w.Disable_M_H();
+  EXPECT_FALSE(widgetOf(w.EditQ(1))->isEnabled());
+
+  // The end of a run: the window closes and its view goes with it.
+  w.close();
+  EXPECT_EQ(qt->viewOf(w), nullptr);
+}
+
+// The text fields in the order the Tab key reaches them (buttons, pop-ups
+// and boxes in between are skipped).
+TEST_F(TervaneView, TabWalksTheFieldsInFormOrder) {
+  Tervane& w = tervane();
+  auto nextField = [](QWidget* from) {
+    QWidget* next = from->nextInFocusChain();
+    while (next && next != from && !dynamic_cast<QLineEdit*>(next)) next = next->nextInFocusChain();
+    return next;
+  };
+  const std::vector<const platform::EditField*> expected = {
+      &w.EditField1, &w.EditG(0), &w.EditQ(0), &w.EditSn(0), &w.EditWn(0), &w.EditFa(0), &w.EditG(1),
+      &w.EditQ(1),   &w.EditSn(1), &w.EditWn(1), &w.EditFa(1), &w.EditG(2), &w.EditQ(2),  &w.EditSn(2),
+      &w.EditWn(2),  &w.EditFa(2), &w.EditField14, &w.EditField15, &w.EditField16, &w.EditField17,
+      &w.EditField2, &w.EditField3, &w.EditField18, &w.EditField19, &w.EditField20, &w.EditField21,
+      &w.EditField22, &w.EditField23};
+  for (std::size_t i = 1; i < expected.size(); ++i)
+    EXPECT_EQ(nextField(widgetOf(*expected[i - 1])), widgetOf(*expected[i])) << "after field " << i - 1;
+}
+
+}  // namespace
