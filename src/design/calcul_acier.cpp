@@ -1,0 +1,136 @@
+// Bottom steel of footings on soil: strut-and-tie steel under a centred load,
+// and the design under a moment or a horizontal force. Forces MN, moments
+// MN·m, lengths m, areas cm².
+#include <cmath>
+
+#include "design/bael.hpp"
+#include "design/calcul_outils.hpp"
+#include "design/module1.hpp"
+#include "ui/tervane.hpp"
+
+void Tervane::Calcul_Acier(double Nu, double /*Ns*/) {
+  Module1State& m = Module1();
+  const double fe = static_cast<double>(BAEL().FeE);
+  const double d = Hsem - 0.05;
+  const double k = Nu * 1.15 / 8 / d / fe * 10000;
+  m.A[1] = (Asem - Ap) * k;
+  m.A[2] = (Bsem - Bp) * k;
+  switch (PopupMenu3.listIndex()) {
+    case 1:
+      m.A[1] = m.A[1] * 1.1;
+      m.A[2] = m.A[2] * 1.1;
+      break;
+    case 2:
+      m.A[1] = m.A[1] * 1.5;
+      m.A[2] = m.A[2] * 1.5;
+      break;
+    default:
+      break;
+  }
+  if (m.A[2] / 4 > m.A[1]) m.A[1] = m.A[2] / 4;
+  if (m.A[1] / 4 > m.A[2]) m.A[2] = m.A[1] / 4;
+  if (PopupMenu1.listIndex() == 1) m.A[2] = std::max(799 / fe, m.A[1] * Asem / 4);
+  StaticText18.setText(rtoa(m.A[1], 2));
+  StaticText20.setText(rtoa(m.A[2], 2));
+}
+
+bool Tervane::Calcul_avec_M_et_H() {
+  Module1State& m = Module1();
+  const double mu = m.Coef_frot;
+  const double cc = coef_comb;
+  const double a = Ap, b = Bp;
+
+  const double delta = std::atan(mu);
+  const double phi = delta / 0.667;
+  const double t = std::sin(phi / 2 + calcul::kPi / 4) / std::cos(phi / 2 + calcul::kPi / 4);
+  const double Kp = t * t;
+
+  const double hEntree = Hsem;
+  double h = Hsem;
+  double P = 0, Mp = 0;
+  double V = 0, ex = 0;
+
+  auto volumeTerre = [&](double A, double B) {
+    if (H_fut > 0 && H_terresursemelle > H_fut) return (A * B - a * b) * H_fut + A * B * (H_terresursemelle - H_fut);
+    return (A * B - a * b) * H_terresursemelle;
+  };
+
+  while (true) {
+    if (m.Fl_Butee_sur_H && H_elu != 0) {
+      P = 0.018 * h * Kp * h / 2 * Bsem;
+      if (P > std::fabs(H_elu)) P = std::fabs(H_elu);
+      Mp = P * h / 3;
+    }
+    const double M0 = std::fabs((h + H_fut) * H_elu + M_elu);
+    const double A = Asem, B = Bsem;
+    V = A * B * h * 0.022 * cc + N_elu + a * b * H_fut * 0.025 * cc + cc * 0.018 * volumeTerre(A, B);
+    ex = std::fabs((M0 - Mp) / V);
+    double sigma;
+    if (V < 0)
+      sigma = 1000000;
+    else if (ex <= A / 6)
+      sigma = V / (A * B) * (1 + 3 * ex / A);
+    else if (ex >= A / 2)
+      sigma = 100000;
+    else
+      sigma = 2 * V / (3 * B * (A / 2 - ex));
+
+    bool agrandir = false;
+    if (sigma > q * coef_vent || sigma < 0)
+      agrandir = true;
+    else if ((std::fabs(H_elu) - P) / std::fabs(V) > mu)
+      agrandir = true;
+    if (!agrandir) break;
+    // Side A grows up to the 20 m limit of the sizing; a footing that still
+    // fails there (no friction against a horizontal force, for instance)
+    // cannot be designed.
+    if (!(Asem < 20)) {
+      Asem = 0;
+      return false;
+    }
+    Asem = Asem + 0.05;
+    h = calcul::arrondiCm((Asem - a) / 4 + 0.05);
+    if (h < hEntree) h = hEntree;
+  }
+
+  Hsem = h;
+  const double A = Asem, B = Bsem;
+  const double W = A * B * Hsem * 0.022 + a * b * H_fut * 0.025 + 0.018 * volumeTerre(A, B);
+  Calcul_Acier((N_elu + cc * W) * (1 + 3 * ex / A), (N_elu / ((cc + 1.5) / 2) + W) * (1 + 3 * ex / A));
+  if (ex < a / 6 && ex < A / 24) return true;
+
+  double sigmaMax, sigmaS, K;
+  if (ex <= A / 6) {
+    sigmaMax = V / (A * B) * (1 + 6 * ex / A);
+    sigmaS = V / (A * B) * (1 + 4.2 * ex * a / (A * A));
+    K = A;
+  } else if (ex >= A / 2) {
+    sigmaMax = 100000;
+    sigmaS = 50000;
+    K = A;
+  } else {
+    const double c = A / 2 - ex;
+    sigmaMax = 2 * V / (3 * B * c);
+    K = 3 * c;
+    sigmaS = sigmaMax / K * (A + 0.35 * a - 3 * ex);
+  }
+  const double L = A / 2 - 0.35 * a;
+  if (sigmaS > 0)
+    Mfu = sigmaS * (L * L) / 2 + (sigmaMax - sigmaS) * L / 2 * (2.0 / 3.0) * L;
+  else
+    Mfu = sigmaMax * K / 2 * (L - K + 2 * K / 3);
+  Mfu = Mfu * Bsem;
+
+  BAELState& bael = BAEL();
+  bael.Mt_u = Mfu;
+  bael.Mt_s = Mfu / ((1.5 + cc) / 2);
+  bael.B0 = Bsem;
+  bael.D = Hsem - 0.05;
+  bael.Dpr = 0.05;
+  CalcAcier(PopupMenu3.listIndex());
+  if (bael.SAI > m.A[1]) m.A[1] = bael.SAI;
+  if (m.A[1] / 4 > m.A[2]) m.A[2] = m.A[1] / 4;
+  StaticText18.setText(rtoa(m.A[1], 2));
+  StaticText20.setText(rtoa(m.A[2], 2));
+  return true;
+}

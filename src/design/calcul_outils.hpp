@@ -1,0 +1,38 @@
+#pragma once
+// Small arithmetic shared by the calculation routines. Units: m, mm, cm², kg.
+#include <cmath>
+#include <cstdint>
+
+#include "platform/numbers.hpp"
+
+namespace calcul {
+
+inline constexpr double kPi = 3.14159265358979323846;
+
+// Rounded to the nearest centimetre (halves away from zero).
+inline double arrondiCm(double x) { return static_cast<double>(platform::roundToInt(100 * x)) / 100; }
+
+// Raised to the centimetre: any value more than about a millimetre above a
+// whole centimetre goes to the next one.
+inline double majoreCm(double x) { return static_cast<double>(platform::floorToInt((x - 0.001) * 100) + 1) / 100; }
+
+inline double floorD(double x) { return static_cast<double>(platform::floorToInt(x)); }
+
+// Section of one bar of d mm, cm².
+inline double sectionBarre(double d) { return kPi * ((d / 20) * (d / 20)); }
+
+// Mass of n bars of d mm and l m, kg (steel at 7850 kg/m³).
+inline double masseBarres(double n, double d, double l) { return n * kPi * (d * d) / 4 * 0.00785 * l; }
+
+// Counts beyond this are not bar counts any more; the loops that add one bar
+// at a time stop there instead of running on a count that no longer grows.
+inline constexpr double kMaxBarres = 1e9;
+
+// Adds one bar to n while n bars of section a fall short of the area
+// required. A diameter of 0 adds nothing.
+inline void completeBarres(double& n, double a, double requis) {
+  if (!(a > 0)) return;
+  while (requis > n * a && n < kMaxBarres) n = n + 1;
+}
+
+}  // namespace calcul

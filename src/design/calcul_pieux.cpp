@@ -1,0 +1,469 @@
+// Pile caps on one to four piles: sizing by the strut-and-tie method, the
+// required steel and the cap's bar table. Lengths m, forces MN, stresses MPa,
+// areas cm² (cm² per metre where noted), diameters mm.
+#include <cmath>
+
+#include "design/bael.hpp"
+#include "design/calcul_outils.hpp"
+#include "design/module1.hpp"
+#include "ui/tervane.hpp"
+
+using calcul::kPi;
+using calcul::majoreCm;
+
+namespace {
+
+// The height searches stop above 10 m; the pass count is bounded as well so
+// that values that are not numbers cannot keep a search going.
+constexpr int kPassesMax = 100000;
+
+bool fini(double x) { return std::isfinite(x); }
+
+// A pile diameter (and spacing) that can carry a cap: positive and finite.
+bool piesValides(bool avecEntraxe) {
+  const Module1State& m = Module1();
+  if (!(m.D_pieu > 0) || !fini(m.D_pieu)) return false;
+  if (avecEntraxe && (!(m.e_pieux > 0) || !fini(m.e_pieux))) return false;
+  return true;
+}
+
+// Steel stress at service of the pile caps, by grade and cracking class.
+double sigmaSPieux(std::int64_t fe, int fissuration) {
+  const bool tres = fissuration == 2;
+  switch (fe) {
+    case 500:
+    case 400:
+      return tres ? 176 : 240;
+    case 235:
+      return tres ? 110 : 150;
+    case 215:
+      return tres ? 108 : 143;
+    default:
+      return tres ? 176 : 240;
+  }
+}
+
+double sin2(double t) {
+  const double s = std::sin(t);
+  return s * s;
+}
+
+}  // namespace
+
+void Tervane::Dimsemelle_1_pieu() {
+  if (!piesValides(false)) {
+    Asem = 0;
+    Bsem = 0;
+    return;
+  }
+  const double D = Module1().D_pieu;
+  const double c = std::sqrt(kPi * (D * D) / 4);
+  double d = std::max((c - Ap) / 4, (c - Bp) / 4);
+  if (Hsem > 0)
+    d = std::max(d, 0.75 * D);
+  else
+    d = std::max(d, 0.9 * D);
+  Hsem = calcul::arrondiCm(std::max(Hsem, d + 0.05));
+  Asem = std::max(Asem, D + 0.3);
+  Bsem = std::max(Bsem, D + 0.3);
+}
+
+void Tervane::Calcul_Acier_1_pieu(double Nu, double Ns) {
+  Module1State& m = Module1();
+  const double D = m.D_pieu;
+  const double fe = static_cast<double>(BAEL().FeE);
+  const int fiss = PopupMenu3.listIndex();
+  const double c = std::sqrt(kPi * (D * D) / 4);
+  const double d = Hsem - 0.05;
+  const double k = Nu * 1.15 / 8 / d / fe * 10000;
+  m.A[1] = std::fabs(c - Ap) * k;
+  m.A[2] = std::fabs(c - Bp) * k;
+  if (fiss == 1 || fiss == 2) {
+    const double ks = Ns / 8 / d / sigmaSPieux(BAEL().FeE, fiss) * 10000;
+    if (std::fabs(c - Ap) * ks > m.A[1]) m.A[1] = std::fabs(c - Ap) * ks;
+    if (std::fabs(c - Bp) * ks > m.A[2]) m.A[2] = std::fabs(c - Bp) * ks;
+  }
+  if (m.A[1] < m.A[2] / 4) m.A[1] = m.A[2] / 4;
+  if (m.A[2] < m.A[1] / 4) m.A[2] = m.A[1] / 4;
+  if (m.A[1] < 4 * Asem) m.A[1] = 4 * Asem;
+  if (m.A[2] < 4 * Bsem) m.A[2] = 4 * Bsem;
+  m.A[3] = 2 * Hsem;
+  StaticText18.setText(rtoa(m.A[1], 2));
+  StaticText20.setText(rtoa(m.A[2], 2));
+}
+
+void Tervane::Dimsemelle_2_pieux() {
+  const double a = Ap, b = Bp;
+  const double D = Module1().D_pieu, e = Module1().e_pieux;
+  const double l = e / 2 - a / 4;  // lever
+  if (!piesValides(true) || !(l > 0)) {
+    Asem = 0;
+    Bsem = 0;
+    return;
+  }
+  const double fc28 = static_cast<double>(BAEL().Fc28);
+  const double cc = coef_comb;
+  const double N = N_elu;
+  Asem = std::max(Asem, D + e + 0.3);
+  Bsem = std::max(Bsem, D + 0.3);
+  if (N / a / b > 1.3 * fc28 / 1.5) Fl_Poteau_OK = false;
+
+  const double sigmaLim = 0.8 * fc28 / 1.5;
+  const double tauLim = PopupMenu3.listIndex() == 0 ? 0.2 * fc28 / 1.5 : 0.15 * fc28 / 1.5;
+  const double Sp = kPi * (D * D) / 4;
+  const double hEntree = Hsem;
+  double dp = 1.3 * l;
+  double d = 0;
+  bool ok;
+  double H;
+  int passes = 0;
+  do {
+    ok = true;
+    H = majoreCm(std::max(hEntree, d + 0.05));
+    const double Np = Asem * Bsem * H * 0.025 * cc + N;
+    auto tirant = [&] {
+      const double t = dp / l;
+      Inclinaison_bielle = std::atan(t);
+      if (t > 1.4281)
+        Tirant_pieux = 1.1 * Np / 2 / 1.4281;
+      else
+        Tirant_pieux = Np * e / (4 * dp) * (1 - a / (2 * e));
+    };
+    tirant();
+    const double u = Np * e / (4 * dp) * (1 - a / (2 * e)) / 2 / b / sigmaLim;
+    d = dp + u;
+    if (H - 0.051 > d) {
+      ok = false;
+      d = H - 0.05;
+      dp = d - u;
+      tirant();
+    }
+    const double s2 = sin2(Inclinaison_bielle);
+    Sigma_bielle_poteau = (N / 2) / (a * b * s2);
+    Somme_Sigma_bielle_poteau = N / (a * b * s2);
+    Sigma_sous_poteau = N / (a * b);
+    Sigma_bielle_pieu = (N / 2) / Sp / s2 + (Asem * Bsem * H * 0.025 * cc / 2) / Sp;
+    Sigma_cisaillement = 0.5 * Np / Bsem / d;
+    if (Sigma_bielle_poteau > sigmaLim || Sigma_bielle_pieu > sigmaLim ||
+        Somme_Sigma_bielle_poteau > 1.3 * fc28 / 1.5 || Sigma_cisaillement > tauLim) {
+      ok = false;
+      dp = dp + 0.05;
+    }
+    if (d + 0.049 > H) ok = false;
+  } while (!ok && !(H > 10) && ++passes < kPassesMax);
+  Hsem = majoreCm(std::max(hEntree, d + 0.05));
+}
+
+void Tervane::Calcul_Acier_2_pieux(double Nu, double Ns) {
+  Module1State& m = Module1();
+  const double fe = static_cast<double>(BAEL().FeE);
+  const int fiss = PopupMenu3.listIndex();
+  m.A[1] = 1.15 * Tirant_pieux / fe * 10000;
+  if (fiss == 1 || fiss == 2) {
+    const double As = Tirant_pieux / (Nu / Ns) / sigmaSPieux(BAEL().FeE, fiss) * 10000;
+    if (As > m.A[1]) m.A[1] = As;
+  }
+  m.A[2] = std::max(m.A[1] / 10, 0.0004 * Bsem * 10000);
+  m.A[3] = std::max(10 * Bsem, 0.2 * m.A[1]);
+  const double x = Nu / 2 / Bsem / (Hsem - 0.05) / 4 / BAEL().Ft28 * m.A[1];
+  m.A[3] = std::max(m.A[3], x);
+  m.A[0] = std::max(0.1 * m.A[1], x - m.A[2]) / 2 / Hsem;
+  StaticText18.setText(rtoa(m.A[1], 2));
+  StaticText20.setText(rtoa(m.A[2], 2));
+}
+
+void Tervane::Dimsemelle_3_pieux() {
+  const double a = Ap, b = Bp;
+  const double D = Module1().D_pieu, e = Module1().e_pieux;
+  // Horizontal levers (0.2886... = √3/6, 0.5773... = 1/√3).
+  const double r1x = e * 0.2886751345948129 - 0.15 * a, r1y = e / 2 - 0.26 * b;
+  const double r1 = std::sqrt(r1x * r1x + r1y * r1y);
+  const double r2 = e * 0.5773502691896257 - 0.28 * a;
+  if (!piesValides(true) || !(r1 > 0) || !(r2 > 0)) {
+    Asem = 0;
+    Bsem = 0;
+    return;
+  }
+  const double fc28 = static_cast<double>(BAEL().Fc28);
+  const double cc = coef_comb;
+  const double N = N_elu;
+  const double J = 0.75 * fc28;
+  const double c = (0.3 + D) * std::sqrt(3.0) / 3;
+  Bsem = std::max(Bsem, c);
+  Asem = std::max(Asem, e + c);
+  const double L = 2 * Bsem + Asem;
+  Ssem = (L / 2) * L * std::cos(kPi / 6) - 6 * (Bsem / 2 * (D / 2 + 0.15) / 2);
+
+  const double Sp = kPi * (D * D) / 4;
+  const double hEntree = Hsem;
+  double dp = 1.3 * std::max(r1, r2);
+  double m = 0;
+  bool ok;
+  double H;
+  int passes = 0;
+  do {
+    ok = true;
+    H = majoreCm(std::max(hEntree, m + 0.05));
+    const double v = (H * Ssem * 0.025 * cc + N) / 3;  // reaction per pile
+    double theta1, theta2, F, G;
+    auto tirants = [&] {
+      theta1 = std::atan(dp / r1);
+      theta2 = std::atan(dp / r2);
+      F = std::tan(theta1) > 1.428 ? v / 1.428 : v / std::tan(theta1);
+      G = std::tan(theta2) > 1.428 ? v / 1.428 : v / std::tan(theta2);
+      Tirant_pieux = std::max(F, G);
+    };
+    tirants();
+    const double s3 = std::min(a, std::sqrt(a * b));
+    const double n = std::max(F / 2 / s3, G / 2 / b);
+    m = (calcul::floorD((n / J + dp) * 100) + 1) / 100;
+    if (m < H - 0.051) {
+      ok = false;
+      dp = H - 0.051 - n / J;
+      tirants();
+      m = H - 0.051;
+    }
+    const double theta = std::min(theta1, theta2);
+    Inclinaison_bielle = theta;
+    Sigma_bielle_poteau = N / 3 / (a * b * sin2(theta));
+    Somme_Sigma_bielle_poteau = N / 3 / (a * b * sin2(theta1)) + 2 * N / 3 / (a * b * sin2(theta2));
+    Sigma_sous_poteau = N / (a * b);
+    Sigma_bielle_pieu = N / 3 / (Sp * sin2(theta)) + Ssem * H * 0.025 * cc / 3 / Sp;
+    Sigma_cisaillement = v / (D + 0.3 + kPi * (D + m + 0.05) / 6) / (m + 0.05);
+    if (Sigma_bielle_poteau > J || Sigma_bielle_pieu > J || Somme_Sigma_bielle_poteau > 1.3 * fc28 / 1.5) {
+      ok = false;
+      dp = dp + 0.05;
+    }
+    if (m + 0.049 > H) ok = false;
+  } while (!ok && !(H > 10) && ++passes < kPassesMax);
+  Hsem = majoreCm(std::max(hEntree, m + 0.05));
+  C2_3_pieux = std::sqrt(3.0) * e / 2 + D + 0.3;
+  C3_3_pieux = 2 * (D + 0.3) * std::sqrt(3.0) / 3 + e;
+}
+
+void Tervane::Calcul_Acier_3_pieux(double Nu, double Ns) {
+  Module1State& m = Module1();
+  const double fe = static_cast<double>(BAEL().FeE);
+  const int fiss = PopupMenu3.listIndex();
+  // The tie along each side of the triangle; the property keeps it.
+  Tirant_pieux = Tirant_pieux * 0.5773502691896257;
+  m.A[1] = 1.15 * Tirant_pieux / fe * 10000;
+  if (fiss == 1 || fiss == 2) {
+    const double As = Tirant_pieux / (Nu / Ns) / sigmaSPieux(BAEL().FeE, fiss) * 10000;
+    if (As > m.A[1]) m.A[1] = As;
+  }
+  m.A[2] = std::max(0.2 * m.A[1], 4.0);
+  m.A[3] = 4;
+  StaticText18.setText(rtoa(m.A[1], 2));
+  StaticText20.setText(rtoa(m.A[2], 2));
+}
+
+void Tervane::Dimsemelle_4_pieux() {
+  const double a = Ap, b = Bp;
+  const double D = Module1().D_pieu, e = Module1().e_pieux;
+  // Horizontal lever along the diagonal.
+  const double l = 0.5 * std::sqrt(2.0) * e - 0.25 * std::sqrt(a * a + b * b);
+  if (!piesValides(true) || !(l > 0)) {
+    Asem = 0;
+    Bsem = 0;
+    return;
+  }
+  const double fc28 = static_cast<double>(BAEL().Fc28);
+  const double cc = coef_comb;
+  const double N = N_elu;
+  const double sigmaLim = 0.8 * fc28 / 1.5;
+  const double s = e + D + 0.3;
+  Asem = std::max(Asem, s);
+  Bsem = std::max(Bsem, s);
+  Ssem = Asem * Bsem;
+
+  const double Sp = kPi * (D * D) / 4;
+  const double hEntree = Hsem;
+  double dp = 1.3 * l;
+  double m = 0;
+  bool ok;
+  double H;
+  int passes = 0;
+  do {
+    ok = true;
+    H = majoreCm(std::max(hEntree, m + 0.05));
+    const double Np = H * Ssem * 0.025 * cc + N;
+    double qd;  // diagonal tie of one pile
+    auto tirant = [&] {
+      qd = Np * l / 4 / dp;
+      Tirant_pieux = 0.8 * qd * std::sin(kPi / 4) / std::sin(kPi / 2);
+    };
+    tirant();
+    const double n = (qd / 2) / std::sqrt(a * b) / sigmaLim;
+    m = (calcul::floorD((dp + n) * 100) + 1) / 100;
+    if (H - 0.051 > m) {
+      ok = false;
+      m = H - 0.05;
+      dp = m - n;
+      tirant();
+    }
+    const double theta = std::atan(dp / l);
+    Inclinaison_bielle = theta;
+    const double s2 = sin2(theta);
+    Sigma_bielle_poteau = N / 4 / (a * b * s2);
+    Somme_Sigma_bielle_poteau = N / (a * b * s2);
+    Sigma_sous_poteau = N / (a * b);
+    Sigma_bielle_pieu = N / 4 / (Sp * s2) + Ssem * H * 0.025 * cc / 4 / Sp;
+    Sigma_cisaillement = Np / 4 / (D + 0.3 + kPi * (D + m + 0.05) / 8) / (m + 0.05);
+    if (Sigma_bielle_poteau > sigmaLim || Sigma_bielle_pieu > sigmaLim ||
+        Somme_Sigma_bielle_poteau > 1.3 * fc28 / 1.5) {
+      ok = false;
+      dp = dp + 0.05;
+    }
+    if (m + 0.049 > H) ok = false;
+  } while (!ok && !(H > 10) && ++passes < kPassesMax);
+  Hsem = majoreCm(std::max(hEntree, m + 0.05));
+}
+
+void Tervane::Calcul_Acier_4_pieux(double Nu, double Ns) {
+  Module1State& m = Module1();
+  const double fe = static_cast<double>(BAEL().FeE);
+  const int fiss = PopupMenu3.listIndex();
+  m.A[1] = 1.15 * Tirant_pieux / fe * 10000;
+  if (fiss == 1 || fiss == 2) {
+    const double As = Tirant_pieux / (Nu / Ns) / sigmaSPieux(BAEL().FeE, fiss) * 10000;
+    if (As > m.A[1]) m.A[1] = As;
+  }
+  m.A[2] = std::max(0.48 * m.A[1] / Asem, 4.0);
+  m.A[3] = 4;
+  StaticText18.setText(rtoa(m.A[1], 2));
+  StaticText20.setText(rtoa(m.A[2], 2));
+}
+
+void Tervane::Choix_Aciers_Massif_Pieux() {
+  Module1State& s = Module1();
+  auto& AI = s.AI;
+  const int type = PopupMenu1.listIndex();
+  if (type < 2) return;
+  const double A = Asem, B = Bsem, H = Hsem;
+  const double d1 = AI[1][2], d2 = AI[2][2];
+  const double stmi = static_cast<double>(s.Stmi) / 100;
+  constexpr int kDernierDiametre = 10;
+
+  switch (type) {
+    case 2: {  // one pile
+      AI[1][3] = 2 * (H + A) - 0.32 + 0.025 * d1;
+      AI[2][3] = 2 * (H + B) - 8 * (0.04 + d1 / 1000) + 0.025 * d2;
+      const double h = 2 * (A + B) - 0.32 - 4 * (d2 + 2 * d1) / 1000;  // hoop length base
+      double best = 1000000, bestN = 0, bestD = 0;
+      for (int i = 1; i <= kDernierDiametre; ++i) {
+        if (s.AD[i] == 0) continue;
+        const double d3 = static_cast<double>(s.AD[i]);
+        const double a3 = calcul::sectionBarre(d3);
+        AI[3][2] = d3;
+        AI[3][1] = calcul::floorD(s.A[3] / a3);
+        if (AI[3][1] <= 1) AI[3][1] = 2;
+        calcul::completeBarres(AI[3][1], a3, s.A[3]);
+        if ((H - 0.08) / (AI[3][1] + 1) >= stmi) {
+          AI[3][3] = h + 0.025 * d3;
+          s.Pda = calcul::masseBarres(AI[3][1], AI[3][2], AI[3][3]);
+          if (s.Pda < best) {
+            best = s.Pda;
+            bestN = AI[3][1];
+            bestD = d3;
+          }
+        }
+      }
+      AI[3][1] = bestN;
+      AI[3][2] = bestD;
+      AI[3][3] = h + 0.025 * AI[3][2];
+      break;
+    }
+    case 3: {  // two piles
+      AI[2][1] = AI[1][1];
+      AI[1][3] = A - 0.08 + 0.03 * d1;
+      AI[2][3] = A - 0.08 + 0.03 * d2;
+      // Vertical frame and pins, one diameter for both.
+      double best = 1000000, bestPins = 0, bestD = 0;
+      for (int i = 1; i <= kDernierDiametre; ++i) {
+        if (s.AD[i] == 0) continue;
+        const double d = static_cast<double>(s.AD[i]);
+        AI[3][2] = d;
+        AI[4][2] = d;
+        AI[3][1] = 1;
+        AI[4][1] = AI[1][1] - 2;
+        if ((AI[4][1] + 2) * calcul::sectionBarre(d) / s.A[3] >= stmi) {
+          AI[3][3] = 2 * (H + B) - 0.32 + 0.025 * d;
+          AI[4][3] = H - 0.08 + 0.025 * d;
+          s.Pda = calcul::masseBarres(AI[3][1], AI[3][2], AI[3][3]) + calcul::masseBarres(AI[4][1], AI[4][2], AI[4][3]);
+          if (s.Pda < best) {
+            best = s.Pda;
+            bestPins = AI[4][1];
+            bestD = d;
+          }
+        }
+      }
+      AI[3][1] = 1;
+      AI[3][2] = bestD;
+      AI[3][3] = 2 * (H + B) - 0.32 + 0.025 * AI[3][2];
+      AI[4][1] = bestPins;
+      AI[4][2] = bestD;
+      AI[4][3] = H - 0.08 + 0.025 * AI[4][2];
+      // Horizontal frames, per metre of height; the recorded count and
+      // diameter carry over from the frame search.
+      best = 1000000;
+      double bestN0 = bestPins, bestD0 = bestD;
+      for (int j = 1; j <= kDernierDiametre; ++j) {
+        if (s.AD[j] == 0) continue;
+        const double d0 = static_cast<double>(s.AD[j]);
+        AI[0][2] = d0;
+        AI[0][1] = calcul::floorD(s.A[0] / calcul::sectionBarre(d0)) + 1;
+        if (1 / AI[0][1] >= stmi) {
+          AI[0][3] = 2 * (A + B) - 0.16 - 0.2 + 0.025 * d0;
+          s.Pda = calcul::masseBarres(AI[0][1], AI[0][2], AI[0][3]);
+          if (s.Pda < best) {
+            best = s.Pda;
+            bestN0 = AI[0][1];
+            bestD0 = d0;
+          }
+        }
+      }
+      AI[0][1] = bestN0;
+      AI[0][2] = bestD0;
+      AI[0][3] = 2 * (A + B) - 0.16 - 0.2 + 0.025 * AI[0][2];
+      break;
+    }
+    case 4: {  // three piles
+      const double n = AI[2][1];  // grid bars per metre
+      const double C2 = C2_3_pieux, C3 = C3_3_pieux;
+      AI[1][3] = 3 * (A + B) + 0.045 * d1;
+      Nb_quadrillage = platform::truncToInt(n);
+      AI[4][1] = static_cast<double>(platform::roundToInt(n * (H - 0.08))) - 1;
+      AI[2][1] = n * (C2 + C3) - 4;
+      AI[3][1] = AI[2][1] + 4;
+      AI[3][2] = d2;
+      AI[4][2] = d2;
+      AI[2][3] = 0.09 * d2 + (C3 + B) / 2;
+      AI[3][3] = (C3 + B) / 2 + 2 * (H - 0.1);
+      AI[4][3] = 0.045 * d2 + 3 * (A + B);
+      break;
+    }
+    case 5: {  // four piles
+      const double n = AI[2][1];
+      AI[1][3] = 2 * (A + B) + 0.045 * d1;
+      Nb_quadrillage = platform::truncToInt(n);
+      AI[4][1] = static_cast<double>(platform::roundToInt(n * (H - 0.08))) - 1;
+      AI[2][1] = n * (A + B) - 4;
+      AI[3][1] = AI[2][1] + 4;
+      AI[3][2] = d2;
+      AI[4][2] = d2;
+      AI[2][3] = 0.09 * d2 + A - 0.08;
+      AI[3][3] = A - 0.08 + 2 * (H - 0.1);
+      AI[4][3] = 0.045 * d2 + 2 * (A + B);
+      break;
+    }
+    default:
+      break;
+  }
+
+  // The cap is priced with the mass of its final bar table.
+  double pda = 0;
+  for (int r = 0; r <= 4; ++r)
+    if (AI[r][1] != 0) pda = pda + calcul::masseBarres(AI[r][1], AI[r][2], AI[r][3]);
+  s.Pda = pda;
+}

@@ -1,0 +1,134 @@
+// Sizing of footings on soil (isolated footing, strip footing per metre run).
+// Lengths in m, forces in MN, stresses in MPa = MN/m².
+#include <cmath>
+
+#include "design/calcul_outils.hpp"
+#include "design/erreur.hpp"
+#include "ui/tervane.hpp"
+
+using calcul::arrondiCm;
+
+namespace {
+
+constexpr double kPas = 0.01;        // search step of every growing loop
+constexpr double kCoteLimite = 20;   // a growing side stops at 20 m
+
+}  // namespace
+
+double Tervane::CalDs(double A, double B) {
+  double d = std::max((A - Ap) / 4, (B - Bp) / 4);
+  if (Hsem > d + 0.05) d = Hsem - 0.05;
+  return arrondiCm(d);
+}
+
+bool Tervane::Test_Dim(double A, double B, double d) {
+  const double cc = coef_comb;
+  double P = A * B * (d + 0.05) * 0.022 * cc + N_elu + Ap * Bp * H_fut * 0.025 * cc;
+  double Vs;
+  if (H_fut > 0 && H_terresursemelle > H_fut)
+    Vs = (A * B - Ap * Bp) * H_fut + A * B * (H_terresursemelle - H_fut);
+  else
+    Vs = (A * B - Ap * Bp) * H_terresursemelle;
+  P = P + cc * 0.018 * Vs;
+  const bool convient = P > 0 && A * B * q * coef_vent > P;
+  return !convient;
+}
+
+void Tervane::DimSemelle() {
+  const bool isolee = PopupMenu1.listIndex() == 0;
+  double S = N_elu / (q * coef_vent);
+  if (S < 0) S = 0;
+
+  double A = 0, B = 0, d = 0;
+  bool candidat = false;
+
+  if (Asem != 0 && Bsem != 0) {
+    d = CalDs(Asem, Bsem);
+    if (Test_Dim(Asem, Bsem, d)) {
+      Erreur(6);
+      Asem = 0;
+      if (isolee) Bsem = 0;
+    } else {
+      A = Asem;
+      B = Bsem;
+      candidat = true;
+    }
+  }
+
+  if (!candidat) {
+    if (Asem != 0 && Bsem == 0) {
+      A = Asem;
+      B = S / A;
+      d = CalDs(A, B);
+      bool trop;
+      double avant;
+      do {
+        trop = Test_Dim(A, B, d);
+        avant = B;
+        B = B + kPas;
+        d = CalDs(A, B);
+      } while (trop && avant < kCoteLimite);
+    } else if (Bsem != 0 && Asem == 0) {
+      B = Bsem;
+      A = S / B;
+      d = CalDs(A, B);
+      bool trop;
+      double avant;
+      do {
+        trop = Test_Dim(A, B, d);
+        avant = A;
+        A = A + kPas;
+        d = CalDs(A, B);
+      } while (trop && avant < kCoteLimite);
+    } else {
+      const double a = Ap, b = Bp;
+      switch (PopupMenu2.listIndex()) {
+        case 0:  // homothétique
+          A = std::sqrt(S * a / b);
+          if (!(A > 0)) A = a;
+          B = S / A;
+          if (!(B > 0)) B = b;
+          break;
+        case 1: {  // à débord constant
+          const double c = (std::sqrt(b * b + a * a - 2 * a * b + 4 * S) - (b + a)) / 4 * 2;
+          A = a + c;
+          B = b + c;
+          break;
+        }
+        case 2:  // économique
+          A = 0;
+          while (A * (A * A * (2 * A + 0.3 - a) - S * (0.3 - b)) - 2 * S * S < 0 && A < kCoteLimite) {
+            A = A + kPas;
+            B = S / A;
+          }
+          break;
+        default:
+          break;
+      }
+      d = CalDs(A, B);
+      bool trop;
+      double avant;
+      do {
+        trop = Test_Dim(A, B, d);
+        avant = A;
+        A = A + kPas;
+        B = B + kPas;
+        d = CalDs(A, B);
+      } while (trop && avant < kCoteLimite);
+    }
+  }
+
+  if (Test_Dim(A, B, d)) {
+    Asem = 0;
+    if (isolee) Bsem = 0;
+    return;
+  }
+  Asem = arrondiCm(A);
+  Bsem = arrondiCm(B);
+  d = CalDs(A, B);
+  if (Ap + 0.1 > Asem) Asem = Ap + 0.1;
+  if (isolee && Bp + 0.1 > Bsem) Bsem = Bp + 0.1;
+  if (d + 0.05 > Hsem) Hsem = d + 0.05;
+  Hsem = arrondiCm(Hsem);
+  if (Hsem < 0.2) Hsem = 0.2;
+}
