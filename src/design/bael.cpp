@@ -57,7 +57,8 @@ void Verif_ELS() {
   const double A = b.SAI / 10000, Ac = b.SAC / 10000;
   const double n = 15 * (A + Ac);
   const double y1 = (-n + std::sqrt(n * n + 4 * (b.B0 / 2) * 15 * (A * b.D + Ac * b.Dpr))) / (2 * (b.B0 / 2));
-  const double I = b.B0 / 3 * (y1 * y1 * y1) + 15 * (A * ((b.D - y1) * (b.D - y1)) + Ac * ((b.Dpr - y1) * (b.Dpr - y1)));
+  const double I =
+      b.B0 / 3 * (y1 * y1 * y1) + 15 * (A * ((b.D - y1) * (b.D - y1)) + Ac * ((b.Dpr - y1) * (b.Dpr - y1)));
   b.Sigma_bcT = b.Mt_s * y1 / I;
 }
 

@@ -290,3 +290,6 @@ bool Tervane::Lance_Calcul() {
   }
   return !interrompu;
 }
+
+// "Calculer".
+void Tervane::PushButton1_Action() { Lance_Calcul(); }

@@ -131,19 +131,44 @@ void Tervane::Calcul_Combinaison(std::int64_t i) {
       x = x + Fa;
     } else {
       switch (p) {
-        case 1: x = x + 1.5 * Q; break;
-        case 2: x = x + 1.5 * Q + 1 * Sn; break;
-        case 3: x = x + 1.5 * Q + 1.2 * Wn; break;
-        case 4: x = x + 1.5 * Q + 1 * Sn + 1.2 * Wn; break;
-        case 5: x = x + 1.5 * Sn; break;
-        case 6: x = x + 1 * Q + 1.5 * Sn; break;
-        case 7: x = x + 1.5 * Sn + 1.2 * Wn; break;
-        case 8: x = x + 1 * Q + 1.5 * Sn + 1.2 * Wn; break;
-        case 9: x = x + 1.8 * Wn; break;
-        case 10: x = x + 1 * Q + 1.8 * Wn; break;
-        case 11: x = x + 1 * Sn + 1.8 * Wn; break;
-        case 12: x = x + 1 * Q + 1 * Sn + 1.8 * Wn; break;
-        default: break;
+        case 1:
+          x = x + 1.5 * Q;
+          break;
+        case 2:
+          x = x + 1.5 * Q + 1 * Sn;
+          break;
+        case 3:
+          x = x + 1.5 * Q + 1.2 * Wn;
+          break;
+        case 4:
+          x = x + 1.5 * Q + 1 * Sn + 1.2 * Wn;
+          break;
+        case 5:
+          x = x + 1.5 * Sn;
+          break;
+        case 6:
+          x = x + 1 * Q + 1.5 * Sn;
+          break;
+        case 7:
+          x = x + 1.5 * Sn + 1.2 * Wn;
+          break;
+        case 8:
+          x = x + 1 * Q + 1.5 * Sn + 1.2 * Wn;
+          break;
+        case 9:
+          x = x + 1.8 * Wn;
+          break;
+        case 10:
+          x = x + 1 * Q + 1.8 * Wn;
+          break;
+        case 11:
+          x = x + 1 * Sn + 1.8 * Wn;
+          break;
+        case 12:
+          x = x + 1 * Q + 1 * Sn + 1.8 * Wn;
+          break;
+        default:
+          break;
       }
     }
   }

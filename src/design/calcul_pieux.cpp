@@ -428,7 +428,7 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
       AI[0][3] = 2 * (A + B) - 0.16 - 0.2 + 0.025 * AI[0][2];
       break;
     }
-    case 4: {  // three piles
+    case 4: {                     // three piles
       const double n = AI[2][1];  // grid bars per metre
       const double C2 = C2_3_pieux, C3 = C3_3_pieux;
       AI[1][3] = 3 * (A + B) + 0.045 * d1;

@@ -10,8 +10,8 @@ using calcul::arrondiCm;
 
 namespace {
 
-constexpr double kPas = 0.01;        // search step of every growing loop
-constexpr double kCoteLimite = 20;   // a growing side stops at 20 m
+constexpr double kPas = 0.01;       // search step of every growing loop
+constexpr double kCoteLimite = 20;  // a growing side stops at 20 m
 
 }  // namespace
 

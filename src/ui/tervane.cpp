@@ -187,6 +187,7 @@ void Tervane::CreateControls() {
   // Events are bound once every design-time property is in place, so that
   // setting the first rows of the pop-up menus runs no rule.
   Canvas2.onPaint = [this](platform::Graphics& g) { Canvas2_Paint(g); };
+  PushButton1.onAction = [this] { PushButton1_Action(); };
 }
 
 // Controls 1 to 30 of the creation order.

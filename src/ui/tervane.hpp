@@ -53,8 +53,8 @@ class Tervane : public platform::Window {
   platform::PushButton& PushButton1;  // "Calculer", default button
   platform::PushButton& PushButton2;  // "Dessiner"
   platform::StaticText& StaticText1;
-  platform::PopupMenu& PopupMenu1;  // foundation type: 0 isolated, 1 strip, 2..5 pile cap on 1..4 piles
-  platform::Canvas& Canvas1;        // small mark
+  platform::PopupMenu& PopupMenu1;    // foundation type: 0 isolated, 1 strip, 2..5 pile cap on 1..4 piles
+  platform::Canvas& Canvas1;          // small mark
   platform::PushButton& PushButton3;  // "Effacer"
   platform::PopupMenu& PopupMenu2;    // plan-shape rule
   platform::PopupMenu& PopupMenu3;    // crack class
@@ -82,12 +82,12 @@ class Tervane : public platform::Window {
   platform::EditField& EditField3;   // soil stress q (MPa) / slab thickness (m)
   platform::StaticText& StaticText11;
   platform::StaticText& StaticText12;
-  platform::EditField& EditField18;   // footing side A (m)
+  platform::EditField& EditField18;    // footing side A (m)
   platform::StaticText& StaticText19;  // overlay of EditField18
-  platform::EditField& EditField19;   // footing side B (m)
+  platform::EditField& EditField19;    // footing side B (m)
   platform::StaticText& StaticText29;  // overlay of EditField19
   platform::StaticText& StaticText14;
-  platform::EditField& EditField20;   // footing height H (m)
+  platform::EditField& EditField20;    // footing height H (m)
   platform::StaticText& StaticText30;  // overlay of EditField20
   platform::StaticText& StaticText15;
   platform::StaticText& StaticText16;
@@ -102,8 +102,8 @@ class Tervane : public platform::Window {
   platform::StaticText& StaticText24;
   platform::EditField& EditField23;  // number of footings / strip length
   platform::StaticText& StaticText10;
-  platform::StaticText& MegaNml;      // template
-  platform::StaticText& Tonnesml;     // template
+  platform::StaticText& MegaNml;       // template
+  platform::StaticText& Tonnesml;      // template
   platform::StaticText& StaticText25;  // template
   platform::StaticText& StaticText26;  // template
   platform::StaticText& StaticText27;  // template
@@ -200,6 +200,35 @@ class Tervane : public platform::Window {
 
   // ------------------------------------------------------- calculation
   // (declared by the design calculation, defined in src/design)
+  // One complete design of the foundation in the form; true when the run
+  // completed (inputs accepted, every combination sized, not stopped).
+  bool Lance_Calcul();
+  bool Lit_Donnees();
+  void Calcul_Combinaison(std::int64_t i);
+  void Calcul_Ancrage(std::int64_t fe);
+  void DimSemelle();
+  double CalDs(double A, double B);
+  bool Test_Dim(double A, double B, double d);
+  void Affiche_Resultats();
+  void Calcul_Acier(double Nu, double Ns);
+  void Choixacier1();
+  void Choixacier2();
+  void CalLong();
+  void Recherche_H_eco();
+  void Calcul_e();
+  double Calcul_prix();
+  // False when no side A up to the 20 m limit carries the load (Asem is then 0).
+  bool Calcul_avec_M_et_H();
+  void Verif_contrainte_beton();
+  void Dimsemelle_1_pieu();
+  void Calcul_Acier_1_pieu(double Nu, double Ns);
+  void Dimsemelle_2_pieux();
+  void Calcul_Acier_2_pieux(double Nu, double Ns);
+  void Dimsemelle_3_pieux();
+  void Calcul_Acier_3_pieux(double Nu, double Ns);
+  void Dimsemelle_4_pieux();
+  void Calcul_Acier_4_pieux(double Nu, double Ns);
+  void Choix_Aciers_Massif_Pieux();
 
   // ---------------------------------------------- note and drawing sheet
   // (declared by the outputs, defined in src/output)

@@ -1,0 +1,117 @@
+#include <cmath>
+
+#include "calcul_fixture.hpp"
+
+namespace {
+
+class CalcAcierTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetBAEL();
+    // FeE 400, Fc28 25, a 1 m wide section of 0.5 m effective depth.
+    BAELState& b = BAEL();
+    b.Fbu = 0.85 * 25 / 1.5;
+    b.SB = 15;
+    b.SS = 400 / 1.15;
+    b.Mul = 644.0 * (883.0 / 1205.0) / 1205.0;
+    b.B0 = 1;
+    b.D = 0.5;
+    b.Dpr = 0.05;
+  }
+  void moments(double mu) {
+    BAEL().Mt_u = mu * BAEL().B0 * BAEL().D * BAEL().D * BAEL().Fbu;
+    BAEL().Mt_s = BAEL().Mt_u / 1.425;
+  }
+};
+
+TEST_F(CalcAcierTest, UltimateDesignAlone) {
+  BAEL().Mt_u = 0.2;
+  BAEL().Mt_s = 0.2 / 1.425;
+  CalcAcier(0);
+  // mu = 0.0565, alpha = 0.0727: 0.2 / ((1 - 0.4 alpha) 0.5 fe/1.15).
+  EXPECT_NEAR(BAEL().SAI, 11.844, 1e-3);
+  EXPECT_EQ(BAEL().SAC, 0);
+  EXPECT_NEAR(BAEL().Sigma_bcT, 5.216, 1e-3);
+}
+
+TEST_F(CalcAcierTest, ReducedMomentLimit) {
+  // mu = 0.48 exactly is designed, a hair above gives no steel.
+  BAELState& b = BAEL();
+  b.B0 = 1;
+  b.D = 1;
+  b.Fbu = 1;
+  b.Mt_u = 0.48;
+  b.Mt_s = 0.48 / 1.425;
+  CalcAcier(0);
+  EXPECT_GT(b.SAI, 0);
+  b.Mt_u = 0.4800001;
+  CalcAcier(0);
+  EXPECT_EQ(b.SAI, 0);
+  EXPECT_EQ(b.SAC, 0);
+}
+
+TEST_F(CalcAcierTest, SectionWithoutDepthGetsNoSteel) {
+  BAEL().D = 0;
+  BAEL().B0 = 0;
+  BAEL().Mt_u = 0;
+  BAEL().Mt_s = 0;
+  CalcAcier(2);
+  EXPECT_EQ(BAEL().SAI, 0);
+  EXPECT_EQ(BAEL().SAC, 0);
+}
+
+TEST_F(CalcAcierTest, CrackingClassesOnlyIncreaseTheSteel) {
+  double sai[3];
+  const double sigma[3] = {400 / 1.15, 201.63, 164.97};
+  for (int k = 0; k < 3; ++k) {
+    BAEL().Sigma_st_Ad = sigma[k];
+    BAEL().Mt_u = 0.2;
+    BAEL().Mt_s = 0.2 / 1.425;
+    CalcAcier(k);
+    sai[k] = BAEL().SAI;
+    EXPECT_GE(BAEL().SAC, 0);
+  }
+  EXPECT_LT(sai[0], sai[1]);
+  EXPECT_LT(sai[1], sai[2]);
+  // Class 1: c = 0.00279, the lever-arm ratio ends near 0.908 at 201 MPa.
+  EXPECT_NEAR(sai[1], 0.2 / 1.425 / (0.908 * 0.5 * 201) * 10000, 0.05);
+}
+
+TEST_F(CalcAcierTest, ServiceDesignWithoutMomentGivesNothing) {
+  BAEL().Sigma_st_Ad = 201.63;
+  BAEL().Mt_s = 0;
+  BAEL().SAI = 0;
+  BAEL().SAC = 0;
+  Elser();
+  EXPECT_EQ(BAEL().SAI, 0);
+  EXPECT_EQ(BAEL().SAC, 0);
+}
+
+TEST_F(CalcAcierTest, ServiceDesignStopsOnAValueThatIsNotANumber) {
+  BAEL().Sigma_st_Ad = 201.63;
+  BAEL().Mt_s = std::nan("");
+  Elser();  // returns: the lever-arm search is bounded
+  SUCCEED();
+}
+
+TEST_F(CalcAcierTest, CompressionSteelCarriesTheMomentAboveTheLimit) {
+  BAELState& b = BAEL();
+  moments(0.45);
+  b.SAI = 0;
+  b.SAC = 0;
+  Comp();
+  const double alphaL = (1 - std::sqrt(1 - 2 * b.Mul)) / 0.8;
+  const double M1 = b.Mul * b.B0 * b.D * b.D * b.Fbu;
+  EXPECT_NEAR(b.Mul, 0.3916, 5e-5);
+  EXPECT_GT(b.SAC, 0);
+  EXPECT_NEAR(b.SAI - b.SAC, M1 / ((1 - 0.4 * alphaL) * b.D * (400 / 1.15)) * 10000, 1e-9);
+}
+
+TEST_F(CalcAcierTest, HeavySectionNeedsCompressionSteelAtService) {
+  moments(0.45);
+  CalcAcier(0);
+  EXPECT_GT(BAEL().SAC, 0);
+  EXPECT_GT(BAEL().SAI, BAEL().SAC);
+}
+
+}  // namespace
