@@ -238,6 +238,8 @@ class Tervane : public platform::Window {
 
   // ---------------------------------------------------- dialog openers
   // (declared by the option dialogs and the manual reinforcement dialog)
+  // Asks for the column starter bars before a drawing sheet is composed.
+  void Choix_Attentes();
 
  protected:
   void Event_Open() override;

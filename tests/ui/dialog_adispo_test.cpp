@@ -76,6 +76,8 @@ struct SlotCase {
   std::int64_t afterOk;
 };
 
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.what; }
+
 class DialogADispoSlots : public DialogADispoTest, public ::testing::WithParamInterface<SlotCase> {};
 
 TEST_P(DialogADispoSlots, ConfirmWritesTheCaptionOrZeroAndCancelKeepsTheSlot) {

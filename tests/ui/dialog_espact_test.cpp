@@ -88,6 +88,8 @@ struct SpacingCase {
   std::int64_t stmi, espact;
 };
 
+void PrintTo(const SpacingCase& c, std::ostream* os) { *os << (c.libre ? "libre " : "fixe ") << c.minimum << " | " << c.fixed; }
+
 class DialogEspactStore : public DialogEspactTest, public ::testing::WithParamInterface<SpacingCase> {};
 
 TEST_P(DialogEspactStore, ConfirmStoresTheModeAndBothSpacingsCutTowardZero) {

@@ -72,6 +72,8 @@ struct StrengthCase {
   std::int64_t fc28;
 };
 
+void PrintTo(const StrengthCase& c, std::ostream* os) { *os << c.typed; }
+
 class DialogFc28Store : public DialogFc28Test, public ::testing::WithParamInterface<StrengthCase> {};
 
 TEST_P(DialogFc28Store, ConfirmStoresTheCutStrengthAndChecksOnlyAutre) {

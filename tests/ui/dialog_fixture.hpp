@@ -9,17 +9,21 @@
 #include "design/module1.hpp"
 #include "support/headless_test.hpp"
 #include "ui/dialog_adispo.hpp"
+#include "ui/dialog_attentes.hpp"
+#include "ui/dialog_choix_acier_manuel.hpp"
 #include "ui/dialog_espact.hpp"
 #include "ui/dialog_fc28.hpp"
 #include "ui/dialog_mh.hpp"
 #include "ui/dialog_prix.hpp"
 #include "ui/menu_bar.hpp"
+#include "ui/tervane.hpp"
 
 class DialogTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
     resetDialogs();
+    resetTervane();
     resetModule1();
     resetBAEL();
     resetMenu();
@@ -39,11 +43,14 @@ class DialogTest : public HeadlessTest {
   }
   void TearDown() override {
     resetDialogs();
+    resetTervane();
     resetMenu();
     HeadlessTest::TearDown();
   }
   static void resetDialogs() {
     resetDialogADispo();
+    resetDialogAttentes();
+    resetDialogChoixAcierManuel();
     resetDialogEspact();
     resetDialogFc28();
     resetDialogMH();

@@ -82,6 +82,8 @@ struct OptionCase {
   double coef;
 };
 
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.check << " " << c.typed; }
+
 class DialogMHStore : public DialogMHTest, public ::testing::WithParamInterface<OptionCase> {};
 
 TEST_P(DialogMHStore, ConfirmStoresBothAsTyped) {

@@ -74,6 +74,8 @@ struct PriceCase {
   std::int64_t prixB, prixA;
 };
 
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.concrete << " | " << c.steel; }
+
 class DialogPrixStore : public DialogPrixTest, public ::testing::WithParamInterface<PriceCase> {};
 
 TEST_P(DialogPrixStore, ConfirmStoresTheTypedPricesCutTowardZero) {

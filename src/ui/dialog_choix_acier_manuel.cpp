@@ -1,0 +1,360 @@
+#include "ui/dialog_choix_acier_manuel.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "design/module1.hpp"
+#include "platform/backend.hpp"
+#include "ui/dialog_common.hpp"
+#include "ui/tervane.hpp"
+
+using namespace platform;
+
+namespace {
+
+// Foundation kinds, as the main window's type pop-up lists them.
+constexpr int kOnePile = 2;
+constexpr int kTwoPiles = 3;
+
+int foundationKind() { return tervane().PopupMenu1.listIndex(); }
+
+// One control of the window, in creation order (also the tab order).
+struct ControlSpec {
+  char kind;  // 'L' label, 'E' text field, 'B' push button
+  int number;
+  int left, top, width, height;
+  const char* text;
+};
+
+// Four bar groups with their tops at 6, 116, 223 and 330: title, required
+// area 23 lower, count and diameter 52 lower, provided area 79 lower.
+constexpr ControlSpec kControls[] = {
+    {'L', 1, 13, 6, 142, 20, "Aciers parallèlles à a"},
+    {'L', 2, 13, 29, 133, 20, "Section nécessaire :"},
+    {'L', 3, 145, 29, 43, 20, ""},
+    {'L', 4, 198, 29, 31, 20, "cm2"},
+    {'L', 5, 13, 58, 60, 20, "Nombre ="},
+    {'E', 1, 82, 57, 40, 22, ""},
+    {'L', 6, 132, 58, 71, 20, "diamètre ="},
+    {'E', 2, 206, 57, 40, 22, ""},
+    {'E', 9, 308, 57, 40, 22, "1"},
+    {'L', 7, 13, 85, 133, 20, "Mis en oeuvre :"},
+    {'L', 8, 145, 85, 43, 20, ""},
+    {'L', 9, 198, 85, 31, 20, "cm2"},
+    {'L', 10, 13, 116, 201, 20, "Aciers parallèlles à b"},
+    {'L', 11, 13, 139, 133, 20, "Section nécessaire :"},
+    {'L', 12, 145, 139, 43, 20, ""},
+    {'L', 13, 198, 139, 56, 20, "cm2"},
+    {'L', 14, 13, 168, 60, 20, "Nombre ="},
+    {'E', 3, 82, 167, 40, 22, ""},
+    {'L', 15, 132, 168, 71, 20, "diamètre ="},
+    {'E', 4, 206, 167, 40, 22, ""},
+    {'L', 16, 13, 195, 133, 20, "Mis en oeuvre :"},
+    {'L', 17, 145, 195, 43, 20, ""},
+    {'L', 18, 198, 195, 56, 20, "cm2"},
+    {'B', 1, 283, 108, 75, 20, "D'accord"},
+    {'L', 19, 13, 223, 270, 20, "Cadres ou cerces horizontaux intermédiaires"},
+    {'L', 20, 13, 246, 133, 20, "Section nécessaire :"},
+    {'L', 21, 145, 246, 43, 20, ""},
+    {'L', 22, 198, 246, 56, 20, "cm2/ml"},
+    {'L', 23, 13, 275, 60, 20, "Nombre ="},
+    {'E', 5, 82, 274, 40, 22, ""},
+    {'L', 24, 132, 275, 71, 20, "diamètre ="},
+    {'E', 6, 206, 274, 40, 22, ""},
+    {'L', 25, 13, 302, 133, 20, "Mis en oeuvre :"},
+    {'L', 26, 145, 302, 43, 20, ""},
+    {'L', 27, 198, 302, 56, 20, "cm2"},
+    {'L', 28, 13, 330, 270, 20, "Aciers verticaux : Cadres et épingles "},
+    {'L', 29, 13, 353, 133, 20, "Section nécessaire :"},
+    {'L', 30, 145, 353, 43, 20, ""},
+    {'L', 31, 198, 353, 56, 20, "cm2/ml"},
+    {'L', 32, 13, 382, 60, 20, "Nombre ="},
+    {'E', 7, 82, 381, 40, 22, ""},
+    {'L', 33, 132, 382, 71, 20, "diamètre ="},
+    {'E', 8, 206, 381, 40, 22, ""},
+    {'L', 34, 13, 409, 133, 20, "Mis en oeuvre :"},
+    {'L', 35, 145, 409, 43, 20, ""},
+    {'L', 36, 198, 409, 56, 20, "cm2/ml"},
+    {'L', 37, 258, 275, 25, 20, ""},
+    {'L', 38, 283, 275, 35, 20, ""},
+    {'L', 39, 251, 58, 51, 20, "Nb lits ="},
+};
+
+// Steel area in cm2 of a count of bars of a diameter in mm; the count enters
+// by its whole number of bars.
+double providedArea(const EditField& count, const EditField& diameter) {
+  const double n = static_cast<double>(truncToInt(toDouble(count.text())));
+  const double r = toDouble(diameter.text()) / 10;
+  return n * r * r / 4 * 3.141592653589793;
+}
+
+double wholeCount(const EditField& f) { return static_cast<double>(ui_dialogs::typedInteger(f)); }
+
+// Holds the thread for a number of ticks (sixtieths of a second) so that the
+// corrected count is seen. A clock that stops advancing cannot hold it for
+// ever: after a second without a tick the wait ends.
+void pauseTicks(std::int64_t count) {
+  const std::int64_t start = backend().ticks();
+  std::int64_t last = start;
+  int stalled = 0;
+  for (;;) {
+    const std::int64_t now = backend().ticks();
+    if (now >= start + count || now < start) return;
+    if (now != last) {
+      last = now;
+      stalled = 0;
+      continue;
+    }
+    if (++stalled > 1000) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+}  // namespace
+
+DialogChoixAcierManuel::DialogChoixAcierManuel() : Window("DialogChoixAcierManuel") {
+  setKind(WindowKind::MovableModal);
+  setTitle("Choix des aciers manuel");
+  setSize(371, 441);
+  setResizable(false);
+  setCloseBox(false);
+  int order = 0;
+  for (const ControlSpec& s : kControls) {
+    switch (s.kind) {
+      case 'L': {
+        auto& c = ui_dialogs::addControl<platform::StaticText>(*this, order, "StaticText" + std::to_string(s.number),
+                                                               s.left, s.top, s.width, s.height);
+        c.setText(s.text);
+        staticTexts_[s.number] = &c;
+        break;
+      }
+      case 'E': {
+        auto& c = ui_dialogs::addControl<platform::EditField>(*this, order, "EditField" + std::to_string(s.number),
+                                                              s.left, s.top, s.width, s.height);
+        c.setText(s.text);
+        editFields_[s.number] = &c;
+        break;
+      }
+      default: {
+        auto& c = ui_dialogs::addControl<platform::PushButton>(*this, order, "PushButton" + std::to_string(s.number),
+                                                               s.left, s.top, s.width, s.height);
+        c.setCaption(s.text);
+        c.setDefault(true);
+        pushButton1_ = &c;
+        break;
+      }
+    }
+  }
+  // Groups 3 and 4 and the layer count are used by pile caps only; Open
+  // enables what the foundation kind needs.
+  for (int n : {5, 6, 7, 8, 9}) editFields_[n]->setEnabled(false);
+  editFields_[9]->setVisible(false);
+  staticTexts_[39]->setVisible(false);
+
+  editFields_[1]->onTextChange = [this] { EditField1_TextChange(); };
+  for (int n = 2; n <= 9; ++n) editFields_[n]->onTextChange = [this] { Calcul_Section(); };
+  pushButton1_->onAction = [this] { PushButton1_Action(); };
+}
+
+platform::StaticText& DialogChoixAcierManuel::StaticText(int n) const { return *staticTexts_[n]; }
+platform::EditField& DialogChoixAcierManuel::EditField(int n) const { return *editFields_[n]; }
+
+void DialogChoixAcierManuel::Event_Open() {
+  const int k = foundationKind();
+  auto& m = Module1();
+  auto& ai = m.AI;
+  auto& a = m.A;
+  auto show = [](platform::EditField& f, double v) { f.setText(rtoa(v, 0)); };
+  auto fillGroup1 = [&](double count, double diameter) {
+    show(*editFields_[1], count);
+    editFields_[1]->setSelLength(255);
+    show(*editFields_[2], diameter);
+  };
+
+  if (k > kTwoPiles) {
+    // Three or four piles. The automatic choice left counts over the whole
+    // cap in rows 2 and 4; the dialog reads both fields per metre, so it
+    // proposes the grid density that the choice settled.
+    setSize(371, 329);
+    staticTexts_[1]->setText("Cerces principales");
+    staticTexts_[10]->setText("Quadrillages inf. et sup.");
+    staticTexts_[13]->setText("cm2/ml");
+    staticTexts_[18]->setText("cm2/ml");
+    editFields_[5]->setEnabled(true);
+    editFields_[6]->setEnabled(true);
+    staticTexts_[3]->setText(rtoa(a[1], 2));
+    staticTexts_[12]->setText(rtoa(a[2], 2));
+    staticTexts_[21]->setText(rtoa(a[3], 2));
+    const double perMetre = static_cast<double>(tervane().Nb_quadrillage);
+    fillGroup1(ai[1][1], ai[1][2]);
+    show(*editFields_[3], perMetre);
+    show(*editFields_[4], ai[2][2]);
+    show(*editFields_[5], perMetre);
+    show(*editFields_[6], ai[4][2]);
+  } else if (k == kTwoPiles) {
+    setSize(371, 441);
+    staticTexts_[1]->setText("Aciers inférieurs");
+    staticTexts_[10]->setText("Aciers supérieurs");
+    // Groups 3 and 4 exchange their titles: group 3 holds the vertical
+    // frames and pins, group 4 the intermediate horizontal frames.
+    const std::string kept = staticTexts_[28]->text();
+    staticTexts_[28]->setText(staticTexts_[19]->text());
+    staticTexts_[19]->setText(kept);
+    staticTexts_[37]->setText("e = ");
+    for (int n : {5, 6, 7, 8, 9}) editFields_[n]->setEnabled(true);
+    staticTexts_[39]->setVisible(true);
+    editFields_[9]->setVisible(true);
+    staticTexts_[3]->setText(rtoa(a[1], 2));
+    staticTexts_[12]->setText(rtoa(a[2], 2));
+    staticTexts_[21]->setText(rtoa(a[3], 2));
+    staticTexts_[30]->setText(rtoa(a[0], 2));
+    fillGroup1(ai[1][1], ai[1][2]);
+    show(*editFields_[3], ai[2][1]);
+    show(*editFields_[4], ai[2][2]);
+    show(*editFields_[5], ai[4][1] + 2);
+    show(*editFields_[6], ai[3][2]);
+    show(*editFields_[7], ai[0][1]);
+    show(*editFields_[8], ai[0][2]);
+  } else if (k == kOnePile) {
+    setSize(371, 329);
+    staticTexts_[1]->setText("Aciers inférieurs");
+    staticTexts_[10]->setText("Aciers supérieurs");
+    editFields_[5]->setEnabled(true);
+    editFields_[6]->setEnabled(true);
+    staticTexts_[3]->setText(rtoa(a[1], 2));
+    staticTexts_[12]->setText(rtoa(a[2], 2));
+    staticTexts_[21]->setText(rtoa(a[3], 2));
+    fillGroup1(ai[1][1], ai[1][2]);
+    show(*editFields_[3], ai[2][1]);
+    show(*editFields_[4], ai[2][2]);
+    show(*editFields_[5], ai[3][1]);
+    show(*editFields_[6], ai[3][2]);
+  } else {
+    // Isolated or strip footing: each direction shows its whole count, the
+    // bars that the choice set apart in rows 3 and 4 included.
+    setSize(371, 221);
+    staticTexts_[3]->setText(rtoa(a[1], 2));
+    staticTexts_[12]->setText(rtoa(a[2], 2));
+    fillGroup1(ai[1][1] + ai[3][1], ai[1][2]);
+    show(*editFields_[3], ai[2][1] + ai[4][1]);
+    show(*editFields_[4], ai[2][2]);
+  }
+  Calcul_Section();
+}
+
+void DialogChoixAcierManuel::Calcul_Section() {
+  const double layers = static_cast<double>(truncToInt(toDouble(editFields_[9]->text())));
+  const double area1 = providedArea(*editFields_[1], *editFields_[2]) * layers;
+  staticTexts_[8]->setText(rtoa(area1, 2));
+  const double area2 = providedArea(*editFields_[3], *editFields_[4]);
+  staticTexts_[17]->setText(rtoa(area2, 2));
+  const double area3 = providedArea(*editFields_[5], *editFields_[6]);
+  staticTexts_[26]->setText(rtoa(area3, 2));
+  if (foundationKind() == kTwoPiles) {
+    // Spacing in cm at which the vertical legs give the required area per
+    // metre; without a requirement there is no spacing to show.
+    const double required = Module1().A[3];
+    const double spacing = required == 0 ? 0 : area3 / required * 100;
+    staticTexts_[38]->setText(required == 0 || !std::isfinite(spacing) ? std::string{} : rtoa(spacing, 0));
+  }
+  const double area4 = providedArea(*editFields_[7], *editFields_[8]);
+  staticTexts_[35]->setText(rtoa(area4, 2));
+}
+
+void DialogChoixAcierManuel::EditField1_TextChange() {
+  Calcul_Section();
+  if (foundationKind() == kTwoPiles) {
+    // The top bars and the vertical legs of a two-pile cap follow the bottom
+    // bars per layer until the engineer overtypes them.
+    const std::string count = editFields_[1]->text();
+    editFields_[3]->setText(count);
+    editFields_[5]->setText(count);
+  }
+}
+
+void DialogChoixAcierManuel::PushButton1_Action() {
+  // What is checked is what is shown: the provided areas as rounded on screen.
+  const double p1 = toDouble(staticTexts_[8]->text());
+  const double p2 = toDouble(staticTexts_[17]->text());
+  tervane().Nb_Lit = 1;
+  auto& m = Module1();
+  auto& ai = m.AI;
+  if (p1 < m.A[1] || p2 < m.A[2]) {
+    backend().beep();
+    return;
+  }
+  const int k = foundationKind();
+  auto number = [this](int n) { return ui_dialogs::typedNumber(*editFields_[n]); };
+  auto count = [this](int n) { return wholeCount(*editFields_[n]); };
+
+  if (k == kOnePile) {
+    ai[1][1] = count(1);
+    ai[1][2] = number(2);
+    ai[2][1] = count(3);
+    ai[2][2] = number(4);
+    ai[3][1] = count(5);
+    ai[3][2] = number(6);
+  } else if (k == kTwoPiles) {
+    // The vertical legs cannot outnumber the bottom bars of a layer; the
+    // frame of a cross-section takes two legs, so fewer than two legs would
+    // leave a negative number of pins.
+    const bool tooManyLegs = number(1) < number(5);
+    const double legs = tooManyLegs ? number(1) : number(5);
+    if (platform::truncToInt(legs) < 2) {
+      backend().beep();
+      return;
+    }
+    if (tooManyLegs) {
+      editFields_[5]->setText(editFields_[1]->text());
+      backend().refreshNow(*editFields_[5]);
+      backend().beep();
+      pauseTicks(120);
+    }
+    ai[1][1] = count(1);
+    ai[1][2] = number(2);
+    ai[2][1] = count(3);
+    ai[2][2] = number(4);
+    ai[3][1] = 1;
+    ai[3][2] = number(6);
+    ai[4][1] = count(5) - 2;
+    ai[4][2] = number(6);
+    ai[0][1] = count(7);
+    ai[0][2] = number(8);
+    tervane().Nb_Lit = truncToInt(number(9));
+  } else if (k == 4 || k == 5) {
+    Tervane& t = tervane();
+    const double x = k == 4 ? t.C2_3_pieux : t.Asem;
+    const double y = k == 4 ? t.C3_3_pieux : t.Bsem;
+    t.Nb_quadrillage = truncToInt(number(3));
+    const double nq = static_cast<double>(t.Nb_quadrillage);
+    ai[1][1] = count(1);
+    ai[1][2] = number(2);
+    // Bars at nq per metre across x and y metres, one at each end; row 3
+    // holds both directions and row 2 four fewer.
+    ai[2][1] = static_cast<double>(((floorToInt(nq * y) + (floorToInt(nq * x) + 1)) + 1) - 4);
+    ai[3][1] = ai[2][1] + 4;
+    ai[2][2] = number(4);
+    ai[3][2] = ai[2][2];
+    ai[4][1] = count(5);
+    ai[4][2] = number(6);
+  } else {
+    // A footing keeps the engineer's count whole in rows 1 and 2: the bar
+    // lengths are worked out afterwards from those rows alone, which sets
+    // bars apart again by their own rule.
+    ai[1][1] = count(1);
+    if (ai[3][1] > 0) ai[3][1] = 0;
+    ai[1][2] = number(2);
+    ai[2][1] = count(3);
+    if (ai[4][1] > 0) ai[4][1] = 0;
+    ai[2][2] = number(4);
+  }
+  hide();
+}
+
+namespace {
+ui_dialogs::SingleDialog<DialogChoixAcierManuel> manuelInstance;
+}
+
+DialogChoixAcierManuel& dialogChoixAcierManuel() { return manuelInstance.get(); }
+void resetDialogChoixAcierManuel() { manuelInstance.reset(); }

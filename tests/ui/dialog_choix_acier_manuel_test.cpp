@@ -1,0 +1,600 @@
+// The manual reinforcement dialog: its window, its opening per foundation
+// kind, the provided areas and the confirmation.
+#include <cmath>
+
+#include "dialog_fixture.hpp"
+
+using namespace platform;
+
+namespace {
+
+enum Kind { Isolee = 0, Filante = 1, UnPieu = 2, DeuxPieux = 3, TroisPieux = 4, QuatrePieux = 5 };
+
+class ManuelTest : public DialogTest {
+ protected:
+  using Dialog = DialogChoixAcierManuel;
+
+  // Selects the foundation kind in the main window, then opens the dialog
+  // modally and closes it, as its opener does.
+  void run(int kind, std::function<void(Dialog&)> script) {
+    tervane().PopupMenu1.setListIndex(kind);
+    answer<Dialog>("DialogChoixAcierManuel", std::move(script));
+    dialogChoixAcierManuel().showModal();
+    dialogChoixAcierManuel().close();
+  }
+  static void set(Dialog& d, int field, const char* text) { d.EditField(field).type(text); }
+  static std::string label(Dialog& d, int n) { return d.StaticText(n).text(); }
+  static void ok(Dialog& d) { d.PushButton1().push(); }
+};
+
+// ------------------------------------------------------------------ window
+
+struct ControlRow {
+  const char* name;
+  int left, top, width, height;
+  const char* text;
+};
+
+TEST_F(ManuelTest, FortyNineControlsInCreationAndTabOrder) {
+  const ControlRow rows[] = {
+      {"StaticText1", 13, 6, 142, 20, "Aciers parallèlles à a"},
+      {"StaticText2", 13, 29, 133, 20, "Section nécessaire :"},
+      {"StaticText3", 145, 29, 43, 20, ""},
+      {"StaticText4", 198, 29, 31, 20, "cm2"},
+      {"StaticText5", 13, 58, 60, 20, "Nombre ="},
+      {"EditField1", 82, 57, 40, 22, ""},
+      {"StaticText6", 132, 58, 71, 20, "diamètre ="},
+      {"EditField2", 206, 57, 40, 22, ""},
+      {"EditField9", 308, 57, 40, 22, "1"},
+      {"StaticText7", 13, 85, 133, 20, "Mis en oeuvre :"},
+      {"StaticText8", 145, 85, 43, 20, ""},
+      {"StaticText9", 198, 85, 31, 20, "cm2"},
+      {"StaticText10", 13, 116, 201, 20, "Aciers parallèlles à b"},
+      {"StaticText11", 13, 139, 133, 20, "Section nécessaire :"},
+      {"StaticText12", 145, 139, 43, 20, ""},
+      {"StaticText13", 198, 139, 56, 20, "cm2"},
+      {"StaticText14", 13, 168, 60, 20, "Nombre ="},
+      {"EditField3", 82, 167, 40, 22, ""},
+      {"StaticText15", 132, 168, 71, 20, "diamètre ="},
+      {"EditField4", 206, 167, 40, 22, ""},
+      {"StaticText16", 13, 195, 133, 20, "Mis en oeuvre :"},
+      {"StaticText17", 145, 195, 43, 20, ""},
+      {"StaticText18", 198, 195, 56, 20, "cm2"},
+      {"PushButton1", 283, 108, 75, 20, "D'accord"},
+      {"StaticText19", 13, 223, 270, 20, "Cadres ou cerces horizontaux intermédiaires"},
+      {"StaticText20", 13, 246, 133, 20, "Section nécessaire :"},
+      {"StaticText21", 145, 246, 43, 20, ""},
+      {"StaticText22", 198, 246, 56, 20, "cm2/ml"},
+      {"StaticText23", 13, 275, 60, 20, "Nombre ="},
+      {"EditField5", 82, 274, 40, 22, ""},
+      {"StaticText24", 132, 275, 71, 20, "diamètre ="},
+      {"EditField6", 206, 274, 40, 22, ""},
+      {"StaticText25", 13, 302, 133, 20, "Mis en oeuvre :"},
+      {"StaticText26", 145, 302, 43, 20, ""},
+      {"StaticText27", 198, 302, 56, 20, "cm2"},
+      {"StaticText28", 13, 330, 270, 20, "Aciers verticaux : Cadres et épingles "},
+      {"StaticText29", 13, 353, 133, 20, "Section nécessaire :"},
+      {"StaticText30", 145, 353, 43, 20, ""},
+      {"StaticText31", 198, 353, 56, 20, "cm2/ml"},
+      {"StaticText32", 13, 382, 60, 20, "Nombre ="},
+      {"EditField7", 82, 381, 40, 22, ""},
+      {"StaticText33", 132, 382, 71, 20, "diamètre ="},
+      {"EditField8", 206, 381, 40, 22, ""},
+      {"StaticText34", 13, 409, 133, 20, "Mis en oeuvre :"},
+      {"StaticText35", 145, 409, 43, 20, ""},
+      {"StaticText36", 198, 409, 56, 20, "cm2/ml"},
+      {"StaticText37", 258, 275, 25, 20, ""},
+      {"StaticText38", 283, 275, 35, 20, ""},
+      {"StaticText39", 251, 58, 51, 20, "Nb lits ="},
+  };
+  Dialog d;  // as created, before its Open handler
+  EXPECT_EQ(d.kind(), WindowKind::MovableModal);
+  EXPECT_EQ(d.title(), "Choix des aciers manuel");
+  EXPECT_EQ(d.width(), 371);
+  EXPECT_EQ(d.height(), 441);
+  EXPECT_FALSE(d.resizable());
+  EXPECT_FALSE(d.closeBox());
+  ASSERT_EQ(d.controls().size(), 49u);
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const Control& c = *d.controls()[i];
+    EXPECT_EQ(c.name(), rows[i].name);
+    EXPECT_EQ(c.tabIndex(), static_cast<int>(i));
+    EXPECT_EQ(c.left(), rows[i].left) << c.name();
+    EXPECT_EQ(c.top(), rows[i].top) << c.name();
+    EXPECT_EQ(c.width(), rows[i].width) << c.name();
+    EXPECT_EQ(c.height(), rows[i].height) << c.name();
+    std::string text;
+    if (c.kind() == ControlKind::StaticText) text = static_cast<const StaticText&>(c).text();
+    if (c.kind() == ControlKind::EditField) text = static_cast<const EditField&>(c).text();
+    if (c.kind() == ControlKind::PushButton) text = static_cast<const PushButton&>(c).caption();
+    EXPECT_EQ(text, rows[i].text) << c.name();
+  }
+  for (int n = 1; n <= 9; ++n) EXPECT_EQ(d.EditField(n).enabled(), n <= 4) << n;
+  EXPECT_FALSE(d.EditField(9).visible());
+  EXPECT_FALSE(d.StaticText(39).visible());
+  EXPECT_EQ(d.defaultButton(), &d.PushButton1());
+  EXPECT_EQ(d.cancelButton(), nullptr);
+}
+
+TEST_F(ManuelTest, NoWayOutButDaccord) {
+  Module1().AI[1] = {0, 4, 12, 0, 0};
+  Module1().AI[2] = {0, 4, 12, 0, 0};
+  run(Isolee, [](Dialog& d) {
+    EXPECT_FALSE(d.keyDown("Escape"));
+    d.userClose();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.keyDown("Return"));
+    EXPECT_FALSE(d.isVisible());
+  });
+}
+
+// ----------------------------------------------------------------- opening
+
+TEST_F(ManuelTest, FootingShowsTheWholeCountOfEachDirection) {
+  for (int kind : {Isolee, Filante}) {
+    Module1().A = {0, 4.1, 3.3333, 0};
+    Module1().AI[1] = {0, 5, 12, 1.5, 0};
+    Module1().AI[3] = {0, 4, 12, 1.2, 0};
+    Module1().AI[2] = {0, 6, 10, 1.5, 0};
+    Module1().AI[4] = {0, 1, 10, 1.2, 0};
+    run(kind, [](Dialog& d) {
+      EXPECT_EQ(d.height(), 221);
+      EXPECT_EQ(d.width(), 371);
+      EXPECT_EQ(label(d, 1), "Aciers parallèlles à a");
+      EXPECT_EQ(label(d, 10), "Aciers parallèlles à b");
+      EXPECT_EQ(label(d, 3), "4.10");
+      EXPECT_EQ(label(d, 12), "3.33");
+      EXPECT_EQ(d.EditField(1).text(), "9");
+      EXPECT_EQ(d.EditField(1).selLength(), 255);
+      EXPECT_EQ(d.EditField(2).text(), "12");
+      EXPECT_EQ(d.EditField(3).text(), "7");
+      EXPECT_EQ(d.EditField(4).text(), "10");
+      EXPECT_EQ(d.EditField(5).text(), "");
+      for (int n = 5; n <= 9; ++n) EXPECT_FALSE(d.EditField(n).enabled());
+      EXPECT_FALSE(d.EditField(9).visible());
+      EXPECT_EQ(label(d, 37), "");
+      EXPECT_EQ(label(d, 8), "10.18");  // 9 bars of 12 mm
+      ok(d);
+    });
+  }
+}
+
+TEST_F(ManuelTest, TwoPileCapOpensWithAllFourGroupsAndTheLayerCount) {
+  Module1().A = {1.5, 8, 3, 4.5};
+  Module1().AI[0] = {0, 3, 8, 0, 0};
+  Module1().AI[1] = {0, 4, 16, 0, 0};
+  Module1().AI[2] = {0, 4, 12, 0, 0};
+  Module1().AI[3] = {0, 1, 8, 0, 0};
+  Module1().AI[4] = {0, 3, 8, 0, 0};
+  run(DeuxPieux, [](Dialog& d) {
+    EXPECT_EQ(d.height(), 441);
+    EXPECT_EQ(label(d, 1), "Aciers inférieurs");
+    EXPECT_EQ(label(d, 10), "Aciers supérieurs");
+    EXPECT_EQ(label(d, 19), "Aciers verticaux : Cadres et épingles ");
+    EXPECT_EQ(label(d, 28), "Cadres ou cerces horizontaux intermédiaires");
+    EXPECT_EQ(label(d, 37), "e = ");
+    EXPECT_TRUE(d.StaticText(39).visible());
+    EXPECT_TRUE(d.EditField(9).visible());
+    for (int n = 5; n <= 9; ++n) EXPECT_TRUE(d.EditField(n).enabled()) << n;
+    EXPECT_EQ(d.EditField(9).text(), "1");
+    EXPECT_EQ(label(d, 3), "8.00");
+    EXPECT_EQ(label(d, 12), "3.00");
+    EXPECT_EQ(label(d, 21), "4.50");
+    EXPECT_EQ(label(d, 30), "1.50");
+    EXPECT_EQ(d.EditField(1).text(), "4");
+    EXPECT_EQ(d.EditField(3).text(), "4");
+    EXPECT_EQ(d.EditField(5).text(), "5");  // row 4 plus the two legs of the frame
+    EXPECT_EQ(d.EditField(6).text(), "8");
+    EXPECT_EQ(d.EditField(7).text(), "3");
+    EXPECT_EQ(d.EditField(8).text(), "8");
+    EXPECT_EQ(label(d, 26), "2.51");
+    EXPECT_EQ(label(d, 38), "56");  // 2.513 / 4.5 x 100
+    EXPECT_EQ(label(d, 35), "1.51");
+    ok(d);
+  });
+  // The layer count is never filled from the bar table: 1 again.
+  run(DeuxPieux, [](Dialog& d) {
+    EXPECT_EQ(d.EditField(9).text(), "1");
+    ok(d);
+  });
+}
+
+TEST_F(ManuelTest, ThreeAndFourPileCapsProposeTheGridDensityPerMetre) {
+  for (int kind : {TroisPieux, QuatrePieux}) {
+    Module1().A = {0, 10, 2.5, 1};
+    Module1().AI[1] = {0, 6, 16, 0, 0};
+    Module1().AI[2] = {0, 20, 10, 0, 0};  // counts over the whole cap
+    Module1().AI[3] = {0, 24, 10, 0, 0};
+    Module1().AI[4] = {0, 7, 8, 0, 0};
+    tervane().Nb_quadrillage = 5;
+    run(kind, [](Dialog& d) {
+      EXPECT_EQ(d.height(), 329);
+      EXPECT_EQ(label(d, 1), "Cerces principales");
+      EXPECT_EQ(label(d, 10), "Quadrillages inf. et sup.");
+      EXPECT_EQ(label(d, 19), "Cadres ou cerces horizontaux intermédiaires");
+      EXPECT_EQ(label(d, 4), "cm2");
+      EXPECT_EQ(label(d, 9), "cm2");
+      EXPECT_EQ(label(d, 13), "cm2/ml");
+      EXPECT_EQ(label(d, 18), "cm2/ml");
+      EXPECT_EQ(d.EditField(3).text(), "5");
+      EXPECT_EQ(d.EditField(5).text(), "5");
+      EXPECT_EQ(d.EditField(6).text(), "8");  // row 4's diameter
+      EXPECT_TRUE(d.EditField(5).enabled());
+      EXPECT_TRUE(d.EditField(6).enabled());
+      EXPECT_FALSE(d.EditField(7).enabled());
+      EXPECT_FALSE(d.EditField(9).visible());
+      EXPECT_EQ(label(d, 37), "");
+      EXPECT_EQ(label(d, 17), "3.93");  // 5 bars of 10 mm per metre
+      ok(d);
+    });
+  }
+}
+
+TEST_F(ManuelTest, OnePileCapShowsRowThreeUnderItsOwnTitle) {
+  Module1().A = {0, 2, 1, 0.5};
+  Module1().AI[1] = {0, 4, 10, 0, 0};
+  Module1().AI[2] = {0, 3, 10, 0, 0};
+  Module1().AI[3] = {0, 2, 6, 0, 0};
+  run(UnPieu, [](Dialog& d) {
+    EXPECT_EQ(d.height(), 329);
+    EXPECT_EQ(label(d, 1), "Aciers inférieurs");
+    EXPECT_EQ(label(d, 10), "Aciers supérieurs");
+    EXPECT_EQ(label(d, 19), "Cadres ou cerces horizontaux intermédiaires");
+    EXPECT_EQ(label(d, 21), ".50");
+    EXPECT_EQ(d.EditField(5).text(), "2");
+    EXPECT_EQ(d.EditField(6).text(), "6");
+    EXPECT_TRUE(d.EditField(5).enabled());
+    EXPECT_FALSE(d.EditField(7).enabled());
+    EXPECT_FALSE(d.EditField(9).visible());
+    ok(d);
+  });
+}
+
+TEST_F(ManuelTest, NothingCarriesOverFromOneOpeningToTheNext) {
+  Module1().AI[1] = {0, 4, 12, 0, 0};
+  Module1().AI[2] = {0, 4, 12, 0, 0};
+  Module1().AI[4] = {0, 2, 8, 0, 0};
+  Module1().A = {0, 1, 1, 1};
+  run(DeuxPieux, ok);
+  Module1().AI[4] = {0, 0, 8, 0, 0};
+  run(Isolee, [](Dialog& d) {
+    EXPECT_EQ(label(d, 19), "Cadres ou cerces horizontaux intermédiaires");
+    EXPECT_EQ(label(d, 37), "");
+    EXPECT_FALSE(d.EditField(9).visible());
+    EXPECT_FALSE(d.EditField(5).enabled());
+    ok(d);
+  });
+}
+
+// ---------------------------------------------------------- provided areas
+
+struct AreaCase {
+  int kind;
+  const char* count;
+  const char* diameter;
+  const char* layers;
+  const char* shown;
+};
+
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << "kind " << c.kind << " " << c.count << " x " << c.diameter << " x " << c.layers; }
+
+class ManuelArea : public ManuelTest, public ::testing::WithParamInterface<AreaCase> {};
+
+TEST_P(ManuelArea, GroupOneArea) {
+  const AreaCase& c = GetParam();
+  run(c.kind, [&](Dialog& d) {
+    set(d, 1, c.count);
+    set(d, 2, c.diameter);
+    if (c.kind == DeuxPieux) set(d, 9, c.layers);
+    EXPECT_EQ(label(d, 8), c.shown);
+    set(d, 1, "2");
+    ok(d);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ManuelArea,
+                         ::testing::Values(AreaCase{Isolee, "4", "12", "1", "4.52"},
+                                           AreaCase{Isolee, "4.9", "12", "1", "4.52"},
+                                           AreaCase{Isolee, "4", "12.5", "1", "4.91"},
+                                           AreaCase{Isolee, "-4", "12", "1", "-4.52"},
+                                           AreaCase{Isolee, "4", "-12", "1", "4.52"},
+                                           AreaCase{Isolee, "0.9", "12", "1", ".00"},
+                                           AreaCase{Isolee, "", "12", "1", ".00"},
+                                           AreaCase{DeuxPieux, "4", "16", "3", "24.13"},
+                                           AreaCase{DeuxPieux, "4", "16", "0", ".00"},
+                                           AreaCase{DeuxPieux, "4", "16", "2.7", "16.08"}));
+
+struct SpacingCase {
+  double required;  // A(3)
+  const char* shown;
+};
+
+void PrintTo(const SpacingCase& c, std::ostream* os) { *os << "A3 " << c.required; }
+
+class ManuelSpacing : public ManuelTest, public ::testing::WithParamInterface<SpacingCase> {};
+
+TEST_P(ManuelSpacing, TwoPileLegsSpacing) {
+  Module1().A = {0, 0, 0, GetParam().required};
+  run(DeuxPieux, [](Dialog& d) {
+    set(d, 5, "4");
+    set(d, 6, "8");
+    EXPECT_EQ(label(d, 26), "2.01");
+    EXPECT_EQ(label(d, 38), GetParam().shown);
+    set(d, 1, "4");  // the copy puts 4 legs back
+    ok(d);
+  });
+}
+
+// Without a required area there is no spacing to show.
+INSTANTIATE_TEST_SUITE_P(Cases, ManuelSpacing,
+                         ::testing::Values(SpacingCase{4.5, "45"}, SpacingCase{5, "40"}, SpacingCase{0, ""}));
+
+TEST_F(ManuelTest, TwoPileGroupOneCountIsCopiedIntoGroupsTwoAndThree) {
+  Module1().A = {0, 0, 0, 5};
+  run(DeuxPieux, [](Dialog& d) {
+    set(d, 2, "12");
+    set(d, 4, "10");
+    set(d, 6, "8");
+    set(d, 1, "6");
+    EXPECT_EQ(d.EditField(3).text(), "6");
+    EXPECT_EQ(d.EditField(5).text(), "6");
+    EXPECT_EQ(label(d, 8), "6.79");
+    EXPECT_EQ(label(d, 17), "4.71");
+    EXPECT_EQ(label(d, 26), "3.02");
+    EXPECT_EQ(label(d, 38), "60");
+    // Overtyping the copies touches nothing else.
+    set(d, 3, "5");
+    EXPECT_EQ(d.EditField(1).text(), "6");
+    EXPECT_EQ(d.EditField(5).text(), "6");
+    ok(d);
+  });
+}
+
+TEST_F(ManuelTest, OtherKindsNeverCopyTheCount) {
+  for (int kind : {Isolee, UnPieu, TroisPieux}) {
+    run(kind, [](Dialog& d) {
+      d.EditField(3).setText("2");
+      d.EditField(5).setText("3");
+      set(d, 1, "6");
+      EXPECT_EQ(d.EditField(3).text(), "2");
+      EXPECT_EQ(d.EditField(5).text(), "3");
+      EXPECT_EQ(label(d, 38), "");
+      set(d, 2, "10");
+      EXPECT_EQ(d.EditField(1).text(), "6");
+      ok(d);
+    });
+  }
+}
+
+// ------------------------------------------------------------ confirmation
+
+struct CheckCase {
+  const char* what;
+  double a1, a2;
+  const char *count1, *diameter1, *count2, *diameter2;
+  bool accepted;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
+
+class ManuelCheck : public ManuelTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ManuelCheck, ShownAreasAgainstTheRequiredOnes) {
+  const CheckCase& c = GetParam();
+  Module1().A = {0, c.a1, c.a2, 0};
+  Module1().AI[1] = {0, 3, 8, 1.1, 0};
+  Module1().AI[2] = {0, 3, 8, 1.2, 0};
+  tervane().Nb_Lit = 4;
+  bool refused = false;
+  run(Isolee, [&](Dialog& d) {
+    set(d, 1, c.count1);
+    set(d, 2, c.diameter1);
+    set(d, 3, c.count2);
+    set(d, 4, c.diameter2);
+    ok(d);
+    refused = d.isVisible();
+    if (refused) {
+      EXPECT_EQ(hb->beeps, 1);
+      EXPECT_EQ(tervane().Nb_Lit, 1);
+      EXPECT_EQ(d.EditField(1).text(), c.count1);  // nothing else changes
+      EXPECT_DOUBLE_EQ(Module1().AI[1][1], 3);
+      EXPECT_DOUBLE_EQ(Module1().AI[2][1], 3);
+      set(d, 1, "40");
+      set(d, 3, "40");
+      ok(d);
+    }
+  });
+  EXPECT_EQ(!refused, c.accepted) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ManuelCheck,
+    ::testing::Values(CheckCase{"equal to the shown area", 4.52, 0, "4", "12", "0", "0", true},
+                      CheckCase{"exact area above, shown below", 4.522, 0, "4", "12", "0", "0", false},
+                      CheckCase{"exact area below, shown at", 3.928, 0, "5", "10", "0", "0", true},
+                      CheckCase{"group two short", 1, 3.2, "4", "12", "4", "10", false},
+                      CheckCase{"both met", 4.5, 3.1, "4", "12", "4", "10", true}));
+
+TEST_F(ManuelTest, OnePileStoresRowsOneToThree) {
+  Module1().A = {0, 1, 1, 0};
+  Module1().AI[0] = {0, 9, 9, 9, 0};
+  Module1().AI[4] = {0, 8, 8, 8, 0};
+  tervane().Nb_Lit = 3;
+  run(UnPieu, [](Dialog& d) {
+    set(d, 1, "4.5");
+    set(d, 2, "12");
+    set(d, 3, "3");
+    set(d, 4, "10.5");
+    set(d, 5, "2");
+    set(d, 6, "6");
+    ok(d);
+  });
+  const auto& ai = Module1().AI;
+  EXPECT_DOUBLE_EQ(ai[1][1], 4);  // the whole number of bars that was checked
+  EXPECT_DOUBLE_EQ(ai[1][2], 12);
+  EXPECT_DOUBLE_EQ(ai[2][1], 3);
+  EXPECT_DOUBLE_EQ(ai[2][2], 10.5);
+  EXPECT_DOUBLE_EQ(ai[3][1], 2);
+  EXPECT_DOUBLE_EQ(ai[3][2], 6);
+  EXPECT_EQ(ai[0], (std::array<double, 5>{0, 9, 9, 9, 0}));
+  EXPECT_EQ(ai[4], (std::array<double, 5>{0, 8, 8, 8, 0}));
+  EXPECT_EQ(tervane().Nb_Lit, 1);
+}
+
+TEST_F(ManuelTest, TwoPileStoresFramePinsAndLayers) {
+  Module1().A = {0, 1, 1, 1};
+  run(DeuxPieux, [](Dialog& d) {
+    set(d, 1, "5");
+    set(d, 2, "16");
+    set(d, 3, "4");
+    set(d, 4, "12");
+    set(d, 5, "5");
+    set(d, 6, "8");
+    set(d, 7, "3");
+    set(d, 8, "6");
+    set(d, 9, "2.7");
+    ok(d);
+  });
+  const auto& ai = Module1().AI;
+  EXPECT_DOUBLE_EQ(ai[1][1], 5);
+  EXPECT_DOUBLE_EQ(ai[1][2], 16);
+  EXPECT_DOUBLE_EQ(ai[2][1], 4);
+  EXPECT_DOUBLE_EQ(ai[2][2], 12);
+  EXPECT_DOUBLE_EQ(ai[3][1], 1);  // the frame of a cross-section
+  EXPECT_DOUBLE_EQ(ai[3][2], 8);
+  EXPECT_DOUBLE_EQ(ai[4][1], 3);  // the pins: five legs less the frame's two
+  EXPECT_DOUBLE_EQ(ai[4][2], 8);
+  EXPECT_DOUBLE_EQ(ai[0][1], 3);
+  EXPECT_DOUBLE_EQ(ai[0][2], 6);
+  EXPECT_EQ(tervane().Nb_Lit, 2);
+  EXPECT_EQ(hb->beeps, 0);
+}
+
+TEST_F(ManuelTest, TwoPileLegsBeyondTheBottomBarsAreLoweredWithABeepAndAPause) {
+  Module1().A = {0, 1, 0, 1};
+  hb->tickStep = 1;
+  run(DeuxPieux, [this](Dialog& d) {
+    set(d, 1, "5");
+    set(d, 2, "16");
+    set(d, 6, "8");
+    set(d, 5, "7");
+    const std::int64_t before = hb->tickCount;
+    ok(d);
+    EXPECT_EQ(d.EditField(5).text(), "5");
+    EXPECT_EQ(hb->beeps, 1);
+    EXPECT_GE(hb->tickCount - before, 120);
+    EXPECT_EQ(hb->refreshed, std::vector<std::string>{"EditField5"});
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_DOUBLE_EQ(Module1().AI[3][1], 1);
+  EXPECT_DOUBLE_EQ(Module1().AI[4][1], 3);
+}
+
+TEST_F(ManuelTest, TwoPileEqualCountsNeedNoCorrection) {
+  Module1().A = {0, 1, 0, 1};
+  hb->tickStep = 1;
+  run(DeuxPieux, [](Dialog& d) {
+    set(d, 1, "2");
+    set(d, 2, "16");
+    ok(d);
+  });
+  EXPECT_EQ(hb->beeps, 0);
+  EXPECT_TRUE(hb->refreshed.empty());
+  EXPECT_DOUBLE_EQ(Module1().AI[4][1], 0);  // two legs: the frame alone
+}
+
+// Fewer than two legs would store a negative number of pins.
+TEST_F(ManuelTest, TwoPileWithFewerThanTwoLegsIsRefused) {
+  struct Case {
+    const char *bottom, *legs;
+  };
+  for (Case c : {Case{"4", "1"}, Case{"1", "4"}, Case{"4", ""}}) {
+    Module1().A = {0, 0, 0, 1};
+    Module1().AI[4] = {0, 7, 7, 7, 0};
+    hb->beeps = 0;
+    run(DeuxPieux, [&](Dialog& d) {
+      set(d, 1, c.bottom);
+      set(d, 2, "16");
+      set(d, 6, "8");
+      set(d, 5, c.legs);
+      ok(d);
+      EXPECT_TRUE(d.isVisible()) << c.bottom << "/" << c.legs;
+      EXPECT_EQ(hb->beeps, 1);
+      EXPECT_EQ(d.EditField(5).text(), c.legs);
+      EXPECT_DOUBLE_EQ(Module1().AI[4][1], 7);
+      set(d, 1, "3");
+      set(d, 5, "3");
+      ok(d);
+    });
+    EXPECT_DOUBLE_EQ(Module1().AI[4][1], 1);
+  }
+}
+
+struct GridCase {
+  int kind;
+  double x, y;
+  const char* density;
+  std::int64_t nq;
+  double row2, row3;
+};
+
+void PrintTo(const GridCase& c, std::ostream* os) { *os << "kind " << c.kind << " density " << c.density; }
+
+class ManuelGrid : public ManuelTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(ManuelGrid, GridCountsFollowTheDensity) {
+  const GridCase& c = GetParam();
+  Tervane& t = tervane();
+  t.C2_3_pieux = t.Asem = c.x;
+  t.C3_3_pieux = t.Bsem = c.y;
+  Module1().A = {0, 1, 1, 0};
+  run(c.kind, [&](Dialog& d) {
+    set(d, 1, "6");
+    set(d, 2, "16");
+    set(d, 3, c.density);
+    set(d, 4, "10");
+    set(d, 5, "3.5");
+    set(d, 6, "8");
+    ok(d);
+  });
+  const auto& ai = Module1().AI;
+  EXPECT_EQ(t.Nb_quadrillage, c.nq);
+  EXPECT_DOUBLE_EQ(ai[2][1], c.row2);
+  EXPECT_DOUBLE_EQ(ai[3][1], c.row3);
+  EXPECT_DOUBLE_EQ(ai[2][2], 10);
+  EXPECT_DOUBLE_EQ(ai[3][2], 10);
+  EXPECT_DOUBLE_EQ(ai[4][1], 3);
+  EXPECT_DOUBLE_EQ(ai[4][2], 8);
+  EXPECT_EQ(t.Nb_Lit, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ManuelGrid,
+                         ::testing::Values(GridCase{TroisPieux, 2.3, 2.0, "5", 5, 19, 23},
+                                           GridCase{TroisPieux, 2.3, 2.0, "5.9", 5, 19, 23},
+                                           GridCase{QuatrePieux, 2.5, 2.6, "4", 4, 18, 22}));
+
+TEST_F(ManuelTest, FootingStoresTheTypedCountsWhole) {
+  Module1().A = {0, 1, 1, 0};
+  Module1().AI[1] = {0, 5, 12, 1.5, 0};
+  Module1().AI[3] = {0, 4, 12, 1.2, 0};
+  Module1().AI[2] = {0, 3, 10, 1.5, 0};
+  Module1().AI[4] = {0, 0, 10, 0, 0};
+  run(Isolee, [](Dialog& d) {
+    set(d, 1, "7");
+    set(d, 2, "14");
+    set(d, 3, "4.5");
+    set(d, 4, "10");
+    ok(d);
+  });
+  const auto& ai = Module1().AI;
+  EXPECT_DOUBLE_EQ(ai[1][1], 7);  // not split with row 3
+  EXPECT_DOUBLE_EQ(ai[3][1], 0);
+  EXPECT_DOUBLE_EQ(ai[1][2], 14);
+  EXPECT_DOUBLE_EQ(ai[3][2], 12);  // diameters of rows 3 and 4 are kept
+  EXPECT_DOUBLE_EQ(ai[2][1], 4);   // as checked: 4 bars
+  EXPECT_DOUBLE_EQ(ai[4][1], 0);
+  EXPECT_DOUBLE_EQ(ai[2][2], 10);
+  EXPECT_DOUBLE_EQ(ai[1][3], 1.5);  // lengths are not written here
+}
+
+}  // namespace
