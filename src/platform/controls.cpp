@@ -59,7 +59,7 @@ void EditField::setText(std::string t) {
 
 void EditField::type(std::string t) {
   if (!enabled() || readOnly_) return;
-  setText(std::move(t));
+  setText(t);
 }
 
 void EditField::setSelLength(int n) {

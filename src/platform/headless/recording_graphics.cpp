@@ -39,8 +39,18 @@ std::string RecordingGraphics::transcript() const {
   std::string out;
   for (const auto& o : ops) {
     out += o.op;
-    for (double a : o.args) out += " " + num(a);
-    for (const auto& p : o.points) out += " (" + num(p.x) + "," + num(p.y) + ")";
+    // Appended piece by piece: GCC 12 warns falsely on `" " + std::string&&` at -O3.
+    for (double a : o.args) {
+      out += ' ';
+      out += num(a);
+    }
+    for (const auto& p : o.points) {
+      out += " (";
+      out += num(p.x);
+      out += ',';
+      out += num(p.y);
+      out += ')';
+    }
     if (!o.text.empty()) out += " \"" + o.text + "\"";
     out += " color " + std::to_string(o.color.r) + "," + std::to_string(o.color.g) + "," + std::to_string(o.color.b);
     out += " pen " + num(o.penWidth) + "," + num(o.penHeight) + "\n";
