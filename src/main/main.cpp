@@ -1,6 +1,7 @@
 // Start-up of the program: the Qt application, the Qt back end with the
 // shared menu bar, and the main window on the event loop.
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <memory>
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
+  // Qt sets the C locale from the environment; the number conversions of the
+  // program handle the decimal separator themselves and need the C one.
+  std::setlocale(LC_NUMERIC, "C");
   auto backend = std::make_unique<platform::QtBackend>();
   backend->setMenuBar(&Menu());
   platform::setBackend(std::move(backend));

@@ -124,6 +124,7 @@ Tervane::Tervane()
   registerTervanePictures();
   Layout();
   CreateControls();
+  AddMenuHandlers();
 }
 
 // The grid's members, in the order the window makes them: the row names of
@@ -186,8 +187,16 @@ void Tervane::CreateControls() {
 
   // Events are bound once every design-time property is in place, so that
   // setting the first rows of the pop-up menus runs no rule.
-  Canvas2.onPaint = [this](platform::Graphics& g) { Canvas2_Paint(g); };
   PushButton1.onAction = [this] { PushButton1_Action(); };
+  PopupMenu1.onChange = [this] { PopupMenu1_Change(); };
+  PushButton3.onAction = [this] { PushButton3_Action(); };
+  PopupMenu2.onChange = [this] { PopupMenu2_Change(); };
+  PopupMenu3.onChange = [this] { PopupMenu3_Change(); };
+  Canvas2.onPaint = [this](platform::Graphics& g) { Canvas2_Paint(g); };
+  CheckBox1.onAction = [this] { CheckBox1_Action(); };
+  CheckBox1.onOpen = [this] { CheckBox1_Open(); };
+  EditField16.onTextChange = [this] { EditField16_TextChange(); };
+  CheckBox2.onAction = [this] { CheckBox2_Action(); };
 }
 
 // Controls 1 to 30 of the creation order.

@@ -196,7 +196,13 @@ class Tervane : public platform::Window {
   void Efface();
 
   // ------------------------------------------------- load unit and menus
-  // (window menu handlers, unit labels)
+  // Binds the window's handlers of the two load-unit items of the shared
+  // menu bar; they always return false.
+  void AddMenuHandlers();
+  bool _OptionMN_Action();
+  bool _OptionT_Action();
+  // Sets the five unit labels from the foundation type and BAEL().MN.
+  void Update_Unite();
 
   // ------------------------------------------------------- calculation
   // (declared by the design calculation, defined in src/design)
@@ -259,6 +265,11 @@ class Tervane : public platform::Window {
   void _CreateControls1();
   void _CreateControls2();
   void _CreateControls3();
+  void soilFootingRules(int type);
+  void pileCapRules();
+
+  // Whether the foundation-type rules last shaped the form for a pile cap.
+  bool formIsPileCap_ = false;
 };
 
 // The single main window: created and opened on first use, the same instance

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "design/bael.hpp"
 #include "design/module1.hpp"
+#include "platform/headless/recording_graphics.hpp"
+#include "platform/pictures.hpp"
+#include "ui/menu_bar.hpp"
 #include "support/headless_test.hpp"
 
 namespace {
@@ -12,10 +16,13 @@ class TervaneTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     resetModule1();
+    resetBAEL();
+    resetMenu();
     resetTervane();
   }
   void TearDown() override {
     resetTervane();
+    resetMenu();
     HeadlessTest::TearDown();
   }
 };
@@ -63,6 +70,151 @@ TEST_F(TervaneTest, WindowManagerCloseQuitsAndKeepsTheWindow) {
   w.userClose();
   EXPECT_TRUE(hb->quitRequested);
   EXPECT_FALSE(w.isClosed());
+}
+
+TEST_F(TervaneTest, LoadTableHoldsFiveRowsByThreeColumns) {
+  Tervane& w = tervane();
+  w.TabDUZ(4, 2) = 7.5;
+  w.TabDUZ(0, 0) = 1.25;
+  EXPECT_EQ(w.TabDUZ(4, 2), 7.5);
+  EXPECT_EQ(w.TabDUZ(0, 0), 1.25);
+  EXPECT_THROW(w.TabDUZ(5, 0), std::out_of_range);
+  EXPECT_THROW(w.TabDUZ(0, 3), std::out_of_range);
+  EXPECT_THROW(w.TabDUZ(-1, 0), std::out_of_range);
+}
+
+// Templates sit below the window's bottom edge and keep their texts; the
+// visible captions start as those of an isolated footing without shaft.
+TEST_F(TervaneTest, TemplatesLieOutOfSightWithTheirTexts) {
+  Tervane& w = tervane();
+  const std::vector<std::pair<platform::StaticText*, std::string>> templates = {
+      {&w.MegaN, "(MN) ="},
+      {&w.Tonnes, "(T) ="},
+      {&w.MegaNml, "(MN/ml) ="},
+      {&w.Tonnesml, "(T/ml) ="},
+      {&w.StaticText25, "a poteau (m) ="},
+      {&w.StaticText26, "b poteau (m) ="},
+      {&w.StaticText27, "a voile (m) ="},
+      {&w.StaticText28, "b voile (m) ="},
+      {&w.StaticText34, "a fût (m) ="},
+      {&w.StaticText35, "b fût (m) ="},
+      {&w.StaticText36, "Diamètre pieu (m) ="},
+      {&w.StaticText37, "Entraxe pieux (m) ="},
+      {&w.StaticText38, "hauteur fût (m) ="},
+      {&w.StaticText39, "Terre sur semelle ="},
+      {&w.StaticText40, "Epaisseur dalle (m) ="},
+      {&w.StaticText41, "Sol, q (MPa) ="},
+      {&w.StaticText2, "\u00A0Nombre :"},
+      {&w.StaticText3, "Longueur :"}};
+  for (const auto& [label, text] : templates) {
+    EXPECT_EQ(label->text(), text) << label->name();
+    EXPECT_GE(label->top(), w.height()) << label->name();
+  }
+  EXPECT_EQ(w.StaticText5.text(), w.StaticText41.text());
+  EXPECT_EQ(w.StaticText6.text(), w.StaticText25.text());
+  EXPECT_EQ(w.StaticText7.text(), w.StaticText26.text());
+  EXPECT_EQ(w.StaticText8.text(), w.StaticText38.text());
+  EXPECT_EQ(w.StaticText9.text(), w.StaticText39.text());
+  EXPECT_EQ(w.StaticText24.text(), w.StaticText2.text());
+  // Every other control lies inside the window.
+  for (const auto& c : w.controls()) {
+    bool isTemplate = false;
+    for (const auto& t : templates) isTemplate = isTemplate || t.first == c.get();
+    if (isTemplate) continue;
+    EXPECT_LE(c->left() + c->width(), 575) << c->name();
+    EXPECT_LE(c->top() + c->height(), 396) << c->name();
+  }
+  EXPECT_EQ(w.controls().size(), 95u);
+}
+
+// The grid's members are found by the array's name and their index: the
+// label index is the row, the field index the column under V, M and H.
+TEST_F(TervaneTest, LoadGridMembersByNameAndIndex) {
+  Tervane& w = tervane();
+  const char* rows[5] = {"EditG", "EditQ", "EditSn", "EditWn", "EditFa"};
+  const char* names[5] = {"G", "Q", "Sn", "Wn", "Fa"};
+  const int columnLeft[3] = {291, 346, 401};
+  for (int r = 0; r < 5; ++r) {
+    EXPECT_EQ(w.find("Charge", r), &w.Charge(r));
+    EXPECT_EQ(w.Charge(r).text(), names[r]);
+    EXPECT_EQ(w.find("Unite", r), &w.Unite(r));
+    for (int c = 0; c < 3; ++c) {
+      auto* f = dynamic_cast<platform::EditField*>(w.find(rows[r], c));
+      ASSERT_NE(f, nullptr) << rows[r] << c;
+      EXPECT_EQ(f->left(), columnLeft[c]);
+      EXPECT_EQ(f->top(), 30 + 27 * r);
+      EXPECT_EQ(f->parent(), &w.GroupBox2);
+    }
+  }
+  EXPECT_EQ(&w.EditWn(1), w.find("EditWn", 1));
+  EXPECT_EQ(w.find("EditG", 3), nullptr);
+}
+
+class LoadGrid : public TervaneTest {
+ protected:
+  void fillAll() {
+    Tervane& w = tervane();
+    for (auto* a : {&w.EditG, &w.EditQ, &w.EditSn, &w.EditWn, &w.EditFa})
+      for (int c = 0; c < 3; ++c) (*a)(c).type(std::to_string(c + 1));
+  }
+};
+
+TEST_F(LoadGrid, DisableEmptiesAndClosesOnlyMAndH) {
+  Tervane& w = tervane();
+  fillAll();
+  w.Disable_M_H();
+  for (auto* a : {&w.EditG, &w.EditQ, &w.EditSn, &w.EditWn, &w.EditFa}) {
+    EXPECT_EQ((*a)(0).text(), "1");
+    EXPECT_TRUE((*a)(0).enabled());
+    for (int c = 1; c < 3; ++c) {
+      EXPECT_EQ((*a)(c).text(), "");
+      EXPECT_FALSE((*a)(c).enabled());
+    }
+  }
+}
+
+TEST_F(LoadGrid, EnableOpensEmptyAndChangesNothingWhenOpen) {
+  Tervane& w = tervane();
+  fillAll();
+  w.Enable_M_H();  // already open
+  for (auto* a : {&w.EditG, &w.EditQ, &w.EditSn, &w.EditWn, &w.EditFa})
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_TRUE((*a)(c).enabled());
+      EXPECT_EQ((*a)(c).text(), std::to_string(c + 1));
+    }
+  w.Disable_M_H();
+  w.Enable_M_H();
+  for (auto* a : {&w.EditG, &w.EditQ, &w.EditSn, &w.EditWn, &w.EditFa})
+    for (int c = 1; c < 3; ++c) {
+      EXPECT_TRUE((*a)(c).enabled());
+      EXPECT_EQ((*a)(c).text(), "");
+    }
+}
+
+TEST_F(TervaneTest, SignConventionPictureIsDrawnFromTheCanvasCorner) {
+  Tervane& w = tervane();
+  platform::RecordingGraphics g(w.Canvas2.width(), w.Canvas2.height());
+  w.Canvas2.paint(g);
+  ASSERT_FALSE(g.ops.empty());
+  bool texts[3] = {false, false, false};
+  for (const auto& op : g.ops) {
+    if (op.op == "text") {
+      texts[0] = texts[0] || op.text == "V";
+      texts[1] = texts[1] || op.text == "M";
+      texts[2] = texts[2] || op.text == "H";
+    }
+    for (const auto& p : op.points) {
+      EXPECT_GE(p.x, 0);
+      EXPECT_LE(p.x, w.Canvas2.width());
+      EXPECT_GE(p.y, 0);
+      EXPECT_LE(p.y, w.Canvas2.height());
+    }
+  }
+  EXPECT_TRUE(texts[0] && texts[1] && texts[2]);
+  EXPECT_EQ(w.Canvas1.backdrop(), "YV_png");
+  platform::RecordingGraphics mark;
+  EXPECT_TRUE(platform::drawPicture("YV_png", mark, 0, 0, 18, 10));
+  EXPECT_FALSE(mark.ops.empty());
 }
 
 }  // namespace
