@@ -358,3 +358,8 @@ ui_dialogs::SingleDialog<DialogChoixAcierManuel> manuelInstance;
 
 DialogChoixAcierManuel& dialogChoixAcierManuel() { return manuelInstance.get(); }
 void resetDialogChoixAcierManuel() { manuelInstance.reset(); }
+
+void Tervane::Choix_Aciers_Manuel() {
+  ui_dialogs::showAndClose(&dialogChoixAcierManuel);
+  if (PopupMenu1.listIndex() < 2) CalLong();
+}

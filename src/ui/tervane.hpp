@@ -246,6 +246,9 @@ class Tervane : public platform::Window {
   // (declared by the option dialogs and the manual reinforcement dialog)
   // Asks for the column starter bars before a drawing sheet is composed.
   void Choix_Attentes();
+  // Lets the engineer choose the bars of the current foundation by hand;
+  // for a footing the bar lengths are then worked out again.
+  void Choix_Aciers_Manuel();
 
  protected:
   void Event_Open() override;
