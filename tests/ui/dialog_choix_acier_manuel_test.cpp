@@ -597,4 +597,22 @@ TEST_F(ManuelTest, FootingStoresTheTypedCountsWhole) {
   EXPECT_DOUBLE_EQ(ai[1][3], 1.5);  // lengths are not written here
 }
 
+// The opener leaves a pile cap's table to the drawing command: no bar
+// lengths are worked out, so rows 3 and 4 keep what the dialog stored.
+TEST_F(ManuelTest, OpenerLeavesAPileCapTableAsStored) {
+  tervane().PopupMenu1.setListIndex(DeuxPieux);
+  Module1().A = {0, 1, 0, 1};
+  Module1().AI[1] = {0, 4, 16, 2.5, 0};
+  answer<Dialog>("DialogChoixAcierManuel", [](Dialog& d) {
+    set(d, 5, "4");
+    set(d, 6, "8");
+    ok(d);
+  });
+  tervane().Choix_Aciers_Manuel();
+  EXPECT_DOUBLE_EQ(Module1().AI[1][3], 2.5);
+  EXPECT_DOUBLE_EQ(Module1().AI[3][1], 1);
+  EXPECT_DOUBLE_EQ(Module1().AI[4][1], 2);
+  EXPECT_TRUE(dialogChoixAcierManuel().isOpen());  // a fresh instance: the shown one was closed
+}
+
 }  // namespace

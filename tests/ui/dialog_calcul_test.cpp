@@ -1,0 +1,138 @@
+// What the dialogs store is what the next calculation uses: each dialog is
+// answered as the engineer would, then "Calculer" runs on a footing typed
+// into the main window.
+#include <cmath>
+
+#include "design/erreur.hpp"
+#include "dialog_fixture.hpp"
+#include "platform/numbers.hpp"
+
+using namespace platform;
+
+namespace {
+
+class DialogCalculTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    BAEL().MN = 1;
+    SemelleRect().setChecked(true);
+    SemelleCoffree().setChecked(true);
+    ChA_auto().setChecked(true);
+    w = &tervane();
+  }
+  void TearDown() override {
+    resetDialErreur();
+    DialogTest::TearDown();
+  }
+  // An isolated footing under a centred column load, as the engineer types it.
+  void typeFooting(const char* G = "0.5", const char* Q = "0.2") {
+    w->EditField1.type("S1");
+    w->EditG(0).type(G);
+    w->EditQ(0).type(Q);
+    w->EditField14.type("0.4");
+    w->EditField15.type("0.3");
+    w->EditField2.type("400");
+    w->EditField3.type("0.2");
+  }
+  void calculer() {
+    w->PushButton1.push();
+    ASSERT_EQ(w->Mi > 0, true) << "the calculation did not complete";
+  }
+  Tervane* w = nullptr;
+};
+
+TEST_F(DialogCalculTest, PricesFromTheDialogPriceTheFooting) {
+  typeFooting();
+  answer<DialogPrix>("DialogPrix", [](DialogPrix& d) {
+    d.EditField1().type("1000.9");
+    d.EditField2().type("0");
+    d.PushButton1().push();
+  });
+  showDialogPrix();
+  calculer();
+  // A rectangular footing: the whole block at 1000 per m3, steel free.
+  EXPECT_EQ(w->StaticText21.text(), rtoa(1000 * (w->Asem * w->Bsem * w->Hsem), 2));
+}
+
+TEST_F(DialogCalculTest, OnlyTheDiametersLeftTickedAreChosen) {
+  typeFooting();
+  calculer();
+  ASSERT_NE(Module1().AI[1][2], 20) << "the start-up table should choose another size";
+  answer<DialogADispo>("DialogADispo", [](DialogADispo& d) {
+    for (int i = 1; i <= 13; ++i) d.BADispo(i).setValue(i == 8);  // 20 mm alone
+    d.PushButton1().push();
+  });
+  showDialogADispo();
+  calculer();
+  EXPECT_DOUBLE_EQ(Module1().AI[1][2], 20);
+  EXPECT_DOUBLE_EQ(Module1().AI[2][2], 20);
+}
+
+TEST_F(DialogCalculTest, FixedSpacingLaysTheBarsAtTheTypedSpacing) {
+  typeFooting();
+  answer<DialogEspact>("DialogEspact", [](DialogEspact& d) {
+    d.RadioButton2().click();
+    d.EditField2().type("20");
+    d.PushButton1().push();
+  });
+  showDialogEspact();
+  calculer();
+  const auto& ai = Module1().AI;
+  // Both directions together, whatever the bar lengths set apart in rows 3 and 4.
+  EXPECT_DOUBLE_EQ(ai[1][1] + ai[3][1], static_cast<double>(floorToInt((w->Bsem - 0.08) / 20 * 100) + 1));
+  EXPECT_DOUBLE_EQ(ai[2][1] + ai[4][1], static_cast<double>(floorToInt((w->Asem - 0.08) / 20 * 100) + 1));
+}
+
+TEST_F(DialogCalculTest, TypedConcreteStrengthGivesTheDesignStress) {
+  typeFooting();
+  answer<DialogFc28>("DialogFc28", [](DialogFc28& d) {
+    d.EditField1().type("30");
+    d.PushButton1().push();
+  });
+  showDialogFc28();
+  calculer();
+  EXPECT_EQ(BAEL().Fc28, 30);
+  EXPECT_DOUBLE_EQ(BAEL().Fbu, 0.85 * 30 / 1.5);
+}
+
+TEST_F(DialogCalculTest, FrictionCoefficientWidensAFootingUnderAHorizontalForce) {
+  typeFooting("0.5", "0.1");
+  w->CheckBox2.setValue(false);
+  w->EditG(2).setEnabled(true);
+  w->EditG(2).type("0.1");
+  calculer();
+  const double withDefault = w->Asem;
+  ASSERT_GT(withDefault, 0);
+  answer<DialogMH>("DialogMH", [](DialogMH& d) {
+    d.EditField1().type(".1");
+    d.PushButton1().push();
+  });
+  showDialogMH();
+  calculer();
+  EXPECT_GT(w->Asem, withDefault);
+}
+
+TEST_F(DialogCalculTest, ManualChoiceOfAFootingGetsItsBarLengths) {
+  typeFooting();
+  calculer();
+  const double required1 = Module1().A[1];
+  answer<DialogChoixAcierManuel>("DialogChoixAcierManuel", [](DialogChoixAcierManuel& d) {
+    d.EditField(1).type("40");
+    d.EditField(2).type("16");
+    d.EditField(3).type("40");
+    d.EditField(4).type("14");
+    d.PushButton1().push();
+  });
+  w->Choix_Aciers_Manuel();
+  const auto& ai = Module1().AI;
+  EXPECT_DOUBLE_EQ(ai[1][2], 16);
+  EXPECT_DOUBLE_EQ(ai[2][2], 14);
+  EXPECT_DOUBLE_EQ(ai[1][1] + ai[3][1], 40);  // the typed count, staggered or not
+  EXPECT_DOUBLE_EQ(ai[2][1] + ai[4][1], 40);
+  EXPECT_GT(ai[1][3], 0);
+  EXPECT_GT(Module1().Pda, 0);
+  EXPECT_GE(40 * std::pow(1.6, 2) / 4 * 3.141592653589793, required1);
+}
+
+}  // namespace
