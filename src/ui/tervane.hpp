@@ -196,6 +196,60 @@ class Tervane : public platform::Window {
   void Efface();
 
   // ------------------------------------------------- load unit and menus
+  // The entries of the shared menu bar, looked up by name at each call.
+  platform::MenuItem& UntitledMenu12();
+  platform::MenuItem& Metre();
+  platform::MenuItem& AppleAbout();
+  platform::MenuItem& UntitledMenu14();
+  platform::MenuItem& MCopieMetre();
+  platform::MenuItem& MImprimeMetre();
+  platform::MenuItem& MEnregistreMetre();
+  platform::MenuItem& MAfficheMetre();
+  platform::MenuItem& Beton();
+  platform::MenuItem& BetonAutre();
+  platform::MenuItem& Beton30();
+  platform::MenuItem& Beton25();
+  platform::MenuItem& Beton20();
+  platform::MenuItem& Semelles();
+  platform::MenuItem& SemellePyra();
+  platform::MenuItem& SemelleRect();
+  platform::MenuItem& UntitledMenu0();
+  platform::MenuItem& SemelleCoffree();
+  platform::MenuItem& SemelleNonCoffree();
+  platform::MenuItem& Fixer();
+  platform::MenuItem& FixerEspac();
+  platform::MenuItem& FixerDiamDispo();
+  platform::MenuItem& Options();
+  platform::MenuItem& OptionEcran();
+  platform::MenuItem& OptionImprimante();
+  platform::MenuItem& UntitledMenu1();
+  platform::MenuItem& OptionCalcul();
+  platform::MenuItem& UntitledMenu2();
+  platform::MenuItem& OptionT();
+  platform::MenuItem& OptionMN();
+  platform::MenuItem& UntitledMenu3(int index);
+  platform::MenuItem& PrixBA();
+  platform::MenuItem& UntitledMenu4();
+  platform::MenuItem& ChA_auto();
+  platform::MenuItem& ChA_manuel();
+  platform::MenuItem& UntitledMenu5();
+  platform::MenuItem& EditSelectAll();
+  platform::MenuItem& EditDupliquer();
+  platform::MenuItem& UntitledMenu6();
+  platform::MenuItem& EditClear();
+  platform::MenuItem& EditPaste();
+  platform::MenuItem& EditCopy();
+  platform::MenuItem& EditCut();
+  platform::MenuItem& UntitledMenu7();
+  platform::MenuItem& EditUndo();
+  platform::MenuItem& UntitledMenu8();
+  platform::MenuItem& FileQuit();
+  platform::MenuItem& UntitledMenu9();
+  platform::MenuItem& FileImp();
+  platform::MenuItem& FileFimp();
+  platform::MenuItem& UntitledMenu10();
+  platform::MenuItem& FileNew();
+
   // Binds the window's handlers of the two load-unit items of the shared
   // menu bar; they always return false.
   void AddMenuHandlers();

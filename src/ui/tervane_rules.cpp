@@ -5,6 +5,7 @@
 // controls' events: a rule that unticks a box or empties a field runs that
 // control's own rule at once, nested, before it goes on.
 #include <charconv>
+#include <stdexcept>
 #include <string>
 
 #include "design/bael.hpp"
@@ -33,6 +34,68 @@ std::string numberText(double x) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------ menu items
+
+platform::MenuItem& Tervane::UntitledMenu12() { return Menu().item("UntitledMenu12"); }
+platform::MenuItem& Tervane::Metre() { return Menu().item("Metre"); }
+platform::MenuItem& Tervane::AppleAbout() { return Menu().item("AppleAbout"); }
+platform::MenuItem& Tervane::UntitledMenu14() { return Menu().item("UntitledMenu14"); }
+platform::MenuItem& Tervane::MCopieMetre() { return Menu().item("MCopieMetre"); }
+platform::MenuItem& Tervane::MImprimeMetre() { return Menu().item("MImprimeMetre"); }
+platform::MenuItem& Tervane::MEnregistreMetre() { return Menu().item("MEnregistreMetre"); }
+platform::MenuItem& Tervane::MAfficheMetre() { return Menu().item("MAfficheMetre"); }
+platform::MenuItem& Tervane::Beton() { return Menu().item("Beton"); }
+platform::MenuItem& Tervane::BetonAutre() { return Menu().item("BetonAutre"); }
+platform::MenuItem& Tervane::Beton30() { return Menu().item("Beton30"); }
+platform::MenuItem& Tervane::Beton25() { return Menu().item("Beton25"); }
+platform::MenuItem& Tervane::Beton20() { return Menu().item("Beton20"); }
+platform::MenuItem& Tervane::Semelles() { return Menu().item("Semelles"); }
+platform::MenuItem& Tervane::SemellePyra() { return Menu().item("SemellePyra"); }
+platform::MenuItem& Tervane::SemelleRect() { return Menu().item("SemelleRect"); }
+platform::MenuItem& Tervane::UntitledMenu0() { return Menu().item("UntitledMenu0"); }
+platform::MenuItem& Tervane::SemelleCoffree() { return Menu().item("SemelleCoffree"); }
+platform::MenuItem& Tervane::SemelleNonCoffree() { return Menu().item("SemelleNonCoffree"); }
+platform::MenuItem& Tervane::Fixer() { return Menu().item("Fixer"); }
+platform::MenuItem& Tervane::FixerEspac() { return Menu().item("FixerEspac"); }
+platform::MenuItem& Tervane::FixerDiamDispo() { return Menu().item("FixerDiamDispo"); }
+platform::MenuItem& Tervane::Options() { return Menu().item("Options"); }
+platform::MenuItem& Tervane::OptionEcran() { return Menu().item("OptionEcran"); }
+platform::MenuItem& Tervane::OptionImprimante() { return Menu().item("OptionImprimante"); }
+platform::MenuItem& Tervane::UntitledMenu1() { return Menu().item("UntitledMenu1"); }
+platform::MenuItem& Tervane::OptionCalcul() { return Menu().item("OptionCalcul"); }
+platform::MenuItem& Tervane::UntitledMenu2() { return Menu().item("UntitledMenu2"); }
+platform::MenuItem& Tervane::OptionT() { return Menu().item("OptionT"); }
+platform::MenuItem& Tervane::OptionMN() { return Menu().item("OptionMN"); }
+platform::MenuItem& Tervane::UntitledMenu3(int index) {
+  // The separator array has one member, index 0, which the bar may hold
+  // without an index.
+  platform::MenuItem* item = Menu().find("UntitledMenu3", index);
+  if (!item && index == 0) item = Menu().find("UntitledMenu3");
+  if (!item) throw std::out_of_range("no menu item UntitledMenu3(" + std::to_string(index) + ")");
+  return *item;
+}
+platform::MenuItem& Tervane::PrixBA() { return Menu().item("PrixBA"); }
+platform::MenuItem& Tervane::UntitledMenu4() { return Menu().item("UntitledMenu4"); }
+platform::MenuItem& Tervane::ChA_auto() { return Menu().item("ChA_auto"); }
+platform::MenuItem& Tervane::ChA_manuel() { return Menu().item("ChA_manuel"); }
+platform::MenuItem& Tervane::UntitledMenu5() { return Menu().item("UntitledMenu5"); }
+platform::MenuItem& Tervane::EditSelectAll() { return Menu().item("EditSelectAll"); }
+platform::MenuItem& Tervane::EditDupliquer() { return Menu().item("EditDupliquer"); }
+platform::MenuItem& Tervane::UntitledMenu6() { return Menu().item("UntitledMenu6"); }
+platform::MenuItem& Tervane::EditClear() { return Menu().item("EditClear"); }
+platform::MenuItem& Tervane::EditPaste() { return Menu().item("EditPaste"); }
+platform::MenuItem& Tervane::EditCopy() { return Menu().item("EditCopy"); }
+platform::MenuItem& Tervane::EditCut() { return Menu().item("EditCut"); }
+platform::MenuItem& Tervane::UntitledMenu7() { return Menu().item("UntitledMenu7"); }
+platform::MenuItem& Tervane::EditUndo() { return Menu().item("EditUndo"); }
+platform::MenuItem& Tervane::UntitledMenu8() { return Menu().item("UntitledMenu8"); }
+platform::MenuItem& Tervane::FileQuit() { return Menu().item("FileQuit"); }
+platform::MenuItem& Tervane::UntitledMenu9() { return Menu().item("UntitledMenu9"); }
+platform::MenuItem& Tervane::FileImp() { return Menu().item("FileImp"); }
+platform::MenuItem& Tervane::FileFimp() { return Menu().item("FileFimp"); }
+platform::MenuItem& Tervane::UntitledMenu10() { return Menu().item("UntitledMenu10"); }
+platform::MenuItem& Tervane::FileNew() { return Menu().item("FileNew"); }
 
 // ------------------------------------------------------------ load unit
 

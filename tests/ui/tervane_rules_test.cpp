@@ -288,6 +288,21 @@ TEST_F(Rules, LoadUnitCommandsSetMarksFactorAndLabels) {
   expectUnits("(T) =");
 }
 
+TEST_F(Rules, MenuEntriesReachTheSharedBar) {
+  EXPECT_EQ(&w->OptionMN(), &OptionMN());
+  EXPECT_EQ(w->FileQuit().caption(), "Quitter");
+  EXPECT_EQ(w->AppleAbout().caption(), "A propos de Tervane B.A.");
+  EXPECT_TRUE(w->UntitledMenu3(0).isSeparator());
+  // The separator stands right before "Charges en MégaNewtons".
+  const auto& items = w->Options().items();
+  for (std::size_t i = 0; i + 1 < items.size(); ++i)
+    if (items[i].get() == &w->UntitledMenu3(0)) {
+      EXPECT_EQ(items[i + 1].get(), &w->OptionMN());
+    }
+  EXPECT_THROW(w->UntitledMenu3(1), std::out_of_range);
+  EXPECT_FALSE(w->UntitledMenu12().visible());
+}
+
 TEST_F(Rules, LoadUnitHandlersLeaveTheItemToNobodyElse) {
   EXPECT_FALSE(w->_OptionMN_Action());
   EXPECT_FALSE(w->_OptionT_Action());

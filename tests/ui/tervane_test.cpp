@@ -65,6 +65,19 @@ TEST_F(TervaneTest, CloseStoresThePopupSelections) {
   EXPECT_EQ(Module1().Sokra_PopupMenu_listIndex3, 0);
 }
 
+// Return anywhere in the form presses "Calculer": on an empty form the
+// calculation refuses the loads with its first message.
+TEST_F(TervaneTest, ReturnStartsTheCalculation) {
+  Tervane& w = tervane();
+  EXPECT_EQ(w.defaultButton(), &w.PushButton1);
+  hb->expectModal("DialErreur", [](platform::Window& box) {
+    static_cast<platform::PushButton*>(box.find("PushButton1"))->push();
+  });
+  EXPECT_TRUE(w.keyDown("Return"));
+  EXPECT_EQ(hb->modalCount("DialErreur"), 1);
+  EXPECT_EQ(w.StaticText31.text(), "");
+}
+
 TEST_F(TervaneTest, WindowManagerCloseQuitsAndKeepsTheWindow) {
   Tervane& w = tervane();
   w.userClose();
