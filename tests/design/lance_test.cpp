@@ -6,6 +6,10 @@ namespace {
 
 class LanceCalculTest : public CalculTest {
  protected:
+  void SetUp() override {
+    CalculTest::SetUp();
+    recordErrors();
+  }
   // Types an isolated footing as the engineer does.
   void typeFooting(const char* G, const char* Q, const char* a = "0.4", const char* b = "0.3", const char* q = "0.2") {
     w->EditField1.type("S1");
@@ -16,22 +20,236 @@ class LanceCalculTest : public CalculTest {
     w->EditField2.type("400");
     w->EditField3.type(q);
   }
+  void markPreviousRun() {
+    for (auto& row : Module1().TabResultat) row.fill(99);
+  }
 };
 
 TEST_F(LanceCalculTest, CentredIsolatedFooting) {
   typeFooting("0.5", "0.2");
   w->PushButton1.push();
+  EXPECT_TRUE(errors.empty());
   EXPECT_EQ(w->Mi, 1);
   EXPECT_TRUE(w->PushButton2.enabled());
   EXPECT_TRUE(w->PushButton4.enabled());
   EXPECT_EQ(w->StaticText31.text(), "");
+  EXPECT_EQ(w->StaticText13.text(), "1");
+  // The governing sizes stay in the dimension fields; the labels over them
+  // are hidden again.
   EXPECT_EQ(w->EditField18.text(), rtoa(w->Asem, 2));
   EXPECT_EQ(w->EditField19.text(), rtoa(w->Bsem, 2));
   EXPECT_EQ(w->EditField20.text(), rtoa(w->Hsem, 2));
   EXPECT_FALSE(w->StaticText19.visible());
-  std::printf("A=%g B=%g H=%g A1=%g A2=%g AI11=%g AI12=%g AI21=%g AI22=%g price=%s Pda=%g\n", w->Asem, w->Bsem, w->Hsem,
-              Module1().A[1], Module1().A[2], Module1().AI[1][1], Module1().AI[1][2], Module1().AI[2][1],
-              Module1().AI[2][2], w->StaticText21.text().c_str(), Module1().Pda);
+  EXPECT_FALSE(w->StaticText29.visible());
+  EXPECT_FALSE(w->StaticText30.visible());
+  EXPECT_EQ(w->StaticText18.text(), rtoa(Module1().A[1], 2));
+  EXPECT_EQ(w->StaticText20.text(), rtoa(Module1().A[2], 2));
+  EXPECT_EQ(w->StaticText21.text(), rtoa(w->Calcul_prix(), 2));
+  EXPECT_GT(Module1().AI[1][1], 0);
+  EXPECT_GT(Module1().AI[2][2], 0);
+  EXPECT_EQ(w->Cla, 36);
+  EXPECT_EQ(w->e, w->Hsem);
+  EXPECT_EQ(Module1().D_pieu, 0);
+  EXPECT_EQ(Module1().NbSem, "S1");
+  // Combination 1 (1.35 G + 1.5 Q) recorded with its sizes.
+  EXPECT_NEAR(Module1().TabResultat[1][1], 1.35 * 0.5 + 1.5 * 0.2, 1e-12);
+  EXPECT_EQ(Module1().TabResultat[1][4], w->Asem);
+  // The progress label was redrawn for each combination and the governing one.
+  EXPECT_EQ(std::count(hb->refreshed.begin(), hb->refreshed.end(), "StaticText13"), 27);
+  EXPECT_EQ(hb->polls, 26);
+}
+
+TEST_F(LanceCalculTest, SecondRunReadsTheSizesBackAndGivesTheSameFooting) {
+  typeFooting("0.5", "0.2");
+  ASSERT_TRUE(w->Lance_Calcul());
+  const double A = w->Asem, B = w->Bsem, H = w->Hsem, A1 = Module1().A[1];
+  const std::string prix = w->StaticText21.text();
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_TRUE(errors.empty());
+  EXPECT_DOUBLE_EQ(w->Asem, A);
+  EXPECT_DOUBLE_EQ(w->Bsem, B);
+  EXPECT_DOUBLE_EQ(w->Hsem, H);
+  EXPECT_DOUBLE_EQ(Module1().A[1], A1);
+  EXPECT_EQ(w->StaticText21.text(), prix);
+}
+
+TEST_F(LanceCalculTest, OnlyPermanentLoadFirstCombinationGoverns) {
+  typeFooting("0.8", "");
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_EQ(w->Mi, 1);
+  for (int i = 2; i <= 8; ++i)
+    for (int c = 1; c <= 8; ++c) EXPECT_EQ(Module1().TabResultat[i][c], Module1().TabResultat[1][c]) << i << c;
+  // With the wind allowance the soil carries more: a smaller footing.
+  EXPECT_LT(Module1().TabResultat[9][4] * Module1().TabResultat[9][5],
+            Module1().TabResultat[1][4] * Module1().TabResultat[1][5]);
+}
+
+TEST_F(LanceCalculTest, EqualAreasTheLargerSteelThenTheEarlierCombinationGoverns) {
+  // Imposed sides that fit every combination: all areas are equal, so the
+  // steel decides: 1.35 G + 1.5 Q + Sn (2) and its copy with wind (4) tie,
+  // the earlier stays.
+  typeFooting("0.5", "0.2");
+  w->EditSn(0).type("0.1");
+  w->EditField18.type("3");
+  w->EditField19.type("3");
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_EQ(w->Mi, 2);
+  EXPECT_EQ(Module1().TabResultat[4][7], Module1().TabResultat[2][7]);
+  EXPECT_LT(Module1().TabResultat[1][7], Module1().TabResultat[2][7]);
+}
+
+TEST_F(LanceCalculTest, InputErrorOnTheFirstRun) {
+  typeFooting("0.5", "0.2");
+  w->EditField2.type("300");
+  EXPECT_FALSE(w->Lance_Calcul());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Fe \u2260 215, 235, 400 ou 500 \u2026!");
+  EXPECT_TRUE(hb->messageBoxes.empty());
+  EXPECT_FALSE(w->StaticText19.visible());
+  EXPECT_EQ(w->StaticText31.text(), "");
+  EXPECT_FALSE(w->PushButton2.enabled());
+  EXPECT_EQ(w->EditField18.text(), ".00");  // as the input reading left it
+}
+
+TEST_F(LanceCalculTest, SizingFailureAtCombinationSeven) {
+  // Q lifts (negative) and only combination 7 (1.35 G + 1.5 Sn + 1.2 Wn)
+  // brings the large wind load without it: no footing up to 20 m carries it.
+  typeFooting("1", "-10", "0.4", "0.4", "0.2");
+  w->EditSn(0).type("1");
+  w->EditWn(0).type("20.8333");
+  w->EditField20.type("0.9");
+  markPreviousRun();
+  EXPECT_FALSE(w->Lance_Calcul());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...");
+  EXPECT_EQ(w->Mi, 0);
+  EXPECT_EQ(w->StaticText13.text(), "7");
+  for (int c = 1; c <= 6; ++c) EXPECT_NE(Module1().TabResultat[7][c], 99) << c;
+  EXPECT_EQ(Module1().TabResultat[7][7], 99);
+  for (int i = 8; i <= 26; ++i) EXPECT_EQ(Module1().TabResultat[i][1], 99) << i;
+  EXPECT_NE(Module1().TabResultat[6][7], 99);
+  // No price, no buttons; the engineer's imposed sizes come back.
+  EXPECT_EQ(w->StaticText21.text(), "");
+  EXPECT_FALSE(w->PushButton2.enabled());
+  EXPECT_FALSE(w->PushButton4.enabled());
+  EXPECT_EQ(w->StaticText18.text(), "");
+  EXPECT_EQ(w->EditField18.text(), ".00");
+  EXPECT_EQ(w->EditField20.text(), ".90");
+  EXPECT_FALSE(w->StaticText30.visible());
+}
+
+TEST_F(LanceCalculTest, CancelKeyStopsWithOneBeep) {
+  typeFooting("0.5", "0.2");
+  hb->cancelOnPoll = 3;
+  EXPECT_FALSE(w->Lance_Calcul());
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(hb->beeps, 1);
+  EXPECT_EQ(w->Mi, 0);
+  EXPECT_EQ(w->StaticText13.text(), "3");
+  EXPECT_FALSE(w->PushButton2.enabled());
+  EXPECT_EQ(w->EditField18.text(), ".00");
+}
+
+TEST_F(LanceCalculTest, NoBarFitsGivesMessageEightAndFinishes) {
+  for (int k = 1; k <= 10; ++k) Module1().AD[k] = 0;
+  typeFooting("0.5", "0.2");
+  EXPECT_TRUE(w->Lance_Calcul());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0],
+            "Aucun acier n'a pu \u00eatre choisi : Modifier les aciers disponibles ou l'espacement minimum \u2026!");
+  EXPECT_TRUE(w->PushButton2.enabled());
+  EXPECT_NE(w->StaticText21.text(), "");
+  EXPECT_EQ(hb->beeps, 2);  // the bar choice, then the error box
+}
+
+TEST_F(LanceCalculTest, PlainConcreteNote) {
+  // A small load on a big imposed footing.
+  typeFooting("0.05", "");
+  w->EditField18.type("0.6");
+  w->EditField19.type("0.5");
+  w->EditField20.type("0.5");
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_EQ(w->StaticText32.text(), "non arm\u00e9");
+  EXPECT_EQ(w->StaticText33.text(), "non arm\u00e9");
+  // The next run empties them.
+  w->EditG(0).type("2");
+  w->EditField18.type("");
+  w->EditField19.type("");
+  w->EditField20.type("");
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_EQ(w->StaticText32.text(), "");
+}
+
+TEST_F(LanceCalculTest, EconomicRuleSearchesTheHeight) {
+  w->PopupMenu2.setListIndex(2);
+  typeFooting("0.5", "0.2");
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_GT(hb->polls, 26);  // one more poll per height tried
+  EXPECT_EQ(w->StaticText21.text(), rtoa(w->Calcul_prix(), 2));
+}
+
+TEST_F(LanceCalculTest, MomentAndHorizontalForce) {
+  typeFooting("0.5", "0.2");
+  w->EditG(1).type("0.05");
+  w->EditWn(1).type("0.08");
+  w->EditWn(2).type("0.03");
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_TRUE(errors.empty());
+  EXPECT_GT(w->Mi, 0);
+  // Side A was lengthened for the moment; the price uses the final height.
+  EXPECT_GT(w->Asem, w->Bsem);
+  EXPECT_EQ(w->e, w->Hsem);
+  EXPECT_EQ(w->StaticText21.text(), rtoa(w->Calcul_prix(), 2));
+  EXPECT_EQ(w->StaticText32.text(), "");
+  EXPECT_NEAR(Module1().TabResultat[1][2], 1.35 * 0.05, 1e-12);
+  EXPECT_NEAR(Module1().TabResultat[9][3], 1.8 * 0.03, 1e-12);
+}
+
+TEST_F(LanceCalculTest, PyramidalEdgeThicknessAfterAnEccentricDesign) {
+  SemellePyra().setChecked(true);
+  typeFooting("0.5", "0.2");
+  w->EditG(1).type("0.1");
+  ASSERT_TRUE(w->Lance_Calcul());
+  const double phi = std::max(Module1().AI[1][2], Module1().AI[2][2]);
+  EXPECT_NEAR(w->e, (std::floor(7 + 0.6 * phi) + 1) / 100, 1e-12);
+}
+
+TEST_F(LanceCalculTest, HorizontalForceWithoutFrictionCannotBeDesigned) {
+  Module1().Coef_frot = 0;
+  typeFooting("0.5", "0.2");
+  w->EditG(2).type("0.05");
+  EXPECT_FALSE(w->Lance_Calcul());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...");
+  EXPECT_EQ(w->Mi, 0);
+  EXPECT_EQ(w->StaticText13.text(), "1");
+}
+
+TEST_F(LanceCalculTest, StripFootingPerMetre) {
+  w->PopupMenu1.setListIndex(1);
+  typeFooting("0.15", "0.05", "0.2", "1", "0.2");
+  w->EditField19.type("1");
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_EQ(w->Bsem, 1);
+  EXPECT_EQ(w->EditField19.text(), "1.00");
+  EXPECT_EQ(Module1().AI[2][3], 1);  // distribution bars per metre run
+  EXPECT_GE(Module1().A[2], 799.0 / 400 - 1e-12);
+}
+
+TEST_F(LanceCalculTest, ImposedSpacing) {
+  Module1().Espact_libre = false;
+  Module1().Espact_utilisateur = 20;
+  typeFooting("0.5", "0.2");
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_EQ(Module1().AI[1][1] + Module1().AI[3][1], std::floor((w->Bsem - 0.08) / 20 * 100) + 1);
+}
+
+TEST_F(LanceCalculTest, LoadsInTonnes) {
+  BAEL().MN = 100;
+  typeFooting("50", "20");
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_EQ(w->EditG(0).text(), "50.00");
+  EXPECT_NEAR(Module1().TabResultat[1][1], 1.35 * 0.5 + 1.5 * 0.2, 1e-12);
 }
 
 }  // namespace

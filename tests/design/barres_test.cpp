@@ -1,0 +1,232 @@
+#include <cmath>
+
+#include "calcul_fixture.hpp"
+
+namespace {
+
+class BarresTest : public CalculTest {
+ protected:
+  void only(std::initializer_list<int> diametres) {
+    const int tous[14] = {0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
+    for (int k = 1; k <= 13; ++k) {
+      Module1().AD[k] = 0;
+      for (int d : diametres)
+        if (d == tous[k]) Module1().AD[k] = d;
+    }
+  }
+  void square(double side) {
+    w->Asem = side;
+    w->Bsem = side;
+  }
+  auto& AI() { return Module1().AI; }
+};
+
+struct LibreCase {
+  int diametre;
+  int count;  // 0: rejected by the minimum spacing
+};
+
+std::ostream& operator<<(std::ostream& os, const LibreCase& c) { return os << c.diametre << "mm"; }
+
+class ChoixLibre : public BarresTest, public ::testing::WithParamInterface<LibreCase> {};
+
+// Side B = 1.5 m, A(1) = 9 cm², at least 10 cm apart.
+TEST_P(ChoixLibre, MinimumSpacing) {
+  const LibreCase& c = GetParam();
+  w->Cla = 36;  // 6 to 12 mm bars run straight or hooked on 1.5 m, never staggered
+  square(1.5);
+  Module1().A[1] = 9;
+  Module1().A[2] = 0;
+  only({c.diametre});
+  w->Choixacier1();
+  if (c.count == 0) {
+    EXPECT_EQ(hb->beeps, 1);
+    EXPECT_EQ(AI()[1][1], 0);
+    EXPECT_EQ(AI()[1][2], 0);
+  } else {
+    EXPECT_EQ(hb->beeps, 0);
+    EXPECT_EQ(AI()[1][1], c.count);
+    EXPECT_EQ(AI()[1][2], c.diametre);
+    EXPECT_EQ(AI()[2][1], 2);  // an area of 0 still gets two bars
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ChoixLibre,
+                         ::testing::Values(LibreCase{6, 0}, LibreCase{8, 0}, LibreCase{10, 12}, LibreCase{12, 8}));
+
+TEST_F(BarresTest, FreeSpacingPicksTheLightestPair) {
+  w->Cla = 36;
+  square(1.5);
+  Module1().A[1] = 9;
+  Module1().A[2] = 9;
+  w->Choixacier1();
+  EXPECT_EQ(hb->beeps, 0);
+  // 12 × 10 mm straight (1.42 m) weighs less than 8 × 12 mm hooked.
+  EXPECT_EQ(AI()[1][1], 12);
+  EXPECT_EQ(AI()[1][2], 10);
+  EXPECT_EQ(AI()[2][2], 10);
+  EXPECT_NEAR(Module1().Pda, 2 * 12 * M_PI * 100 / 4 * 0.00785 * 1.42, 1e-9);
+}
+
+TEST_F(BarresTest, LargeDiametersAreNeverChosen) {
+  only({28, 32, 40});
+  square(2);
+  Module1().A[1] = 5;
+  Module1().A[2] = 5;
+  w->Choixacier1();
+  EXPECT_EQ(hb->beeps, 1);
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 2; ++c) EXPECT_EQ(AI()[r][c], 0);
+}
+
+TEST_F(BarresTest, ImposedSpacingGivesTheCounts) {
+  w->Cla = 36;
+  Module1().Espact_utilisateur = 15;
+  w->Asem = 2.0;
+  w->Bsem = 1.5;
+  Module1().A[1] = 5;
+  Module1().A[2] = 5;
+  w->Choixacier2();
+  EXPECT_EQ(AI()[1][1], 10);  // Floor(1.42 / 15 × 100) + 1
+  EXPECT_EQ(AI()[2][1], 13);  // Floor(1.92 / 15 × 100) + 1
+  EXPECT_EQ(hb->beeps, 0);
+}
+
+TEST_F(BarresTest, ImposedSpacingWantsStrictlyMoreArea) {
+  w->Cla = 36;
+  Module1().Espact_utilisateur = 15;
+  square(1.5);
+  only({10, 12});
+  // Exactly ten 10 mm bars: that diameter is refused for group 1.
+  Module1().A[1] = 10 * M_PI * 0.25;
+  Module1().A[2] = 1;
+  w->Choixacier2();
+  EXPECT_EQ(AI()[1][2], 12);
+}
+
+TEST_F(BarresTest, ImposedSpacingOfZeroOrLessFindsNothing) {
+  square(1.5);
+  Module1().A[1] = 5;
+  Module1().A[2] = 5;
+  for (int e : {0, -5}) {
+    Module1().Espact_utilisateur = e;
+    w->Choixacier2();
+    EXPECT_EQ(AI()[1][1], 0);
+    EXPECT_EQ(AI()[2][2], 0);
+  }
+  EXPECT_EQ(hb->beeps, 2);
+}
+
+TEST_F(BarresTest, TwoPileCapGroupTwoFollowsGroupOne) {
+  w->PopupMenu1.setListIndex(3);
+  w->Cla = 36;
+  w->Asem = 2.6;
+  w->Bsem = 0.9;
+  Module1().A[1] = 9;
+  Module1().A[2] = 0.9;
+  w->Choixacier1();
+  EXPECT_EQ(AI()[2][1], AI()[1][1]);
+}
+
+struct LongueurCase {
+  const char* name;
+  double side;
+  int diametre;
+  double count;
+  bool condense;
+  double n1, l1, n3, l3;
+};
+
+std::ostream& operator<<(std::ostream& os, const LongueurCase& c) { return os << c.name; }
+
+class CalLongCases : public BarresTest, public ::testing::WithParamInterface<LongueurCase> {};
+
+// Cla = 40: on 1.5 m, L/4 = 0.375 m and L/8 = 0.1875 m.
+TEST_P(CalLongCases, AnchorageRule) {
+  const LongueurCase& c = GetParam();
+  w->Cla = 40;
+  square(c.side);
+  Module1().Fl_Dessin_Cond = c.condense;
+  Module1().A[1] = 0;
+  Module1().A[2] = 0;
+  AI()[1][1] = c.count;
+  AI()[1][2] = c.diametre;
+  w->CalLong();
+  EXPECT_EQ(AI()[1][1], c.n1);
+  EXPECT_NEAR(AI()[1][3], c.l1, 1e-9);
+  EXPECT_EQ(AI()[3][1], c.n3);
+  if (c.n3 > 0) {
+    EXPECT_EQ(AI()[3][2], c.diametre);
+    EXPECT_NEAR(AI()[3][3], c.l3, 1e-9);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, CalLongCases,
+                         ::testing::Values(LongueurCase{"hooked_12", 1.5, 12, 8, false, 8, 1.78, 0, 0},
+                                           LongueurCase{"hooked_16", 1.5, 16, 8, false, 8, 1.90, 0, 0},
+                                           LongueurCase{"straight_8", 1.5, 8, 8, false, 8, 1.42, 0, 0},
+                                           LongueurCase{"straight_6", 1.5, 6, 8, false, 8, 1.42, 0, 0},
+                                           LongueurCase{"staggered_even", 2.5, 6, 12, false, 6, 2.42, 6, 1.775},
+                                           LongueurCase{"staggered_odd", 2.5, 6, 13, false, 7, 2.42, 6, 1.775},
+                                           LongueurCase{"condensed_hooked", 2.5, 6, 12, true, 12, 2.60, 0, 0}),
+                         [](const ::testing::TestParamInfo<LongueurCase>& i) { return std::string(i.param.name); });
+
+TEST_F(BarresTest, MassOfTheTable) {
+  w->Cla = 36;  // straight bars
+  square(1.5);
+  AI()[1][1] = 12;
+  AI()[1][2] = 10;
+  w->CalLong();
+  EXPECT_NEAR(AI()[1][3], 1.42, 1e-12);
+  EXPECT_NEAR(Module1().Pda, 10.51, 5e-3);
+}
+
+TEST_F(BarresTest, StripFootingGroupTwoIsOneMetreLong) {
+  w->PopupMenu1.setListIndex(1);
+  w->Cla = 40;
+  w->Asem = 2.5;
+  w->Bsem = 3.0;  // group 2 would be staggered
+  AI()[1][1] = 10;
+  AI()[1][2] = 12;
+  AI()[2][1] = 9;
+  AI()[2][2] = 6;
+  w->CalLong();
+  EXPECT_EQ(AI()[2][1], 9);
+  EXPECT_EQ(AI()[2][3], 1);
+  EXPECT_EQ(AI()[4][1], 0);
+}
+
+TEST_F(BarresTest, ShortCountIsToppedUp) {
+  w->Cla = 40;
+  square(1.5);
+  Module1().A[1] = 5;  // 5 cm² needs seven 10 mm bars
+  AI()[1][1] = 2;
+  AI()[1][2] = 10;
+  w->CalLong();
+  EXPECT_EQ(AI()[1][1], 7);
+}
+
+TEST_F(BarresTest, NoTopUpOnADiameterOfZero) {
+  w->Cla = 40;
+  square(1.5);
+  Module1().A[1] = 5;
+  Module1().A[2] = 5;
+  AI()[1][1] = 2;
+  AI()[1][2] = 0;
+  w->CalLong();  // returns
+  EXPECT_EQ(AI()[1][1] + AI()[3][1], 2);
+}
+
+TEST_F(BarresTest, PileCapGroupsAreNeverStaggered) {
+  w->PopupMenu1.setListIndex(5);
+  w->Cla = 40;
+  square(2.5);
+  AI()[1][1] = 12;
+  AI()[1][2] = 6;
+  w->CalLong();
+  EXPECT_EQ(AI()[1][1], 12);
+  EXPECT_NEAR(AI()[1][3], 2.42, 1e-12);
+  EXPECT_EQ(AI()[3][1], 0);
+}
+
+}  // namespace
