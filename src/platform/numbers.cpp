@@ -1,5 +1,6 @@
 #include "platform/numbers.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -27,14 +28,32 @@ std::int64_t roundToInt(double x) { return saturate(std::round(x)); }
 char decimalSeparator() { return g_decimalSeparator; }
 void setDecimalSeparator(char c) { g_decimalSeparator = c; }
 
-double toDouble(std::string_view text) {
+namespace {
+double leadingNumber(std::string_view text, char separator);
+}  // namespace
+
+double toDouble(std::string_view text) { return leadingNumber(text, g_decimalSeparator); }
+
+double val(std::string_view text) { return leadingNumber(text, '.'); }
+
+std::string numberText(double x) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
+  if (x == 0) return "0";  // also for -0
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, x);
+  return std::string(buf, r.ptr);
+}
+
+namespace {
+double leadingNumber(std::string_view text, char separator) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   std::string buf;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) buf += text[i++];
   bool digits = false;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') { buf += text[i++]; digits = true; }
-  if (i < text.size() && (text[i] == g_decimalSeparator || text[i] == '.')) {
+  if (i < text.size() && (text[i] == separator || text[i] == '.')) {
     ++i;
     buf += '.';
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') { buf += text[i++]; digits = true; }
@@ -51,6 +70,7 @@ double toDouble(std::string_view text) {
   // strtod reads '.' whatever the C locale is, since the program never calls setlocale.
   return std::strtod(buf.c_str(), nullptr);
 }
+}  // namespace
 
 std::string formatMask(double x, std::string_view mask) {
   if (std::isnan(x)) return "NaN";

@@ -23,6 +23,17 @@ void setDecimalSeparator(char c);
 // exponent); text with no number reads as 0, as an empty field does.
 double toDouble(std::string_view text);
 
+// The plain, locale-independent conversions of the framework, used by the
+// drawing engine's file lines and record forms (never for typed input or
+// displayed numbers):
+// - numberText: the shortest text with '.' that reads back to exactly x
+//   ("50", "0.25", "2.8346457", "-45", "1e+20"); "NaN", "INF", "-INF" for
+//   the non-finite values;
+// - val: the leading number of the text, '.' as separator, after leading
+//   blanks; 0 when the text does not begin with a number.
+std::string numberText(double x);
+double val(std::string_view text);
+
 // Formats x with a number mask made of an optional leading '-', '#' or '0'
 // digit places, and an optional '.' followed by '0' places (fixed decimals)
 // or '#' places (decimals shown only when needed). The '.' of the mask prints

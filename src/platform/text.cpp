@@ -30,6 +30,27 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
   return lines;
 }
 
+std::string nthField(std::string_view text, std::string_view separator, std::int64_t n) {
+  if (n < 1 || separator.empty()) return n == 1 ? std::string(text) : std::string{};
+  std::size_t start = 0;
+  for (std::int64_t k = 1; k < n; ++k) {
+    std::size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) return {};
+    start = at + separator.size();
+  }
+  std::size_t end = text.find(separator, start);
+  return std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+}
+
+std::int64_t countFields(std::string_view text, std::string_view separator) {
+  if (separator.empty()) return 1;
+  std::int64_t n = 1;
+  for (std::size_t at = text.find(separator); at != std::string_view::npos;
+       at = text.find(separator, at + separator.size()))
+    ++n;
+  return n;
+}
+
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view content,
                          std::string* error) {
   auto fail = [&](const std::string& what) {

@@ -1,5 +1,6 @@
 #pragma once
 // Text file streams and Base64 of the framework layer.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,31 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 // previous good file. Returns false and fills `error` when it fails.
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view content,
                          std::string* error = nullptr);
+
+// Field n (from 1) of `text` split at `separator`; empty when the text has
+// fewer fields or n < 1.
+std::string nthField(std::string_view text, std::string_view separator, std::int64_t n);
+// The number of fields of `text` split at `separator` (1 for an empty text).
+std::int64_t countFields(std::string_view text, std::string_view separator);
+
+// A text output stream held in memory, written line by line; its owner
+// writes the whole text to a file once it is complete.
+class TextOutputStream {
+ public:
+  explicit TextOutputStream(std::string lineEnd = "\n") : eol_(std::move(lineEnd)) {}
+  void write(std::string_view text) { text_ += text; }
+  // The text and then the stream's line end.
+  void writeLine(std::string_view line) {
+    text_ += line;
+    text_ += eol_;
+  }
+  const std::string& text() const { return text_; }
+  const std::string& lineEnd() const { return eol_; }
+
+ private:
+  std::string eol_;
+  std::string text_;
+};
 
 // Base64 of the bytes of `data`; with lineLength > 0 a line end `eol` is put
 // after every lineLength characters of output (not after the last line).

@@ -66,3 +66,24 @@ TEST(ToDouble, RoundTripsFormattedNumbers) {
     EXPECT_DOUBLE_EQ(toDouble(formatMask(x, "-#.00")), x);
   EXPECT_DOUBLE_EQ(toDouble(formatMask(0, "-#")), 0);
 }
+
+TEST(PlainConversions, NumberTextIsShortestAndReadsBack) {
+  const struct { double x; const char* text; } cases[] = {
+      {50, "50"}, {0.25, "0.25"}, {2.8346457, "2.8346457"}, {-45, "-45"}, {0, "0"}, {-0.0, "0"},
+      {1e20, "1e+20"}, {0.1 + 0.2, "0.30000000000000004"}, {kNaN, "NaN"}, {kInf, "INF"}, {-kInf, "-INF"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(numberText(c.x), c.text);
+    if (std::isfinite(c.x)) {
+      EXPECT_EQ(val(numberText(c.x)), c.x);
+    }
+  }
+}
+
+TEST(PlainConversions, ValReadsTheLeadingNumberWithAPointWhateverTheLocale) {
+  setDecimalSeparator(',');
+  const struct { const char* text; double v; } cases[] = {
+      {"7.9", 7.9}, {" -2.9x", -2.9}, {".5", 0.5}, {"1e3", 1000}, {"", 0}, {"abc", 0}, {"1,5", 1}, {"+3", 3},
+      {"01", 1}, {"true", 0}};
+  for (const auto& c : cases) EXPECT_EQ(val(c.text), c.v) << c.text;
+  setDecimalSeparator('.');
+}

@@ -51,3 +51,22 @@ TEST_F(TextFiles, FailedWriteKeepsThePreviousFile) {
   EXPECT_TRUE(std::filesystem::is_directory(dir / "busy" / "inside"));
   EXPECT_FALSE(std::filesystem::exists(dir / "busy.tmp"));
 }
+
+TEST(Fields, NthFieldAndCount) {
+  EXPECT_EQ(platform::nthField("a\tb\t\tc", "\t", 1), "a");
+  EXPECT_EQ(platform::nthField("a\tb\t\tc", "\t", 3), "");
+  EXPECT_EQ(platform::nthField("a\tb\t\tc", "\t", 4), "c");
+  EXPECT_EQ(platform::nthField("a\tb\t\tc", "\t", 5), "");
+  EXPECT_EQ(platform::nthField("a\tb", "\t", 0), "");
+  EXPECT_EQ(platform::nthField("", "\t", 1), "");
+  EXPECT_EQ(platform::countFields("a\tb\t\tc", "\t"), 4);
+  EXPECT_EQ(platform::countFields("", "\t"), 1);
+}
+
+TEST(Fields, TextOutputStreamWritesLinesWithItsLineEnd) {
+  platform::TextOutputStream s("\r");
+  s.writeLine("-1");
+  s.write("x");
+  s.writeLine("");
+  EXPECT_EQ(s.text(), "-1\rx\r");
+}
