@@ -70,6 +70,9 @@ class Window {
   // Keyboard: Return presses the default button, Escape the cancel button;
   // other keys go to Event_KeyDown. Returns whether the key was handled.
   bool keyDown(const std::string& key);
+  // A mouse press on the window itself (not taken by a control); returns
+  // whether the window handled it.
+  bool mouseDown(int x, int y) { return Event_MouseDown(x, y); }
   PushButton* defaultButton() const;
   PushButton* cancelButton() const;
 
@@ -84,6 +87,7 @@ class Window {
   // stays open unless its class decides otherwise.
   virtual bool Event_CancelClose() { return !closeBox_; }
   virtual bool Event_KeyDown(const std::string& /*key*/) { return false; }
+  virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }
 
  private:
   void notifyView(WindowProp p) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -75,6 +76,10 @@ class ModelDialog : public QDialog {
   }
   void keyPressEvent(QKeyEvent* e) override {
     if (alive_ && !model_.keyDown(isCancelKey(e) ? "Escape" : keyName(e))) QWidget::keyPressEvent(e);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    const QPoint p = e->position().toPoint();
+    if (!alive_ || !model_.mouseDown(p.x(), p.y())) QDialog::mousePressEvent(e);
   }
   // Escape reaches the model's cancel button; a dialog without one stays.
   void reject() override {

@@ -1,0 +1,130 @@
+#pragma once
+// A fresh application for every test: headless back end, design state, menu
+// bar, main window, dialogs and hooks all reset; the site dialog answered by
+// a script that types the next site identity of `sites`.
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "app/about.hpp"
+#include "app/app.hpp"
+#include "app/hooks.hpp"
+#include "app/nom.hpp"
+#include "design/bael.hpp"
+#include "design/module1.hpp"
+#include "platform/controls.hpp"
+#include "platform/window.hpp"
+#include "support/headless_test.hpp"
+#include "ui/menu_bar.hpp"
+#include "ui/tervane.hpp"
+
+struct Site {
+  std::string name, number, heading;
+};
+
+// A stand-in for the quantity take-off window, with the controls the shell
+// reads by name.
+class FakeMetre : public platform::Window {
+ public:
+  FakeMetre()
+      : platform::Window("WMetre"),
+        ListBox1(add<platform::ListBox>("ListBox1", 0, 0, 400, 200)),
+        StaticText6(add<platform::StaticText>("StaticText6", 0, 210, 80, 20)),
+        StaticText7(add<platform::StaticText>("StaticText7", 100, 210, 80, 20)),
+        StaticText9(add<platform::StaticText>("StaticText9", 200, 210, 80, 20)) {
+    setKind(platform::WindowKind::Floating);
+    ListBox1.setColumnCount(4);
+  }
+  platform::ListBox& ListBox1;
+  platform::StaticText& StaticText6;
+  platform::StaticText& StaticText7;
+  platform::StaticText& StaticText9;
+  bool Est_Modifie = false;
+  std::string* log = nullptr;
+
+ protected:
+  void Event_Close() override {
+    if (log) *log += "metre-close;";
+  }
+};
+
+class AppTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    resetAll();
+    hb->alwaysModal("Nom", [this](platform::Window& w) {
+      auto& dlg = static_cast<Nom&>(w);
+      Site s = sites.empty() ? Site{} : sites.front();
+      if (!sites.empty()) sites.pop_front();
+      dlg.EditField1.type(s.name);
+      dlg.EditField2.type(s.number);
+      dlg.EditField3.type(s.heading);
+      dlg.PushButton1.push();
+    });
+  }
+  void TearDown() override {
+    resetAll();
+    HeadlessTest::TearDown();
+  }
+  static void resetAll() {
+    resetAbout();
+    resetNom();
+    resetTervane();
+    resetApp();
+    resetMenu();
+    resetShellHooks();
+    resetModule1();
+    resetBAEL();
+  }
+
+  // Early start-up and the open event, as the program entry runs them.
+  App1& start() {
+    App1& app = StartApplication();
+    app.Event_Open();
+    return app;
+  }
+  // "Quitter", then the end of the event loop.
+  void quit() {
+    EXPECT_TRUE(Menu().pressShortcut("Ctrl+Q"));
+    EXPECT_TRUE(hb->quitRequested);
+    App().Shutdown();
+  }
+  // A second run of the program on the same folders.
+  App1& restart() {
+    resetAll();
+    return start();
+  }
+
+  std::filesystem::path prefPath() const { return hb->root() / "Preferences" / "SokraPref"; }
+  void writePrefs(const std::string& text) {
+    std::filesystem::create_directories(prefPath().parent_path());
+    FILE* f = std::fopen(prefPath().string().c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+  // The default file with some lines (1-based) replaced.
+  static std::string defaultsWith(std::initializer_list<std::pair<int, std::string>> changes) {
+    std::vector<std::string> lines = {"20", "6", "8", "10", "12", "14", "16", "", "20", "", "", "",
+                                      "",   "",  "10", "10", "600", "100", "15", ".35", "0", "0", "1", "0",
+                                      "0",  "1", "1", "2", "1", "1", "", "", "1"};
+    for (const auto& [n, v] : changes) lines[static_cast<std::size_t>(n - 1)] = v;
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    return text;
+  }
+
+  // Installs a take-off stand-in behind the shell's hooks.
+  FakeMetre& installMetre() {
+    metre = std::make_unique<FakeMetre>();
+    ShellHooks& h = shellHooks();
+    h.metre = [this]() -> platform::Window& { return *metre; };
+    h.metreIfExists = [this]() -> platform::Window* { return metre.get(); };
+    h.metreEstModifie = [this] { return metre->Est_Modifie; };
+    h.metreEnregistreFichier = [this] { metre->Est_Modifie = false; };
+    return *metre;
+  }
+
+  std::deque<Site> sites;
+  std::unique_ptr<FakeMetre> metre;
+};

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app_fixture.hpp"
+#include "app/file_types.hpp"
+#include "platform/headless/recording_graphics.hpp"
+#include "platform/text.hpp"
+#include "support/golden.hpp"
+
+namespace {
+
+std::vector<std::string> checkedItems() {
+  std::vector<std::string> out;
+  for (const auto& group : menuCheckGroups())
+    for (const auto& name : group)
+      if (Menu().item(name).checked()) out.push_back(name);
+  return out;
+}
+
+
+}  // namespace
+
+// ------------------------------------------------------------------ start-up
+
+TEST_F(AppTest, StartWithoutPreferencesTakesTheDefaults) {
+  sites = {{"Les Tilleuls", "12", "Bâtiment B"}};
+  start();
+  EXPECT_EQ(BAEL().Fc28, 20);
+  EXPECT_EQ(BAEL().MN, 100);
+  const std::array<std::int64_t, 14> ad = {0, 6, 8, 10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0};
+  EXPECT_EQ(Module1().AD, ad);
+  EXPECT_EQ(Module1().Stmi, 10);
+  EXPECT_EQ(Module1().PrixA, 10);
+  EXPECT_EQ(Module1().PrixB, 600);
+  EXPECT_EQ(Module1().Espact_utilisateur, 15);
+  EXPECT_DOUBLE_EQ(Module1().Coef_frot, 0.35);
+  EXPECT_TRUE(Module1().Espact_libre);
+  EXPECT_FALSE(Module1().Norme_Din);
+  EXPECT_FALSE(Module1().Fl_Dessin_Cond);
+  EXPECT_FALSE(Module1().Fl_Butee_sur_H);
+  EXPECT_FALSE(Module1().Fl_Cros);
+  EXPECT_EQ(Module1().Nb_Sem_F, -1);
+  EXPECT_EQ(Module1().Nb_Sem_I, -1);
+  EXPECT_EQ(checkedItems(), (std::vector<std::string>{"ChA_auto", "OptionT", "OptionEcran", "SemelleCoffree",
+                                                      "SemelleRect", "Beton20"}));
+  Tervane& w = tervane();
+  EXPECT_EQ(w.PopupMenu1.listIndex(), 0);
+  EXPECT_EQ(w.PopupMenu2.listIndex(), 0);
+  EXPECT_EQ(w.PopupMenu3.listIndex(), 1);
+  EXPECT_EQ(Module1().Nom_chantier, "Les Tilleuls");
+  EXPECT_EQ(Module1().Num_chantier, "12");
+  EXPECT_EQ(Module1().Int_chantier, "Bâtiment B");
+  EXPECT_EQ(w.title(), "Tervane B.A. : Les Tilleuls");
+  EXPECT_EQ(Module1().grey, (platform::Color{126, 126, 126}));
+  EXPECT_EQ(Module1().white, (platform::Color{255, 255, 255}));
+  EXPECT_EQ(hb->modalCount("Nom"), 1);
+  EXPECT_FALSE(std::filesystem::exists(prefPath()));  // nothing written before the quit
+}
+
+TEST_F(AppTest, StartUpRunsItsStepsInOrder) {
+  std::string log;
+  ShellHooks& h = shellHooks();
+  h.newPrinterSetup = [&] { log += "printer;"; };
+  h.createCondensedRows = [&] { log += "rows;"; };
+  h.initDrawingDefaults = [&] { log += "defaults(" + std::to_string(BAEL().Fc28) + ");"; };
+  h.readPlandrexPreferences = [&] { log += "plandrex(" + std::to_string(hb->modalCount("Nom")) + ");"; };
+  start();
+  EXPECT_EQ(log, "printer;rows;defaults(20);plandrex(0);");
+  EXPECT_EQ(hb->modalCount("Nom"), 1);
+}
+
+TEST_F(AppTest, VersionAndFileType) {
+  App1& app = StartApplication();
+  EXPECT_EQ(app.ShortVersion, "3.34");
+  EXPECT_EQ(app.LongVersion, "3.34");
+  EXPECT_EQ(app.MajorVersion * 100 + app.MinorVersion * 10 + app.BugVersion, 334);
+  EXPECT_EQ(app.StageCode, 3);
+  FileTypes::Declare();
+  ASSERT_EQ(FileTypes::All().size(), 1u);
+  EXPECT_EQ(FileTypes::Text().Name, "text");
+  EXPECT_EQ(FileTypes::Text().MacType, "TEXT");
+  EXPECT_EQ(FileTypes::Text().MacCreator, "R*ch");
+}
+
+// ---------------------------------------------------------------------- title
+
+TEST_F(AppTest, TitleRule) {
+  EXPECT_EQ(TitleWithSite("Tervane B.A. : ", ""), "Tervane B.A. : ");
+  EXPECT_EQ(TitleWithSite("Tervane B.A. : Ancien", "Neuf"), "Tervane B.A. : Neuf");
+  EXPECT_EQ(TitleWithSite("Tervane B.A. : ", "  Quai 3 "), "Tervane B.A. :   Quai 3 ");
+}
+
+TEST_F(AppTest, EmptySiteNameLeavesThePrefixAlone) {
+  sites = {{"", "", ""}};
+  start();
+  EXPECT_EQ(tervane().title(), "Tervane B.A. : ");
+  EXPECT_EQ(Module1().Num_chantier, "");
+}
+
+TEST_F(AppTest, NewJobsNeverAccumulateSiteNames) {
+  sites = {{"Départ", "1", "x"}, {"A", "2", "y"}, {"B", "3", ""}};
+  start();
+  BAEL().Fc28 = 30;
+  Beton30().setChecked(true);
+  Beton20().setChecked(false);
+  std::string cleared;
+  shellHooks().clearForm = [&] { cleared += std::to_string(hb->modalCount("Nom")) + tervane().title() + ";"; };
+  Menu().runEnablingPass();
+  EXPECT_FALSE(FileNew().choose());
+  EXPECT_EQ(tervane().title(), "Tervane B.A. : A");
+  EXPECT_EQ(cleared, "1Tervane B.A. : Départ;");  // the form is cleared first
+  EXPECT_FALSE(Menu().pressShortcut("Ctrl+N"));  // ran; the command answers "not handled"
+  EXPECT_EQ(tervane().title(), "Tervane B.A. : B");
+  EXPECT_EQ(Module1().Num_chantier, "3");
+  EXPECT_EQ(Module1().Int_chantier, "");
+  // A new job keeps the options.
+  EXPECT_EQ(BAEL().Fc28, 30);
+  EXPECT_TRUE(Beton30().checked());
+  EXPECT_TRUE(ChA_auto().checked());
+}
+
+// ------------------------------------------------------------- site dialog
+
+TEST_F(AppTest, SiteDialogLayoutAndFreshFieldsEachTime) {
+  Nom& d = nom();
+  EXPECT_EQ(d.title(), "Nom");
+  EXPECT_EQ(d.kind(), platform::WindowKind::Modal);
+  EXPECT_EQ(d.width(), 322);
+  EXPECT_EQ(d.height(), 163);
+  EXPECT_FALSE(d.closeBox());
+  EXPECT_EQ(d.StaticText1.text(), "Nom du chantier :");
+  EXPECT_EQ(d.StaticText2.text(), "N° du chantier :");
+  EXPECT_EQ(d.StaticText3.text(), "Intitulé :");
+  EXPECT_EQ(d.PushButton1.caption(), "D'accord");
+  EXPECT_EQ(d.cancelButton(), nullptr);
+  resetNom();
+
+  std::vector<std::string> seen;
+  hb->expectModal("Nom", [&](platform::Window& w) {
+    auto& n = static_cast<Nom&>(w);
+    seen.push_back(n.EditField1.text());
+    n.EditField1.type(" Gare ");
+    n.EditField2.type("7");
+    EXPECT_TRUE(n.keyDown("Return"));  // Return confirms like the button
+  });
+  hb->expectModal("Nom", [&](platform::Window& w) {
+    auto& n = static_cast<Nom&>(w);
+    seen.push_back(n.EditField1.text());
+    n.userClose();  // no close box: the dialog stays
+    EXPECT_TRUE(n.isVisible());
+    n.PushButton1.push();
+  });
+  askSiteIdentity();
+  EXPECT_EQ(Module1().Nom_chantier, " Gare ");
+  EXPECT_EQ(Module1().Num_chantier, "7");
+  askSiteIdentity();
+  EXPECT_EQ(seen, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(Module1().Nom_chantier, "");
+  EXPECT_EQ(Module1().Num_chantier, "");
+}
+
+// --------------------------------------------------------------- commands
+
+TEST_F(AppTest, TwoItemGroupCommandsAndTheirResults) {
+  start();
+  struct Case {
+    const char* item;
+    const char* other;
+    bool result;
+  };
+  const Case cases[] = {{"ChA_manuel", "ChA_auto", false},       {"ChA_auto", "ChA_manuel", false},
+                        {"OptionImprimante", "OptionEcran", true}, {"OptionEcran", "OptionImprimante", true},
+                        {"SemelleNonCoffree", "SemelleCoffree", false}, {"SemelleCoffree", "SemelleNonCoffree", false},
+                        {"SemellePyra", "SemelleRect", false},     {"SemelleRect", "SemellePyra", false}};
+  for (const Case& c : cases) {
+    for (int twice = 0; twice < 2; ++twice) {  // choosing the checked item again changes nothing
+      Menu().runEnablingPass();
+      EXPECT_EQ(Menu().item(c.item).choose(), c.result) << c.item;
+      EXPECT_TRUE(Menu().item(c.item).checked()) << c.item;
+      EXPECT_FALSE(Menu().item(c.other).checked()) << c.item;
+    }
+  }
+}
+
+TEST_F(AppTest, ConcreteStrengthCommands) {
+  start();
+  Menu().checkExclusive(BetonAutre());
+  BAEL().Fc28 = 27;
+  const std::pair<const char*, std::int64_t> cases[] = {{"Beton30", 30}, {"Beton25", 25}, {"Beton20", 20}};
+  for (const auto& [name, value] : cases) {
+    Menu().runEnablingPass();
+    EXPECT_FALSE(Menu().item(name).choose());
+    EXPECT_EQ(BAEL().Fc28, value);
+    EXPECT_EQ(checkedItems().back(), name);
+    EXPECT_FALSE(BetonAutre().checked());
+  }
+  // "Autre..." itself changes neither the value nor the marks.
+  Menu().runEnablingPass();
+  EXPECT_FALSE(BetonAutre().choose());
+  EXPECT_EQ(BAEL().Fc28, 20);
+  EXPECT_TRUE(Beton20().checked());
+}
+
+TEST_F(AppTest, OptionDialogCommandsOpenTheirDialogs) {
+  start();
+  std::string log;
+  ShellHooks& h = shellHooks();
+  h.dialogFc28 = [&] { log += "fc28;"; };
+  h.dialogPrix = [&] { log += "prix;"; };
+  h.dialogADispo = [&] { log += "adispo;"; };
+  h.dialogEspact = [&] { log += "espact;"; };
+  h.dialogMH = [&] { log += "mh;"; };
+  h.pageSetupDialog = [&] { log += "page;"; };
+  for (const char* name : {"BetonAutre", "PrixBA", "FixerDiamDispo", "FixerEspac", "OptionCalcul", "FileFimp"}) {
+    Menu().runEnablingPass();
+    EXPECT_FALSE(Menu().item(name).choose()) << name;
+  }
+  EXPECT_EQ(log, "fc28;prix;adispo;espact;mh;page;");
+}
+
+TEST_F(AppTest, TheApplicationBindsItsTwentyThreeCommandsAndQuitByName) {
+  StartApplication();
+  for (const char* name : {"AppleAbout", "OptionImprimante", "OptionEcran", "FileFimp", "ChA_manuel", "ChA_auto",
+                           "SemelleNonCoffree", "SemelleCoffree", "SemelleRect", "SemellePyra", "Beton20",
+                           "Beton25", "Beton30", "BetonAutre", "FileNew", "PrixBA", "FixerDiamDispo", "FixerEspac",
+                           "OptionCalcul", "MAfficheMetre", "MEnregistreMetre", "MImprimeMetre", "MCopieMetre",
+                           "FileQuit"})
+    EXPECT_TRUE(Menu().hasHandler(name)) << name;
+  // The load unit belongs to the main window; the edit items to the fields.
+  for (const char* name : {"OptionMN", "OptionT", "FileImp", "EditCopy", "EditDupliquer"})
+    EXPECT_FALSE(Menu().hasHandler(name)) << name;
+}
+
+// ------------------------------------------------------------------ enabling
+
+TEST_F(AppTest, EnablingTable) {
+  start();
+  FakeMetre& m = installMetre();
+  platform::MenuBar& bar = Menu();
+  auto states = [&] {
+    bar.runEnablingPass();
+    return std::string(MEnregistreMetre().enabled() ? "S" : "-") + (MImprimeMetre().enabled() ? "P" : "-") +
+           (MCopieMetre().enabled() ? "C" : "-");
+  };
+  struct Case {
+    bool visible, modified;
+    int rows;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {false, true, 2, "---"}, {false, false, 0, "---"}, {true, true, 2, "SPC"},
+      {true, false, 2, "-PC"}, {true, true, 0, "---"},   {true, false, 0, "---"},
+  };
+  for (const Case& c : cases) {
+    m.ListBox1.deleteAllRows();
+    for (int r = 0; r < c.rows; ++r) m.ListBox1.addRow({"S" + std::to_string(r), "1", "1.00", "1.00"});
+    m.Est_Modifie = c.modified;
+    if (c.visible) m.show(); else m.hide();
+    EXPECT_EQ(states(), c.expected) << c.visible << c.modified << c.rows;
+  }
+  // Whatever the take-off's state, the 22 others are enabled, "Imprimer..."
+  // and "Dupliquer" never, "Quitter" always.
+  for (const char* name : {"AppleAbout", "FileNew", "FileFimp", "ChA_manuel", "ChA_auto", "PrixBA", "OptionMN",
+                           "OptionT", "OptionCalcul", "OptionImprimante", "OptionEcran", "FixerDiamDispo",
+                           "FixerEspac", "SemelleNonCoffree", "SemelleCoffree", "SemelleRect", "SemellePyra",
+                           "Beton20", "Beton25", "Beton30", "BetonAutre", "MAfficheMetre", "FileQuit"})
+    EXPECT_TRUE(bar.item(name).enabled()) << name;
+  for (const char* name : {"FileImp", "EditDupliquer"}) EXPECT_FALSE(bar.item(name).enabled()) << name;
+  EXPECT_FALSE(bar.pressShortcut("Ctrl+P"));
+  EXPECT_FALSE(bar.pressShortcut("Ctrl+D"));
+
+  // A successful save disables "Enregistrer" at the next pass.
+  m.ListBox1.addRow({"S9", "1", "1.00", "1.00"});
+  m.Est_Modifie = true;
+  m.show();
+  EXPECT_EQ(states(), "SPC");
+  EXPECT_FALSE(MEnregistreMetre().choose());
+  EXPECT_EQ(states(), "-PC");
+}
+
+TEST_F(AppTest, ShowAndHideTheTakeOff) {
+  start();
+  FakeMetre& m = installMetre();
+  EXPECT_FALSE(m.isVisible());
+  Menu().runEnablingPass();
+  EXPECT_FALSE(MAfficheMetre().choose());
+  EXPECT_TRUE(m.isVisible());
+  EXPECT_EQ(MAfficheMetre().caption(), "Fermer le métré");
+  Menu().runEnablingPass();
+  MAfficheMetre().choose();
+  EXPECT_FALSE(m.isVisible());
+  EXPECT_EQ(MAfficheMetre().caption(), "Afficher le métré");
+}
+
+TEST_F(AppTest, ClipboardTextOfTheTakeOff) {
+  start();
+  FakeMetre& m = installMetre();
+  m.ListBox1.addRow({"S1", "2", "45.30", "1.80"});
+  m.ListBox1.addRow({"S2", "1", "12.00", "1.35"});
+  m.StaticText6.setText("102.60");
+  m.StaticText7.setText("4.95");
+  m.StaticText9.setText("20.73");
+  m.show();
+  hb->clipboard = "old";
+  Menu().runEnablingPass();
+  EXPECT_FALSE(MCopieMetre().choose());
+  EXPECT_EQ(hb->clipboard,
+            "S1 \t2 \t45.30 \t1.80 \t\rS2 \t1 \t12.00 \t1.35 \t\r\r\tTotaux : \t102.60\t4.95\r\tRatio : \t20.73\t kg/m3");
+}
+
+// ------------------------------------------------------------------ About box
+
+TEST_F(AppTest, AboutBoxOpensFreshAndClosesOnAnyKeyOrClick) {
+  start();
+  Menu().runEnablingPass();
+  EXPECT_FALSE(AppleAbout().choose());
+  About* first = currentAbout();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->title(), "A propos de Tervane B.A.");
+  EXPECT_EQ(first->kind(), platform::WindowKind::MovableModal);
+  EXPECT_EQ(first->width(), 300);
+  EXPECT_EQ(first->height(), 300);
+  EXPECT_EQ(first->StaticText1.text(),
+            "Programme de calcul et de dessin de fondations B.A. centrées suivant les règles B.A.E.L. 91");
+  EXPECT_EQ(first->StaticText2.text().rfind("Version 3.34", 0), 0u);
+  EXPECT_FALSE(first->StaticText6.text().empty());
+  EXPECT_EQ(first->Canvas2.backdrop(), "YV_png");
+  for (const char* key : {"Escape", "Return", "a"}) {
+    About& box = openAbout();
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_TRUE(box.keyDown(key));
+    EXPECT_FALSE(box.isVisible()) << key;
+  }
+  About& box = openAbout();
+  EXPECT_TRUE(box.mouseDown(150, 280));
+  EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(AppTest, AboutLogoFillsItsCanvas) {
+  About& box = openAbout();
+  platform::RecordingGraphics g(103, 135);
+  box.Canvas1.paint(g);
+  ASSERT_FALSE(g.ops.empty());
+  double maxX = 0, maxY = 0;
+  for (const auto& op : g.ops)
+    for (const auto& p : op.points) {
+      maxX = std::max(maxX, p.x);
+      maxY = std::max(maxY, p.y);
+    }
+  EXPECT_LE(maxX, 103.0);
+  EXPECT_LE(maxY, 135.0);
+  EXPECT_GT(maxX, 80.0);  // drawn over the width, not in a corner
+}

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app_fixture.hpp"
+#include "drawing/model/error_crash.hpp"
+#include "platform/text.hpp"
+#include "support/golden.hpp"
+
+namespace {
+
+std::vector<std::string> lines(const std::filesystem::path& p) { return platform::readTextLines(p).value(); }
+
+}  // namespace
+
+TEST_F(AppTest, FirstQuitWritesTheDefaultFileByteForByte) {
+  start();
+  quit();
+  const std::string text = testsupport::readFile(prefPath());
+  EXPECT_EQ(testsupport::compareWithGolden(TERVANE_TEST_DATA "/app/SokraPref_default.txt", text,
+                                           TERVANE_TEST_OUT "/app"),
+            "");
+  EXPECT_EQ(PreferencesFile(), prefPath());
+}
+
+TEST_F(AppTest, WrittenFileIsReadBackWithEveryValue) {
+  start();
+  Module1State& m = Module1();
+  m.AD = {0, 0, 8, 10, 0, 14, 0, 18, 20, 22, 25, 0, 32, 40};
+  m.Stmi = 12;
+  m.PrixA = 3;
+  m.PrixB = 750;
+  m.Espact_utilisateur = 20;
+  m.Coef_frot = 0.333;
+  m.Norme_Din = true;
+  m.Fl_Butee_sur_H = true;
+  m.Fl_Cros = true;
+  m.Espact_libre = false;
+  Menu().runEnablingPass();
+  ChA_manuel().choose();
+  OptionImprimante().choose();
+  SemelleNonCoffree().choose();
+  SemellePyra().choose();
+  tervane().PopupMenu2.setListIndex(2);
+  tervane().PopupMenu3.setListIndex(0);
+  quit();
+
+  restart();
+  const Module1State& r = Module1();
+  EXPECT_EQ(r.AD, (std::array<std::int64_t, 14>{0, 0, 8, 10, 0, 14, 0, 18, 20, 22, 25, 0, 32, 40}));
+  EXPECT_EQ(r.Stmi, 12);
+  EXPECT_EQ(r.PrixA, 3);
+  EXPECT_EQ(r.PrixB, 750);
+  EXPECT_EQ(r.Espact_utilisateur, 20);
+  EXPECT_DOUBLE_EQ(r.Coef_frot, 0.33);  // two decimals
+  EXPECT_TRUE(r.Norme_Din);
+  EXPECT_TRUE(r.Fl_Butee_sur_H);
+  EXPECT_TRUE(r.Fl_Cros);
+  EXPECT_FALSE(r.Espact_libre);
+  EXPECT_TRUE(ChA_manuel().checked());
+  EXPECT_TRUE(OptionImprimante().checked());
+  EXPECT_TRUE(SemelleNonCoffree().checked());
+  EXPECT_TRUE(SemellePyra().checked());
+  EXPECT_EQ(tervane().PopupMenu1.listIndex(), 0);
+  EXPECT_EQ(tervane().PopupMenu2.listIndex(), 2);
+  EXPECT_EQ(tervane().PopupMenu3.listIndex(), 0);
+  EXPECT_EQ(r.Nb_Sem_F, -1);
+  EXPECT_EQ(r.Nb_Sem_I, -1);
+  EXPECT_EQ(lines(prefPath())[19], ".33");
+}
+
+// Read-back cases of single lines; the foundation type is a pile cap (line
+// 31 = 3) so that no restored form rule lowers the concrete strength.
+TEST_F(AppTest, ReadBackOfSingleLines) {
+  struct Case {
+    int line;
+    std::string value;
+    std::int64_t fc28;
+    const char* beton;
+    std::int64_t mn;
+  };
+  const Case cases[] = {
+      {1, "25.9", 25, "Beton25", 100}, {1, "35", 35, "BetonAutre", 100}, {1, "30", 30, "Beton30", 100},
+      {18, "1", 25, "Beton25", 1},
+      {18, "100", 25, "Beton25", 100}, {18, "0", 25, "Beton25", 1},      {18, "37", 25, "Beton25", 1},
+  };
+  for (const Case& c : cases) {
+    resetAll();
+    writePrefs(defaultsWith({{1, "25"}, {31, "3"}, {c.line, c.value}}));
+    start();
+    EXPECT_EQ(BAEL().Fc28, c.fc28) << c.line << " " << c.value;
+    EXPECT_TRUE(Menu().item(c.beton).checked()) << c.line << " " << c.value;
+    EXPECT_EQ(BAEL().MN, c.mn) << c.line << " " << c.value;
+    EXPECT_TRUE((c.mn == 100 ? OptionT() : OptionMN()).checked());
+    EXPECT_FALSE((c.mn == 100 ? OptionMN() : OptionT()).checked());
+  }
+}
+
+TEST_F(AppTest, StrengthOfZeroOrLessTakesTheDefaultTwenty) {
+  for (const char* value : {"0", "", "-4", "0.9"}) {
+    resetAll();
+    writePrefs(defaultsWith({{1, value}}));
+    start();
+    EXPECT_EQ(BAEL().Fc28, 20) << value;
+    EXPECT_TRUE(Beton20().checked()) << value;
+    EXPECT_FALSE(BetonAutre().checked()) << value;
+  }
+}
+
+TEST_F(AppTest, ReadBackOfFlagsAndMenuChoices) {
+  struct Case {
+    std::initializer_list<std::pair<int, std::string>> changes;
+    bool normeDin, espactLibre;
+    const char* output;
+    const char* barChoice;
+  };
+  const Case cases[] = {
+      {{{21, "1.9"}}, true, true, "OptionEcran", "ChA_auto"},
+      {{{21, "2"}}, false, true, "OptionEcran", "ChA_auto"},
+      {{{21, "-1"}}, false, true, "OptionEcran", "ChA_auto"},
+      {{{23, "1"}, {26, "0"}}, false, false, "OptionEcran", "ChA_auto"},
+      {{{23, "0"}, {26, "1"}}, false, true, "OptionEcran", "ChA_auto"},
+      {{{28, "1"}}, false, true, "OptionImprimante", "ChA_auto"},
+      {{{28, "2"}}, false, true, "OptionEcran", "ChA_auto"},
+      {{{28, "0"}}, false, true, "OptionEcran", "ChA_auto"},
+      {{{28, ""}, {27, ""}}, false, true, "OptionEcran", "ChA_manuel"},
+  };
+  for (const Case& c : cases) {
+    resetAll();
+    writePrefs(defaultsWith(c.changes));
+    start();
+    EXPECT_EQ(Module1().Norme_Din, c.normeDin);
+    EXPECT_EQ(Module1().Espact_libre, c.espactLibre);
+    EXPECT_TRUE(Menu().item(c.output).checked()) << c.output;
+    EXPECT_TRUE(Menu().item(c.barChoice).checked()) << c.barChoice;
+    int marks = 0;
+    for (const auto& group : menuCheckGroups()) {
+      int inGroup = 0;
+      for (const auto& n : group) inGroup += Menu().item(n).checked() ? 1 : 0;
+      EXPECT_EQ(inGroup, 1);
+      marks += inGroup;
+    }
+    EXPECT_EQ(marks, 6);
+  }
+}
+
+TEST_F(AppTest, CondensedFlagIsShownInItsCheckBox) {
+  writePrefs(defaultsWith({{22, "1"}}));
+  start();
+  EXPECT_TRUE(Module1().Fl_Dessin_Cond);
+  EXPECT_TRUE(tervane().CheckBox1.value());
+}
+
+TEST_F(AppTest, ShortDamagedAndOutOfRangeFilesNeverStopTheStart) {
+  // A short file: the missing lines read as empty lines.
+  writePrefs("25\n6\n8\n");
+  start();
+  EXPECT_EQ(Module1().AD[3], 0);
+  EXPECT_EQ(BAEL().MN, 1);  // empty factor: meganewtons, never 0
+  EXPECT_TRUE(OptionMN().checked());
+  EXPECT_TRUE(ChA_manuel().checked());
+  EXPECT_TRUE(SemellePyra().checked() || SemelleRect().checked());
+
+  // Binary rubbish.
+  resetAll();
+  writePrefs(std::string("\x00\xff\x13garbage\r\x7f\x80\n\n\xfe", 17));
+  start();
+  EXPECT_EQ(BAEL().Fc28, 20);
+  EXPECT_EQ(BAEL().MN, 1);
+
+  // Pop-up selections outside their lists take their defaults.
+  resetAll();
+  writePrefs(defaultsWith({{31, "9"}, {32, "-2"}, {33, "3"}}));
+  start();
+  EXPECT_EQ(tervane().PopupMenu1.listIndex(), 0);
+  EXPECT_EQ(tervane().PopupMenu2.listIndex(), 0);
+  EXPECT_EQ(tervane().PopupMenu3.listIndex(), 1);
+
+  // A file that cannot be read as one: the defaults.
+  resetAll();
+  std::filesystem::remove(prefPath());
+  std::filesystem::create_directories(prefPath());
+  start();
+  EXPECT_EQ(BAEL().Fc28, 20);
+  EXPECT_EQ(BAEL().MN, 100);
+  EXPECT_TRUE(OptionT().checked());
+}
+
+TEST_F(AppTest, FailedWriteIsShownAndTheQuitCompletes) {
+  std::filesystem::create_directories(prefPath());  // a folder in the way of the file
+  start();
+  quit();
+  EXPECT_TRUE(App().HasShutDown());
+  ASSERT_EQ(hb->messageBoxes.size(), 1u);
+  EXPECT_EQ(hb->messageBoxes[0].message, "Les préférences n'ont pas pu être enregistrées.");
+  EXPECT_TRUE(std::filesystem::is_directory(prefPath()));
+}
+
+TEST_F(AppTest, FailedWriteKeepsThePreviousFile) {
+  const std::string previous = defaultsWith({{1, "30"}});
+  writePrefs(previous);
+  start();
+  // The folder stops accepting new names: the temporary file cannot be made.
+  std::filesystem::permissions(prefPath().parent_path(), std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_exec);
+  std::ofstream probe(prefPath().parent_path() / "probe");
+  const bool folderLocked = !probe;  // root ignores permissions
+  probe.close();
+  quit();
+  std::filesystem::permissions(prefPath().parent_path(), std::filesystem::perms::owner_all);
+  if (!folderLocked) GTEST_SKIP() << "the folder's permissions do not apply to this user";
+  EXPECT_EQ(testsupport::readFile(prefPath()), previous);
+  EXPECT_EQ(hb->messageBoxes.size(), 1u);
+}
+
+TEST_F(AppTest, MissingPreferencesFolderIsMadeOrReplacedByHome) {
+  std::filesystem::remove_all(hb->root() / "Preferences");
+  EXPECT_EQ(PreferencesFile(), prefPath());
+  EXPECT_TRUE(std::filesystem::is_directory(prefPath().parent_path()));
+  // A configuration folder that cannot exist (a file holds its name).
+  std::filesystem::remove_all(hb->root() / "Preferences");
+  { std::ofstream(hb->root() / "Preferences") << "x"; }
+  EXPECT_EQ(PreferencesFile(), hb->root() / "Home" / "SokraPref");
+  hb->setFolder(platform::Folder::Preferences, "");
+  EXPECT_EQ(PreferencesFile(), hb->root() / "Home" / "SokraPref");
+}
+
+// ---------------------------------------------------------------------- quit
+
+TEST_F(AppTest, QuitClosesTheWindowsBeforeWritingThePreferences) {
+  start();
+  std::string log;
+  FakeMetre& m = installMetre();
+  m.log = &log;
+  // The pop-ups as they are when quitting, not as they were read.
+  tervane().PopupMenu1.setListIndex(3);
+  tervane().PopupMenu2.setListIndex(1);
+  tervane().PopupMenu3.setListIndex(2);
+  EXPECT_EQ(Module1().Sokra_PopupMenu_listIndex1, 0);
+  shellHooks().metreEstModifie = [&] {
+    log += std::filesystem::exists(prefPath()) ? "prefs-before-metre;" : "";
+    return false;
+  };
+  quit();
+  EXPECT_EQ(log, "metre-close;");
+  EXPECT_TRUE(m.isClosed());
+  const auto l = lines(prefPath());
+  ASSERT_EQ(l.size(), 33u);
+  EXPECT_EQ(l[30], "3");
+  EXPECT_EQ(l[31], "1");
+  EXPECT_EQ(l[32], "2");
+  // A second end of the event loop does nothing more.
+  std::filesystem::remove(prefPath());
+  App().Shutdown();
+  EXPECT_FALSE(std::filesystem::exists(prefPath()));
+}
+
+TEST_F(AppTest, MainWindowCloseControlQuitsLikeQuitter) {
+  start();
+  tervane().userClose();
+  EXPECT_TRUE(hb->quitRequested);
+  EXPECT_TRUE(tervane().isVisible());  // it closes with the others, at the end
+  App().Shutdown();
+  EXPECT_TRUE(std::filesystem::exists(prefPath()));
+}
+
+TEST_F(AppTest, CrashReportThenOrderlyQuit) {
+  start();
+  const auto log = hb->root() / "Working" / "ERRORLOG";
+  Error_Crash::Crash(Error_Crash::NilObjectException(), "WDessin:Add_Line");
+  const std::string bytes = testsupport::readFile(log);
+  EXPECT_EQ(bytes, "Crash!\r\rError Type 'NilObjectException' inMethod/Class 'WDessin:Add_Line'\rReport this to " +
+                       std::string(Error_Crash::Contact) + "!\r\n");
+  ASSERT_EQ(hb->messageBoxes.size(), 1u);
+  EXPECT_EQ(hb->messageBoxes[0].message,
+            "Crash!\rError Type 'NilObjectException' in Method/Class'WDessin:Add_Line'\rReport this to " +
+                std::string(Error_Crash::Contact) + "!\r");
+  EXPECT_TRUE(hb->quitRequested);
+  // The event loop ends; the program then closes its windows and writes its
+  // preferences as after "Quitter".
+  App().Shutdown();
+  EXPECT_EQ(lines(prefPath()).size(), 33u);
+}
