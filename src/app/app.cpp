@@ -12,6 +12,11 @@
 #include "platform/backend.hpp"
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
+#include "ui/dialog_adispo.hpp"
+#include "ui/dialog_espact.hpp"
+#include "ui/dialog_fc28.hpp"
+#include "ui/dialog_mh.hpp"
+#include "ui/dialog_prix.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -240,7 +245,7 @@ bool App1::_Beton30_Action() {
 
 // The dialog's "D'accord" sets the strength and the "Autre..." mark itself.
 bool App1::_BetonAutre_Action() {
-  runHook(shellHooks().dialogFc28);
+  showDialogFc28();
   return false;
 }
 
@@ -254,22 +259,22 @@ bool App1::_FileNew_Action() {
 }
 
 bool App1::_PrixBA_Action() {
-  runHook(shellHooks().dialogPrix);
+  showDialogPrix();
   return false;
 }
 
 bool App1::_FixerDiamDispo_Action() {
-  runHook(shellHooks().dialogADispo);
+  showDialogADispo();
   return false;
 }
 
 bool App1::_FixerEspac_Action() {
-  runHook(shellHooks().dialogEspact);
+  showDialogEspact();
   return false;
 }
 
 bool App1::_OptionCalcul_Action() {
-  runHook(shellHooks().dialogMH);
+  showDialogMH();
   return false;
 }
 

@@ -36,13 +36,6 @@ struct ShellHooks {
   std::function<bool()> metreEstModifie;
   std::function<void()> metreEnregistreFichier;
   std::function<void()> metreImprime;
-
-  // The option dialogs of the menus, each shown modally then closed.
-  std::function<void()> dialogFc28;
-  std::function<void()> dialogPrix;
-  std::function<void()> dialogADispo;
-  std::function<void()> dialogEspact;
-  std::function<void()> dialogMH;
 };
 
 ShellHooks& shellHooks();

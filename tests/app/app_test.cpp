@@ -4,6 +4,7 @@
 
 #include "app_fixture.hpp"
 #include "app/file_types.hpp"
+#include "ui/dialog_fc28.hpp"
 #include "platform/headless/recording_graphics.hpp"
 #include "platform/text.hpp"
 #include "support/golden.hpp"
@@ -196,6 +197,7 @@ TEST_F(AppTest, ConcreteStrengthCommands) {
     EXPECT_FALSE(BetonAutre().checked());
   }
   // "Autre..." itself changes neither the value nor the marks.
+  hb->expectModal("DialogFc28", [](platform::Window& w) { w.keyDown("Escape"); });
   Menu().runEnablingPass();
   EXPECT_FALSE(BetonAutre().choose());
   EXPECT_EQ(BAEL().Fc28, 20);
@@ -205,18 +207,59 @@ TEST_F(AppTest, ConcreteStrengthCommands) {
 TEST_F(AppTest, OptionDialogCommandsOpenTheirDialogs) {
   start();
   std::string log;
-  ShellHooks& h = shellHooks();
-  h.dialogFc28 = [&] { log += "fc28;"; };
-  h.dialogPrix = [&] { log += "prix;"; };
-  h.dialogADispo = [&] { log += "adispo;"; };
-  h.dialogEspact = [&] { log += "espact;"; };
-  h.dialogMH = [&] { log += "mh;"; };
-  h.pageSetupDialog = [&] { log += "page;"; };
-  for (const char* name : {"BetonAutre", "PrixBA", "FixerDiamDispo", "FixerEspac", "OptionCalcul", "FileFimp"}) {
-    Menu().runEnablingPass();
-    EXPECT_FALSE(Menu().item(name).choose()) << name;
+  shellHooks().pageSetupDialog = [&] { log += "page;"; };
+  const std::pair<const char*, const char*> cases[] = {{"BetonAutre", "DialogFc28"},
+                                                       {"PrixBA", "DialogPrix"},
+                                                       {"FixerDiamDispo", "DialogADispo"},
+                                                       {"FixerEspac", "DialogEspact"},
+                                                       {"OptionCalcul", "DialogMH"}};
+  for (const auto& [item, dialog] : cases) {
+    for (int time = 0; time < 2; ++time) {  // a fresh dialog each time
+      hb->expectModal(dialog, [](platform::Window& w) { ASSERT_TRUE(w.keyDown("Escape")); });
+      Menu().runEnablingPass();
+      EXPECT_FALSE(Menu().item(item).choose()) << item;
+    }
+    EXPECT_EQ(hb->modalCount(dialog), 2) << dialog;
   }
-  EXPECT_EQ(log, "fc28;prix;adispo;espact;mh;page;");
+  Menu().runEnablingPass();
+  EXPECT_FALSE(FileFimp().choose());
+  EXPECT_EQ(log, "page;");
+}
+
+TEST_F(AppTest, OtherConcreteStrength) {
+  start();
+  Menu().runEnablingPass();
+  Beton30().choose();
+  // "Annuler" leaves value and marks.
+  hb->expectModal("DialogFc28", [](platform::Window& w) {
+    auto& d = static_cast<DialogFc28&>(w);
+    d.EditField1().type("27");
+    d.PushButton2().push();
+  });
+  Menu().runEnablingPass();
+  BetonAutre().choose();
+  EXPECT_EQ(BAEL().Fc28, 30);
+  EXPECT_TRUE(Beton30().checked());
+  EXPECT_FALSE(BetonAutre().checked());
+  // 25 typed and confirmed: "Autre..." carries the mark, not "25".
+  hb->expectModal("DialogFc28", [](platform::Window& w) {
+    auto& d = static_cast<DialogFc28&>(w);
+    d.EditField1().type("25");
+    d.PushButton1().push();
+  });
+  Menu().runEnablingPass();
+  BetonAutre().choose();
+  EXPECT_EQ(BAEL().Fc28, 25);
+  EXPECT_TRUE(BetonAutre().checked());
+  EXPECT_FALSE(Beton25().checked());
+  EXPECT_FALSE(Beton30().checked());
+  // A pile cap keeps 25 through its form rule; the next start checks "25".
+  tervane().PopupMenu1.setListIndex(3);
+  quit();
+  restart();
+  EXPECT_EQ(BAEL().Fc28, 25);
+  EXPECT_TRUE(Beton25().checked());
+  EXPECT_FALSE(BetonAutre().checked());
 }
 
 TEST_F(AppTest, TheApplicationBindsItsTwentyThreeCommandsAndQuitByName) {
