@@ -200,17 +200,17 @@ TEST_F(AppTest, FailedWriteKeepsThePreviousFile) {
   const std::string previous = defaultsWith({{1, "30"}});
   writePrefs(previous);
   start();
-  // The folder stops accepting new names: the temporary file cannot be made.
-  std::filesystem::permissions(prefPath().parent_path(), std::filesystem::perms::owner_read |
-                                                              std::filesystem::perms::owner_exec);
-  std::ofstream probe(prefPath().parent_path() / "probe");
-  const bool folderLocked = !probe;  // root ignores permissions
-  probe.close();
+  Menu().runEnablingPass();
+  Beton25().choose();
+  // The new text cannot be written beside the file: a folder holds the name
+  // of the temporary file.
+  std::filesystem::path blocker = prefPath();
+  blocker += ".tmp";
+  std::filesystem::create_directories(blocker);
   quit();
-  std::filesystem::permissions(prefPath().parent_path(), std::filesystem::perms::owner_all);
-  if (!folderLocked) GTEST_SKIP() << "the folder's permissions do not apply to this user";
   EXPECT_EQ(testsupport::readFile(prefPath()), previous);
   EXPECT_EQ(hb->messageBoxes.size(), 1u);
+  EXPECT_TRUE(App().HasShutDown());
 }
 
 TEST_F(AppTest, MissingPreferencesFolderIsMadeOrReplacedByHome) {
