@@ -14,10 +14,6 @@ struct ShellHooks {
   // Creates the five strip-footing and five isolated-footing rows of the
   // condensed schedules, each with its three bar lines, and initialises them.
   std::function<void()> createCondensedRows;
-  // Empties the main window's form (its "Effacer"); the new-job command
-  // calls it first.
-  std::function<void()> clearForm;
-
   // The drawing-style settings: built-in defaults, then the import of
   // Plandrex's preference file.
   std::function<void()> initDrawingDefaults;

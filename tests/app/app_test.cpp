@@ -105,12 +105,13 @@ TEST_F(AppTest, NewJobsNeverAccumulateSiteNames) {
   BAEL().Fc28 = 30;
   Beton30().setChecked(true);
   Beton20().setChecked(false);
-  std::string cleared;
-  shellHooks().clearForm = [&] { cleared += std::to_string(hb->modalCount("Nom")) + tervane().title() + ";"; };
+  tervane().EditField1.type("S1");
+  tervane().EditG(0).type("1.5");
   Menu().runEnablingPass();
   EXPECT_FALSE(FileNew().choose());
   EXPECT_EQ(tervane().title(), "Tervane B.A. : A");
-  EXPECT_EQ(cleared, "1Tervane B.A. : Départ;");  // the form is cleared first
+  EXPECT_EQ(tervane().EditField1.text(), "");  // the form was cleared
+  EXPECT_EQ(tervane().EditG(0).text(), "");
   EXPECT_FALSE(Menu().pressShortcut("Ctrl+N"));  // ran; the command answers "not handled"
   EXPECT_EQ(tervane().title(), "Tervane B.A. : B");
   EXPECT_EQ(Module1().Num_chantier, "3");
