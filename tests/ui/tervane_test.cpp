@@ -48,6 +48,9 @@ TEST_F(TervaneTest, FreshWindowState) {
   EXPECT_EQ(w.PopupMenu1.text(), "isolée");
   EXPECT_EQ(w.PopupMenu2.text(), "homothétique");
   EXPECT_EQ(w.PopupMenu3.text(), "peu préjudiciable");
+  const std::string nb10 = "\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0\u00A0";
+  const std::string nb11 = nb10 + "\u00A0";
+  EXPECT_EQ(w.GroupBox2.caption(), "Charges :" + nb10 + "V" + nb11 + "M" + nb11 + "H\u00A0");
   for (int r = 0; r < 5; ++r) EXPECT_EQ(w.Unite(r).text(), "(MN) =");
   EXPECT_FALSE(w.Fl_Poteau_OK);
   for (int r = 0; r < 5; ++r)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -55,6 +57,21 @@ TEST_F(TervaneView, ShowsAndForwardsATypedLoad) {
   // The end of a run: the window closes and its view goes with it.
   w.close();
   EXPECT_EQ(qt->viewOf(w), nullptr);
+}
+
+// Choosing a pile cap in the pop-up reshapes the form on screen.
+TEST_F(TervaneView, ChoosingAPileCapRelabelsTheForm) {
+  Tervane& w = tervane();
+  auto* type = dynamic_cast<QComboBox*>(widgetOf(w.PopupMenu1));
+  ASSERT_NE(type, nullptr);
+  type->setCurrentIndex(3);
+  emit type->activated(3);
+  EXPECT_EQ(w.PopupMenu1.listIndex(), 3);
+  auto* caption = dynamic_cast<QLabel*>(widgetOf(w.StaticText8));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text().toStdString(), "Diamètre pieu (m) =");
+  EXPECT_FALSE(widgetOf(w.PopupMenu2)->isEnabled());
+  EXPECT_FALSE(widgetOf(w.EditG(1))->isEnabled());
 }
 
 // The text fields in the order the Tab key reaches them (buttons, pop-ups
