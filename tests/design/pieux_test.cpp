@@ -1,0 +1,358 @@
+#include <cmath>
+
+#include "calcul_fixture.hpp"
+
+namespace {
+
+class PieuxTest : public CalculTest {
+ protected:
+  void SetUp() override {
+    CalculTest::SetUp();
+    recordErrors();
+  }
+  // A cap of the given type under a column a × b, as the driver leaves the
+  // pile values before sizing (nothing imposed).
+  void cap(int type, double D, double e, double a = 0.4, double b = 0.4, double N = 1.0) {
+    w->PopupMenu1.setListIndex(type);
+    BAEL().Fc28 = 25;
+    BAEL().FeE = 400;
+    BAEL().Ft28 = 0.6 + 0.06 * 25;
+    Module1().D_pieu = D;
+    Module1().e_pieux = e;
+    w->Ap = a;
+    w->Bp = b;
+    w->N_elu = N;
+    w->coef_comb = 1.35;
+    w->coef_vent = 1;
+    w->Asem = w->Bsem = w->Hsem = 0;
+    w->Fl_Poteau_OK = true;
+  }
+  // Types a pile cap into the form as the engineer does.
+  void typeCap(int type, const char* G, const char* D, const char* e, const char* a = "0.4", const char* b = "0.4") {
+    w->PopupMenu1.setListIndex(type);
+    w->EditG(0).type(G);
+    w->EditField14.type(a);
+    w->EditField15.type(b);
+    w->EditField16.type(D);
+    w->EditField17.type(e);
+    w->EditField2.type("400");
+  }
+  auto& AI() { return Module1().AI; }
+  static double masseTable() {
+    double m = 0;
+    for (int r = 0; r <= 4; ++r) {
+      const auto& row = Module1().AI[r];
+      m += row[1] * M_PI * row[2] * row[2] / 4 * 0.00785 * row[3];
+    }
+    return m;
+  }
+};
+
+TEST_F(PieuxTest, OnePileSizing) {
+  cap(2, 0.6, 0);
+  w->Dimsemelle_1_pieu();
+  EXPECT_NEAR(std::sqrt(M_PI * 0.36 / 4), 0.5317, 5e-5);
+  EXPECT_NEAR(w->Hsem, 0.59, 1e-12);  // d = 0.9 D = 0.54
+  EXPECT_NEAR(w->Asem, 0.90, 1e-12);
+  EXPECT_NEAR(w->Bsem, 0.90, 1e-12);
+  cap(2, 0.6, 0);
+  w->Hsem = 0.5;  // imposed: d = 0.75 D = 0.45
+  w->Dimsemelle_1_pieu();
+  EXPECT_NEAR(w->Hsem, 0.50, 1e-12);
+}
+
+TEST_F(PieuxTest, OnePileSteel) {
+  cap(2, 0.6, 0);
+  w->Dimsemelle_1_pieu();
+  w->Calcul_Acier_1_pieu(1, 1 / 1.425);
+  // 0.88 cm² from the spread, raised to 4 × A.
+  EXPECT_NEAR(Module1().A[1], 3.60, 1e-9);
+  EXPECT_NEAR(Module1().A[2], 3.60, 1e-9);
+  EXPECT_NEAR(Module1().A[3], 1.18, 1e-9);
+  EXPECT_EQ(w->StaticText18.text(), "3.60");
+  const double k = 1.15 / 8 / 0.54 / 400 * 10000;
+  EXPECT_NEAR((std::sqrt(M_PI * 0.36 / 4) - 0.4) * k, 0.88, 5e-3);
+}
+
+TEST_F(PieuxTest, TwoPilesFirstDepthFromTheLever) {
+  // e = 1.8, a = 0.4: lever 0.80 m, first useful depth 1.04 m (inclination
+  // atan 1.3); rounding the height up to the centimetre only deepens it.
+  cap(3, 0.5, 1.8, 0.4, 0.4, 0.3);
+  w->Dimsemelle_2_pieux();
+  EXPECT_GE(w->Inclinaison_bielle, std::atan(1.04 / 0.80));
+  EXPECT_NEAR(w->Inclinaison_bielle, std::atan(1.04 / 0.80), 0.005);
+  EXPECT_NEAR(w->Asem, 0.5 + 1.8 + 0.3, 1e-12);
+  EXPECT_NEAR(w->Bsem, 0.8, 1e-12);
+  EXPECT_TRUE(w->Fl_Poteau_OK);
+  const double fc = 25;
+  EXPECT_LE(w->Sigma_bielle_poteau, 0.8 * fc / 1.5);
+  EXPECT_LE(w->Sigma_bielle_pieu, 0.8 * fc / 1.5);
+  EXPECT_LE(w->Somme_Sigma_bielle_poteau, 1.3 * fc / 1.5);
+  EXPECT_LE(w->Sigma_cisaillement, 0.2 * fc / 1.5);
+  EXPECT_GE(w->Hsem, 1.04 + 0.05);
+}
+
+TEST_F(PieuxTest, TwoPilesShearLimitOfTheCrackingClasses) {
+  cap(3, 0.5, 1.8, 0.5, 0.5, 3);
+  w->PopupMenu3.setListIndex(1);
+  w->Dimsemelle_2_pieux();
+  EXPECT_LE(w->Sigma_cisaillement, 0.15 * 25 / 1.5 + 1e-12);  // 2.50 MPa
+}
+
+TEST_F(PieuxTest, TwoPilesColumnBearing) {
+  // 2 / 0.09 = 22.2 MPa > 1.3 × 25 / 1.5 = 21.67 MPa.
+  cap(3, 0.5, 1.8, 0.3, 0.3, 2);
+  w->Dimsemelle_2_pieux();
+  EXPECT_FALSE(w->Fl_Poteau_OK);
+  EXPECT_NEAR(w->Sigma_sous_poteau, 22.2, 0.05);
+  EXPECT_GT(w->Hsem, 0);
+}
+
+TEST_F(PieuxTest, TwoPilesImposedHeightStays) {
+  cap(3, 0.5, 1.8, 0.4, 0.4, 0.3);
+  w->Hsem = 2.0;
+  w->Dimsemelle_2_pieux();
+  EXPECT_NEAR(w->Hsem, 2.0, 1e-12);
+  EXPECT_GT(w->Inclinaison_bielle, std::atan(1.3));  // the depth follows the height
+}
+
+TEST_F(PieuxTest, TwoPilesSteel) {
+  cap(3, 0.5, 1.8, 0.4, 0.4, 1);
+  w->Dimsemelle_2_pieux();
+  w->Calcul_Acier_2_pieux(1, 1 / 1.425);
+  const auto& A = Module1().A;
+  EXPECT_NEAR(A[1], 1.15 * w->Tirant_pieux / 400 * 10000, 1e-9);
+  EXPECT_NEAR(A[2], std::max(A[1] / 10, 4 * w->Bsem), 1e-9);
+  EXPECT_GE(A[3], 10 * w->Bsem);
+  EXPECT_GT(A[0], 0);
+}
+
+TEST_F(PieuxTest, ThreePilesGeometry) {
+  cap(4, 0.5, 1.5);
+  w->Dimsemelle_3_pieux();
+  EXPECT_NEAR(w->Bsem, 0.4619, 5e-5);
+  EXPECT_NEAR(w->Asem, 1.9619, 5e-5);
+  EXPECT_NEAR(w->Ssem, 3.3285, 5e-5);
+  EXPECT_NEAR(w->C2_3_pieux, 2.0990, 5e-5);
+  EXPECT_NEAR(w->C3_3_pieux, 2.4238, 5e-5);
+  EXPECT_LE(w->Sigma_bielle_poteau, 0.75 * 25);  // 18.75 MPa
+  EXPECT_LE(w->Somme_Sigma_bielle_poteau, 1.3 * 25 / 1.5);
+  // r1 = 0.7460, r2 = 0.7540: the first useful depth is 1.3 r2 = 0.9802.
+  EXPECT_GE(w->Hsem, 0.9802 + 0.05 - 0.01);
+}
+
+TEST_F(PieuxTest, ThreePilesSteelTakesTheSideTieOnce) {
+  cap(4, 0.5, 1.5);
+  w->Dimsemelle_3_pieux();
+  const double radial = w->Tirant_pieux;
+  w->Calcul_Acier_3_pieux(1, 1 / 1.425);
+  EXPECT_NEAR(w->Tirant_pieux, radial / std::sqrt(3.0), 1e-12);
+  EXPECT_NEAR(Module1().A[1], 1.15 * w->Tirant_pieux / 400 * 10000, 1e-9);
+  EXPECT_GE(Module1().A[2], 4);
+  EXPECT_EQ(Module1().A[3], 4);
+}
+
+TEST_F(PieuxTest, FourPilesGeometry) {
+  cap(5, 0.5, 1.5, 0.4, 0.4, 0.5);
+  w->Dimsemelle_4_pieux();
+  EXPECT_NEAR(w->Asem, 2.30, 1e-12);
+  EXPECT_NEAR(w->Bsem, 2.30, 1e-12);
+  EXPECT_NEAR(w->Ssem, 2.30 * 2.30, 1e-12);
+  // l = 0.9192 m, first useful depth 1.1950 m: inclination atan 1.3 when kept.
+  EXPECT_NEAR(0.5 * std::sqrt(2.0) * 1.5 - 0.25 * std::sqrt(0.32), 0.9192, 5e-5);
+  EXPECT_LE(w->Sigma_bielle_poteau, 0.8 * 25 / 1.5);
+  w->Calcul_Acier_4_pieux(0.5, 0.5 / 1.425);
+  EXPECT_GE(Module1().A[2], 4);
+  EXPECT_EQ(Module1().A[3], 4);
+}
+
+struct GeometrieCase {
+  const char* name;
+  int type;
+  const char* D;
+  const char* e;
+};
+
+std::ostream& operator<<(std::ostream& os, const GeometrieCase& c) { return os << c.name; }
+
+class MauvaiseGeometrie : public PieuxTest, public ::testing::WithParamInterface<GeometrieCase> {};
+
+TEST_P(MauvaiseGeometrie, NoCapAndMessageTen) {
+  const GeometrieCase& c = GetParam();
+  typeCap(c.type, "0.5", c.D, c.e);
+  EXPECT_FALSE(w->Lance_Calcul());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...");
+  EXPECT_EQ(w->Mi, 0);
+  EXPECT_EQ(w->StaticText13.text(), "1");
+  EXPECT_FALSE(w->PushButton2.enabled());
+  EXPECT_EQ(w->StaticText18.text(), "");
+  for (int c2 = 1; c2 <= 8; ++c2) EXPECT_TRUE(std::isfinite(Module1().TabResultat[1][c2]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, MauvaiseGeometrie,
+                         ::testing::Values(GeometrieCase{"one_pile_no_diameter", 2, "", ""},
+                                           GeometrieCase{"one_pile_negative_diameter", 2, "-0.5", ""},
+                                           GeometrieCase{"two_piles_no_spacing", 3, "0.5", ""},
+                                           GeometrieCase{"two_piles_no_diameter", 3, "", "1.8"},
+                                           GeometrieCase{"two_piles_spacing_half_column", 3, "0.5", "0.2"},
+                                           GeometrieCase{"two_piles_negative_spacing", 3, "0.5", "-1.8"},
+                                           GeometrieCase{"three_piles_no_spacing", 4, "0.5", "0"},
+                                           GeometrieCase{"three_piles_short_lever", 4, "0.5", "0.19"},
+                                           GeometrieCase{"four_piles_short_lever", 5, "0.5", "0.15"},
+                                           GeometrieCase{"four_piles_infinite_diameter", 5, "1e400", "1.5"}),
+                         [](const ::testing::TestParamInfo<GeometrieCase>& i) { return std::string(i.param.name); });
+
+// Bar table of the caps, from given main bars.
+TEST_F(PieuxTest, OnePileBarTable) {
+  cap(2, 0.6, 0);
+  w->Asem = w->Bsem = 0.90;
+  w->Hsem = 0.59;
+  Module1().A[3] = 1.18;
+  AI()[1][1] = 4;
+  AI()[1][2] = 12;
+  AI()[2][1] = 4;
+  AI()[2][2] = 12;
+  w->Choix_Aciers_Massif_Pieux();
+  EXPECT_NEAR(AI()[1][3], 2.96, 1e-12);
+  EXPECT_NEAR(AI()[2][3], 2.864, 1e-12);
+  EXPECT_LE(AI()[3][1], 4);  // (0.59 - 0.08) / 5 = 0.102 m: at most 4 hoops
+  EXPECT_GT(AI()[3][2], 0);
+  EXPECT_NEAR(AI()[3][3], 2 * (0.9 + 0.9) - 0.32 - 4 * (12 + 24) / 1000.0 + 0.025 * AI()[3][2], 1e-12);
+  EXPECT_NEAR(Module1().Pda, masseTable(), 1e-9);
+}
+
+TEST_F(PieuxTest, OnePileHoopsNeedSpacing) {
+  cap(2, 0.6, 0);
+  w->Asem = w->Bsem = 0.90;
+  w->Hsem = 0.59;
+  Module1().A[3] = 100;  // far more hoops than fit
+  AI()[1][2] = 12;
+  AI()[2][2] = 12;
+  w->Choix_Aciers_Massif_Pieux();
+  EXPECT_EQ(AI()[3][1], 0);
+  EXPECT_EQ(AI()[3][2], 0);
+  EXPECT_EQ(hb->beeps, 0);
+}
+
+TEST_F(PieuxTest, TwoPilesFramesAndPins) {
+  cap(3, 0.5, 1.8);
+  w->Asem = 2.6;
+  w->Bsem = 0.8;
+  w->Hsem = 1.2;
+  Module1().A[3] = 8;
+  Module1().A[0] = 0.5;
+  for (int bars : {6, 2}) {
+    AI()[1][1] = bars;
+    AI()[1][2] = 16;
+    AI()[2][2] = 10;
+    w->Choix_Aciers_Massif_Pieux();
+    EXPECT_EQ(AI()[2][1], bars);
+    EXPECT_EQ(AI()[3][1], 1);
+    EXPECT_EQ(AI()[4][1], bars - 2);
+    EXPECT_NEAR(AI()[1][3], 2.6 - 0.08 + 0.03 * 16, 1e-12);
+    EXPECT_NEAR(AI()[2][3], 2.6 - 0.08 + 0.03 * 10, 1e-12);
+    EXPECT_LE(AI()[0][1], 10);  // at least 10 cm apart
+    EXPECT_NEAR(AI()[0][3], 2 * (2.6 + 0.8) - 0.36 + 0.025 * AI()[0][2], 1e-12);
+    EXPECT_NEAR(Module1().Pda, masseTable(), 1e-9);
+  }
+}
+
+TEST_F(PieuxTest, ThreePileGrid) {
+  cap(4, 0.5, 1.5);
+  w->Asem = 1.96;
+  w->Bsem = 0.46;
+  w->Hsem = 1.10;
+  w->C2_3_pieux = 2.10;
+  w->C3_3_pieux = 2.42;  // C2 + C3 = 4.52
+  AI()[1][1] = 6;
+  AI()[1][2] = 14;
+  AI()[2][1] = 5;
+  AI()[2][2] = 10;
+  w->Choix_Aciers_Massif_Pieux();
+  EXPECT_NEAR(AI()[2][1], 18.6, 1e-9);
+  EXPECT_NEAR(AI()[3][1], 22.6, 1e-9);
+  EXPECT_EQ(AI()[4][1], 4);  // Round(5 × 1.02) - 1
+  EXPECT_EQ(w->Nb_quadrillage, 5);
+  EXPECT_EQ(AI()[3][2], 10);
+  EXPECT_NEAR(AI()[1][3], 3 * (1.96 + 0.46) + 0.045 * 14, 1e-12);
+}
+
+TEST_F(PieuxTest, FourPileGrid) {
+  cap(5, 0.5, 1.5);
+  w->Asem = w->Bsem = 2.30;
+  w->Hsem = 1.25;
+  AI()[1][1] = 6;
+  AI()[1][2] = 14;
+  AI()[2][1] = 5;
+  AI()[2][2] = 10;
+  w->Choix_Aciers_Massif_Pieux();
+  EXPECT_NEAR(AI()[2][1], 19, 1e-9);
+  EXPECT_NEAR(AI()[3][1], 23, 1e-9);
+  EXPECT_NEAR(AI()[2][3], 0.9 + 2.30 - 0.08, 1e-12);
+  EXPECT_NEAR(AI()[3][3], 2.30 - 0.08 + 2 * 1.15, 1e-12);
+  EXPECT_NEAR(Module1().Pda, masseTable(), 1e-9);
+}
+
+TEST_F(PieuxTest, FullRunOnEachCapKind) {
+  struct Cas {
+    int type;
+    const char *G, *D, *e;
+  };
+  for (Cas c : {Cas{2, "0.8", "0.6", ""}, Cas{3, "0.8", "0.5", "1.8"}, Cas{4, "1.2", "0.5", "1.5"},
+                Cas{5, "1.6", "0.5", "1.5"}}) {
+    resetTervane();
+    w = &tervane();
+    typeCap(c.type, c.G, c.D, c.e);
+    w->EditField3.type("0.2");
+    ASSERT_TRUE(w->Lance_Calcul()) << c.type;
+    EXPECT_TRUE(errors.empty()) << c.type;
+    EXPECT_EQ(w->Mi, 1) << c.type;
+    EXPECT_DOUBLE_EQ(Module1().D_pieu, std::stod(c.D));
+    EXPECT_DOUBLE_EQ(w->Epaisseur_dalle, 0.2);
+    EXPECT_TRUE(w->PushButton2.enabled());
+    // The price uses the mass of the cap's final bar table.
+    EXPECT_NEAR(Module1().Pda, masseTable(), 1e-9) << c.type;
+    EXPECT_EQ(w->StaticText21.text(), rtoa(w->Calcul_prix(), 2));
+    EXPECT_EQ(w->EditField20.text(), rtoa(w->Hsem, 2));
+  }
+}
+
+TEST_F(PieuxTest, TallerCapGoverns) {
+  // Imposed plan sides: every combination has the same plan, so the volume
+  // (the height) decides, not the steel.
+  typeCap(3, "0.8", "0.5", "1.8");
+  w->EditQ(0).type("0.3");
+  w->EditField18.type("3");
+  w->EditField19.type("1");
+  ASSERT_TRUE(w->Lance_Calcul());
+  double hMax = 0;
+  int premier = 0;
+  for (int i = 1; i <= 26; ++i)
+    if (Module1().TabResultat[i][6] > hMax) {
+      hMax = Module1().TabResultat[i][6];
+      premier = i;
+    }
+  EXPECT_EQ(w->Mi, premier);
+  EXPECT_DOUBLE_EQ(w->Hsem, hMax);
+}
+
+TEST_F(PieuxTest, ColumnStressWarnings) {
+  typeCap(3, "1.4815", "0.5", "1.8", "0.3", "0.3");  // 1.35 × 1.4815 = 2 MN
+  ASSERT_TRUE(w->Lance_Calcul());
+  ASSERT_EQ(hb->messageBoxes.size(), 2u);
+  EXPECT_EQ(hb->messageBoxes[0].message, "Contrainte sous poteau sup\u00e9rieure \u00e0 1,3*Fc28/1,5 !!");
+  EXPECT_EQ(hb->messageBoxes[1].message,
+            "V\u00e9rifiez les dimensions du poteaux ou augmentez la qualit\u00e9 du b\u00e9ton !");
+  EXPECT_EQ(hb->beeps, 2);
+  // A following run on an isolated footing shows neither.
+  w->PopupMenu1.setListIndex(0);
+  w->EditG(0).type("0.5");
+  w->EditField14.type("0.4");
+  w->EditField15.type("0.3");
+  w->EditField3.type("0.2");
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_EQ(hb->messageBoxes.size(), 2u);
+}
+
+}  // namespace
