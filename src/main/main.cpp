@@ -1,33 +1,77 @@
-// Start-up of the program: the Qt application, the Qt back end with the
-// shared menu bar, and the main window on the event loop.
+// Program entry: the Qt application and back end, then the start-up of the
+// application shell, the event loop, and the end of the program.
 #include <QApplication>
+#include <QLocale>
 #include <clocale>
 #include <cstdio>
 #include <memory>
 
+#include "app/about.hpp"
+#include "app/app.hpp"
+#include "app/nom.hpp"
 #include "platform/backend.hpp"
+#include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
+
+namespace {
+
+// The Qt back end, remembering that the program was asked to end: a request
+// made before the event loop runs (the crash handler during start-up) would
+// otherwise be lost, as Qt ignores an exit asked outside its loop.
+class ProgramBackend : public platform::QtBackend {
+ public:
+  bool quitAsked = false;
+  void quit() override {
+    quitAsked = true;
+    QtBackend::quit();
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (!platform::displayAvailable()) {
     std::fputs("Tervane B.A. needs a display: none was found (set DISPLAY, or run it under xvfb-run).\n", stderr);
     return 1;
   }
-  QApplication app(argc, argv);
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName("Tervane B.A.");
+  QApplication::setApplicationVersion("3.34");
+  // The program ends only through "Quitter" (or the main window's close
+  // control, which acts as it does), never because a window went away.
+  QApplication::setQuitOnLastWindowClosed(false);
   // Qt sets the C locale from the environment; the number conversions of the
   // program handle the decimal separator themselves and need the C one.
   std::setlocale(LC_NUMERIC, "C");
-  auto backend = std::make_unique<platform::QtBackend>();
-  backend->setMenuBar(&Menu());
-  platform::setBackend(std::move(backend));
+  // Numbers are shown, saved and read in the user's format.
+  const QString point = QLocale::system().decimalPoint();
+  if (point.size() == 1 && point.at(0).unicode() < 0x80) platform::setDecimalSeparator(point.at(0).toLatin1());
 
+  auto owned = std::make_unique<ProgramBackend>();
+  ProgramBackend& backend = *owned;
+  platform::setBackend(std::move(owned));
+
+  // Early start-up: file types, the application object, the menu bar
+  // (installed for every document window) and the bindings of its commands.
+  App1& app = StartApplication();
+  backend.setMenuBar(&Menu());
+  // The default window, then the open event.
   tervane();
-  const int status = QApplication::exec();
+  app.Event_Open();
 
-  if (Tervane* w = tervaneIfOpen()) w->close();
+  int status = 0;
+  if (!backend.quitAsked) status = QApplication::exec();
+
+  // However the loop ended: the windows close, then the preferences are
+  // written.
+  app.Shutdown();
+  resetAbout();
+  resetNom();
   resetTervane();
-  platform::setBackend(nullptr);
+  resetApp();
+  platform::setBackend(nullptr);  // the views go before the menu bar they show
+  resetMenu();
   return status;
 }

@@ -1,0 +1,90 @@
+// The shell on the real Qt back end: start-up through the site dialog, the
+// About box closed by a key and by a click, and the quit that writes the
+// preferences.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "app/about.hpp"
+#include "app/app.hpp"
+#include "app/nom.hpp"
+#include "design/bael.hpp"
+#include "design/module1.hpp"
+#include "platform/backend.hpp"
+#include "platform/qt/qt_backend.hpp"
+#include "platform/qt/qt_binder.hpp"
+#include "platform/text.hpp"
+#include "ui/menu_bar.hpp"
+#include "ui/tervane.hpp"
+
+namespace {
+
+class QtShell : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(config.isValid());
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    resetModule1();
+    resetBAEL();
+    auto owned = std::make_unique<platform::QtBackend>();
+    qt = owned.get();
+    platform::setBackend(std::move(owned));
+  }
+  void TearDown() override {
+    resetAbout();
+    resetNom();
+    resetTervane();
+    resetApp();
+    platform::setBackend(nullptr);
+    resetMenu();
+  }
+
+  QTemporaryDir config;
+  platform::QtBackend* qt = nullptr;
+};
+
+TEST_F(QtShell, StartsAsksTheSiteShowsAboutAndQuits) {
+  App1& app = StartApplication();
+  qt->setMenuBar(&Menu());
+  tervane();
+  QTimer::singleShot(0, [this] {
+    Nom& d = nom();
+    d.EditField1.type("Port Est");
+    QTest::keyClick(qt->viewOf(d)->widgetOf(d.EditField1), Qt::Key_Return);
+  });
+  app.Event_Open();
+  EXPECT_EQ(tervane().title(), "Tervane B.A. : Port Est");
+  QWidget* main = qt->viewOf(tervane())->widget();
+  EXPECT_EQ(main->windowTitle().toStdString(), "Tervane B.A. : Port Est");
+
+  Menu().runEnablingPass();
+  ASSERT_FALSE(AppleAbout().choose());
+  About* box = currentAbout();
+  ASSERT_NE(box, nullptr);
+  QWidget* w = qt->viewOf(*box)->widget();
+  ASSERT_TRUE(w->isVisible());
+  QTest::keyClick(w, Qt::Key_Escape);
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_FALSE(w->isVisible());
+
+  Menu().runEnablingPass();
+  AppleAbout().choose();
+  box = currentAbout();
+  w = qt->viewOf(*box)->widget();
+  QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(150, 250));
+  EXPECT_FALSE(box->isVisible());
+
+  EXPECT_TRUE(Menu().item("FileQuit").choose());
+  app.Shutdown();
+  const auto lines = platform::readTextLines(std::filesystem::path(config.path().toStdString()) / "SokraPref");
+  ASSERT_TRUE(lines.has_value());
+  EXPECT_EQ(lines->size(), 33u);
+}
+
+}  // namespace
