@@ -1,0 +1,121 @@
+// The dialogs on the Qt back end, offscreen: Escape reaches "Annuler" only
+// where there is one, the close control never dismisses a dialog, the first
+// field comes up selected and multi-line labels break their lines.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "design/bael.hpp"
+#include "design/module1.hpp"
+#include "platform/numbers.hpp"
+#include "platform/qt/qt_backend.hpp"
+#include "platform/qt/qt_binder.hpp"
+#include "ui/dialog_attentes.hpp"
+#include "ui/dialog_espact.hpp"
+#include "ui/dialog_prix.hpp"
+#include "ui/menu_bar.hpp"
+#include "ui/tervane.hpp"
+
+using namespace platform;
+
+namespace {
+
+class QtDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto b = std::make_unique<QtBackend>();
+    qt = b.get();
+    setBackend(std::move(b));
+    setDecimalSeparator('.');
+    resetModule1();
+    resetBAEL();
+    Module1().PrixB = 600;
+    Module1().PrixA = 10;
+    Module1().Stmi = 10;
+    Module1().Espact_utilisateur = 15;
+  }
+  void TearDown() override {
+    resetDialogPrix();
+    resetDialogEspact();
+    resetDialogAttentes();
+    resetTervane();
+    resetMenu();
+    setBackend(nullptr);
+  }
+  QWidget* widget(Window& w, const Control& c) { return qt->viewOf(w)->widgetOf(c); }
+  QWidget* top(Window& w) { return qt->viewOf(w)->widget(); }
+  // Should a step fail to end the modal showing, this ends it so the run
+  // goes on and the failure is reported. The timer dies with the test.
+  std::unique_ptr<QTimer> guard(Window& w) {
+    auto t = std::make_unique<QTimer>();
+    t->setSingleShot(true);
+    QObject::connect(t.get(), &QTimer::timeout, [&w] {
+      if (w.isVisible()) {
+        ADD_FAILURE() << w.className() << " was still shown";
+        w.hide();
+      }
+    });
+    t->start(3000);
+    return t;
+  }
+
+  QtBackend* qt = nullptr;
+};
+
+TEST_F(QtDialogs, EscapePressesAnnulerAndTheFirstFieldComesUpSelected) {
+  DialogPrix& d = dialogPrix();
+  std::string selected, typed;
+  QTimer::singleShot(0, [&] {
+    selected = static_cast<QLineEdit*>(widget(d, d.EditField1()))->selectedText().toStdString();
+    // Typing replaces the selected text.
+    QTest::keyClicks(widget(d, d.EditField1()), "999");
+    typed = d.EditField1().text();
+    QTest::keyClick(top(d), Qt::Key_Escape);
+  });
+  auto guarded = guard(d);
+  d.showModal();
+  d.close();
+  EXPECT_EQ(selected, "600");
+  EXPECT_EQ(typed, "999");
+  EXPECT_EQ(Module1().PrixB, 600);
+}
+
+TEST_F(QtDialogs, MultiLineLabelsBreakTheirLines) {
+  DialogEspact& d = dialogEspact();
+  std::string shown;
+  QTimer::singleShot(0, [&] {
+    shown = static_cast<QLabel*>(widget(d, d.StaticText1()))->text().toStdString();
+    QTest::keyClick(top(d), Qt::Key_Return);
+  });
+  auto guarded = guard(d);
+  d.showModal();
+  d.close();
+  EXPECT_EQ(shown, "Espacement\ndes aciers");
+}
+
+TEST_F(QtDialogs, ADialogWithoutAnnulerIgnoresEscapeAndTheCloseControl) {
+  tervane();
+  DialogAttentes& d = dialogAttentes();
+  bool shownAfterEscape = false, shownAfterClose = false;
+  QTimer::singleShot(0, [&] {
+    QTest::keyClick(top(d), Qt::Key_Escape);
+    shownAfterEscape = d.isVisible() && top(d)->isVisible();
+    top(d)->close();
+    shownAfterClose = d.isVisible() && top(d)->isVisible();
+    QTest::keyClicks(widget(d, d.EditField1()), "4");
+    QTest::mouseClick(widget(d, d.PushButton1()), Qt::LeftButton);
+  });
+  auto guarded = guard(d);
+  d.showModal();
+  d.close();
+  EXPECT_TRUE(shownAfterEscape);
+  EXPECT_TRUE(shownAfterClose);
+  EXPECT_DOUBLE_EQ(Module1().At[1], 4);
+}
+
+}  // namespace
