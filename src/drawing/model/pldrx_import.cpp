@@ -1,0 +1,309 @@
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "drawing/model/error_crash.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
+#include "drawing/model/wd_module1.hpp"
+#include "platform/backend.hpp"
+#include "platform/numbers.hpp"
+#include "platform/text.hpp"
+
+namespace {
+
+// The file cannot be read, or a count in it is beyond all reason.
+struct DamagedFile {};
+
+// Reads the preferences file line by line (CR, LF or CR LF end a line).
+// Past the end of the file every line reads as empty text, as the CAD
+// application's own reader gives it; lines are cut at a length no
+// preference value comes near.
+class PrefReader {
+ public:
+  explicit PrefReader(const std::filesystem::path& path) : in_(path, std::ios::binary) {
+    if (!in_) throw DamagedFile{};
+  }
+
+  std::string next() {
+    std::string line;
+    if (atEnd()) return line;
+    constexpr std::size_t kMaxLine = 64 * 1024;
+    for (;;) {
+      int c = in_.get();
+      if (c == EOF) break;
+      if (c == '\n') break;
+      if (c == '\r') {
+        if (in_.peek() == '\n') in_.get();
+        break;
+      }
+      if (line.size() < kMaxLine) line += static_cast<char>(c);
+    }
+    if (in_.bad()) throw DamagedFile{};
+    return line;
+  }
+
+  bool atEnd() {
+    if (in_.bad()) throw DamagedFile{};
+    return in_.peek() == EOF;
+  }
+
+  std::int64_t integer() { return platform::truncToInt(platform::val(next())); }
+  double real() { return platform::val(next()); }
+  bool flag() { return next() == "1"; }
+  std::string text() { return next(); }
+  void skip(int n) {
+    for (int i = 0; i < n; ++i) next();
+  }
+
+ private:
+  std::ifstream in_;
+};
+
+// The number of entries of a list whose last index is `last`: none for a
+// negative index; a count beyond kMaxPrefListEntries marks the file damaged.
+std::int64_t entries(std::int64_t last) {
+  if (last < 0) return 0;
+  if (last >= kMaxPrefListEntries) throw DamagedFile{};
+  return last + 1;
+}
+
+// The text after the first 14 characters (code points) of the header.
+std::string afterFourteen(const std::string& header) {
+  std::size_t chars = 0, i = 0;
+  while (i < header.size() && chars < 14) {
+    ++i;
+    while (i < header.size() && (static_cast<unsigned char>(header[i]) & 0xC0) == 0x80) ++i;
+    ++chars;
+  }
+  return chars < 14 ? std::string{} : header.substr(i);
+}
+
+enum class Format { V210, V250, Later, None };
+
+constexpr double kRadiansToDegrees = 57.295779513082;
+
+void dimensionFallback(WDModule1State& m) {
+  if (m.Cote_L1 + m.Cote_L2 + m.Cote_L3 == 0) {
+    m.Cote_L1 = 5;
+    m.Cote_L2 = 15;
+    m.Cote_L3 = 0;
+    m.Cote_L2Fixed = true;
+    m.Cote_AfficheU = false;
+    m.Cote_Fleche.A_gauche = true;
+    m.Cote_Fleche.A_droite = true;
+    m.Cote_Unite = 1.0;
+    m.Cote_Nb_virgule = 6;
+  }
+}
+
+void readCoteFleche(PrefReader& r, WDModule1State& m) {
+  m.Cote_Fleche.Type = r.integer();
+  m.Cote_Fleche.Angle = r.real();
+  m.Cote_Fleche.Longueur = r.integer();
+  m.Cote_Fleche.A_gauche = true;
+  m.Cote_Fleche.A_droite = true;
+}
+
+void readRows(PrefReader& r, WDModule1State& m, bool radians) {
+  auto field = [](const std::string& line, int n) { return platform::nthField(line, "\t", n); };
+  auto num = [&](const std::string& line, int n) { return platform::val(field(line, n)); };
+  for (auto& p : m.Tab_Pointille) {
+    std::string l = r.next();
+    p.Affecte(num(l, 1), num(l, 2), num(l, 3), num(l, 4));
+  }
+  for (auto& f : m.Tab_Fleche) {
+    std::string l = r.next();
+    double angle = num(l, 3);
+    if (radians) angle = angle * kRadiansToDegrees;
+    f.Affecte(platform::truncToInt(num(l, 1)), platform::truncToInt(num(l, 2)), angle);
+  }
+  for (auto& h : m.Tab_Hachure) {
+    std::string l = r.next();
+    double angle = num(l, 1);
+    if (radians) angle = angle * kRadiansToDegrees;
+    h.Affecte(angle, num(l, 2), num(l, 3), field(l, 4) == "1");
+  }
+}
+
+// A list entry is read while it begins within the file; past the end only
+// the first entry is read (from empty lines), as a count line past the end
+// reads 0 and so asks for exactly one entry.
+bool entryAvailable(PrefReader& r, std::int64_t index) { return index == 0 || !r.atEnd(); }
+
+void readAngles(PrefReader& r, WDModule1State& m) {
+  std::int64_t n = entries(r.integer());
+  m.Tab_ConstrainAngle.clear();
+  for (std::int64_t i = 0; i < n && entryAvailable(r, i); ++i) m.Tab_ConstrainAngle.push_back(r.real());
+}
+
+void readTextures(PrefReader& r, WDModule1State& m) {
+  for (auto& t : m.Tab_Textures) {
+    std::int64_t n = entries(r.integer());
+    if (n == 0) continue;  // a negative last index: the tile stays as it was
+    t.TabLines.clear();
+    t.Pasdeduplication.x = r.real();
+    t.Pasdeduplication.y = r.real();
+    for (std::int64_t k = 0; k < n && entryAvailable(r, k); ++k) {
+      double x1 = r.real();
+      double y1 = r.real();
+      double x2 = r.real();
+      double y2 = r.real();
+      t.New_Line(x1, y1, x2, y2);
+    }
+  }
+}
+
+void read210(PrefReader& r, WDModule1State& m) {
+  r.skip(12);  // lines 2-13
+  m.Cote_L1 = r.integer();
+  m.Cote_L2 = r.integer();
+  m.Cote_L3 = r.integer();
+  m.Cote_L2Fixed = r.flag();
+  m.Cote_AfficheU = r.flag();
+  readCoteFleche(r, m);
+  m.Cote_Nb_virgule = r.integer();
+  m.Cote_Unite = r.real();
+  dimensionFallback(m);
+  m.G_Pas_Grille = r.real();
+  m.G_Unite = r.real();
+  m.G_Unite_Angle = r.real();
+  m.G_Nb_virgule = r.integer();
+  m.G_Fl_Affiche_Unite = r.flag();
+  m.G_Fl_DessinePage = r.flag();
+  m.G_Echelle = r.real();
+  readRows(r, m, true);
+}
+
+void read250(PrefReader& r, WDModule1State& m) {
+  r.skip(19);  // lines 2-20
+  m.Cote_L1 = r.integer();
+  m.Cote_L2 = r.integer();
+  m.Cote_L3 = r.integer();
+  m.Cote_L2Fixed = r.flag();
+  m.Cote_AfficheU = r.flag();
+  readCoteFleche(r, m);
+  m.Cote_Nb_virgule = r.integer();
+  m.Cote_Unite = r.real();
+  dimensionFallback(m);
+  m.Cote_TextFont = r.text();
+  m.Cote_TextSize = r.integer();
+  m.Cote_LineSize = r.real();
+  m.G_Pas_Grille = r.real();
+  m.G_Unite = r.real();
+  m.G_Unite_Angle = r.real();
+  m.G_Nb_virgule = r.integer();
+  m.G_Fl_Affiche_Unite = r.flag();
+  m.G_Fl_DessinePage = r.flag();
+  m.G_Echelle = r.real();
+  m.PTTA_Type = r.integer();
+  m.PTTA_Fleche.Type = r.integer();
+  m.PTTA_Fleche.Angle = r.real();
+  m.PTTA_Fleche.Longueur = r.integer();
+  m.PTTA_TextFont = r.text();
+  m.PTTA_TextSize = r.integer();
+  m.PTTA_LineSize = r.real();
+  readAngles(r, m);
+  readRows(r, m, false);
+  readTextures(r, m);
+}
+
+void readLater(PrefReader& r, WDModule1State& m, double v) {
+  r.skip(19);  // lines 2-20
+  if (v > 3.09) r.skip(3);
+  m.Cote_L1 = r.integer();
+  m.Cote_L2 = r.integer();
+  m.Cote_L3 = r.integer();
+  m.Cote_L2Fixed = r.flag();
+  m.Cote_AfficheU = r.flag();
+  readCoteFleche(r, m);
+  m.Cote_Nb_virgule = r.integer();
+  if (v > 3.01) m.Cote_Frac_Denominator = r.integer();
+  m.Cote_Unite = r.real();
+  dimensionFallback(m);
+  m.Cote_TextFont = r.text();
+  m.Cote_TextSize = r.integer();
+  m.Cote_LineSize = r.real();
+  m.Cote_Flag_nozero = v > 3 ? r.flag() : false;
+  if (v > 3.01) {
+    m.Cote_Flag_Tournetexte = r.flag();
+    m.Cote_Tolerance = r.integer();
+    m.Cote_Tolerance_String1 = r.text();
+    m.Cote_Tolerance_String2 = r.text();
+  }
+  m.G_Pas_Grille = r.real();
+  m.G_Unite = r.real();
+  m.G_Unite_Angle = r.real();
+  m.G_Nb_virgule = r.integer();
+  if (v > 3.01) m.G_Frac_Denominator = r.integer();
+  m.G_Fl_Affiche_Unite = r.flag();
+  m.G_Fl_DessinePage = r.flag();
+  m.G_Echelle = r.real();
+  m.G_RoundPen = r.flag();
+  m.PTTA_Type = r.integer();
+  m.PTTA_Fleche.Type = r.integer();
+  m.PTTA_Fleche.Angle = r.real();
+  m.PTTA_Fleche.Longueur = r.integer();
+  m.PTTA_TextFont = r.text();
+  m.PTTA_TextSize = r.integer();
+  m.PTTA_LineSize = r.real();
+  readAngles(r, m);
+  readRows(r, m, false);
+  readTextures(r, m);
+}
+
+// The preferences file to read, if any.
+std::optional<std::filesystem::path> findFile() {
+  platform::Backend& b = platform::backend();
+  std::filesystem::path folder = b.folder(platform::Folder::Preferences);
+  if (folder.empty()) folder = b.folder(platform::Folder::System);
+  if (folder.empty()) return std::nullopt;
+  for (const char* name : {"PlandrexPrefV3.50", "PlandrexPrefV3.10", "PlandrexPrefV3", "PlandrexPref"}) {
+    std::error_code ec;
+    std::filesystem::path item = folder / name;
+    if (std::filesystem::exists(item, ec)) return item;
+  }
+  return std::nullopt;
+}
+
+void importFile(const std::filesystem::path& path) {
+  // Read into a copy, so that a damaged file leaves every setting as it was.
+  WDModule1State staged = WDModule1();
+  try {
+    PrefReader r(path);
+    std::string header = r.next();
+    double v = platform::val(afterFourteen(header));
+    if (header == "PlandrexPref V2.10")
+      read210(r, staged);
+    else if (header == "PlandrexPref V2.50")
+      read250(r, staged);
+    else if (v > 2.5)
+      readLater(r, staged, v);
+    else
+      return;
+  } catch (const DamagedFile&) {
+    return;
+  }
+  WDModule1() = std::move(staged);
+}
+
+void checks(WDModule1State& m) {
+  if (m.G_Echelle <= 0) m.G_Echelle = 1.0;
+  const double u = m.G_Unite;
+  if (!(u == 0.001 || u == 1 || u == 100 || u == 1000 || u == -1 || u == -2 || u == -3 || u == -4 || u == -5)) {
+    m.G_Pas_Grille = 2.8346457;
+    m.G_Unite = 1.0;
+    m.G_Unite_Angle = 2.0;
+    m.G_Nb_virgule = 4;
+    m.G_Frac_Denominator = 64;
+    m.G_Fl_Affiche_Unite = false;
+  }
+}
+
+}  // namespace
+
+void Lit_Pref_PLDRX() {
+  Error_Crash::Guard("App1:Lit_Preferences", [] {
+    if (auto path = findFile()) importFile(*path);
+    checks(WDModule1());
+  });
+}
