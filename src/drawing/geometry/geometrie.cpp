@@ -22,6 +22,16 @@ double Distance(double x1, double y1, double x2, double y2) {
                             [&] { return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1)); });
 }
 
+double Distance(const Point& p1, const Point& p2) {
+  return Error_Crash::Guard("Geometrie:Distance", 0.0, [&] {
+    double dx = p2.x - p1.x;
+    double dy = p2.y - p1.y;
+    return std::sqrt(dx * dx + dy * dy);
+  });
+}
+
+double Angle2Pt(const Point& p1, const Point& p2) { return Angle2Pt(p1.x, p1.y, p2.x, p2.y); }
+
 double Angle2Pt(double x1, double y1, double x2, double y2) {
   return Error_Crash::Guard("Geometrie:Angle2Pt", 0.0, [&] {
     double dx = x2 - x1;

@@ -11,6 +11,7 @@
 // it can fail, returns whether it wrote it. Callers copy the pair before the
 // next call of any routine that writes it. Nothing here is re-entrant.
 #include "drawing/geometry/equation_droite.hpp"
+#include "drawing/model/records.hpp"
 
 // The module values of the geometry library, one instance for the process.
 struct GeometrieState {
@@ -44,9 +45,11 @@ inline constexpr double pi2 = 6.283185307179586;
 
 // Distance from (x1, y1) to (x2, y2).
 double Distance(double x1, double y1, double x2, double y2);
+double Distance(const Point& p1, const Point& p2);
 // Direction from (x1, y1) to (x2, y2): 0 along +x, pi/2 straight down the
 // page (+y), pi along -x, 3*pi/2 straight up; 0 for equal points.
 double Angle2Pt(double x1, double y1, double x2, double y2);
+double Angle2Pt(const Point& p1, const Point& p2);
 // Whether angle a lies between b and c (either order, each widened by tol),
 // wrapping once at 0 and at 2*pi.
 bool Angle_In_Two_Other(double a, double b, double c, double tol);

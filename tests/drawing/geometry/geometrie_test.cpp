@@ -21,6 +21,8 @@ TEST_F(GeometrieTest, DistanceOfPoints) {
   EXPECT_EQ(Distance(2, 3, 2, 3), 0.0);
   EXPECT_EQ(Distance(0, 0, 3, 4), 5.0);
   EXPECT_EQ(Distance(3, 4, 0, 0), 5.0);
+  EXPECT_EQ(Distance(Point{0, 0}, Point{3, 4}), 5.0);
+  EXPECT_EQ(Distance(Point{-1, 7}, Point{-1, 7}), 0.0);
 }
 
 TEST_F(GeometrieTest, DirectionAngleFromOrigin) {
@@ -36,6 +38,8 @@ TEST_F(GeometrieTest, DirectionAngleFromOrigin) {
   EXPECT_DOUBLE_EQ(Angle2Pt(0, 0, -1, -1), 5 * pi / 4);
   // The direction is measured from the first point to the second.
   EXPECT_EQ(Angle2Pt(5, 5, 5, 9), pi_2);
+  EXPECT_EQ(Angle2Pt(Point{5, 5}, Point{5, 1}), pi3_2);
+  EXPECT_EQ(Angle2Pt(Point{5, 5}, Point{1, 5}), pi);
 }
 
 TEST_F(GeometrieTest, DirectionAngleStaysInRange) {

@@ -60,7 +60,12 @@ TEST_F(PointInOutlineTest, ClosedSquare) {
   EXPECT_TRUE(inside(kSquare, 5, 5));
   EXPECT_EQ(cx(), 10);
   EXPECT_EQ(cy(), 5);
+  // Beyond (15, 5) along +x nothing reaches: no crossing is computed, CX1, CY1 stay.
+  Geometrie().CX1 = -1;
+  Geometrie().CY1 = -2;
   EXPECT_FALSE(inside(kSquare, 15, 5));
+  EXPECT_EQ(cx(), -1);
+  EXPECT_EQ(cy(), -2);
   EXPECT_FALSE(inside(kSquare, 5, -3));
   EXPECT_TRUE(inside(kSquare, 0.5, 9.5));
 }
