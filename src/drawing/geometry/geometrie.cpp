@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/geometry/detail.hpp"
 #include "drawing/model/error_crash.hpp"
 
 using namespace geometrie_const;
@@ -89,61 +90,12 @@ bool Point_In_Line(double x, double y, double x1, double y1, double x2, double y
 // ---------------------------------------------------------------------------
 // Line intersections and point utilities
 
-namespace {
-
-// The two segment forms of the line-line intersection differ only in their
-// vertical tolerance and in how they decide that parallel segments share an
-// end point.
-template <class Shared>
-bool intersectSegments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                       double verticalTol, Shared shared) {
-  GeometrieState& g = Geometrie();
-  double m1 = 0, b1 = 0, m2 = 0, b2 = 0;
-  bool sloped1 = std::fabs(x1 - x2) > verticalTol;
-  if (sloped1) {
-    m1 = (y2 - y1) / (x2 - x1);
-    b1 = y1 - m1 * x1;
-  }
-  bool sloped2 = std::fabs(x3 - x4) > verticalTol;
-  if (sloped2) {
-    m2 = (y4 - y3) / (x4 - x3);
-    b2 = y3 - m2 * x3;
-  }
-  if (std::fabs(m1 - m2) < 1e-8 && sloped1 == sloped2) {
-    // Parallel: only an end point shared by the two segments is a meeting point.
-    if (shared(x1, y1, x3, y3) || shared(x1, y1, x4, y4)) {
-      g.CX1 = x1;
-      g.CY1 = y1;
-      return true;
-    }
-    if (shared(x2, y2, x3, y3) || shared(x2, y2, x4, y4)) {
-      g.CX1 = x2;
-      g.CY1 = y2;
-      return true;
-    }
-    return false;
-  }
-  if (sloped1 && sloped2) {
-    g.CX1 = (b2 - b1) / (m1 - m2);
-    // A horizontal second line gives back its own y exactly.
-    g.CY1 = m2 == 0 ? b2 : m1 * g.CX1 + b1;
-  } else if (sloped1) {
-    g.CX1 = x3;
-    g.CY1 = m1 * x3 + b1;
-  } else {
-    g.CX1 = x1;
-    g.CY1 = m2 * x1 + b2;
-  }
-  return true;
-}
-
-}  // namespace
-
 bool Intersection_Ligne_Ligne(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
   return Error_Crash::Guard("Geometrie:Intersection_Ligne_Ligne", false, [&] {
-    return intersectSegments(x1, y1, x2, y2, x3, y3, x4, y4, 1e-7, [](double xa, double ya, double xb, double yb) {
-      return std::fabs(xa - xb) < 1e-7 && std::fabs(ya - yb) < 1e-7;
-    });
+    return geometrie_detail::intersectSegments(x1, y1, x2, y2, x3, y3, x4, y4, 1e-7,
+                                               [](double xa, double ya, double xb, double yb) {
+                                                 return std::fabs(xa - xb) < 1e-7 && std::fabs(ya - yb) < 1e-7;
+                                               });
   });
 }
 

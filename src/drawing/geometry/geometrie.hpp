@@ -10,8 +10,12 @@
 // A routine that produces a point leaves it in Geometrie().CX1, CY1 and, where
 // it can fail, returns whether it wrote it. Callers copy the pair before the
 // next call of any routine that writes it. Nothing here is re-entrant.
+#include <vector>
+
 #include "drawing/geometry/equation_droite.hpp"
 #include "drawing/model/records.hpp"
+
+class Objet_Dessin;
 
 // The module values of the geometry library, one instance for the process.
 struct GeometrieState {
@@ -83,3 +87,46 @@ bool Points_egal(double x1, double y1, double x2, double y2);
 void Rotate_Point(double cx, double cy, double x, double y, double angle);
 // Whether (x, y) lies in the closed box spanned by the segment (x1, y1)-(x2, y2).
 bool Point2_In_Line(double x, double y, double x1, double y1, double x2, double y2);
+
+// ---- Tests against drawing objects ----
+// They read the object's stored bounding box (Min_x..Max_y, never
+// recomputed) and its defining points LPoints, and check no class.
+
+// Whether the point lies in the object's bounding box, edges included.
+bool Point_In_Rect(const Point& p, const Objet_Dessin& obj);
+bool Point_In_Rect(double x, double y, const Objet_Dessin& obj);
+// Whether p lies in the ellipse inscribed in the object's bounding box; a box
+// of zero width or height contains no point.
+bool Point_In_Oval(const Point& p, const Objet_Dessin& obj);
+// Whether (x, y) lies within tol (strictly) of the line object's ends
+// LPoints(0)-LPoints(1), inside the object's bounding box.
+bool Point_In_Line(double x, double y, const Objet_Dessin& line, double tol);
+// Whether the point lies in the filled sector of an arc object: centre
+// LPoints(0), radius LPoints(1).x (0.000001 of slack), start LPoints(1).y and
+// signed sweep LPoints(2).x in degrees, turning clockwise on the page.
+bool Point_In_Arc(const Point& p, const Objet_Dessin& arc);
+bool Point_In_Arc(double x, double y, const Objet_Dessin& arc);
+// Meeting point of the lines through LPoints(0), LPoints(1) of two objects
+// into CX1, CY1; parallel segments meet only at an exactly shared end.
+bool Intersection_Ligne_Ligne(const Objet_Dessin& line1, const Objet_Dessin& line2);
+
+// ---- Edge-equation table and the inside tests of closed outlines ----
+
+// Rebuilds Geometrie().Tab_EquaDroite from the polygon's vertices LPoints:
+// entry i (1..n) is the line of the edge from point i - 1 to point i.
+void Construc_TabEquaDroite(const Objet_Dessin& polygon);
+// The same from an outline's point list: the spline form passes the
+// spline's sampled curve LocalPoints as they stand.
+void Construc_TabEquaDroite(const std::vector<Point>& outline);
+
+// Whether (x, y) lies inside the closed outline through the region's LPoints
+// (closed by the edge from the last point to the first when they differ).
+// The ray goes from the point along the axis pointing away from the centre
+// of the stored box, and the crossings beyond the point are counted; a point
+// on the outline may go either way. Requires the table to have been built
+// from the same region just before; writes CX1, CY1.
+bool Point_In_Polygon(double x, double y, const Objet_Dessin& region);
+// The same for a spline: false at once outside the spline's stored box,
+// otherwise the polygon test over its curve points (the table built from the
+// same curve). The spline class supplies its LocalPoints as `curve`.
+bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, const std::vector<Point>& curve);

@@ -1,7 +1,6 @@
-#include "drawing/geometry/outline.hpp"
-
 #include <cstdint>
 
+#include "drawing/geometry/detail.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/error_crash.hpp"
 

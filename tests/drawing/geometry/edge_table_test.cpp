@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "drawing/geometry/detail.hpp"
 #include "drawing/geometry/geometrie.hpp"
-#include "drawing/geometry/outline.hpp"
 #include "drawing/model/error_crash.hpp"
 
 namespace {

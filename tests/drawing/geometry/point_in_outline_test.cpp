@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
+#include "drawing/geometry/detail.hpp"
 #include "drawing/geometry/geometrie.hpp"
-#include "drawing/geometry/outline.hpp"
 
 namespace {
 
