@@ -5,6 +5,7 @@
 #include "design/bael.hpp"
 #include "design/module1.hpp"
 #include "platform/headless/recording_graphics.hpp"
+#include "platform/numbers.hpp"
 #include "platform/pictures.hpp"
 #include "ui/menu_bar.hpp"
 #include "support/headless_test.hpp"
@@ -205,6 +206,54 @@ TEST_F(LoadGrid, EnableOpensEmptyAndChangesNothingWhenOpen) {
       EXPECT_TRUE((*a)(c).enabled());
       EXPECT_EQ((*a)(c).text(), "");
     }
+}
+
+// Row r and field index c of the grid are TabDUZ(r, c): the calculation's
+// reading divides by the load unit and writes the typed unit back.
+TEST_F(LoadGrid, ReadingMapsEachFieldToItsCellOfTheLoadTable) {
+  Tervane& w = tervane();
+  BAEL().MN = 100;
+  auto rows = {&w.EditG, &w.EditQ, &w.EditSn, &w.EditWn, &w.EditFa};
+  int r = 0;
+  for (auto* a : rows) {
+    for (int c = 0; c < 3; ++c) (*a)(c).type(std::to_string(100 * (10 * r + c + 1)));
+    ++r;
+  }
+  w.EditField14.type("0.4");
+  w.EditField15.type("0.4");
+  w.EditField2.type("400");
+  w.EditField3.type("0.3");
+  ASSERT_TRUE(w.Lit_Donnees());
+  r = 0;
+  for (auto* a : rows) {
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_DOUBLE_EQ(w.TabDUZ(r, c), 10 * r + c + 1) << r << "," << c;
+      EXPECT_EQ((*a)(c).text(), std::to_string(100 * (10 * r + c + 1)) + ".00");
+    }
+    ++r;
+  }
+}
+
+// Closed columns read as zero, show it, and stay closed.
+TEST_F(LoadGrid, ClosedColumnsReadAsZero) {
+  Tervane& w = tervane();
+  BAEL().MN = 100;
+  fillAll();
+  w.Disable_M_H();
+  w.EditField14.type("0.4");
+  w.EditField15.type("0.4");
+  w.EditField2.type("400");
+  w.EditField3.type("0.3");
+  ASSERT_TRUE(w.Lit_Donnees());
+  EXPECT_EQ(w.TabDUZ(0, 0), 0.01);
+  EXPECT_EQ(w.TabDUZ(0, 1), 0.0);
+  EXPECT_EQ(w.TabDUZ(4, 2), 0.0);
+  const std::string zero = w.EditQ(1).text();
+  EXPECT_FALSE(zero.empty());
+  EXPECT_DOUBLE_EQ(platform::toDouble(zero), 0.0);
+  EXPECT_FALSE(w.EditQ(1).enabled());
+  w.Enable_M_H();
+  EXPECT_EQ(w.EditQ(1).text(), zero);
 }
 
 TEST_F(TervaneTest, SignConventionPictureIsDrawnFromTheCanvasCorner) {
