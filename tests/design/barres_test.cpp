@@ -23,14 +23,16 @@ class BarresTest : public CalculTest {
 
 struct LibreCase {
   int diametre;
+  int stmi;   // cm
   int count;  // 0: rejected by the minimum spacing
 };
 
-std::ostream& operator<<(std::ostream& os, const LibreCase& c) { return os << c.diametre << "mm"; }
+std::ostream& operator<<(std::ostream& os, const LibreCase& c) { return os << c.diametre << "mm_" << c.stmi << "cm"; }
 
 class ChoixLibre : public BarresTest, public ::testing::WithParamInterface<LibreCase> {};
 
-// Side B = 1.5 m, A(1) = 9 cm², at least 10 cm apart.
+// Side B = 1.5 m, A(1) = 9 cm²: 32, 18, 12 and 8 bars, spaced 4.6, 8.4,
+// 12.9 and 20.3 cm.
 TEST_P(ChoixLibre, MinimumSpacing) {
   const LibreCase& c = GetParam();
   w->Cla = 36;  // 6 to 12 mm bars run straight or hooked on 1.5 m, never staggered
@@ -38,6 +40,7 @@ TEST_P(ChoixLibre, MinimumSpacing) {
   Module1().A[1] = 9;
   Module1().A[2] = 0;
   only({c.diametre});
+  Module1().Stmi = c.stmi;
   w->Choixacier1();
   if (c.count == 0) {
     EXPECT_EQ(hb->beeps, 1);
@@ -52,7 +55,9 @@ TEST_P(ChoixLibre, MinimumSpacing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, ChoixLibre,
-                         ::testing::Values(LibreCase{6, 0}, LibreCase{8, 0}, LibreCase{10, 12}, LibreCase{12, 8}));
+                         ::testing::Values(LibreCase{6, 10, 0}, LibreCase{8, 10, 0}, LibreCase{10, 10, 12},
+                                           LibreCase{12, 10, 8}, LibreCase{6, 4, 32}, LibreCase{8, 8, 18},
+                                           LibreCase{10, 13, 0}, LibreCase{12, 21, 0}));
 
 TEST_F(BarresTest, FreeSpacingPicksTheLightestPair) {
   w->Cla = 36;

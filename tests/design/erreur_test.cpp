@@ -20,6 +20,8 @@ struct MessageCase {
   const char* text;
 };
 
+std::ostream& operator<<(std::ostream& os, const MessageCase& c) { return os << "message " << c.n; }
+
 class ErreurMessages : public ErreurTest, public ::testing::WithParamInterface<MessageCase> {};
 
 TEST_P(ErreurMessages, ShowsTheCatalogueTextAndBeepsOnce) {

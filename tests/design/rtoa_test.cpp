@@ -15,6 +15,8 @@ struct RtoaCase {
   const char* text;
 };
 
+std::ostream& operator<<(std::ostream& os, const RtoaCase& c) { return os << c.x << " with " << c.n; }
+
 class RtoaTest : public ::testing::TestWithParam<RtoaCase> {
  protected:
   void SetUp() override { platform::setDecimalSeparator('.'); }

@@ -7,6 +7,8 @@ struct RegleCase {
   double A, B, H;
 };
 
+std::ostream& operator<<(std::ostream& os, const RegleCase& c) { return os << "rule " << c.regle; }
+
 class DimSemelleRegles : public CalculTest, public ::testing::WithParamInterface<RegleCase> {};
 
 // a = 0.4, b = 0.3, N = 1 MN, q = 0.2 MPa, cc = 1.35, no shaft, no soil over it.
