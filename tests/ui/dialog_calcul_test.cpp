@@ -135,4 +135,78 @@ TEST_F(DialogCalculTest, ManualChoiceOfAFootingGetsItsBarLengths) {
   EXPECT_GE(40 * std::pow(1.6, 2) / 4 * 3.141592653589793, required1);
 }
 
+// The dialog opens on the automatic choice: confirming it unchanged must be
+// accepted for every cap kind, and leaves the bars the calculation chose.
+TEST_F(DialogCalculTest, ManualDialogAcceptsTheAutomaticChoiceOfEveryCap) {
+  struct Cap {
+    int type;
+    const char *G, *D, *e;
+  };
+  for (Cap c : {Cap{2, "0.8", "0.6", ""}, Cap{3, "0.8", "0.5", "1.8"}, Cap{4, "1.2", "0.5", "1.5"},
+                Cap{5, "1.6", "0.5", "1.5"}}) {
+    resetTervane();
+    w = &tervane();
+    w->PopupMenu1.setListIndex(c.type);
+    w->EditG(0).type(c.G);
+    w->EditField14.type("0.4");
+    w->EditField15.type("0.4");
+    w->EditField16.type(c.D);
+    w->EditField17.type(c.e);
+    w->EditField2.type("400");
+    w->EditField3.type("0.2");
+    calculer();
+    const auto before = Module1().AI;
+    const auto density = w->Nb_quadrillage;
+    bool accepted = false;
+    answer<DialogChoixAcierManuel>("DialogChoixAcierManuel", [&](DialogChoixAcierManuel& d) {
+      d.PushButton1().push();
+      accepted = !d.isVisible();
+      if (!accepted) {
+        ADD_FAILURE() << "kind " << c.type << ": shown " << d.StaticText(8).text() << " / " << d.StaticText(17).text()
+                      << " against " << d.StaticText(3).text() << " / " << d.StaticText(12).text();
+        d.hide();
+      }
+    });
+    w->Choix_Aciers_Manuel();
+    if (!accepted) continue;
+    const auto& ai = Module1().AI;
+    EXPECT_EQ(ai[1][1], before[1][1]) << c.type;
+    EXPECT_EQ(ai[1][2], before[1][2]) << c.type;
+    EXPECT_EQ(ai[2][2], before[2][2]) << c.type;
+    if (c.type == 2 || c.type == 3) {
+      EXPECT_EQ(ai[2][1], before[2][1]) << c.type;
+    }
+    if (c.type == 3) {
+      EXPECT_EQ(ai[4][1], before[4][1]) << c.type;
+      EXPECT_EQ(ai[0][1], before[0][1]) << c.type;
+      EXPECT_EQ(w->Nb_Lit, 1);
+    }
+    if (c.type >= 4) {
+      // The proposed density per metre comes back; the grid is counted again
+      // over the cap from that whole density.
+      EXPECT_EQ(w->Nb_quadrillage, density) << c.type;
+      EXPECT_DOUBLE_EQ(ai[3][1], ai[2][1] + 4) << c.type;
+      EXPECT_DOUBLE_EQ(ai[4][1], static_cast<double>(density)) << c.type;
+    }
+  }
+}
+
+TEST_F(DialogCalculTest, ManualDialogAcceptsTheAutomaticChoiceOfAFooting) {
+  typeFooting();
+  calculer();
+  const auto before = Module1().AI;
+  const double mass = Module1().Pda;
+  answer<DialogChoixAcierManuel>("DialogChoixAcierManuel", [](DialogChoixAcierManuel& d) {
+    EXPECT_TRUE(d.keyDown("Return"));
+    if (d.isVisible()) {
+      ADD_FAILURE() << "the automatic choice was refused";
+      d.hide();
+    }
+  });
+  w->Choix_Aciers_Manuel();
+  // The same bars, set apart again by the bar-length rule: the same table.
+  EXPECT_EQ(Module1().AI, before);
+  EXPECT_DOUBLE_EQ(Module1().Pda, mass);
+}
+
 }  // namespace
