@@ -8,6 +8,7 @@
 #include "app/hooks.hpp"
 #include "app/nom.hpp"
 #include "design/bael.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
 #include "design/module1.hpp"
 #include "platform/backend.hpp"
 #include "platform/controls.hpp"
@@ -129,9 +130,10 @@ void App1::Event_Open() {
 
 void App1::Event_Close() { Ecrit_Preferences(); }
 
-void App1::Init_Defauts_PLDRX() { runHook(shellHooks().initDrawingDefaults); }
+// Both steps hand their own runtime errors to the crash handler.
+void App1::Init_Defauts_PLDRX() { ::Init_Defauts_PLDRX(); }
 
-void App1::Lit_Pref_PLDRX() { runHook(shellHooks().readPlandrexPreferences); }
+void App1::Lit_Pref_PLDRX() { ::Lit_Pref_PLDRX(); }
 
 std::string TitleWithSite(const std::string& title, const std::string& siteName) {
   const std::string prefix = kTitlePrefix;

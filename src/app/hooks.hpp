@@ -14,10 +14,6 @@ struct ShellHooks {
   // Creates the five strip-footing and five isolated-footing rows of the
   // condensed schedules, each with its three bar lines, and initialises them.
   std::function<void()> createCondensedRows;
-  // The drawing-style settings: built-in defaults, then the import of
-  // Plandrex's preference file.
-  std::function<void()> initDrawingDefaults;
-  std::function<void()> readPlandrexPreferences;
   // Makes the shared printer setup Module1().MyPSetup with the defaults.
   std::function<void()> newPrinterSetup;
   // The page-setup dialog on the shared printer setup ("Format d'impression").

@@ -12,6 +12,7 @@
 #include "app/nom.hpp"
 #include "design/bael.hpp"
 #include "design/module1.hpp"
+#include "drawing/model/wd_module1.hpp"
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
 #include "support/headless_test.hpp"
@@ -76,6 +77,7 @@ class AppTest : public HeadlessTest {
     resetShellHooks();
     resetModule1();
     resetBAEL();
+    resetWDModule1();
   }
 
   // Early start-up and the open event, as the program entry runs them.

@@ -4,6 +4,7 @@
 
 #include "app_fixture.hpp"
 #include "app/file_types.hpp"
+#include "drawing/model/wd_module1.hpp"
 #include "ui/dialog_fc28.hpp"
 #include "platform/headless/recording_graphics.hpp"
 #include "platform/text.hpp"
@@ -64,11 +65,14 @@ TEST_F(AppTest, StartUpRunsItsStepsInOrder) {
   ShellHooks& h = shellHooks();
   h.newPrinterSetup = [&] { log += "printer;"; };
   h.createCondensedRows = [&] { log += "rows;"; };
-  h.initDrawingDefaults = [&] { log += "defaults(" + std::to_string(BAEL().Fc28) + ");"; };
-  h.readPlandrexPreferences = [&] { log += "plandrex(" + std::to_string(hb->modalCount("Nom")) + ");"; };
+  // The site is asked once the preferences and the drawing settings are in.
+  hb->expectModal("Nom", [&](platform::Window& w) {
+    log += "site(" + std::to_string(BAEL().Fc28) + "," + std::to_string(WDModule1().mColors.size()) + ");";
+    static_cast<Nom&>(w).PushButton1.push();
+  });
   start();
-  EXPECT_EQ(log, "printer;rows;defaults(20);plandrex(0);");
-  EXPECT_EQ(hb->modalCount("Nom"), 1);
+  EXPECT_EQ(log, "printer;rows;site(20,256);");
+  EXPECT_EQ(PaletteColor(14), (platform::Color{128, 0, 0}));
 }
 
 TEST_F(AppTest, VersionAndFileType) {
