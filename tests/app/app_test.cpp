@@ -401,3 +401,34 @@ TEST_F(AppTest, AboutLogoFillsItsCanvas) {
   EXPECT_LE(maxY, 135.0);
   EXPECT_GT(maxX, 80.0);  // drawn over the width, not in a corner
 }
+
+// ------------------------------------------------------- shared menu items
+
+TEST_F(AppTest, WindowAccessorsAndGettersShareTheItems) {
+  start();
+  EXPECT_EQ(&tervane().SemellePyra(), &SemellePyra());
+  EXPECT_EQ(&tervane().OptionMN(), &OptionMN());
+  Menu().runEnablingPass();
+  SemellePyra().choose();
+  EXPECT_TRUE(tervane().SemellePyra().checked());
+}
+
+TEST_F(AppTest, LoadUnitItemsRunTheMainWindowsCommands) {
+  start();
+  Menu().runEnablingPass();
+  OptionMN().choose();
+  EXPECT_EQ(BAEL().MN, 1);
+  EXPECT_TRUE(OptionMN().checked());
+  EXPECT_FALSE(OptionT().checked());
+  Menu().runEnablingPass();
+  OptionT().choose();
+  EXPECT_EQ(BAEL().MN, 100);
+  EXPECT_TRUE(OptionT().checked());
+  // Written at quit and read back at the next start.
+  Menu().runEnablingPass();
+  OptionMN().choose();
+  quit();
+  restart();
+  EXPECT_EQ(BAEL().MN, 1);
+  EXPECT_TRUE(OptionMN().checked());
+}
