@@ -10,7 +10,6 @@ namespace platform {
 
 // rgb holds width × height pixels, rows from the top, three bytes each.
 // A non-empty `comment` is stored as a tEXt chunk with the keyword "Comment".
-std::string encodePNG(int width, int height, const std::vector<std::uint8_t>& rgb,
-                      const std::string& comment = {});
+std::string encodePNG(int width, int height, const std::vector<std::uint8_t>& rgb, const std::string& comment = {});
 
 }  // namespace platform

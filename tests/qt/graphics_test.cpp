@@ -53,7 +53,7 @@ TEST(QtGraphics, PenSizeIsKeptAndArcsDraw) {
   EXPECT_EQ(QColor(img.pixel(39, 20)).blue(), 255);
   EXPECT_EQ(QColor(img.pixel(20, 0)).blue(), 255);
   EXPECT_EQ(QColor(img.pixel(0, 20)), QColor(255, 255, 255));  // the left end is not drawn
-  g.fillPie(0, 0, 40, 40, 180, 90);  // lower-left quarter
+  g.fillPie(0, 0, 40, 40, 180, 90);                            // lower-left quarter
   img = pic.image();
   EXPECT_EQ(QColor(img.pixel(10, 30)), QColor(0, 0, 255));
   EXPECT_EQ(QColor(img.pixel(30, 30)), QColor(255, 255, 255));

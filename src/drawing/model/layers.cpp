@@ -83,5 +83,6 @@ void Layout::Lit_Fichier(const std::string& line) {
   // Only the fields the line holds: a damaged count must not append without
   // end.
   const std::int64_t present = static_cast<std::int64_t>(fields.size()) - 3;
-  for (std::int64_t i = 0; i <= last && i < present; ++i) Tab_Num_Layers.push_back(number(static_cast<std::size_t>(i) + 4));
+  for (std::int64_t i = 0; i <= last && i < present; ++i)
+    Tab_Num_Layers.push_back(number(static_cast<std::size_t>(i) + 4));
 }

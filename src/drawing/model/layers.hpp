@@ -13,9 +13,9 @@
 class Layer {
  public:
   std::string Name;
-  bool Fl_Actif = false;    // the document's active layer
-  bool Fl_Visible = false;  // its objects are drawn and can be selected
-  double Scale = 0;         // drawing scale
+  bool Fl_Actif = false;     // the document's active layer
+  bool Fl_Visible = false;   // its objects are drawn and can be selected
+  double Scale = 0;          // drawing scale
   std::int64_t Couleur = 0;  // palette index, 0 to 255
   // 12 × 12 swatch of the layer colour; none until Init or Lit_Fichier.
   std::unique_ptr<platform::Picture> ColorPict;

@@ -40,8 +40,7 @@ void Objet_Dessin::AlignTop(double value, platform::Graphics& g, std::int64_t xo
   Deplace(0, value - Min_y, g, xoff, yoff, zoom, true);
 }
 
-void Objet_Dessin::AlignBottom(double value, platform::Graphics& g, std::int64_t xoff, std::int64_t yoff,
-                               double zoom) {
+void Objet_Dessin::AlignBottom(double value, platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom) {
   Deplace(0, value - Max_y, g, xoff, yoff, zoom, true);
 }
 

@@ -78,7 +78,9 @@ class Objet_Dessin {
   virtual void Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom);
 
   // ---- operations that call the class's hook ----
-  void Efface(platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom) { DoEfface(g, xoff, yoff, zoom); }
+  void Efface(platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom) {
+    DoEfface(g, xoff, yoff, zoom);
+  }
   // Snap tests against Geometrie().M_x, M_y, which a hook that answers true
   // overwrites with the centre or end point found.
   bool Centre_Near(double tol) { return DoCentre_Near(tol); }

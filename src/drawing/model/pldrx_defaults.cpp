@@ -7,15 +7,15 @@ namespace {
 struct DashRow {
   double dl1, de1, dl2, de2;
 };
-constexpr DashRow kDashes[10] = {{30, 15, 5, 15}, {40, 5, 5, 5}, {40, 10, 1, 10}, {40, 40, 0, 0}, {40, 20, 0, 0},
-                                 {20, 20, 0, 0},   {10, 10, 0, 0}, {5, 5, 0, 0},     {2, 3, 0, 0},   {1, 20, 0, 0}};
+constexpr DashRow kDashes[10] = {{30, 15, 5, 15}, {40, 5, 5, 5},  {40, 10, 1, 10}, {40, 40, 0, 0}, {40, 20, 0, 0},
+                                 {20, 20, 0, 0},  {10, 10, 0, 0}, {5, 5, 0, 0},    {2, 3, 0, 0},   {1, 20, 0, 0}};
 
 struct ArrowRow {
   std::int64_t Type, Longueur;
   double Angle;
 };
-constexpr ArrowRow kArrows[10] = {{1, 2, 0.0},   {1, 3, 3.0},   {11, 2, 0.0},  {11, 3, 0.0},  {2, 8, 25.0},
-                                  {2, 8, 45.0},  {2, 6, 15.0},  {12, 8, 25.0}, {12, 8, 45.0}, {3, 6, -45.0}};
+constexpr ArrowRow kArrows[10] = {{1, 2, 0.0},  {1, 3, 3.0},  {11, 2, 0.0},  {11, 3, 0.0},  {2, 8, 25.0},
+                                  {2, 8, 45.0}, {2, 6, 15.0}, {12, 8, 25.0}, {12, 8, 45.0}, {3, 6, -45.0}};
 
 struct HatchRow {
   double Angle, Space1, Space2;
@@ -158,7 +158,8 @@ void Init_Defauts_PLDRX() {
     for (std::size_t i = 0; i < 10; ++i)
       m.Tab_Pointille[i].Affecte(kDashes[i].dl1, kDashes[i].de1, kDashes[i].dl2, kDashes[i].de2);
     for (auto& f : m.Tab_Fleche) f = TFleche{};
-    for (std::size_t i = 0; i < 10; ++i) m.Tab_Fleche[i].Affecte(kArrows[i].Type, kArrows[i].Longueur, kArrows[i].Angle);
+    for (std::size_t i = 0; i < 10; ++i)
+      m.Tab_Fleche[i].Affecte(kArrows[i].Type, kArrows[i].Longueur, kArrows[i].Angle);
     for (auto& h : m.Tab_Hachure) h = THachure{};
     for (std::size_t i = 0; i < 10; ++i)
       m.Tab_Hachure[i].Affecte(kHatches[i].Angle, kHatches[i].Space1, kHatches[i].Space2, kHatches[i].Fl_double);

@@ -1,5 +1,6 @@
 #include "drawing/model/wd_module1.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/model/error_crash.hpp"
@@ -24,6 +25,36 @@ void Release_Activ_FDessin(const WDessin& document) {
   if (WDModule1().Activ_FDessin == &document) WDModule1().Activ_FDessin = nullptr;
 }
 
+void GTab_Append(double x1, double y1, double x2, double y2) {
+  WDModule1State& m = WDModule1();
+  m.GTabx.push_back(x1);
+  m.GTaby.push_back(y1);
+  m.GTabx.push_back(x2);
+  m.GTaby.push_back(y2);
+}
+
+void GTab_Remove(std::int64_t n) {
+  WDModule1State& m = WDModule1();
+  const auto size = static_cast<std::int64_t>(std::min(m.GTabx.size(), m.GTaby.size()));
+  if (n < 1 || n >= size) throw Error_Crash::OutOfBoundsException("segment buffer index " + std::to_string(n));
+  for (std::int64_t i : {n, n - 1}) {
+    m.GTabx.erase(m.GTabx.begin() + i);
+    m.GTaby.erase(m.GTaby.begin() + i);
+  }
+}
+
+bool GTab_Take(std::vector<double>& xs, std::vector<double>& ys) {
+  WDModule1State& m = WDModule1();
+  const bool taken = m.GTabx.size() >= 2;
+  if (taken) {
+    xs = m.GTabx;
+    ys = m.GTaby;
+  }
+  m.GTabx.clear();
+  m.GTaby.clear();
+  return taken;
+}
+
 namespace {
 
 // 255 × v, to the nearest integer, halves to the even neighbour (the two
@@ -38,12 +69,24 @@ platform::Color hsv(double h, double s, double v) {
   double t = v * (1 - s * (1 - f));
   double r = 0, g = 0, b = 0;
   switch (i) {
-    case 0: r = v, g = t, b = p; break;
-    case 1: r = q, g = v, b = p; break;
-    case 2: r = p, g = v, b = t; break;
-    case 3: r = p, g = q, b = v; break;
-    case 4: r = t, g = p, b = v; break;
-    default: r = v, g = p, b = q; break;
+    case 0:
+      r = v, g = t, b = p;
+      break;
+    case 1:
+      r = q, g = v, b = p;
+      break;
+    case 2:
+      r = p, g = v, b = t;
+      break;
+    case 3:
+      r = p, g = q, b = v;
+      break;
+    case 4:
+      r = t, g = p, b = v;
+      break;
+    default:
+      r = v, g = p, b = q;
+      break;
   }
   return {component(r), component(g), component(b)};
 }
@@ -51,8 +94,8 @@ platform::Color hsv(double h, double s, double v) {
 }  // namespace
 
 platform::Color StandardPaletteColor(int index) {
-  static const platform::Color fixed[10] = {{255, 255, 255}, {255, 0, 0},   {255, 255, 0},  {0, 255, 0},
-                                            {0, 255, 255},   {0, 0, 255},   {255, 0, 255},  {0, 0, 0},
+  static const platform::Color fixed[10] = {{255, 255, 255}, {255, 0, 0},    {255, 255, 0}, {0, 255, 0},
+                                            {0, 255, 255},   {0, 0, 255},    {255, 0, 255}, {0, 0, 0},
                                             {152, 152, 152}, {192, 192, 192}};
   static const std::uint8_t greys[6] = {84, 118, 152, 187, 221, 255};
   if (index < 0 || index > 255) throw Error_Crash::OutOfBoundsException("palette index " + std::to_string(index));

@@ -64,7 +64,8 @@ std::string RecordingPicture::encodePNG() {
 }
 
 void RecordingGraphics::record(std::string op, std::vector<double> args, std::vector<GPoint> pts, std::string text) {
-  ops.push_back(GraphicsOp{std::move(op), std::move(args), std::move(pts), std::move(text), color_, penW_, penH_, style_});
+  ops.push_back(
+      GraphicsOp{std::move(op), std::move(args), std::move(pts), std::move(text), color_, penW_, penH_, style_});
 }
 
 }  // namespace platform

@@ -52,8 +52,12 @@ class RecordingGraphics : public Graphics {
   void fillRoundRect(double x, double y, double w, double h, double ow, double oh) override {
     record("fillRoundRect", {x, y, w, h, ow, oh});
   }
-  void drawArc(double x, double y, double w, double h, double a, double s) override { record("arc", {x, y, w, h, a, s}); }
-  void fillPie(double x, double y, double w, double h, double a, double s) override { record("fillPie", {x, y, w, h, a, s}); }
+  void drawArc(double x, double y, double w, double h, double a, double s) override {
+    record("arc", {x, y, w, h, a, s});
+  }
+  void fillPie(double x, double y, double w, double h, double a, double s) override {
+    record("fillPie", {x, y, w, h, a, s});
+  }
   // Recorded as "picture" with the rectangle, then the picture's width and
   // height; `text` holds the picture's own recorded operations.
   void drawPicture(const Picture& picture, double x, double y, double w, double h) override;

@@ -94,9 +94,8 @@ TEST_F(ErrorCrashTest, UnwritableLogStillShowsTheBoxAndQuits) {
 }
 
 TEST_F(ErrorCrashTest, GuardReturnsTheFailureValueAfterTheReport) {
-  bool r = Error_Crash::Guard("Geometrie:Test_PtInRect", false, []() -> bool {
-    throw Error_Crash::OutOfBoundsException();
-  });
+  bool r =
+      Error_Crash::Guard("Geometrie:Test_PtInRect", false, []() -> bool { throw Error_Crash::OutOfBoundsException(); });
   EXPECT_FALSE(r);
   EXPECT_TRUE(hb->quitRequested);
   EXPECT_NE(testsupport::readFile(log()).find("'OutOfBoundsException' inMethod/Class 'Geometrie:Test_PtInRect'"),

@@ -80,8 +80,10 @@ TEST_F(LayerTest, OlderLineHasColour255AndFlagsInFieldsSixToEight) {
 }
 
 TEST_F(LayerTest, FlagIsTrueOnlyForExactlyOne) {
-  const struct { const char* field; bool value; } cases[] = {
-      {"1", true}, {"0", false}, {"01", false}, {"2", false}, {"true", false}, {"", false}, {"1 ", false}};
+  const struct {
+    const char* field;
+    bool value;
+  } cases[] = {{"1", true}, {"0", false}, {"01", false}, {"2", false}, {"true", false}, {"", false}, {"1 ", false}};
   for (const auto& c : cases) {
     Layer l;
     l.Lit_Fichier(std::string("L\t1\t7\t") + c.field + "\t" + c.field + "\t" + c.field, 2);

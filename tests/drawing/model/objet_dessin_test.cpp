@@ -106,9 +106,12 @@ TEST(ObjetDessin, HooksThatNoClassHandlesGiveTheirDefaults) {
 
 TEST(ObjetDessin, PointTestOnTheWidenedBox) {
   Boite b = boite(10, 20, 30, 40);
-  const struct { double x, y, tol; bool in; } cases[] = {
-      {10, 20, 0, true},       {30, 40, 0, true},      {9.999, 20, 0, false}, {5, 15, 5, true},
-      {35, 45, 5, true},       {4.999, 30, 5, false},  {20, 45.001, 5, false}, {20, 30, 0, true},
+  const struct {
+    double x, y, tol;
+    bool in;
+  } cases[] = {
+      {10, 20, 0, true}, {30, 40, 0, true},     {9.999, 20, 0, false},  {5, 15, 5, true},
+      {35, 45, 5, true}, {4.999, 30, 5, false}, {20, 45.001, 5, false}, {20, 30, 0, true},
   };
   for (const auto& c : cases) EXPECT_EQ(b.Test_PtInObjet(c.x, c.y, c.tol), c.in) << c.x << "," << c.y << " " << c.tol;
 }
@@ -116,13 +119,13 @@ TEST(ObjetDessin, PointTestOnTheWidenedBox) {
 TEST(ObjetDessin, CullTouchingAnEdgeIsDrawn) {
   Boite b = boite(10, 20, 30, 40);
   // Visible area from (-xoff, -yoff) to (right, bottom).
-  EXPECT_TRUE(b.ObjetADessiner(-30, 0, 500, 500));   // Max_x = -xoff
+  EXPECT_TRUE(b.ObjetADessiner(-30, 0, 500, 500));  // Max_x = -xoff
   EXPECT_FALSE(b.ObjetADessiner(-31, 0, 500, 500));
-  EXPECT_TRUE(b.ObjetADessiner(0, -40, 500, 500));   // Max_y = -yoff
+  EXPECT_TRUE(b.ObjetADessiner(0, -40, 500, 500));  // Max_y = -yoff
   EXPECT_FALSE(b.ObjetADessiner(0, -41, 500, 500));
-  EXPECT_TRUE(b.ObjetADessiner(0, 0, 10, 500));      // Min_x = right
+  EXPECT_TRUE(b.ObjetADessiner(0, 0, 10, 500));  // Min_x = right
   EXPECT_FALSE(b.ObjetADessiner(0, 0, 9.999, 500));
-  EXPECT_TRUE(b.ObjetADessiner(0, 0, 500, 20));      // Min_y = bottom
+  EXPECT_TRUE(b.ObjetADessiner(0, 0, 500, 20));  // Min_y = bottom
   EXPECT_FALSE(b.ObjetADessiner(0, 0, 500, 19.999));
 }
 

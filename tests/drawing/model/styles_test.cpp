@@ -19,14 +19,11 @@ TEST(TPointille, TropPetitLooksOnlyAtTheGapsWithStrictComparisons) {
     double zoom;
     bool tooSmall;
   } cases[] = {
-      {{10, 2, 0, 0}, 0.5, false},  // the gap is exactly one pixel
-      {{10, 2, 0, 0}, 0.4, true},
-      {{40, 0.5, 0, 0}, 1, true},   // dashes do not count
-      {{0.5, 40, 0, 0}, 1, false},
-      {{30, 15, 5, 15}, 0, true},   // zoom 0: every pattern
-      {{30, 0.5, 5, 1}, 1, false},  // second gap exactly one pixel
-      {{30, 0.5, 5, 0.9}, 1, true},
-      {{30, 15, 5, 15}, std::numeric_limits<double>::quiet_NaN(), false},
+      {{10, 2, 0, 0}, 0.5, false},                               // the gap is exactly one pixel
+      {{10, 2, 0, 0}, 0.4, true},   {{40, 0.5, 0, 0}, 1, true},  // dashes do not count
+      {{0.5, 40, 0, 0}, 1, false},  {{30, 15, 5, 15}, 0, true},  // zoom 0: every pattern
+      {{30, 0.5, 5, 1}, 1, false},                               // second gap exactly one pixel
+      {{30, 0.5, 5, 0.9}, 1, true}, {{30, 15, 5, 15}, std::numeric_limits<double>::quiet_NaN(), false},
   };
   for (const auto& c : cases) EXPECT_EQ(c.p.TropPetit(c.zoom), c.tooSmall) << c.p.Fichier_Texte() << " @" << c.zoom;
 }
