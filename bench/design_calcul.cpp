@@ -59,9 +59,10 @@ Tervane& preparer(const Formulaire& f) {
 void courir(benchmark::State& state, const Formulaire& f) {
   Tervane& w = preparer(f);
   for (auto _ : state) {
-    // Every run starts from the typed form: no imposed sizes.
+    // Every run starts from the typed form: no imposed sizes (a strip
+    // footing is designed per metre run, B = 1).
     w.EditField18.setText("");
-    w.EditField19.setText("");
+    w.EditField19.setText(f.type == 1 ? "1" : "");
     w.EditField20.setText("");
     bool ok = w.Lance_Calcul();
     benchmark::DoNotOptimize(ok);
