@@ -83,6 +83,20 @@ TEST_F(EllipseSolversTest, NoTangentFromInsideBeepsAfterTheLastStep) {
   EXPECT_EQ(to.TO_soly, 6);
 }
 
+TEST_F(EllipseSolversTest, AtMostOneHundredAndOneSteps) {
+  // A stop test that can never be met: the solve ends after 101 steps with
+  // the beep and the entry value, though the iterates have converged.
+  Tang_OvalState& to = Tang_Oval();
+  to.a = 50;
+  to.b = 50;
+  to.TO_solx = -7;
+  to.TO_soly = 8;
+  TO_Resolution(100, 0, 30, 40, -1);
+  EXPECT_EQ(hb->beeps, 1);
+  EXPECT_EQ(to.TO_solx, -7);
+  EXPECT_EQ(to.TO_soly, 8);
+}
+
 TEST_F(EllipseSolversTest, UnsetEllipseEndsAtTheFirstStep) {
   // All ellipse values 0: D is not a number at once; no beep, entry value kept.
   Perp_Oval().PO_solx = 1;
