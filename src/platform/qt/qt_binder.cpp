@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <type_traits>
 
 #include <algorithm>
 #include <vector>
@@ -64,9 +65,12 @@ bool isCancelKey(QKeyEvent* e) {
   return e->key() == Qt::Key_Escape || (e->key() == Qt::Key_Period && (e->modifiers() & Qt::ControlModifier));
 }
 
-class ModelDialog : public QDialog {
+// What every top-level view shares: the window manager's close control and
+// the keys go to the model, which decides.
+template <class Base>
+class ModelTop : public Base {
  public:
-  explicit ModelDialog(Window& m) : model_(m) {}
+  explicit ModelTop(Window& m) : model_(m) {}
   void setAlive(bool on) { alive_ = on; }
 
  protected:
@@ -75,8 +79,24 @@ class ModelDialog : public QDialog {
     if (alive_) model_.userClose();
   }
   void keyPressEvent(QKeyEvent* e) override {
-    if (alive_ && !model_.keyDown(isCancelKey(e) ? "Escape" : keyName(e))) QWidget::keyPressEvent(e);
+    if (alive_ && model_.keyDown(isCancelKey(e) ? "Escape" : keyName(e))) return;
+    // A dialog's own Return and Escape handling would press its buttons a
+    // second time: only the plain widget's handling remains.
+    if constexpr (std::is_base_of_v<QDialog, Base>)
+      QWidget::keyPressEvent(e);
+    else
+      Base::keyPressEvent(e);
   }
+
+  Window& model_;
+  bool alive_ = true;
+};
+
+class ModelDialog : public ModelTop<QDialog> {
+ public:
+  using ModelTop::ModelTop;
+
+ protected:
   void mousePressEvent(QMouseEvent* e) override {
     const QPoint p = e->position().toPoint();
     if (!alive_ || !model_.mouseDown(p.x(), p.y())) QDialog::mousePressEvent(e);
@@ -86,30 +106,9 @@ class ModelDialog : public QDialog {
     if (alive_) model_.keyDown("Escape");
   }
   void accept() override {}
-
- private:
-  Window& model_;
-  bool alive_ = true;
 };
 
-class ModelMainWindow : public QMainWindow {
- public:
-  explicit ModelMainWindow(Window& m) : model_(m) {}
-  void setAlive(bool on) { alive_ = on; }
-
- protected:
-  void closeEvent(QCloseEvent* e) override {
-    e->ignore();
-    if (alive_) model_.userClose();
-  }
-  void keyPressEvent(QKeyEvent* e) override {
-    if (!alive_ || !model_.keyDown(keyName(e))) QMainWindow::keyPressEvent(e);
-  }
-
- private:
-  Window& model_;
-  bool alive_ = true;
-};
+using ModelMainWindow = ModelTop<QMainWindow>;
 
 class FieldWidget : public QLineEdit {
  public:
@@ -321,7 +320,7 @@ void WindowView::build() {
       case WindowProp::Controls: break;
       case WindowProp::Destroyed:
         modelAlive_ = false;
-        if (auto* d = dynamic_cast<ModelDialog*>(top_)) d->setAlive(false);
+        if (auto* d = dynamic_cast<ModelTop<QDialog>*>(top_)) d->setAlive(false);
         if (auto* w = dynamic_cast<ModelMainWindow*>(top_)) w->setAlive(false);
         top_->hide();
         break;
