@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "design/module1.hpp"
@@ -157,8 +159,15 @@ DialogChoixAcierManuel::DialogChoixAcierManuel() : Window("DialogChoixAcierManue
   pushButton1_->onAction = [this] { PushButton1_Action(); };
 }
 
-platform::StaticText& DialogChoixAcierManuel::StaticText(int n) const { return *staticTexts_[n]; }
-platform::EditField& DialogChoixAcierManuel::EditField(int n) const { return *editFields_[n]; }
+platform::StaticText& DialogChoixAcierManuel::StaticText(int n) const {
+  if (n < 1 || n > 39) throw std::out_of_range("DialogChoixAcierManuel: no StaticText" + std::to_string(n));
+  return *staticTexts_[n];
+}
+
+platform::EditField& DialogChoixAcierManuel::EditField(int n) const {
+  if (n < 1 || n > 9) throw std::out_of_range("DialogChoixAcierManuel: no EditField" + std::to_string(n));
+  return *editFields_[n];
+}
 
 void DialogChoixAcierManuel::Event_Open() {
   const int k = foundationKind();

@@ -114,6 +114,12 @@ TEST_F(ManuelTest, FortyNineControlsInCreationAndTabOrder) {
   EXPECT_FALSE(d.StaticText(39).visible());
   EXPECT_EQ(d.defaultButton(), &d.PushButton1());
   EXPECT_EQ(d.cancelButton(), nullptr);
+  EXPECT_EQ(&d.StaticText39(), d.find("StaticText39"));
+  EXPECT_EQ(&d.StaticText(17), &d.StaticText17());
+  EXPECT_EQ(&d.EditField9(), d.find("EditField9"));
+  EXPECT_EQ(&d.EditField(5), &d.EditField5());
+  EXPECT_THROW(d.EditField(0), std::out_of_range);
+  EXPECT_THROW(d.StaticText(40), std::out_of_range);
 }
 
 TEST_F(ManuelTest, NoWayOutButDaccord) {
