@@ -62,7 +62,10 @@ std::string Layout::Fichier_Texte() const {
   return Error_Crash::Guard("Layout:Fichier_Texte", std::string{}, [&] {
     std::string out = Name + "\t" + std::to_string(Activ_Layer) + "\t" +
                       std::to_string(static_cast<std::int64_t>(Tab_Num_Layers.size()) - 1);
-    for (std::int64_t n : Tab_Num_Layers) out += "\t" + std::to_string(n);
+    for (std::int64_t n : Tab_Num_Layers) {
+      out += '\t';  // appended apart: GCC 12 warns falsely on "\t" + std::string&& at -O3
+      out += std::to_string(n);
+    }
     return out;
   });
 }
