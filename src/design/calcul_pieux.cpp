@@ -43,6 +43,18 @@ double sigmaSPieux(std::int64_t fe, int fissuration) {
   }
 }
 
+// Steel of a cap's tie in cm²: the ultimate tie force over fe/1.15, raised to
+// the service tie force over the limited steel stress when cracking matters.
+double acierTirant(double tirant, double Nu, double Ns, int fissuration) {
+  const double fe = static_cast<double>(BAEL().FeE);
+  double a = 1.15 * tirant / fe * 10000;
+  if (fissuration == 1 || fissuration == 2) {
+    const double As = tirant / (Nu / Ns) / sigmaSPieux(BAEL().FeE, fissuration) * 10000;
+    if (As > a) a = As;
+  }
+  return a;
+}
+
 double sin2(double t) {
   const double s = std::sin(t);
   return s * s;
@@ -156,13 +168,8 @@ void Tervane::Dimsemelle_2_pieux() {
 
 void Tervane::Calcul_Acier_2_pieux(double Nu, double Ns) {
   Module1State& m = Module1();
-  const double fe = static_cast<double>(BAEL().FeE);
   const int fiss = PopupMenu3.listIndex();
-  m.A[1] = 1.15 * Tirant_pieux / fe * 10000;
-  if (fiss == 1 || fiss == 2) {
-    const double As = Tirant_pieux / (Nu / Ns) / sigmaSPieux(BAEL().FeE, fiss) * 10000;
-    if (As > m.A[1]) m.A[1] = As;
-  }
+  m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss);
   m.A[2] = std::max(m.A[1] / 10, 0.0004 * Bsem * 10000);
   m.A[3] = std::max(10 * Bsem, 0.2 * m.A[1]);
   const double x = Nu / 2 / Bsem / (Hsem - 0.05) / 4 / BAEL().Ft28 * m.A[1];
@@ -243,15 +250,10 @@ void Tervane::Dimsemelle_3_pieux() {
 
 void Tervane::Calcul_Acier_3_pieux(double Nu, double Ns) {
   Module1State& m = Module1();
-  const double fe = static_cast<double>(BAEL().FeE);
   const int fiss = PopupMenu3.listIndex();
   // The tie along each side of the triangle; the property keeps it.
   Tirant_pieux = Tirant_pieux * 0.5773502691896257;
-  m.A[1] = 1.15 * Tirant_pieux / fe * 10000;
-  if (fiss == 1 || fiss == 2) {
-    const double As = Tirant_pieux / (Nu / Ns) / sigmaSPieux(BAEL().FeE, fiss) * 10000;
-    if (As > m.A[1]) m.A[1] = As;
-  }
+  m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss);
   m.A[2] = std::max(0.2 * m.A[1], 4.0);
   m.A[3] = 4;
   StaticText18.setText(rtoa(m.A[1], 2));
@@ -322,13 +324,8 @@ void Tervane::Dimsemelle_4_pieux() {
 
 void Tervane::Calcul_Acier_4_pieux(double Nu, double Ns) {
   Module1State& m = Module1();
-  const double fe = static_cast<double>(BAEL().FeE);
   const int fiss = PopupMenu3.listIndex();
-  m.A[1] = 1.15 * Tirant_pieux / fe * 10000;
-  if (fiss == 1 || fiss == 2) {
-    const double As = Tirant_pieux / (Nu / Ns) / sigmaSPieux(BAEL().FeE, fiss) * 10000;
-    if (As > m.A[1]) m.A[1] = As;
-  }
+  m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss);
   m.A[2] = std::max(0.48 * m.A[1] / Asem, 4.0);
   m.A[3] = 4;
   StaticText18.setText(rtoa(m.A[1], 2));
