@@ -8,8 +8,8 @@
 #include "app/hooks.hpp"
 #include "app/nom.hpp"
 #include "design/bael.hpp"
-#include "drawing/model/pldrx_prefs.hpp"
 #include "design/module1.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
 #include "platform/backend.hpp"
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
@@ -158,10 +158,10 @@ void App1::Shutdown() {
 
 void App1::Event_EnableMenuItems() {
   for (platform::MenuItem* item :
-       {&AppleAbout(), &FileNew(), &FileFimp(), &ChA_manuel(), &ChA_auto(), &PrixBA(), &OptionMN(), &OptionT(),
-        &OptionCalcul(), &OptionImprimante(), &OptionEcran(), &FixerDiamDispo(), &FixerEspac(),
-        &SemelleNonCoffree(), &SemelleCoffree(), &SemelleRect(), &SemellePyra(), &Beton20(), &Beton25(),
-        &Beton30(), &BetonAutre(), &MAfficheMetre()})
+       {&AppleAbout(), &FileNew(),           &FileFimp(),       &ChA_manuel(),       &ChA_auto(),    &PrixBA(),
+        &OptionMN(),   &OptionT(),           &OptionCalcul(),   &OptionImprimante(), &OptionEcran(), &FixerDiamDispo(),
+        &FixerEspac(), &SemelleNonCoffree(), &SemelleCoffree(), &SemelleRect(),      &SemellePyra(), &Beton20(),
+        &Beton25(),    &Beton30(),           &BetonAutre(),     &MAfficheMetre()})
     item->setEnabled(true);
 
   ShellHooks& h = shellHooks();

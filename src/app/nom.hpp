@@ -11,9 +11,9 @@ class Nom : public platform::Window {
   platform::StaticText& StaticText1;
   platform::StaticText& StaticText2;
   platform::StaticText& StaticText3;
-  platform::EditField& EditField1;  // site name
-  platform::EditField& EditField2;  // site number
-  platform::EditField& EditField3;  // heading line
+  platform::EditField& EditField1;    // site name
+  platform::EditField& EditField2;    // site number
+  platform::EditField& EditField3;    // heading line
   platform::PushButton& PushButton1;  // "D'accord", default button
 
   // Stores the three texts as typed and hides the dialog.

@@ -27,10 +27,14 @@ void check(platform::MenuItem& item) { item.setChecked(true); }
 
 platform::MenuItem& betonItemFor(std::int64_t fc28) {
   switch (fc28) {
-    case 20: return Beton20();
-    case 25: return Beton25();
-    case 30: return Beton30();
-    default: return BetonAutre();
+    case 20:
+      return Beton20();
+    case 25:
+      return Beton25();
+    case 30:
+      return Beton30();
+    default:
+      return BetonAutre();
   }
 }
 

@@ -175,7 +175,9 @@ void PopupMenu::setListIndex(int row) {
   if (onChange) onChange();
 }
 
-std::string PopupMenu::text() const { return listIndex_ < 0 ? std::string{} : items_[static_cast<std::size_t>(listIndex_)]; }
+std::string PopupMenu::text() const {
+  return listIndex_ < 0 ? std::string{} : items_[static_cast<std::size_t>(listIndex_)];
+}
 
 void GroupBox::setCaption(std::string c) {
   if (c == caption_) return;

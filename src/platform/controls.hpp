@@ -15,7 +15,17 @@ namespace platform {
 
 class Window;
 
-enum class ControlKind { StaticText, EditField, PushButton, CheckBox, RadioButton, PopupMenu, GroupBox, ListBox, Canvas };
+enum class ControlKind {
+  StaticText,
+  EditField,
+  PushButton,
+  CheckBox,
+  RadioButton,
+  PopupMenu,
+  GroupBox,
+  ListBox,
+  Canvas
+};
 
 // What a view must refresh after a model change.
 enum class ControlProp { Text, Enabled, Visible, Bounds, Items, ListIndex, Value, Style, Repaint, Focus, Selection };

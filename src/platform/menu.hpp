@@ -71,7 +71,9 @@ class MenuBar {
 
   // The top-level menus are the root's items.
   MenuItem& root() { return *root_; }
-  MenuItem& addMenu(std::string name, std::string caption) { return root_->append(std::move(name), std::move(caption)); }
+  MenuItem& addMenu(std::string name, std::string caption) {
+    return root_->append(std::move(name), std::move(caption));
+  }
   MenuItem* find(std::string_view name, int index = -1) const;
   MenuItem& item(std::string_view name, int index = -1) const;  // throws when missing
 

@@ -52,11 +52,17 @@ double leadingNumber(std::string_view text, char separator) {
   std::string buf;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) buf += text[i++];
   bool digits = false;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') { buf += text[i++]; digits = true; }
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+    buf += text[i++];
+    digits = true;
+  }
   if (i < text.size() && (text[i] == separator || text[i] == '.')) {
     ++i;
     buf += '.';
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') { buf += text[i++]; digits = true; }
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+      buf += text[i++];
+      digits = true;
+    }
   }
   if (!digits) return 0.0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -64,7 +70,10 @@ double leadingNumber(std::string_view text, char separator) {
     std::string exp = "e";
     if (j < text.size() && (text[j] == '-' || text[j] == '+')) exp += text[j++];
     bool expDigits = false;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9') { exp += text[j++]; expDigits = true; }
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+      exp += text[j++];
+      expDigits = true;
+    }
     if (expDigits) buf += exp;
   }
   // strtod reads '.' whatever the C locale is, since the program never calls setlocale.
@@ -84,7 +93,8 @@ std::string formatMask(double x, std::string_view mask) {
   for (char c : fracPart) (c == '0' ? fixedDecimals : optionalDecimals)++;
   int decimals = fixedDecimals + optionalDecimals;
   int minIntDigits = 0;
-  for (char c : intPart) if (c == '0') ++minIntDigits;
+  for (char c : intPart)
+    if (c == '0') ++minIntDigits;
 
   // Round half away from zero at the requested decimals, in integer units.
   double scale = std::pow(10.0, decimals);

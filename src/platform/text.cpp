@@ -51,8 +51,7 @@ std::int64_t countFields(std::string_view text, std::string_view separator) {
   return n;
 }
 
-bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view content,
-                         std::string* error) {
+bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view content, std::string* error) {
   auto fail = [&](const std::string& what) {
     if (error) *error = what;
     return false;
@@ -89,8 +88,8 @@ std::string base64Encode(std::string_view data, std::size_t lineLength, std::str
   raw.reserve((data.size() + 2) / 3 * 4);
   std::size_t i = 0;
   for (; i + 2 < data.size(); i += 3) {
-    unsigned v = (static_cast<unsigned char>(data[i]) << 16) |
-                 (static_cast<unsigned char>(data[i + 1]) << 8) | static_cast<unsigned char>(data[i + 2]);
+    unsigned v = (static_cast<unsigned char>(data[i]) << 16) | (static_cast<unsigned char>(data[i + 1]) << 8) |
+                 static_cast<unsigned char>(data[i + 2]);
     raw += kAlphabet[(v >> 18) & 63];
     raw += kAlphabet[(v >> 12) & 63];
     raw += kAlphabet[(v >> 6) & 63];

@@ -16,8 +16,7 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 // Writes a whole text file through a temporary file in the same folder that
 // is then renamed over the target, so a failed write never destroys the
 // previous good file. Returns false and fills `error` when it fails.
-bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view content,
-                         std::string* error = nullptr);
+bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
 
 // Field n (from 1) of `text` split at `separator`; empty when the text has
 // fewer fields or n < 1.
@@ -46,8 +45,7 @@ class TextOutputStream {
 
 // Base64 of the bytes of `data`; with lineLength > 0 a line end `eol` is put
 // after every lineLength characters of output (not after the last line).
-std::string base64Encode(std::string_view data, std::size_t lineLength = 0,
-                         std::string_view eol = "\r\n");
+std::string base64Encode(std::string_view data, std::size_t lineLength = 0, std::string_view eol = "\r\n");
 std::string base64Decode(std::string_view text);
 
 }  // namespace platform

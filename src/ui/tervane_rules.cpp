@@ -338,8 +338,8 @@ void Tervane::Efface() {
     EditField15.setText("");
     EditField19.setText("");
   }
-  for (platform::EditField* f : {&EditField16, &EditField17, &EditField18, &EditField20, &EditField21, &EditField22,
-                                 &EditField23})
+  for (platform::EditField* f :
+       {&EditField16, &EditField17, &EditField18, &EditField20, &EditField21, &EditField22, &EditField23})
     f->setText("");
   for (platform::StaticText* t :
        {&StaticText13, &StaticText18, &StaticText20, &StaticText21, &StaticText31, &StaticText32, &StaticText33})

@@ -107,9 +107,9 @@ class AppTest : public HeadlessTest {
   }
   // The default file with some lines (1-based) replaced.
   static std::string defaultsWith(std::initializer_list<std::pair<int, std::string>> changes) {
-    std::vector<std::string> lines = {"20", "6", "8", "10", "12", "14", "16", "", "20", "", "", "",
-                                      "",   "",  "10", "10", "600", "100", "15", ".35", "0", "0", "1", "0",
-                                      "0",  "1", "1", "2", "1", "1", "", "", "1"};
+    std::vector<std::string> lines = {"20", "6", "8", "10", "12", "14",  "16",  "",   "20",  "",  "",
+                                      "",   "",  "",  "10", "10", "600", "100", "15", ".35", "0", "0",
+                                      "1",  "0", "0", "1",  "1",  "2",   "1",   "1",  "",    "",  "1"};
     for (const auto& [n, v] : changes) lines[static_cast<std::size_t>(n - 1)] = v;
     std::string text;
     for (const auto& l : lines) text += l + "\n";

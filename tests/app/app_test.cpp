@@ -2,13 +2,13 @@
 
 #include <fstream>
 
-#include "app_fixture.hpp"
 #include "app/file_types.hpp"
+#include "app_fixture.hpp"
 #include "drawing/model/wd_module1.hpp"
-#include "ui/dialog_fc28.hpp"
 #include "platform/headless/recording_graphics.hpp"
 #include "platform/text.hpp"
 #include "support/golden.hpp"
+#include "ui/dialog_fc28.hpp"
 
 namespace {
 
@@ -19,7 +19,6 @@ std::vector<std::string> checkedItems() {
       if (Menu().item(name).checked()) out.push_back(name);
   return out;
 }
-
 
 }  // namespace
 
@@ -175,10 +174,14 @@ TEST_F(AppTest, TwoItemGroupCommandsAndTheirResults) {
     const char* other;
     bool result;
   };
-  const Case cases[] = {{"ChA_manuel", "ChA_auto", false},       {"ChA_auto", "ChA_manuel", false},
-                        {"OptionImprimante", "OptionEcran", true}, {"OptionEcran", "OptionImprimante", true},
-                        {"SemelleNonCoffree", "SemelleCoffree", false}, {"SemelleCoffree", "SemelleNonCoffree", false},
-                        {"SemellePyra", "SemelleRect", false},     {"SemelleRect", "SemellePyra", false}};
+  const Case cases[] = {{"ChA_manuel", "ChA_auto", false},
+                        {"ChA_auto", "ChA_manuel", false},
+                        {"OptionImprimante", "OptionEcran", true},
+                        {"OptionEcran", "OptionImprimante", true},
+                        {"SemelleNonCoffree", "SemelleCoffree", false},
+                        {"SemelleCoffree", "SemelleNonCoffree", false},
+                        {"SemellePyra", "SemelleRect", false},
+                        {"SemelleRect", "SemellePyra", false}};
   for (const Case& c : cases) {
     for (int twice = 0; twice < 2; ++twice) {  // choosing the checked item again changes nothing
       Menu().runEnablingPass();
@@ -269,11 +272,11 @@ TEST_F(AppTest, OtherConcreteStrength) {
 
 TEST_F(AppTest, TheApplicationBindsItsTwentyThreeCommandsAndQuitByName) {
   StartApplication();
-  for (const char* name : {"AppleAbout", "OptionImprimante", "OptionEcran", "FileFimp", "ChA_manuel", "ChA_auto",
-                           "SemelleNonCoffree", "SemelleCoffree", "SemelleRect", "SemellePyra", "Beton20",
-                           "Beton25", "Beton30", "BetonAutre", "FileNew", "PrixBA", "FixerDiamDispo", "FixerEspac",
-                           "OptionCalcul", "MAfficheMetre", "MEnregistreMetre", "MImprimeMetre", "MCopieMetre",
-                           "FileQuit"})
+  for (const char* name :
+       {"AppleAbout",        "OptionImprimante", "OptionEcran",      "FileFimp",      "ChA_manuel",     "ChA_auto",
+        "SemelleNonCoffree", "SemelleCoffree",   "SemelleRect",      "SemellePyra",   "Beton20",        "Beton25",
+        "Beton30",           "BetonAutre",       "FileNew",          "PrixBA",        "FixerDiamDispo", "FixerEspac",
+        "OptionCalcul",      "MAfficheMetre",    "MEnregistreMetre", "MImprimeMetre", "MCopieMetre",    "FileQuit"})
     EXPECT_TRUE(Menu().hasHandler(name)) << name;
   // The load unit belongs to the main window; the edit items to the fields.
   for (const char* name : {"OptionMN", "OptionT", "FileImp", "EditCopy", "EditDupliquer"})
@@ -304,15 +307,19 @@ TEST_F(AppTest, EnablingTable) {
     m.ListBox1.deleteAllRows();
     for (int r = 0; r < c.rows; ++r) m.ListBox1.addRow({"S" + std::to_string(r), "1", "1.00", "1.00"});
     m.Est_Modifie = c.modified;
-    if (c.visible) m.show(); else m.hide();
+    if (c.visible)
+      m.show();
+    else
+      m.hide();
     EXPECT_EQ(states(), c.expected) << c.visible << c.modified << c.rows;
   }
   // Whatever the take-off's state, the 22 others are enabled, "Imprimer..."
   // and "Dupliquer" never, "Quitter" always.
-  for (const char* name : {"AppleAbout", "FileNew", "FileFimp", "ChA_manuel", "ChA_auto", "PrixBA", "OptionMN",
-                           "OptionT", "OptionCalcul", "OptionImprimante", "OptionEcran", "FixerDiamDispo",
-                           "FixerEspac", "SemelleNonCoffree", "SemelleCoffree", "SemelleRect", "SemellePyra",
-                           "Beton20", "Beton25", "Beton30", "BetonAutre", "MAfficheMetre", "FileQuit"})
+  for (const char* name :
+       {"AppleAbout", "FileNew",           "FileFimp",       "ChA_manuel",       "ChA_auto",    "PrixBA",
+        "OptionMN",   "OptionT",           "OptionCalcul",   "OptionImprimante", "OptionEcran", "FixerDiamDispo",
+        "FixerEspac", "SemelleNonCoffree", "SemelleCoffree", "SemelleRect",      "SemellePyra", "Beton20",
+        "Beton25",    "Beton30",           "BetonAutre",     "MAfficheMetre",    "FileQuit"})
     EXPECT_TRUE(bar.item(name).enabled()) << name;
   for (const char* name : {"FileImp", "EditDupliquer"}) EXPECT_FALSE(bar.item(name).enabled()) << name;
   EXPECT_FALSE(bar.pressShortcut("Ctrl+P"));
@@ -353,8 +360,9 @@ TEST_F(AppTest, ClipboardTextOfTheTakeOff) {
   hb->clipboard = "old";
   Menu().runEnablingPass();
   EXPECT_FALSE(MCopieMetre().choose());
-  EXPECT_EQ(hb->clipboard,
-            "S1 \t2 \t45.30 \t1.80 \t\rS2 \t1 \t12.00 \t1.35 \t\r\r\tTotaux : \t102.60\t4.95\r\tRatio : \t20.73\t kg/m3");
+  EXPECT_EQ(
+      hb->clipboard,
+      "S1 \t2 \t45.30 \t1.80 \t\rS2 \t1 \t12.00 \t1.35 \t\r\r\tTotaux : \t102.60\t4.95\r\tRatio : \t20.73\t kg/m3");
 }
 
 // ------------------------------------------------------------------ About box

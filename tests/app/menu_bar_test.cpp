@@ -1,9 +1,9 @@
+#include "ui/menu_bar.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
-
-#include "ui/menu_bar.hpp"
 
 using platform::MenuItem;
 
@@ -41,7 +41,8 @@ TEST_F(MenuBarTest, HoldsEightMenusAndFortyFourItemsWithUniqueNamesAndNoMark) {
   EXPECT_EQ(names.size(), 52u);
   EXPECT_EQ(separators, 9);
 
-  const std::vector<std::string> captions = {"Fichier", "Edition", "Options", "Fixer", "Semelles", "Béton", "Métré", ""};
+  const std::vector<std::string> captions = {"Fichier",  "Edition", "Options", "Fixer",
+                                             "Semelles", "Béton",   "Métré",   ""};
   const std::vector<int> counts = {6, 9, 12, 2, 5, 4, 6, 0};
   for (int i = 0; i < 8; ++i) {
     const MenuItem& m = *bar.root().items()[i];
@@ -60,7 +61,7 @@ TEST_F(MenuBarTest, MenusListTheirItemsInOrderWithCaptions) {
   EXPECT_EQ(captionsOf("UntitledMenu8"),
             (std::vector<std::string>{"Nouveau", "-", "Format d'impression", "Imprimer...", "-", "Quitter"}));
   EXPECT_EQ(captionsOf("UntitledMenu5"), (std::vector<std::string>{"Annuler", "-", "Couper", "Copier", "Coller",
-                                                                    "Effacer", "-", "Dupliquer", "Tout sélectionner"}));
+                                                                   "Effacer", "-", "Dupliquer", "Tout sélectionner"}));
   EXPECT_EQ(captionsOf("Options"),
             (std::vector<std::string>{"Choix des aciers manuel", "Choix des aciers auto.", "-", "Prix béton-acier...",
                                       "-", "Charges en MégaNewtons", "Charges en Tonnes", "-",
@@ -69,9 +70,9 @@ TEST_F(MenuBarTest, MenusListTheirItemsInOrderWithCaptions) {
   EXPECT_EQ(captionsOf("Semelles"),
             (std::vector<std::string>{"Non coffrées", "Coffrées", "-", "Rectangulaires", "Pyramidales"}));
   EXPECT_EQ(captionsOf("Beton"), (std::vector<std::string>{"20", "25", "30", "Autre..."}));
-  EXPECT_EQ(captionsOf("Metre"), (std::vector<std::string>{"Afficher le métré", "Enregistrer le métré...",
-                                                           "Imprimer le métré...", "Copier le métré", "",
-                                                           "A propos de Tervane B.A."}));
+  EXPECT_EQ(captionsOf("Metre"),
+            (std::vector<std::string>{"Afficher le métré", "Enregistrer le métré...", "Imprimer le métré...",
+                                      "Copier le métré", "", "A propos de Tervane B.A."}));
   EXPECT_FALSE(Menu().item("UntitledMenu14").visible());
 }
 
@@ -82,8 +83,8 @@ TEST_F(MenuBarTest, OnlyFileAndEditItemsHaveControlShortcuts) {
   for (const MenuItem* it : all)
     if (!it->shortcut().empty()) shortcuts[it->name()] = it->shortcut();
   const std::map<std::string, std::string> expected = {
-      {"FileNew", "Ctrl+N"}, {"FileImp", "Ctrl+P"},       {"FileQuit", "Ctrl+Q"},
-      {"EditUndo", "Ctrl+Z"}, {"EditCut", "Ctrl+X"},      {"EditCopy", "Ctrl+C"},
+      {"FileNew", "Ctrl+N"},   {"FileImp", "Ctrl+P"},       {"FileQuit", "Ctrl+Q"},
+      {"EditUndo", "Ctrl+Z"},  {"EditCut", "Ctrl+X"},       {"EditCopy", "Ctrl+C"},
       {"EditPaste", "Ctrl+V"}, {"EditDupliquer", "Ctrl+D"}, {"EditSelectAll", "Ctrl+A"}};
   EXPECT_EQ(shortcuts, expected);
 }
@@ -101,13 +102,12 @@ TEST_F(MenuBarTest, GettersFindItemsByNameWhateverTheirCaption) {
   EXPECT_EQ(&MAfficheMetre(), &Menu().item("MAfficheMetre"));
   SemellePyra().setChecked(true);
   EXPECT_TRUE(Menu().item("SemellePyra").checked());
-  std::vector<MenuItem*> got = {&AppleAbout(),     &FileNew(),        &FileFimp(),        &ChA_manuel(),
-                                &ChA_auto(),       &PrixBA(),         &OptionMN(),        &OptionT(),
-                                &OptionCalcul(),   &OptionImprimante(), &OptionEcran(),   &FixerDiamDispo(),
-                                &FixerEspac(),     &SemelleNonCoffree(), &SemelleCoffree(), &SemelleRect(),
-                                &SemellePyra(),    &Beton20(),        &Beton25(),         &Beton30(),
-                                &BetonAutre(),     &MAfficheMetre(),  &MEnregistreMetre(), &MImprimeMetre(),
-                                &MCopieMetre()};
+  std::vector<MenuItem*> got = {
+      &AppleAbout(),  &FileNew(),        &FileFimp(),         &ChA_manuel(),        &ChA_auto(),
+      &PrixBA(),      &OptionMN(),       &OptionT(),          &OptionCalcul(),      &OptionImprimante(),
+      &OptionEcran(), &FixerDiamDispo(), &FixerEspac(),       &SemelleNonCoffree(), &SemelleCoffree(),
+      &SemelleRect(), &SemellePyra(),    &Beton20(),          &Beton25(),           &Beton30(),
+      &BetonAutre(),  &MAfficheMetre(),  &MEnregistreMetre(), &MImprimeMetre(),     &MCopieMetre()};
   EXPECT_EQ(std::set<MenuItem*>(got.begin(), got.end()).size(), 25u);
 }
 

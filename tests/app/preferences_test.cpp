@@ -17,9 +17,9 @@ TEST_F(AppTest, FirstQuitWritesTheDefaultFileByteForByte) {
   start();
   quit();
   const std::string text = testsupport::readFile(prefPath());
-  EXPECT_EQ(testsupport::compareWithGolden(TERVANE_TEST_DATA "/app/SokraPref_default.txt", text,
-                                           TERVANE_TEST_OUT "/app"),
-            "");
+  EXPECT_EQ(
+      testsupport::compareWithGolden(TERVANE_TEST_DATA "/app/SokraPref_default.txt", text, TERVANE_TEST_OUT "/app"),
+      "");
   EXPECT_EQ(PreferencesFile(), prefPath());
 }
 
@@ -81,8 +81,8 @@ TEST_F(AppTest, ReadBackOfSingleLines) {
   };
   const Case cases[] = {
       {1, "25.9", 25, "Beton25", 100}, {1, "35", 35, "BetonAutre", 100}, {1, "30", 30, "Beton30", 100},
-      {18, "1", 25, "Beton25", 1},
-      {18, "100", 25, "Beton25", 100}, {18, "0", 25, "Beton25", 1},      {18, "37", 25, "Beton25", 1},
+      {18, "1", 25, "Beton25", 1},     {18, "100", 25, "Beton25", 100},  {18, "0", 25, "Beton25", 1},
+      {18, "37", 25, "Beton25", 1},
   };
   for (const Case& c : cases) {
     resetAll();

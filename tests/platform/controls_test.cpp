@@ -34,8 +34,14 @@ class FormWindow : public Window {
     other->onTextChange = [this] { log += "other(" + other->text() + ")"; };
     box->onAction = [this] { log += box->value() ? "on" : "off"; };
     popup->onChange = [this] { log += "pop" + std::to_string(popup->listIndex()); };
-    ok->onAction = [this] { log += "ok"; hide(); };
-    cancel->onAction = [this] { log += "cancel"; hide(); };
+    ok->onAction = [this] {
+      log += "ok";
+      hide();
+    };
+    cancel->onAction = [this] {
+      log += "cancel";
+      hide();
+    };
   }
 
   std::string log;

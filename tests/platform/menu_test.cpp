@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/menu.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace platform;
 
@@ -45,9 +45,18 @@ TEST(MenuBar, ExclusiveCheckGroups) {
 TEST(MenuBar, WindowHandlersComeBeforeApplicationHandlers) {
   Bar b;
   std::string log;
-  b.bar.bindAppHandler("FileNew", [&](MenuItem&) { log += "app"; return true; });
-  b.bar.bindWindowHandler("FileNew", [&](MenuItem&) { log += "win-pass;"; return false; });
-  b.bar.bindAppHandler("Fc", [&](MenuItem& it) { log += "fc" + std::to_string(it.index()); return true; });
+  b.bar.bindAppHandler("FileNew", [&](MenuItem&) {
+    log += "app";
+    return true;
+  });
+  b.bar.bindWindowHandler("FileNew", [&](MenuItem&) {
+    log += "win-pass;";
+    return false;
+  });
+  b.bar.bindAppHandler("Fc", [&](MenuItem& it) {
+    log += "fc" + std::to_string(it.index());
+    return true;
+  });
   EXPECT_TRUE(b.bar.item("FileNew").choose());
   EXPECT_TRUE(b.bar.item("Fc", 1).choose());
   EXPECT_FALSE(b.bar.item("FileQuit").choose());
@@ -57,7 +66,10 @@ TEST(MenuBar, WindowHandlersComeBeforeApplicationHandlers) {
 TEST(MenuBar, EnablingPassAndShortcuts) {
   Bar b;
   int quits = 0;
-  b.bar.bindAppHandler("FileQuit", [&](MenuItem&) { ++quits; return true; });
+  b.bar.bindAppHandler("FileQuit", [&](MenuItem&) {
+    ++quits;
+    return true;
+  });
   b.bar.item("FileQuit").setAutoEnable(true);
   b.bar.addEnabler([&] { b.bar.item("MN").setEnabled(true); });
   b.bar.runEnablingPass();

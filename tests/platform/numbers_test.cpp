@@ -1,9 +1,9 @@
+#include "platform/numbers.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "platform/numbers.hpp"
 
 using namespace platform;
 
@@ -15,11 +15,20 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 }  // namespace
 
 TEST(SaturatingConversion, DefinesEveryDouble) {
-  struct Case { double x; std::int64_t trunc, floor, round; };
+  struct Case {
+    double x;
+    std::int64_t trunc, floor, round;
+  };
   const Case cases[] = {
-      {2.5, 2, 2, 3},        {-2.5, -2, -3, -3},     {0.49999, 0, 0, 0},
-      {-0.2, 0, -1, 0},      {kNaN, 0, 0, 0},        {kInf, kMax, kMax, kMax},
-      {-kInf, kMin, kMin, kMin}, {1e300, kMax, kMax, kMax}, {-1e300, kMin, kMin, kMin},
+      {2.5, 2, 2, 3},
+      {-2.5, -2, -3, -3},
+      {0.49999, 0, 0, 0},
+      {-0.2, 0, -1, 0},
+      {kNaN, 0, 0, 0},
+      {kInf, kMax, kMax, kMax},
+      {-kInf, kMin, kMin, kMin},
+      {1e300, kMax, kMax, kMax},
+      {-1e300, kMin, kMin, kMin},
       {9223372036854775807.0, kMax, kMax, kMax},
   };
   for (const auto& c : cases) {
@@ -31,13 +40,17 @@ TEST(SaturatingConversion, DefinesEveryDouble) {
 
 TEST(FormatMask, FixedDecimalsAndSigns) {
   setDecimalSeparator('.');
-  struct Case { double x; const char* mask; const char* out; };
+  struct Case {
+    double x;
+    const char* mask;
+    const char* out;
+  };
   const Case cases[] = {
-      {0.35, "-#.00", ".35"},   {-0.35, "-#.00", "-.35"}, {0, "-#", ""},
-      {12.345, "-#.00", "12.35"}, {2.5, "-#", "3"},       {-2.5, "-#", "-3"},
-      {-0.004, "-#.00", ".00"}, {1234.5, "-#.0", "1234.5"}, {5, "-0.0", "5.0"},
-      {0.5, "#.##", ".5"},      {3, "#.##", "3"},          {-7.25, "#.00", "7.25"},
-      {kNaN, "-#.00", "NaN"},   {kInf, "-#", "INF"},       {-kInf, "-#", "-INF"},
+      {0.35, "-#.00", ".35"},     {-0.35, "-#.00", "-.35"},   {0, "-#", ""},
+      {12.345, "-#.00", "12.35"}, {2.5, "-#", "3"},           {-2.5, "-#", "-3"},
+      {-0.004, "-#.00", ".00"},   {1234.5, "-#.0", "1234.5"}, {5, "-0.0", "5.0"},
+      {0.5, "#.##", ".5"},        {3, "#.##", "3"},           {-7.25, "#.00", "7.25"},
+      {kNaN, "-#.00", "NaN"},     {kInf, "-#", "INF"},        {-kInf, "-#", "-INF"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatMask(c.x, c.mask), c.out) << c.x << " " << c.mask;
 }
@@ -51,26 +64,30 @@ TEST(FormatMask, UsesLocaleSeparator) {
 
 TEST(ToDouble, ReadsTheNumericPrefix) {
   setDecimalSeparator('.');
-  struct Case { const char* text; double value; };
+  struct Case {
+    const char* text;
+    double value;
+  };
   const Case cases[] = {
-      {"", 0},      {".35", 0.35},   {"-.35", -0.35}, {"  12.5", 12.5}, {"abc", 0},
-      {"3x", 3},    {"1e3", 1000},   {"2e", 2},       {"+4", 4},        {"-", 0},
-      {"7.", 7},
+      {"", 0},       {".35", 0.35}, {"-.35", -0.35}, {"  12.5", 12.5}, {"abc", 0}, {"3x", 3},
+      {"1e3", 1000}, {"2e", 2},     {"+4", 4},       {"-", 0},         {"7.", 7},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(toDouble(c.text), c.value) << c.text;
 }
 
 TEST(ToDouble, RoundTripsFormattedNumbers) {
   setDecimalSeparator('.');
-  for (double x : {0.35, -0.35, 1.25, 100.0, -12.5})
-    EXPECT_DOUBLE_EQ(toDouble(formatMask(x, "-#.00")), x);
+  for (double x : {0.35, -0.35, 1.25, 100.0, -12.5}) EXPECT_DOUBLE_EQ(toDouble(formatMask(x, "-#.00")), x);
   EXPECT_DOUBLE_EQ(toDouble(formatMask(0, "-#")), 0);
 }
 
 TEST(PlainConversions, NumberTextIsShortestAndReadsBack) {
-  const struct { double x; const char* text; } cases[] = {
-      {50, "50"}, {0.25, "0.25"}, {2.8346457, "2.8346457"}, {-45, "-45"}, {0, "0"}, {-0.0, "0"},
-      {1e20, "1e+20"}, {0.1 + 0.2, "0.30000000000000004"}, {kNaN, "NaN"}, {kInf, "INF"}, {-kInf, "-INF"}};
+  const struct {
+    double x;
+    const char* text;
+  } cases[] = {{50, "50"},    {0.25, "0.25"}, {2.8346457, "2.8346457"}, {-45, "-45"},
+               {0, "0"},      {-0.0, "0"},    {1e20, "1e+20"},          {0.1 + 0.2, "0.30000000000000004"},
+               {kNaN, "NaN"}, {kInf, "INF"},  {-kInf, "-INF"}};
   for (const auto& c : cases) {
     EXPECT_EQ(numberText(c.x), c.text);
     if (std::isfinite(c.x)) {
@@ -81,9 +98,11 @@ TEST(PlainConversions, NumberTextIsShortestAndReadsBack) {
 
 TEST(PlainConversions, ValReadsTheLeadingNumberWithAPointWhateverTheLocale) {
   setDecimalSeparator(',');
-  const struct { const char* text; double v; } cases[] = {
-      {"7.9", 7.9}, {" -2.9x", -2.9}, {".5", 0.5}, {"1e3", 1000}, {"", 0}, {"abc", 0}, {"1,5", 1}, {"+3", 3},
-      {"01", 1}, {"true", 0}};
+  const struct {
+    const char* text;
+    double v;
+  } cases[] = {{"7.9", 7.9}, {" -2.9x", -2.9}, {".5", 0.5}, {"1e3", 1000}, {"", 0},
+               {"abc", 0},   {"1,5", 1},       {"+3", 3},   {"01", 1},     {"true", 0}};
   for (const auto& c : cases) EXPECT_EQ(val(c.text), c.v) << c.text;
   setDecimalSeparator('.');
 }

@@ -122,7 +122,10 @@ TEST_F(Binder, ModalDialogBlocksUntilTheModelHides) {
   ok.setCaption("D'accord");
   ok.setDefault(true);
   bool pressed = false;
-  ok.onAction = [&] { pressed = true; d.hide(); };
+  ok.onAction = [&] {
+    pressed = true;
+    d.hide();
+  };
   QTimer::singleShot(0, [&] {
     auto* b = static_cast<QWidget*>(qt->viewOf(d)->widgetOf(ok));
     QTest::mouseClick(b, Qt::LeftButton);

@@ -3,12 +3,11 @@
 // field comes up selected and multi-line labels break their lines.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "design/bael.hpp"
 #include "design/module1.hpp"

@@ -119,7 +119,8 @@ TEST_F(DialogADispoTest, AllTickedStoresTheWholeSeries) {
     for (int i = 1; i <= 13; ++i) d.BADispo(i).setValue(true);
     confirm(d);
   });
-  for (int i = 1; i <= 13; ++i) EXPECT_EQ(Module1().AD[static_cast<std::size_t>(i)], kSeries[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= 13; ++i)
+    EXPECT_EQ(Module1().AD[static_cast<std::size_t>(i)], kSeries[static_cast<std::size_t>(i)]);
 }
 
 TEST_F(DialogADispoTest, AbandonedTicksDoNotComeBack) {

@@ -282,7 +282,9 @@ struct AreaCase {
   const char* shown;
 };
 
-void PrintTo(const AreaCase& c, std::ostream* os) { *os << "kind " << c.kind << " " << c.count << " x " << c.diameter << " x " << c.layers; }
+void PrintTo(const AreaCase& c, std::ostream* os) {
+  *os << "kind " << c.kind << " " << c.count << " x " << c.diameter << " x " << c.layers;
+}
 
 class ManuelArea : public ManuelTest, public ::testing::WithParamInterface<AreaCase> {};
 
@@ -298,17 +300,13 @@ TEST_P(ManuelArea, GroupOneArea) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ManuelArea,
-                         ::testing::Values(AreaCase{Isolee, "4", "12", "1", "4.52"},
-                                           AreaCase{Isolee, "4.9", "12", "1", "4.52"},
-                                           AreaCase{Isolee, "4", "12.5", "1", "4.91"},
-                                           AreaCase{Isolee, "-4", "12", "1", "-4.52"},
-                                           AreaCase{Isolee, "4", "-12", "1", "4.52"},
-                                           AreaCase{Isolee, "0.9", "12", "1", ".00"},
-                                           AreaCase{Isolee, "", "12", "1", ".00"},
-                                           AreaCase{DeuxPieux, "4", "16", "3", "24.13"},
-                                           AreaCase{DeuxPieux, "4", "16", "0", ".00"},
-                                           AreaCase{DeuxPieux, "4", "16", "2.7", "16.08"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ManuelArea,
+    ::testing::Values(AreaCase{Isolee, "4", "12", "1", "4.52"}, AreaCase{Isolee, "4.9", "12", "1", "4.52"},
+                      AreaCase{Isolee, "4", "12.5", "1", "4.91"}, AreaCase{Isolee, "-4", "12", "1", "-4.52"},
+                      AreaCase{Isolee, "4", "-12", "1", "4.52"}, AreaCase{Isolee, "0.9", "12", "1", ".00"},
+                      AreaCase{Isolee, "", "12", "1", ".00"}, AreaCase{DeuxPieux, "4", "16", "3", "24.13"},
+                      AreaCase{DeuxPieux, "4", "16", "0", ".00"}, AreaCase{DeuxPieux, "4", "16", "2.7", "16.08"}));
 
 struct SpacingCase {
   double required;  // A(3)
@@ -413,13 +411,13 @@ TEST_P(ManuelCheck, ShownAreasAgainstTheRequiredOnes) {
   EXPECT_EQ(!refused, c.accepted) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ManuelCheck,
-    ::testing::Values(CheckCase{"equal to the shown area", 4.52, 0, "4", "12", "0", "0", true},
-                      CheckCase{"exact area above, shown below", 4.522, 0, "4", "12", "0", "0", false},
-                      CheckCase{"exact area below, shown at", 3.928, 0, "5", "10", "0", "0", true},
-                      CheckCase{"group two short", 1, 3.2, "4", "12", "4", "10", false},
-                      CheckCase{"both met", 4.5, 3.1, "4", "12", "4", "10", true}));
+INSTANTIATE_TEST_SUITE_P(Cases, ManuelCheck,
+                         ::testing::Values(CheckCase{"equal to the shown area", 4.52, 0, "4", "12", "0", "0", true},
+                                           CheckCase{"exact area above, shown below", 4.522, 0, "4", "12", "0", "0",
+                                                     false},
+                                           CheckCase{"exact area below, shown at", 3.928, 0, "5", "10", "0", "0", true},
+                                           CheckCase{"group two short", 1, 3.2, "4", "12", "4", "10", false},
+                                           CheckCase{"both met", 4.5, 3.1, "4", "12", "4", "10", true}));
 
 TEST_F(ManuelTest, OnePileStoresRowsOneToThree) {
   Module1().A = {0, 1, 1, 0};

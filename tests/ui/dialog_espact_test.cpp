@@ -88,7 +88,9 @@ struct SpacingCase {
   std::int64_t stmi, espact;
 };
 
-void PrintTo(const SpacingCase& c, std::ostream* os) { *os << (c.libre ? "libre " : "fixe ") << c.minimum << " | " << c.fixed; }
+void PrintTo(const SpacingCase& c, std::ostream* os) {
+  *os << (c.libre ? "libre " : "fixe ") << c.minimum << " | " << c.fixed;
+}
 
 class DialogEspactStore : public DialogEspactTest, public ::testing::WithParamInterface<SpacingCase> {};
 
@@ -110,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DialogEspactStore,
                          ::testing::Values(SpacingCase{true, "12.7", "15", 12, 15},
                                            SpacingCase{true, "-3.9", "15", -3, 15},
                                            SpacingCase{true, "10", "20", 10, 20},
-                                           SpacingCase{false, "8", "17.9", 8, 17},
-                                           SpacingCase{false, "", "1", 0, 1},
+                                           SpacingCase{false, "8", "17.9", 8, 17}, SpacingCase{false, "", "1", 0, 1},
                                            SpacingCase{false, "9", "1e300", 9, INT64_MAX}));
 
 TEST_F(DialogEspactTest, NextOpeningShowsTheTruncatedMinimum) {

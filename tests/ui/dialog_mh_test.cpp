@@ -35,8 +35,8 @@ TEST_F(DialogMHTest, LayoutAsDrawn) {
     const char* name;
     int left, top, width, height;
   };
-  const Row rows[] = {{"CheckBox1", 31, 14, 205, 19},   {"StaticText1", 31, 106, 127, 20},
-                      {"EditField1", 168, 104, 57, 22}, {"PushButton1", 40, 143, 75, 20},
+  const Row rows[] = {{"CheckBox1", 31, 14, 205, 19},    {"StaticText1", 31, 106, 127, 20},
+                      {"EditField1", 168, 104, 57, 22},  {"PushButton1", 40, 143, 75, 20},
                       {"PushButton2", 159, 143, 75, 20}, {"StaticText2", 14, 38, 245, 55}};
   ASSERT_EQ(d.controls().size(), std::size(rows));
   for (std::size_t i = 0; i < std::size(rows); ++i) {

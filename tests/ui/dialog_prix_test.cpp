@@ -90,11 +90,10 @@ TEST_P(DialogPrixStore, ConfirmStoresTheTypedPricesCutTowardZero) {
   EXPECT_TRUE(dialogPrix().isOpen());  // a fresh instance: the last one was closed
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DialogPrixStore,
-    ::testing::Values(PriceCase{"850.75", "12.9", 850, 12}, PriceCase{"-12.9", "-0.5", -12, 0},
-                      PriceCase{"0", "", 0, 0}, PriceCase{"abc", "7kg", 0, 7},
-                      PriceCase{"1e30", "-1e30", INT64_MAX, INT64_MIN}));
+INSTANTIATE_TEST_SUITE_P(Cases, DialogPrixStore,
+                         ::testing::Values(PriceCase{"850.75", "12.9", 850, 12}, PriceCase{"-12.9", "-0.5", -12, 0},
+                                           PriceCase{"0", "", 0, 0}, PriceCase{"abc", "7kg", 0, 7},
+                                           PriceCase{"1e30", "-1e30", INT64_MAX, INT64_MIN}));
 
 TEST_F(DialogPrixTest, NextOpeningShowsTheStoredPrice) {
   run([](DialogPrix& d) {

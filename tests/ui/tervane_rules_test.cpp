@@ -203,7 +203,11 @@ TEST_F(Rules, ConcreteStrengthFollowsTheFoundationType) {
       {"25 then isolated", 25, "Beton25", {0}, {20}, {"Beton20"}},
       {"other 16 then strip", 16, "BetonAutre", {1}, {16}, {"BetonAutre"}},
       {"20, two piles, isolated", 20, "Beton20", {3, 0}, {25, 20}, {"Beton25", "Beton20"}},
-      {"30, three piles, isolated, three piles", 30, "Beton30", {4, 0, 4}, {30, 20, 25},
+      {"30, three piles, isolated, three piles",
+       30,
+       "Beton30",
+       {4, 0, 4},
+       {30, 20, 25},
        {"Beton30", "Beton20", "Beton25"}},
       {"other 22 then pile cap", 22, "BetonAutre", {5}, {25}, {"Beton25"}},
       {"other 27 then pile cap", 27, "BetonAutre", {2}, {27}, {"BetonAutre"}},
@@ -255,8 +259,8 @@ struct UnitCase {
 
 TEST_F(Rules, UnitLabelsFollowTypeAndFactor) {
   const std::vector<UnitCase> cases = {
-      {1, 1, "(MN/ml) ="}, {1, 100, "(T/ml) ="}, {1, 50, "(T/ml) ="}, {0, 1, "(MN) ="}, {0, 100, "(T) ="},
-      {0, 50, "(T) ="},    {2, 1, "(MN) ="},     {5, 100, "(T) ="},    {-1, 1, "(MN) ="}, {-1, 100, "(T) ="},
+      {1, 1, "(MN/ml) ="}, {1, 100, "(T/ml) ="}, {1, 50, "(T/ml) ="}, {0, 1, "(MN) ="},  {0, 100, "(T) ="},
+      {0, 50, "(T) ="},    {2, 1, "(MN) ="},     {5, 100, "(T) ="},   {-1, 1, "(MN) ="}, {-1, 100, "(T) ="},
   };
   for (const UnitCase& uc : cases) {
     SCOPED_TRACE("type " + std::to_string(uc.type) + " factor " + std::to_string(uc.mn));
@@ -541,8 +545,8 @@ TEST_F(Rules, EffacerPerType) {
     EXPECT_EQ(w->EditField19.text(), cc.ef19);
     for (auto* a : grid())
       for (int c = 0; c < 3; ++c) EXPECT_EQ((*a)(c).text(), "");
-    for (auto* f : {&w->EditField1, &w->EditField14, &w->EditField16, &w->EditField17, &w->EditField18,
-                    &w->EditField20, &w->EditField21, &w->EditField22, &w->EditField23})
+    for (auto* f : {&w->EditField1, &w->EditField14, &w->EditField16, &w->EditField17, &w->EditField18, &w->EditField20,
+                    &w->EditField21, &w->EditField22, &w->EditField23})
       EXPECT_EQ(f->text(), "") << f->name();
     for (auto* t : {&w->StaticText13, &w->StaticText18, &w->StaticText20, &w->StaticText21, &w->StaticText31,
                     &w->StaticText32, &w->StaticText33})

@@ -7,8 +7,8 @@
 #include "platform/headless/recording_graphics.hpp"
 #include "platform/numbers.hpp"
 #include "platform/pictures.hpp"
-#include "ui/menu_bar.hpp"
 #include "support/headless_test.hpp"
+#include "ui/menu_bar.hpp"
 
 namespace {
 
@@ -74,9 +74,8 @@ TEST_F(TervaneTest, CloseStoresThePopupSelections) {
 TEST_F(TervaneTest, ReturnStartsTheCalculation) {
   Tervane& w = tervane();
   EXPECT_EQ(w.defaultButton(), &w.PushButton1);
-  hb->expectModal("DialErreur", [](platform::Window& box) {
-    static_cast<platform::PushButton*>(box.find("PushButton1"))->push();
-  });
+  hb->expectModal("DialErreur",
+                  [](platform::Window& box) { static_cast<platform::PushButton*>(box.find("PushButton1"))->push(); });
   EXPECT_TRUE(w.keyDown("Return"));
   EXPECT_EQ(hb->modalCount("DialErreur"), 1);
   EXPECT_EQ(w.StaticText31.text(), "");

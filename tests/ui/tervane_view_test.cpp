@@ -84,11 +84,10 @@ TEST_F(TervaneView, TabWalksTheFieldsInFormOrder) {
     return next;
   };
   const std::vector<const platform::EditField*> expected = {
-      &w.EditField1, &w.EditG(0), &w.EditQ(0), &w.EditSn(0), &w.EditWn(0), &w.EditFa(0), &w.EditG(1),
-      &w.EditQ(1),   &w.EditSn(1), &w.EditWn(1), &w.EditFa(1), &w.EditG(2), &w.EditQ(2),  &w.EditSn(2),
-      &w.EditWn(2),  &w.EditFa(2), &w.EditField14, &w.EditField15, &w.EditField16, &w.EditField17,
-      &w.EditField2, &w.EditField3, &w.EditField18, &w.EditField19, &w.EditField20, &w.EditField21,
-      &w.EditField22, &w.EditField23};
+      &w.EditField1, &w.EditG(0),    &w.EditQ(0),    &w.EditSn(0),   &w.EditWn(0),   &w.EditFa(0),   &w.EditG(1),
+      &w.EditQ(1),   &w.EditSn(1),   &w.EditWn(1),   &w.EditFa(1),   &w.EditG(2),    &w.EditQ(2),    &w.EditSn(2),
+      &w.EditWn(2),  &w.EditFa(2),   &w.EditField14, &w.EditField15, &w.EditField16, &w.EditField17, &w.EditField2,
+      &w.EditField3, &w.EditField18, &w.EditField19, &w.EditField20, &w.EditField21, &w.EditField22, &w.EditField23};
   for (std::size_t i = 1; i < expected.size(); ++i)
     EXPECT_EQ(nextField(widgetOf(*expected[i - 1])), widgetOf(*expected[i])) << "after field " << i - 1;
 }

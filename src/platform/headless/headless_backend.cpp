@@ -1,5 +1,7 @@
 #include "platform/headless/headless_backend.hpp"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <stdexcept>
 #include <system_error>
@@ -7,8 +9,6 @@
 #include "platform/controls.hpp"
 #include "platform/headless/recording_graphics.hpp"
 #include "platform/window.hpp"
-
-#include <unistd.h>
 
 namespace platform {
 
@@ -95,8 +95,7 @@ void HeadlessBackend::runModal(Window& w) {
   }
   ++modalCounts_[cls];
   script(w);
-  if (w.isVisible() && !w.isClosed())
-    throw std::logic_error("modal dialog '" + cls + "' was left open by its script");
+  if (w.isVisible() && !w.isClosed()) throw std::logic_error("modal dialog '" + cls + "' was left open by its script");
 }
 
 void HeadlessBackend::refreshNow(Control& c) { refreshed.push_back(c.name()); }

@@ -120,10 +120,18 @@ std::unique_ptr<Picture> QtBackend::newPicture(int width, int height, int depth)
 std::filesystem::path QtBackend::folder(Folder which) {
   QString p;
   switch (which) {
-    case Folder::Preferences: p = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); break;
-    case Folder::Documents: p = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); break;
-    case Folder::Home: p = QDir::homePath(); break;
-    case Folder::Working: p = QDir::currentPath(); break;
+    case Folder::Preferences:
+      p = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+      break;
+    case Folder::Documents:
+      p = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+      break;
+    case Folder::Home:
+      p = QDir::homePath();
+      break;
+    case Folder::Working:
+      p = QDir::currentPath();
+      break;
     case Folder::System: {
       // The last of the configuration folders is the system-wide one
       // (/etc/xdg on Linux); none when the platform lists only the user's.

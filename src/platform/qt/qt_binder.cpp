@@ -1,7 +1,5 @@
 #include "platform/qt/qt_binder.hpp"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,16 +12,15 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
-#include <type_traits>
-
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "platform/pictures.hpp"
@@ -46,17 +43,28 @@ QString labelText(const std::string& s) {
 // Key names the models understand.
 std::string keyName(QKeyEvent* e) {
   switch (e->key()) {
-    case Qt::Key_Return: return "Return";
-    case Qt::Key_Enter: return "Enter";
-    case Qt::Key_Escape: return "Escape";
-    case Qt::Key_Tab: return "Tab";
-    case Qt::Key_Backspace: return "Backspace";
-    case Qt::Key_Delete: return "Delete";
-    case Qt::Key_Up: return "Up";
-    case Qt::Key_Down: return "Down";
-    case Qt::Key_Left: return "Left";
-    case Qt::Key_Right: return "Right";
-    default: return e->text().toStdString();
+    case Qt::Key_Return:
+      return "Return";
+    case Qt::Key_Enter:
+      return "Enter";
+    case Qt::Key_Escape:
+      return "Escape";
+    case Qt::Key_Tab:
+      return "Tab";
+    case Qt::Key_Backspace:
+      return "Backspace";
+    case Qt::Key_Delete:
+      return "Delete";
+    case Qt::Key_Up:
+      return "Up";
+    case Qt::Key_Down:
+      return "Down";
+    case Qt::Key_Left:
+      return "Left";
+    case Qt::Key_Right:
+      return "Right";
+    default:
+      return e->text().toStdString();
   }
 }
 
@@ -163,9 +171,12 @@ void applyFont(const Control& c, QWidget* w) {
 
 Qt::Alignment alignmentOf(TextAlign a) {
   switch (a) {
-    case TextAlign::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case TextAlign::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case TextAlign::Center:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAlign::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+      return Qt::AlignLeft | Qt::AlignVCenter;
   }
 }
 
@@ -284,12 +295,23 @@ void WindowView::buildMenuBar(QMenuBar* qbar, MenuBar& bar) {
     QAction* a = it->second;
     QSignalBlocker block(a);
     switch (p) {
-      case MenuProp::Caption: a->setText(qs(item.caption())); break;
-      case MenuProp::Checked: a->setChecked(item.checked()); break;
-      case MenuProp::Enabled: a->setEnabled(item.enabled()); break;
-      case MenuProp::Visible: a->setVisible(item.visible()); break;
-      case MenuProp::Shortcut: a->setShortcut(QKeySequence(qs(item.shortcut()))); break;
-      case MenuProp::Children: break;
+      case MenuProp::Caption:
+        a->setText(qs(item.caption()));
+        break;
+      case MenuProp::Checked:
+        a->setChecked(item.checked());
+        break;
+      case MenuProp::Enabled:
+        a->setEnabled(item.enabled());
+        break;
+      case MenuProp::Visible:
+        a->setVisible(item.visible());
+        break;
+      case MenuProp::Shortcut:
+        a->setShortcut(QKeySequence(qs(item.shortcut())));
+        break;
+      case MenuProp::Children:
+        break;
     }
   });
 }
@@ -300,7 +322,9 @@ void WindowView::build() {
   content_->setFixedSize(m.width(), m.height());
   if (!m.resizable()) top_->setFixedSize(top_->sizeHint().expandedTo(QSize(m.width(), m.height())));
   if (auto* mw = dynamic_cast<QMainWindow*>(top_)) {
-    mw->setFixedSize(m.width(), m.height() + (mw->menuBar() && !mw->menuBar()->actions().isEmpty() ? mw->menuBar()->sizeHint().height() : 0));
+    mw->setFixedSize(
+        m.width(),
+        m.height() + (mw->menuBar() && !mw->menuBar()->actions().isEmpty() ? mw->menuBar()->sizeHint().height() : 0));
     Qt::WindowFlags f = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
     if (m.minimizeBox()) f |= Qt::WindowMinimizeButtonHint;
     if (m.closeBox()) f |= Qt::WindowCloseButtonHint;
@@ -312,12 +336,17 @@ void WindowView::build() {
 
   m.setViewListener([this](WindowProp p) {
     switch (p) {
-      case WindowProp::Title: top_->setWindowTitle(qs(model_.title())); break;
+      case WindowProp::Title:
+        top_->setWindowTitle(qs(model_.title()));
+        break;
       case WindowProp::Visible:
         if (!model_.isVisible()) modelHidden();
         break;
-      case WindowProp::Size: content_->setFixedSize(model_.width(), model_.height()); break;
-      case WindowProp::Controls: break;
+      case WindowProp::Size:
+        content_->setFixedSize(model_.width(), model_.height());
+        break;
+      case WindowProp::Controls:
+        break;
       case WindowProp::Destroyed:
         modelAlive_ = false;
         if (auto* d = dynamic_cast<ModelTop<QDialog>*>(top_)) d->setAlive(false);
@@ -449,9 +478,8 @@ void WindowView::build() {
         QObject::connect(t, &QTreeWidget::currentItemChanged, t, [t, &lb](QTreeWidgetItem* cur, QTreeWidgetItem*) {
           lb.setListIndex(cur ? t->indexOfTopLevelItem(cur) : -1);
         });
-        QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [t, &lb](QTreeWidgetItem* item, int) {
-          lb.doubleClick(t->indexOfTopLevelItem(item));
-        });
+        QObject::connect(t, &QTreeWidget::itemDoubleClicked, t,
+                         [t, &lb](QTreeWidgetItem* item, int) { lb.doubleClick(t->indexOfTopLevelItem(item)); });
         specific = ([t, &lb](ControlProp p) {
           QSignalBlocker block(t);
           if (p == ControlProp::Items) fillList(lb, t);
@@ -476,11 +504,20 @@ void WindowView::build() {
     widgets_[&c] = w;
     c.setViewListener([&c, w, specific](ControlProp p) {
       switch (p) {
-        case ControlProp::Enabled: w->setEnabled(c.enabled()); break;
-        case ControlProp::Visible: w->setVisible(c.visible()); break;
-        case ControlProp::Bounds: w->setGeometry(c.left(), c.top(), c.width(), c.height()); break;
-        case ControlProp::Style: applyFont(c, w); break;
-        default: break;
+        case ControlProp::Enabled:
+          w->setEnabled(c.enabled());
+          break;
+        case ControlProp::Visible:
+          w->setVisible(c.visible());
+          break;
+        case ControlProp::Bounds:
+          w->setGeometry(c.left(), c.top(), c.width(), c.height());
+          break;
+        case ControlProp::Style:
+          applyFont(c, w);
+          break;
+        default:
+          break;
       }
       if (specific) specific(p);
     });
