@@ -10,6 +10,7 @@
 // A routine that produces a point leaves it in Geometrie().CX1, CY1 and, where
 // it can fail, returns whether it wrote it. Callers copy the pair before the
 // next call of any routine that writes it. Nothing here is re-entrant.
+#include <numbers>
 #include <vector>
 
 #include "drawing/geometry/equation_droite.hpp"
@@ -39,10 +40,10 @@ GeometrieState& Geometrie();
 void resetGeometrie();
 
 namespace geometrie_const {
-inline constexpr double pi = 3.141592653589793;
-inline constexpr double pi_2 = 1.5707963267948966;
-inline constexpr double pi3_2 = 4.71238898038469;
-inline constexpr double pi2 = 6.283185307179586;
+inline constexpr double pi = std::numbers::pi;
+inline constexpr double pi_2 = pi / 2;
+inline constexpr double pi3_2 = 3 * pi / 2;
+inline constexpr double pi2 = 2 * pi;
 }  // namespace geometrie_const
 
 // ---- Distances, angles and point tests on plain coordinates ----

@@ -5,6 +5,7 @@
 
 #include "drawing/geometry/detail.hpp"
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/objet_dessin.hpp"
 
@@ -12,11 +13,7 @@ using namespace geometrie_const;
 
 namespace {
 
-// LPoints(i), with the bounds check of the framework's arrays.
-const Point& lpoint(const Objet_Dessin& obj, std::int64_t i) {
-  if (i < 0 || i >= static_cast<std::int64_t>(obj.LPoints.size())) throw Error_Crash::OutOfBoundsException();
-  return obj.LPoints[static_cast<std::size_t>(i)];
-}
+const Point& lpoint(const Objet_Dessin& obj, std::int64_t i) { return Element(obj.LPoints, i); }
 
 bool inBox(double x, double y, const Objet_Dessin& obj) {
   return obj.Min_x <= x && x <= obj.Max_x && obj.Min_y <= y && y <= obj.Max_y;
@@ -118,6 +115,7 @@ bool Point_In_Polygon(double x, double y, const Objet_Dessin& region) {
 bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, const std::vector<Point>& curve) {
   // Outside the stored box the answer is known without the curve or the table.
   if (!Point_In_Rect(x, y, spline)) return false;
+  // Reported under the polygon test's name on purpose: both share one body.
   return Error_Crash::Guard("Geometrie:Point_In_Polygon", false, [&] {
     return geometrie_detail::crossingTest(x, y, curve, spline.Min_x, spline.Min_y, spline.Max_x, spline.Max_y);
   });

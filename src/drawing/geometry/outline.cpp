@@ -2,16 +2,13 @@
 
 #include "drawing/geometry/detail.hpp"
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
 
 namespace geometrie_detail {
 namespace {
 
-// P(i) with the bounds check of the framework's arrays.
-const Point& at(std::span<const Point> P, std::int64_t i) {
-  if (i < 0 || i >= static_cast<std::int64_t>(P.size())) throw Error_Crash::OutOfBoundsException();
-  return P[static_cast<std::size_t>(i)];
-}
+const Point& at(std::span<const Point> P, std::int64_t i) { return Element(P, i); }
 
 // Sector bounds: pi/4, 3*pi/4, 5*pi/4, 7*pi/4.
 constexpr double kPi_4 = 0.7853981633974483;

@@ -9,6 +9,7 @@
 // nothing).
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace Error_Crash {
@@ -82,14 +83,15 @@ void Crash(const std::string& location);
 
 // Runs body(); a std::exception raised in it goes to Crash with the location,
 // and `failure` is then returned. The form every public method of the drawing
-// engine uses.
+// engine uses. The result has the body's type; the failure value is converted
+// to it, never the other way round.
 template <class R, class F>
-R Guard(const char* location, R failure, F&& body) {
+std::invoke_result_t<F> Guard(const char* location, R failure, F&& body) {
   try {
     return std::forward<F>(body)();
   } catch (const std::exception& e) {
     Crash(e, location);
-    return failure;
+    return static_cast<std::invoke_result_t<F>>(failure);
   }
 }
 

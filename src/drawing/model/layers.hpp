@@ -27,7 +27,7 @@ class Layer {
   void Init(std::int64_t index, double scale, const std::string& name);
   // "Name TAB Scale TAB Couleur TAB Fl_Actif TAB Fl_Visible TAB Fl_Color",
   // flags as "1" or "0"; empty text after a failure.
-  std::string Fichier_Texte();
+  std::string Fichier_Texte() const;
   // Sets every field from a layer line written by a document of that file
   // version. Before version 2 the line has no colour (255 is taken) and its
   // flags are fields 6 to 8. An existing swatch is kept and drawn over.

@@ -1,17 +1,18 @@
 #include "drawing/model/objet_dessin.hpp"
 
 #include <cmath>
+#include <numbers>
 
 #include "drawing/model/error_crash.hpp"
 #include "platform/numbers.hpp"
 
-bool Objet_Dessin::Test_PtInObjet(double x, double y, double tol) {
+bool Objet_Dessin::Test_PtInObjet(double x, double y, double tol) const {
   return Error_Crash::Guard("Objet_Dessin:Test_PtInObjet", false, [&] {
     return Min_x - tol <= x && x <= Max_x + tol && Min_y - tol <= y && y <= Max_y + tol;
   });
 }
 
-bool Objet_Dessin::ObjetADessiner(std::int64_t xoff, std::int64_t yoff, double right, double bottom) {
+bool Objet_Dessin::ObjetADessiner(std::int64_t xoff, std::int64_t yoff, double right, double bottom) const {
   return Error_Crash::Guard("Objet_Dessin:ObjetADessiner", false, [&] {
     double left = -static_cast<double>(xoff);
     double top = -static_cast<double>(yoff);
@@ -19,7 +20,7 @@ bool Objet_Dessin::ObjetADessiner(std::int64_t xoff, std::int64_t yoff, double r
   });
 }
 
-bool Objet_Dessin::Taille_Nulle() {
+bool Objet_Dessin::Taille_Nulle() const {
   return Error_Crash::Guard("Objet_Dessin:Taille_Nulle", false, [&] { return Max_x == Min_x && Max_y == Min_y; });
 }
 
@@ -72,7 +73,7 @@ void Objet_Dessin::Dessine_Line(platform::Graphics& g, double x1, double y1, dou
     }
     const double DX = ex - sx;
     const double DY = ey - sy;
-    const double pi = 3.141592653589793;
+    constexpr double pi = std::numbers::pi;
     double a;
     if (DY != 0)
       a = std::atan(DX / DY);

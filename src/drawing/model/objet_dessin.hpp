@@ -25,6 +25,7 @@
 
 class Objet_Dessin {
  public:
+  Objet_Dessin() = default;
   virtual ~Objet_Dessin() = default;
 
   // Drawing scale in force when the object was made.
@@ -52,12 +53,12 @@ class Objet_Dessin {
 
   // ---- coded here ----
   // Whether (x, y) lies in the bounding box widened by tol, edges included.
-  bool Test_PtInObjet(double x, double y, double tol);
+  bool Test_PtInObjet(double x, double y, double tol) const;
   // Whether the box meets the visible area from (-xoff, -yoff) to (right,
   // bottom), edges included: false when entirely left, above, right or below.
-  bool ObjetADessiner(std::int64_t xoff, std::int64_t yoff, double right, double bottom);
+  bool ObjetADessiner(std::int64_t xoff, std::int64_t yoff, double right, double bottom) const;
   // Whether the box is a single point (exact comparison).
-  bool Taille_Nulle();
+  bool Taille_Nulle() const;
   // Move the object (through Deplace, redraw on) so that the named edge or
   // centre of its box lies at value.
   void AlignLeft(double value, platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom);
@@ -99,7 +100,7 @@ class Objet_Dessin {
   }
   void Fichier_Texte2(platform::TextOutputStream& stream) { DoFichier_Texte2(stream); }
   // The object's length times factor (1: drawing units; a zoom: pixels).
-  double Longueur_Objet(double factor) { return DoLongueur_Objet(factor); }
+  double Longueur_Objet(double factor) const { return DoLongueur_Objet(factor); }
   void Min_Max() { DoMin_Max(); }
   void MirrorH(double x0) { DoMirrorH(x0); }
   void MirrorV(double y0) { DoMirrorV(y0); }
@@ -120,11 +121,16 @@ class Objet_Dessin {
   void AISPointille(bool dashed, double dl1, double de1, double dl2, double de2) {
     DoAISPointille(dashed, dl1, de1, dl2, de2);
   }
-  bool RIsPointille() { return DoRIsPointille(); }
+  bool RIsPointille() const { return DoRIsPointille(); }
   // The object's dash pattern; null when the class has none.
   TPointille* RSPointille() { return DoRSPointille(); }
 
  protected:
+  // Each class copies its own objects (the document's cloning decides what a
+  // copy shares); the base is never copied on its own.
+  Objet_Dessin(const Objet_Dessin&) = default;
+  Objet_Dessin& operator=(const Objet_Dessin&) = default;
+
   // The hooks, with the result of an object whose class does not handle
   // the event. Each has the arguments and result of its operation.
   virtual bool DoCentre_Near(double) { return false; }
@@ -135,7 +141,7 @@ class Objet_Dessin {
   virtual void DoEfface_Poignees(platform::Graphics&, std::int64_t, std::int64_t, double) {}
   virtual bool DoExtremite_Near(double) { return false; }
   virtual void DoFichier_Texte2(platform::TextOutputStream&) {}
-  virtual double DoLongueur_Objet(double) { return 0; }
+  virtual double DoLongueur_Objet(double) const { return 0; }
   virtual void DoMin_Max() {}
   virtual void DoMirrorH(double) {}
   virtual void DoMirrorV(double) {}
@@ -150,6 +156,6 @@ class Objet_Dessin {
   virtual void DoARempli(bool) {}
   virtual void DoAISPointille(bool, double, double, double, double) {}
   virtual void DoEfface(platform::Graphics&, std::int64_t, std::int64_t, double) {}
-  virtual bool DoRIsPointille() { return false; }
+  virtual bool DoRIsPointille() const { return false; }
   virtual TPointille* DoRSPointille() { return nullptr; }
 };

@@ -78,8 +78,8 @@ std::string afterFourteen(const std::string& header) {
   return chars < 14 ? std::string{} : header.substr(i);
 }
 
-enum class Format { V210, V250, Later, None };
-
+// Degrees per radian as the preferences file format rounds it (not 180/pi):
+// imported angles must convert exactly as the CAD application converts them.
 constexpr double kRadiansToDegrees = 57.295779513082;
 
 void dimensionFallback(WDModule1State& m) {

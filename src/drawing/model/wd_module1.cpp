@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/model/error_crash.hpp"
+#include "platform/numbers.hpp"
 
 WDModule1State& WDModule1() {
   static WDModule1State state;
@@ -19,9 +20,9 @@ platform::Color PaletteColor(std::int64_t index) {
   return colors[static_cast<std::size_t>(index)];
 }
 
-void Set_Activ_FDessin(WDessin& document) { WDModule1().Activ_FDessin = &document; }
+void Set_Activ_FDessin(WDessin_Base& document) { WDModule1().Activ_FDessin = &document; }
 
-void Release_Activ_FDessin(const WDessin& document) {
+void Release_Activ_FDessin(const WDessin_Base& document) {
   if (WDModule1().Activ_FDessin == &document) WDModule1().Activ_FDessin = nullptr;
 }
 
@@ -59,10 +60,12 @@ namespace {
 
 // 255 × v, to the nearest integer, halves to the even neighbour (the two
 // halfway cases of the palette, 127.5 and 76.5, give 128 and 76).
-std::uint8_t component(double v) { return static_cast<std::uint8_t>(std::nearbyint(255 * v)); }
+std::uint8_t component(double v) {
+  return static_cast<std::uint8_t>(std::clamp<std::int64_t>(platform::truncToInt(std::nearbyint(255 * v)), 0, 255));
+}
 
 platform::Color hsv(double h, double s, double v) {
-  int i = static_cast<int>(std::floor(h / 60));
+  const std::int64_t i = platform::floorToInt(h / 60);
   double f = h / 60 - i;
   double p = v * (1 - s);
   double q = v * (1 - s * f);

@@ -14,10 +14,8 @@
 #include <vector>
 
 #include "drawing/model/styles.hpp"
+#include "drawing/model/wdessin_base.hpp"
 #include "platform/graphics.hpp"
-
-// The drawing document window; the drawing document subsystem defines it.
-class WDessin;
 
 struct WDModule1State {
   // ---- palette and shared work areas ----
@@ -30,7 +28,7 @@ struct WDModule1State {
   std::vector<double> GTaby;
   // The drawing document opened or activated last; not owned. Set through
   // Set_Activ_FDessin, unset through Release_Activ_FDessin.
-  WDessin* Activ_FDessin = nullptr;
+  WDessin_Base* Activ_FDessin = nullptr;
   // Points per centimetre, 72/2.54, once the calculation note assigns it.
   double rex = 0;
 
@@ -94,8 +92,8 @@ platform::Color PaletteColor(std::int64_t index);
 // when it is activated; when it closes it releases the reference, which is
 // unset only when it names that document, so closing a document that was
 // replaced never unsets the current one.
-void Set_Activ_FDessin(WDessin& document);
-void Release_Activ_FDessin(const WDessin& document);
+void Set_Activ_FDessin(WDessin_Base& document);
+void Release_Activ_FDessin(const WDessin_Base& document);
 
 // The steps every user of the segment buffer follows (hatching, texture
 // filling, clipping); each changes GTabx and GTaby together.

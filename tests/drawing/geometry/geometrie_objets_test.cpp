@@ -18,8 +18,11 @@ namespace {
 using namespace geometrie_const;
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-Objet_Dessin withBox(double minX, double minY, double maxX, double maxY) {
-  Objet_Dessin o;
+// A plain object that the helpers below can hand back by value.
+struct Shape : Objet_Dessin {};
+
+Shape withBox(double minX, double minY, double maxX, double maxY) {
+  Shape o;
   o.Min_x = minX;
   o.Min_y = minY;
   o.Max_x = maxX;
@@ -28,8 +31,8 @@ Objet_Dessin withBox(double minX, double minY, double maxX, double maxY) {
 }
 
 // An object with the given points and their own bounding box.
-Objet_Dessin withPoints(std::vector<Point> pts) {
-  Objet_Dessin o;
+Shape withPoints(std::vector<Point> pts) {
+  Shape o;
   o.LPoints = std::move(pts);
   if (!o.LPoints.empty()) {
     o.Min_x = o.Max_x = o.LPoints[0].x;
@@ -45,8 +48,8 @@ Objet_Dessin withPoints(std::vector<Point> pts) {
 }
 
 // An arc object: centre, radius, start angle and signed sweep in degrees.
-Objet_Dessin arc(double cx, double cy, double r, double start, double sweep) {
-  Objet_Dessin o;
+Shape arc(double cx, double cy, double r, double start, double sweep) {
+  Shape o;
   o.LPoints = {{cx, cy}, {r, start}, {sweep, 0}};
   return o;
 }
@@ -72,7 +75,7 @@ class GeometrieObjetsTest : public HeadlessTest {
 };
 
 TEST_F(GeometrieObjetsTest, PointInBoundingBox) {
-  Objet_Dessin o = withBox(0, 0, 10, 20);
+  Shape o = withBox(0, 0, 10, 20);
   EXPECT_TRUE(Point_In_Rect(Point{5, 5}, o));
   EXPECT_TRUE(Point_In_Rect(Point{10, 20}, o));  // the border is inside
   EXPECT_TRUE(Point_In_Rect(0, 7, o));
@@ -82,7 +85,7 @@ TEST_F(GeometrieObjetsTest, PointInBoundingBox) {
   EXPECT_FALSE(Point_In_Rect(Point{NaN, 5}, o));
   EXPECT_FALSE(Point_In_Rect(5, NaN, o));
   // A reversed stored box contains nothing; the box is read, not recomputed.
-  Objet_Dessin reversed = withBox(10, 0, 0, 20);
+  Shape reversed = withBox(10, 0, 0, 20);
   reversed.LPoints = {{0, 0}, {10, 20}};
   EXPECT_FALSE(Point_In_Rect(Point{5, 5}, reversed));
   EXPECT_FALSE(Point_In_Rect(5, 5, reversed));
@@ -90,7 +93,7 @@ TEST_F(GeometrieObjetsTest, PointInBoundingBox) {
 }
 
 TEST_F(GeometrieObjetsTest, PointInInscribedEllipse) {
-  Objet_Dessin o = withBox(0, 0, 10, 20);
+  Shape o = withBox(0, 0, 10, 20);
   for (Point p : {Point{5, 0}, Point{10, 10}, Point{5, 20}, Point{0, 10}, Point{5, 10}})
     EXPECT_TRUE(Point_In_Oval(p, o)) << p.x << ", " << p.y;  // the mid-side points have s = 1
   for (Point p : {Point{0, 0}, Point{10, 0}, Point{10, 20}, Point{0, 20}, Point{9, 3}})
@@ -102,7 +105,7 @@ TEST_F(GeometrieObjetsTest, PointInInscribedEllipse) {
 }
 
 TEST_F(GeometrieObjetsTest, PointOnLineObject) {
-  Objet_Dessin line = withPoints({{0, 0}, {4, 3}});
+  Shape line = withPoints({{0, 0}, {4, 3}});
   EXPECT_FALSE(Point_In_Line(2, 2, line, 0.4));  // exactly 0.4 away: strictly nearer is needed
   EXPECT_TRUE(Point_In_Line(2, 2, line, 0.41));
   EXPECT_FALSE(Point_In_Line(8, 6, line, 100));  // on the extension, outside the box
@@ -111,7 +114,7 @@ TEST_F(GeometrieObjetsTest, PointOnLineObject) {
   line.Max_y = 6;
   EXPECT_TRUE(Point_In_Line(8, 6, line, 0.01));
   // Ends with equal x: everything in the box is on the line.
-  Objet_Dessin vertical = withPoints({{3, 0}, {3, 10}});
+  Shape vertical = withPoints({{3, 0}, {3, 10}});
   vertical.Min_x = 0;
   vertical.Max_x = 6;
   EXPECT_TRUE(Point_In_Line(5, 5, vertical, 0));
@@ -120,7 +123,7 @@ TEST_F(GeometrieObjetsTest, PointOnLineObject) {
 }
 
 TEST_F(GeometrieObjetsTest, LineObjectWithOnePointCrashes) {
-  Objet_Dessin line = withBox(0, 0, 10, 10);
+  Shape line = withBox(0, 0, 10, 10);
   line.LPoints = {{0, 0}};
   EXPECT_FALSE(Point_In_Line(5, 5, line, 1));
   expectCrash("OutOfBoundsException", "Geometrie:Point_In_Line");
@@ -128,7 +131,7 @@ TEST_F(GeometrieObjetsTest, LineObjectWithOnePointCrashes) {
 
 TEST_F(GeometrieObjetsTest, ArcRadiusSlack) {
   // Direction 0 lies in the arc from 0 degrees sweeping 90.
-  Objet_Dessin a = arc(100, 100, 50, 0, 90);
+  Shape a = arc(100, 100, 50, 0, 90);
   EXPECT_TRUE(Point_In_Arc(Point{150 + 0.0000005, 100}, a));
   EXPECT_FALSE(Point_In_Arc(Point{150 + 0.000002, 100}, a));
   EXPECT_TRUE(Point_In_Arc(150 + 0.0000005, 100, a));
@@ -144,11 +147,11 @@ TEST_F(GeometrieObjetsTest, ArcSectorCentreAndFullTurn) {
   // The centre has direction 0.
   EXPECT_FALSE(Point_In_Arc(Point{100, 100}, arc(100, 100, 50, 90, 90)));
   EXPECT_TRUE(Point_In_Arc(Point{100, 100}, arc(100, 100, 50, 0, 90)));
-  Objet_Dessin full = arc(0, 0, 10, 0, 360);
+  Shape full = arc(0, 0, 10, 0, 360);
   for (int deg = 0; deg < 360; deg += 15) EXPECT_TRUE(Point_In_Arc(polar(0, 0, 9.5, deg), full)) << deg;
   EXPECT_FALSE(Point_In_Arc(polar(0, 0, 10.5, 45), full));
   // From 270 sweeping 90: the closing ray at 0 degrees is not reached.
-  Objet_Dessin quarter = arc(0, 0, 10, 270, 90);
+  Shape quarter = arc(0, 0, 10, 270, 90);
   EXPECT_FALSE(Point_In_Arc(5, 0, quarter));
   EXPECT_TRUE(Point_In_Arc(polar(0, 0, 5, 300), quarter));
 }
@@ -202,7 +205,7 @@ TEST_F(GeometrieObjetsTest, LineObjectWithOnePointCannotIntersect) {
 }
 
 TEST_F(GeometrieObjetsTest, PolygonTableAndInsideTest) {
-  Objet_Dessin triangle = withPoints({{0, 0}, {10, 0}, {10, 20}, {0, 0}});
+  Shape triangle = withPoints({{0, 0}, {10, 0}, {10, 20}, {0, 0}});
   Construc_TabEquaDroite(triangle);
   const TabEquaDroite& tab = Geometrie().Tab_EquaDroite;
   ASSERT_EQ(tab.ubound(), 3);
@@ -212,13 +215,13 @@ TEST_F(GeometrieObjetsTest, PolygonTableAndInsideTest) {
   EXPECT_TRUE(Point_In_Polygon(8, 10, triangle));
   EXPECT_FALSE(Point_In_Polygon(2, 10, triangle));
   // Open square: closed by the edge back to the first vertex.
-  Objet_Dessin square = withPoints({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  Shape square = withPoints({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
   Construc_TabEquaDroite(square);
   EXPECT_TRUE(Point_In_Polygon(5, 5, square));
   EXPECT_TRUE(Point_In_Polygon(1, 5, square));
   EXPECT_FALSE(Point_In_Polygon(11, 5, square));
   // A single vertex has no edge.
-  Objet_Dessin one = withPoints({{3, 3}});
+  Shape one = withPoints({{3, 3}});
   Construc_TabEquaDroite(one);
   EXPECT_FALSE(Point_In_Polygon(3, 3, one));
   expectNoCrash();
@@ -234,7 +237,7 @@ TEST_F(GeometrieObjetsTest, PolygonWithoutVerticesCrashes) {
 }
 
 TEST_F(GeometrieObjetsTest, PolygonWithATableTooShortCrashes) {
-  Objet_Dessin square = withPoints({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+  Shape square = withPoints({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
   Construc_TabEquaDroite(withPoints({{0, 0}, {10, 0}}));
   EXPECT_FALSE(Point_In_Polygon(5, 5, square));
   expectCrash("OutOfBoundsException", "Geometrie:Point_In_Polygon");
@@ -243,7 +246,7 @@ TEST_F(GeometrieObjetsTest, PolygonWithATableTooShortCrashes) {
 TEST_F(GeometrieObjetsTest, SplineBoxPreTest) {
   // A spline whose curve is a diamond; its stored box is the curve's.
   std::vector<Point> curve{{5, 0}, {10, 5}, {5, 10}, {0, 5}, {5, 0}};
-  Objet_Dessin spline = withBox(0, 0, 10, 10);
+  Shape spline = withBox(0, 0, 10, 10);
   spline.LPoints = {{0, 0}, {99, 99}, {-5, 40}};  // control points play no part
   Construc_TabEquaDroite(curve);
   EXPECT_TRUE(Point_In_Spline(5, 5, spline, curve));
@@ -265,9 +268,9 @@ TEST_F(GeometrieObjetsTest, SplineBoxPreTest) {
 
 TEST_F(GeometrieObjetsTest, SplineAgreesWithPolygonOverItsCurve) {
   std::vector<Point> curve{{0, 0}, {4, 0}, {4, 6}, {6, 6}, {6, 0}, {10, 0}, {10, 10}, {0, 10}};
-  Objet_Dessin spline = withPoints(curve);
+  Shape spline = withPoints(curve);
   spline.LPoints = {{1, 1}, {2, 2}, {3, 3}};
-  Objet_Dessin polygon = withPoints(curve);
+  Shape polygon = withPoints(curve);
   for (double x = 0; x <= 10; x += 0.5) {
     for (double y = 0; y <= 10; y += 0.5) {
       Construc_TabEquaDroite(curve);
@@ -285,7 +288,7 @@ TEST_F(GeometrieObjetsTest, SplineAgreesWithPolygonOverItsCurve) {
 }
 
 TEST_F(GeometrieObjetsTest, SplineWithoutCurveCrashesUnderThePolygonLocation) {
-  Objet_Dessin spline = withBox(0, 0, 10, 10);
+  Shape spline = withBox(0, 0, 10, 10);
   Construc_TabEquaDroite(std::vector<Point>{});
   EXPECT_FALSE(Point_In_Spline(5, 5, spline, {}));
   expectCrash("OutOfBoundsException", "Geometrie:Point_In_Polygon");

@@ -102,6 +102,8 @@ TEST_F(ErrorCrashTest, GuardReturnsTheFailureValueAfterTheReport) {
             std::string::npos);
 
   EXPECT_EQ(Error_Crash::Guard("X:Y", 0.0, [] { return 2.5; }), 2.5);
+  // The result keeps the body's type whatever the failure value's type is.
+  EXPECT_EQ(Error_Crash::Guard("X:Y", 0, [] { return 3.7 * 2; }), 7.4);
   EXPECT_EQ(hb->messageBoxes.size(), 1u);
 }
 

@@ -68,9 +68,10 @@ TEST(ObjetDessin, NewObjectHasTheStartValues) {
 
 TEST(ObjetDessin, HooksThatNoClassHandlesGiveTheirDefaults) {
   platform::RecordingGraphics g;
-  Objet_Dessin o;
+  struct Plain : Objet_Dessin {};
+  Plain o;
   o.LPoints = {{1, 2}, {3, 4}};
-  Objet_Dessin before = o;
+  Plain before = o;
   EXPECT_FALSE(o.Centre_Near(5));
   EXPECT_FALSE(o.Extremite_Near(5));
   EXPECT_FALSE(o.Clic_On(1, 2, 5));

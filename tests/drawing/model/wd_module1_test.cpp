@@ -4,11 +4,10 @@
 #include "drawing/model/pldrx_prefs.hpp"
 #include "support/headless_test.hpp"
 
-// The drawing document is defined by its own subsystem; the settings only
-// keep its address, so a stand-in serves here.
-class WDessin {};
-
 namespace {
+
+// Any document will do: the settings keep only its address.
+struct Document : WDessin_Base {};
 
 using platform::Color;
 
@@ -165,7 +164,7 @@ TEST_F(WDModule1Test, PaletteColorOutsideThePaletteIsAnOutOfBoundsError) {
 }
 
 TEST_F(WDModule1Test, ClosingAReplacedDocumentKeepsTheActiveOne) {
-  WDessin first, second;
+  Document first, second;
   Set_Activ_FDessin(first);
   Set_Activ_FDessin(second);
   Release_Activ_FDessin(first);
