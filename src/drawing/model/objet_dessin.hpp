@@ -20,6 +20,7 @@
 
 #include "drawing/model/records.hpp"
 #include "drawing/model/styles.hpp"
+#include "drawing/model/type_objet.hpp"
 #include "platform/graphics.hpp"
 #include "platform/text.hpp"
 
@@ -74,6 +75,10 @@ class Objet_Dessin {
   // draws nothing (its direction is undefined).
   void Dessine_Line(platform::Graphics& g, double x1, double y1, double x2, double y2, bool extendStart,
                     bool extendEnd);
+
+  // Which of the ten classes the object belongs to; each class answers its
+  // own (the selection frame, a rectangle, answers Rect).
+  virtual TypeObjet Type() const { return TypeObjet::None; }
 
   // ---- the one operation a class overrides ----
   virtual void Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom);
