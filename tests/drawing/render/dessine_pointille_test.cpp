@@ -1,0 +1,252 @@
+#include "drawing/render/dessine_pointille.hpp"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "platform/headless/recording_graphics.hpp"
+#include "support/headless_test.hpp"
+
+namespace {
+
+using platform::GPoint;
+
+class DessinePointilleTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    resetDessine_Pointille();
+  }
+  void start(double dl1, double de1, double dl2, double de2) {
+    TPointille p;
+    p.Affecte(dl1, de1, dl2, de2);
+    Init_Dessin_Pointille(p);
+  }
+  // The strokes drawn since the last call, as (x1, y1, x2, y2).
+  std::vector<std::vector<double>> strokes() {
+    std::vector<std::vector<double>> out;
+    for (const auto& op : g.ops) {
+      EXPECT_EQ(op.op, "line");
+      out.push_back(op.args);
+    }
+    g.ops.clear();
+    return out;
+  }
+  // The quadrilaterals filled since the last call.
+  std::vector<std::vector<GPoint>> quads() {
+    std::vector<std::vector<GPoint>> out;
+    for (const auto& op : g.ops) {
+      EXPECT_EQ(op.op, "fillPolygon");
+      out.push_back(op.points);
+    }
+    g.ops.clear();
+    return out;
+  }
+  void expectState(std::int64_t encours, double lDes) {
+    EXPECT_EQ(Dessine_Pointille().encours, encours);
+    EXPECT_DOUBLE_EQ(Dessine_Pointille().L_Des, lDes);
+  }
+  // Horizontal strokes along y = 0 from the given x pairs.
+  static std::vector<std::vector<double>> along0(std::vector<std::pair<double, double>> xs) {
+    std::vector<std::vector<double>> out;
+    for (auto [a, b] : xs) out.push_back({a, 0, b, 0});
+    return out;
+  }
+  // Quadrilaterals (x0, -2), (x1, -2), (x1, 2), (x0, 2) of a band 4 wide.
+  static std::vector<std::vector<GPoint>> bands(std::vector<std::pair<double, double>> xs) {
+    std::vector<std::vector<GPoint>> out;
+    for (auto [a, b] : xs) out.push_back({{a, -2}, {b, -2}, {b, 2}, {a, 2}});
+    return out;
+  }
+
+  platform::RecordingGraphics g;
+};
+
+TEST_F(DessinePointilleTest, InitCopiesThePatternAndStartsAPeriod) {
+  Dessine_Pointille().encours = 3;
+  Dessine_Pointille().L_Des = 7;
+  start(30, 15, 5, 15);
+  const auto& s = Dessine_Pointille();
+  EXPECT_EQ(s.LPointilleDP_dl1, 30);
+  EXPECT_EQ(s.LPointilleDP_de1, 15);
+  EXPECT_EQ(s.LPointilleDP_dl2, 5);
+  EXPECT_EQ(s.LPointilleDP_de2, 15);
+  EXPECT_EQ(s.Pas, 65);
+  expectState(0, 0);
+}
+
+TEST_F(DessinePointilleTest, ThinPhaseCarriesFromOneSegmentToTheNext) {
+  start(10, 5, 3, 5);
+  Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 100, 0, 1);
+  EXPECT_EQ(strokes(),
+            along0({{0, 10}, {15, 18}, {23, 33}, {38, 41}, {46, 56}, {61, 64}, {69, 79}, {84, 87}, {92, 100}}));
+  expectState(1, 8);
+
+  Dessine_Ligne_fine_Pointille_Old(g, 100, 0, 100, 50, 1);
+  std::vector<std::vector<double>> down;
+  for (auto [a, b] : std::vector<std::pair<double, double>>{{0, 2}, {7, 10}, {15, 25}, {30, 33}, {38, 48}})
+    down.push_back({100, a, 100, b});
+  EXPECT_EQ(strokes(), down);
+  expectState(2, 2);
+}
+
+TEST_F(DessinePointilleTest, ThinTwoEqualDashesFinishDashTwoOnTheNextSegment) {
+  start(10, 5, 10, 5);
+  Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 22, 0, 1);
+  EXPECT_EQ(strokes(), along0({{0, 10}, {15, 22}}));
+  expectState(3, 7);
+  Dessine_Ligne_fine_Pointille_Old(g, 22, 0, 40, 0, 1);
+  EXPECT_EQ(strokes(), along0({{22, 25}, {30, 40}}));
+  expectState(1, 10);
+}
+
+TEST_F(DessinePointilleTest, ThinSingleDashPatternAtZoomTwo) {
+  start(10, 5, 0, 0);
+  Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 40, 0, 2);
+  EXPECT_EQ(strokes(), along0({{0, 20}, {30, 40}}));
+  expectState(1, 10);
+  // The piece ends exactly where the segment does.
+  Dessine_Ligne_fine_Pointille_Old(g, 40, 0, 50, 0, 2);
+  EXPECT_EQ(strokes(), along0({{40, 50}}));
+  expectState(1, 20);
+}
+
+TEST_F(DessinePointilleTest, ThinSegmentEndingOnAPieceEnd) {
+  start(10, 5, 3, 5);
+  Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 10, 0, 1);
+  EXPECT_EQ(strokes(), along0({{0, 10}}));
+  expectState(1, 10);
+  Dessine_Ligne_fine_Pointille_Old(g, 10, 0, 20, 0, 1);
+  EXPECT_EQ(strokes(), along0({{10, 10}, {15, 18}}));
+  expectState(4, 2);
+}
+
+TEST_F(DessinePointilleTest, ThinExactWholePeriodsEndWithAZeroLengthStroke) {
+  start(10, 5, 3, 5);
+  Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 46, 0, 1);
+  EXPECT_EQ(strokes(), along0({{0, 10}, {15, 18}, {23, 33}, {38, 41}, {46, 46}}));
+  expectState(1, 0);
+}
+
+TEST_F(DessinePointilleTest, ThinZeroLengthDashTwoStillLeavesAMark) {
+  start(10, 5, 0, 5);
+  Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 40, 0, 1);
+  EXPECT_EQ(strokes(), along0({{0, 10}, {15, 15}, {20, 30}, {35, 35}, {40, 40}}));
+}
+
+TEST_F(DessinePointilleTest, ThinRoundsOnlyTheStrokeEnds) {
+  start(5, 5, 0, 0);
+  Dessine_Ligne_fine_Pointille_Old(g, 0.4, 0, 13.4, 0, 1);
+  EXPECT_EQ(strokes(), along0({{0, 5}, {10, 13}}));
+  expectState(1, 3);
+  Dessine_Ligne_fine_Pointille_Old(g, 13.4, 0, 20.6, 0, 1);
+  EXPECT_EQ(strokes(), along0({{13, 15}, {20, 20}, {20, 21}}));
+  EXPECT_EQ(Dessine_Pointille().encours, 1);
+  EXPECT_NEAR(Dessine_Pointille().L_Des, 0.2, 1e-12);  // 20.6 - 20.4 in binary
+}
+
+TEST_F(DessinePointilleTest, ThinBadInputsNeverLoop) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // A zero-length or undefined segment draws nothing and keeps the phase.
+  start(10, 5, 3, 5);
+  Dessine_Pointille().encours = 2;
+  Dessine_Pointille().L_Des = 1;
+  Dessine_Ligne_fine_Pointille_Old(g, 5, 5, 5, 5, 1);
+  Dessine_Ligne_fine_Pointille_Old(g, nan, 0, 10, 0, 1);
+  EXPECT_TRUE(strokes().empty());
+  expectState(2, 1);
+  // A period that is not positive, or not finite, draws the segment solid.
+  struct Case {
+    double dl1, de1, dl2, de2, zoom;
+  };
+  for (const Case& c : {Case{-10, 5, 0, 0, 1}, Case{10, 5, 0, 0, 0}, Case{10, 5, 0, 0, -1}, Case{inf, 5, 0, 0, 1},
+                        Case{10, nan, 0, 0, 1}}) {
+    start(c.dl1, c.de1, c.dl2, c.de2);
+    Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 30, 0, c.zoom);
+    EXPECT_EQ(strokes(), along0({{0, 30}}));
+    expectState(0, 0);
+  }
+  // So does an infinitely long segment.
+  start(10, 5, 0, 0);
+  Dessine_Ligne_fine_Pointille_Old(g, 0, 0, inf, 0, 1);
+  EXPECT_EQ(strokes().size(), 1u);
+  expectState(0, 0);
+}
+
+TEST_F(DessinePointilleTest, ThickNineBandsLikeTheThinWalk) {
+  start(10, 5, 3, 5);
+  Dessine_Ligne_epaisse_Pointille_Old(g, 0, -2, 0, 2, 100, -2, 100, 2, 1, 4);
+  EXPECT_EQ(quads(), bands({{0, 10}, {15, 18}, {23, 33}, {38, 41}, {46, 56}, {61, 64}, {69, 79}, {84, 87}, {92, 100}}));
+  expectState(1, 8);
+  EXPECT_TRUE(Dessine_Pointille().MPointsdou.empty());
+  EXPECT_TRUE(Dessine_Pointille().MPointsint.empty());
+}
+
+TEST_F(DessinePointilleTest, ThickSegmentInsideDashOneFillsItsOwnCorners) {
+  start(10, 5, 3, 5);
+  Dessine_Pointille().encours = 1;
+  Dessine_Pointille().L_Des = 2;
+  Dessine_Ligne_epaisse_Pointille_Old(g, 0.4, -2, 0.4, 2, 5.6, -2, 5.6, 2, 1, 4);
+  // Corner 1, corner 3, corner 4, corner 2, rounded.
+  EXPECT_EQ(quads(), (std::vector<std::vector<GPoint>>{{{0, -2}, {6, -2}, {6, 2}, {0, 2}}}));
+  expectState(1, 7.2);
+}
+
+TEST_F(DessinePointilleTest, ThickMitredCornersArePulledBackIntoTheBand) {
+  // A cut period starts square to the axis; the vertex outside side B's span
+  // goes to corner 2 and its partner is mirrored through the pair's midpoint.
+  start(40, 10, 0, 0);
+  Dessine_Ligne_epaisse_Pointille_Old(g, -3, -2, 3, 2, 10, -2, 10, 2, 1, 4);
+  EXPECT_EQ(quads(), (std::vector<std::vector<GPoint>>{{{-3, -2}, {10, -2}, {10, 2}, {3, 2}}}));
+  expectState(1, 10);
+
+  // Whole periods start the first dash at the mitred corners.
+  start(4, 2, 0, 0);
+  Dessine_Ligne_epaisse_Pointille_Old(g, -3, -2, 3, 2, 10, -2, 10, 2, 1, 4);
+  EXPECT_EQ(quads(), (std::vector<std::vector<GPoint>>{{{-3, -2}, {4, -2}, {4, 2}, {3, 2}},
+                                                       {{6, -2}, {10, -2}, {10, 2}, {6, 2}}}));
+  expectState(1, 4);
+}
+
+TEST_F(DessinePointilleTest, ThickWithoutDashTwoSkipsGapTwoAfterGapOne) {
+  // Gap 1 ends 1 pixel into the segment; with dl2 = 0 a new period starts at
+  // once (the thin walk would go through gap 2 first).
+  start(10, 5, 0, 5);
+  Dessine_Pointille().encours = 2;
+  Dessine_Pointille().L_Des = 4;
+  Dessine_Ligne_epaisse_Pointille_Old(g, 0, -2, 0, 2, 21, -2, 21, 2, 1, 4);
+  EXPECT_EQ(quads(), bands({{1, 11}, {16, 16}, {21, 21}}));
+  expectState(1, 0);
+}
+
+TEST_F(DessinePointilleTest, ThickDegenerateBandsDrawNothingOrSolid) {
+  start(10, 5, 3, 5);
+  Dessine_Pointille().encours = 3;
+  Dessine_Pointille().L_Des = 1;
+  Dessine_Ligne_epaisse_Pointille_Old(g, 0, -2, 0, 2, 0, -2, 0, 2, 1, 4);
+  EXPECT_TRUE(quads().empty());
+  expectState(3, 1);
+  EXPECT_TRUE(Dessine_Pointille().MPointsdou.empty());
+
+  start(10, 5, 0, 0);
+  Dessine_Ligne_epaisse_Pointille_Old(g, 0, -2, 0, 2, 30, -2, 30, 2, 0, 4);
+  EXPECT_EQ(quads(), bands({{0, 30}}));
+  expectState(0, 0);
+}
+
+TEST_F(DessinePointilleTest, TestMPointsKeepsPairsInsideTheirSides) {
+  auto& d = Dessine_Pointille().MPointsdou;
+  // Horizontal band: each side's box has no height; a vertex on the side's
+  // line between its ends is in, bounds included.
+  d = {0, 0, -2, 10, -2, 10, 2, 0, 2};
+  TestMPoints(0, -2, 0, 2, 10, -2, 10, 2);
+  EXPECT_EQ(d, (std::vector<double>{0, 0, -2, 10, -2, 10, 2, 0, 2}));
+  // Vertex 2 (side A) past the end of its side: it goes to corner 3 and its
+  // partner moves by the opposite amount.
+  d = {0, 0, -2, 12, -2, 11, 2, 0, 2};
+  TestMPoints(0, -2, 0, 2, 10, -2, 10, 2);
+  EXPECT_EQ(d, (std::vector<double>{0, 0, -2, 10, -2, 13, 2, 0, 2}));
+}
+
+}  // namespace
