@@ -1,0 +1,92 @@
+#pragma once
+// Shared set-up of the drawing-object tests: a fresh headless back end, the
+// standard palette, the geometry and dash state at their start values, no
+// active drawing document; lines filled the way the drawing document's
+// creation operation fills them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/wd_module1.hpp"
+#include "drawing/objects/objet_line.hpp"
+#include "drawing/render/dessine_pointille.hpp"
+#include "platform/headless/recording_graphics.hpp"
+#include "platform/text.hpp"
+#include "support/headless_test.hpp"
+
+// A drawing document as the objects see it.
+class DocumentDeTest : public WDessin_Base {};
+
+class ObjetsTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    resetWDModule1();
+    WDModule1().SetPalStandart();
+    resetGeometrie();
+    resetDessine_Pointille();
+  }
+  void TearDown() override {
+    resetWDModule1();
+    HeadlessTest::TearDown();
+  }
+
+  // Makes `document` the active drawing document with this round-pen setting.
+  void activeDocument(bool roundPen) {
+    document.RoundPen = roundPen;
+    Set_Activ_FDessin(document);
+  }
+
+  // A line as the document's line creation makes it: the end-mark style
+  // copied from the current one only when a mark is asked for.
+  static Objet_Line ligne(double x1, double y1, double x2, double y2, double width = 1, std::int64_t colour = 7,
+                          bool markStart = false, bool markEnd = false) {
+    Objet_Line l;
+    l.Ep_Trait = width;
+    l.CLine = colour;
+    l.Ech_Obj = 1;
+    l.LPoints = {{x1, y1}, {x2, y2}};
+    if (markStart || markEnd) {
+      TFleche f = WDModule1().DFleche;
+      f.A_gauche = markStart;
+      f.A_droite = markEnd;
+      l.Fleche = f;
+    }
+    l.Min_Max();
+    return l;
+  }
+
+  // The lines of an object's record.
+  static std::vector<std::string> record(Objet_Dessin& o) {
+    platform::TextOutputStream s;
+    o.Fichier_Texte2(s);
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : s.text()) {
+      if (c == '\n') {
+        lines.push_back(line);
+        line.clear();
+      } else {
+        line += c;
+      }
+    }
+    EXPECT_TRUE(line.empty()) << "record ends without a line end";
+    return lines;
+  }
+
+  // Whether the crash handler was called once, for this kind of error at
+  // this location.
+  ::testing::AssertionResult crashed(const std::string& kind, const std::string& location) const {
+    if (hb->messageBoxes.size() != 1)
+      return ::testing::AssertionFailure() << hb->messageBoxes.size() << " message boxes";
+    const std::string& m = hb->messageBoxes[0].message;
+    if (m.find("'" + kind + "' in Method/Class'" + location + "'") == std::string::npos)
+      return ::testing::AssertionFailure() << m;
+    return ::testing::AssertionSuccess();
+  }
+
+  DocumentDeTest document;
+  platform::RecordingGraphics g;
+};
