@@ -1,8 +1,8 @@
 #pragma once
 // Shared set-up of the drawing-object tests: a fresh headless back end, the
 // standard palette, the geometry and dash state at their start values, no
-// active drawing document; lines filled the way the drawing document's
-// creation operation fills them.
+// active drawing document; lines and texts filled the way the drawing
+// document's creation operations fill them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "drawing/objects/objet_line.hpp"
+#include "drawing/objects/objet_string.hpp"
 #include "drawing/render/dessine_pointille.hpp"
 #include "platform/headless/recording_graphics.hpp"
 #include "platform/text.hpp"
@@ -56,6 +57,27 @@ class ObjetsTest : public HeadlessTest {
     }
     l.Min_Max();
     return l;
+  }
+
+  // A text placed on the baseline y from x, left-justified, measured as the
+  // document's text creation measures it (recording metrics: ascent 0.8 s,
+  // every character 0.6 s wide, line height 1.2 s).
+  static Objet_String texte(const std::string& text, double x, double y, std::int64_t size) {
+    Objet_String t;
+    t.Texte = text;
+    t.Font = "Helvetica";
+    t.Ep_Trait = static_cast<double>(size);
+    t.CLine = 7;
+    t.CFond = 1;
+    t.Ech_Obj = 1;
+    auto picture = platform::newPicture(100, 100);
+    platform::TextStyle style;
+    style.font = t.Font;
+    style.size = t.Ep_Trait;
+    picture->graphics().setTextStyle(style);
+    t.LPoints = {{x, y - picture->graphics().textAscent()}, {x + picture->graphics().stringWidth(text), y}};
+    t.Min_Max();
+    return t;
   }
 
   // The lines of an object's record.
