@@ -99,6 +99,16 @@ void Dessine_Ligne_fine_Pointille_Old(platform::Graphics& g, double x1, double y
       }
     }
 
+    // The open piece ended exactly at the segment's end (by rounding, one
+    // step short of it): nothing is left to walk and the direction is
+    // undefined. The next period starts here, as a cut period of length 0.
+    if (!(L > 0)) {
+      stroke(g, P, E);
+      s.encours = 1;
+      s.L_Des = 0;
+      return;
+    }
+
     // Whole periods, straight from the period's index.
     const double p = s.Pas * zoom;
     const std::int64_t n = platform::truncToInt(L / p);
@@ -193,7 +203,12 @@ class ThickWalk {
     if (Distance(c_[1].x, c_[1].y, b.x, b.y) < Distance(c_[1].x, c_[1].y, a.x, a.y)) std::swap(a, b);
   }
 
-  Pt along(Pt P, double t) const { return {P.x + t * Dx_ / Q_, P.y + t * Dy_ / Q_}; }
+  // P moved t pixels along the axis; P itself once the axis has no length
+  // left (an open piece that ended exactly at the segment's end).
+  Pt along(Pt P, double t) const {
+    if (!(Q_ > 0)) return P;
+    return {P.x + t * Dx_ / Q_, P.y + t * Dy_ / Q_};
+  }
 
   void advance(double t) {
     U_ = along(U_, t);

@@ -249,4 +249,28 @@ TEST_F(DessinePointilleTest, TestMPointsKeepsPairsInsideTheirSides) {
   EXPECT_EQ(d, (std::vector<double>{0, 0, -2, 10, -2, 13, 2, 0, 2}));
 }
 
+// Gap 2 left open by an earlier segment, with its rest one unit in the last
+// place shorter than this 10-pixel segment: the step to the rest's end lands
+// exactly on the segment's end, leaving nothing to walk. The cut period then
+// starts at the end (a zero-length dash 1) and the phase stays usable.
+TEST_F(DessinePointilleTest, PieceFinishedExactlyAtTheEndLeavesASaneState) {
+  const double x1 = 0.1 * 12, x2 = x1 + 10;
+  const double lDes = 10 - std::nextafter(10.0, 0.0);
+  start(10, 5, 3, 10);
+  Dessine_Pointille().encours = 4;
+  Dessine_Pointille().L_Des = lDes;
+  Dessine_Ligne_fine_Pointille_Old(g, x1, 0, x2, 0, 1);
+  EXPECT_EQ(strokes(), along0({{11, 11}}));
+  expectState(1, 0);
+  Dessine_Ligne_fine_Pointille_Old(g, x2, 0, x2 + 20, 0, 1);
+  EXPECT_EQ(strokes(), along0({{11, 21}, {26, 29}}));
+
+  start(10, 5, 3, 10);
+  Dessine_Pointille().encours = 4;
+  Dessine_Pointille().L_Des = lDes;
+  Dessine_Ligne_epaisse_Pointille_Old(g, x1, -2, x1, 2, x2, -2, x2, 2, 1, 4);
+  EXPECT_EQ(quads(), bands({{11, 11}}));
+  expectState(1, 0);
+}
+
 }  // namespace
