@@ -29,6 +29,10 @@ struct MessageBoxRequest {
   int cancelButton = -1;  // index of the button Escape presses, -1 for none
 };
 
+// The application's mouse cursor: the default one, the diagonal double arrow
+// from north-west to south-east, or the wait cursor.
+enum class MouseCursor { Default, ArrowNorthWestSouthEast, Wait };
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -58,6 +62,9 @@ class Backend {
   virtual void closeWindow(Window& w) = 0;
   // Blocks until the window is hidden or closed.
   virtual void runModal(Window& w) = 0;
+  // Sets the application's mouse cursor, shown over every window until it is
+  // set again; Default gives each widget its own cursor back.
+  virtual void setMouseCursor(MouseCursor cursor) = 0;
   // Redraws a control at once (progress labels during a calculation).
   virtual void refreshNow(Control& c) = 0;
   // Ends the application's event loop.

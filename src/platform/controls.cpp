@@ -187,7 +187,10 @@ void GroupBox::setCaption(std::string c) {
 
 void ListBox::setColumnCount(int n) {
   columns_ = n < 1 ? 1 : n;
-  for (auto& r : rows_) r.resize(static_cast<std::size_t>(columns_));
+  for (auto& r : rows_) {
+    r.cells.resize(static_cast<std::size_t>(columns_));
+    r.italic.resize(static_cast<std::size_t>(columns_));
+  }
   notifyView(ControlProp::Items);
 }
 
@@ -206,7 +209,7 @@ void ListBox::addRow(std::vector<std::string> cells) { insertRow(listCount(), st
 void ListBox::insertRow(int row, std::vector<std::string> cells) {
   if (row < 0 || row > listCount()) throw std::out_of_range(name() + ": row out of range");
   cells.resize(static_cast<std::size_t>(columns_));
-  rows_.insert(rows_.begin() + row, std::move(cells));
+  rows_.insert(rows_.begin() + row, Row{std::move(cells), std::vector<bool>(static_cast<std::size_t>(columns_))});
   if (listIndex_ >= row) ++listIndex_;
   notifyView(ControlProp::Items);
 }
@@ -233,12 +236,29 @@ void ListBox::deleteAllRows() {
   if (selectionChanged && onChange) onChange();
 }
 
+ListBox::Row& ListBox::rowAt(int row) {
+  if (row < 0 || row >= listCount()) throw std::out_of_range(name() + ": row out of range");
+  return rows_[static_cast<std::size_t>(row)];
+}
+
+const ListBox::Row& ListBox::rowAt(int row) const {
+  if (row < 0 || row >= listCount()) throw std::out_of_range(name() + ": row out of range");
+  return rows_[static_cast<std::size_t>(row)];
+}
+
 const std::string& ListBox::cell(int row, int column) const {
-  return rows_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+  return rowAt(row).cells.at(static_cast<std::size_t>(column));
 }
 
 void ListBox::setCell(int row, int column, std::string text) {
-  rows_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column)) = std::move(text);
+  rowAt(row).cells.at(static_cast<std::size_t>(column)) = std::move(text);
+  notifyView(ControlProp::Items);
+}
+
+bool ListBox::cellItalic(int row, int column) const { return rowAt(row).italic.at(static_cast<std::size_t>(column)); }
+
+void ListBox::setCellItalic(int row, int column, bool on) {
+  rowAt(row).italic.at(static_cast<std::size_t>(column)) = on;
   notifyView(ControlProp::Items);
 }
 
@@ -254,6 +274,14 @@ void ListBox::doubleClick(int row) {
   if (!enabled()) return;
   setListIndex(row);
   if (onDoubleClick) onDoubleClick();
+}
+
+void ListBox::mouseEnter() {
+  if (onMouseEnter) onMouseEnter();
+}
+
+void ListBox::mouseExit() {
+  if (onMouseExit) onMouseExit();
 }
 
 void Canvas::setBackdrop(std::string pictureName) {

@@ -238,18 +238,33 @@ class ListBox : public Control {
   int listCount() const { return static_cast<int>(rows_.size()); }
   const std::string& cell(int row, int column) const;
   void setCell(int row, int column, std::string text);
+  // Italic style of one cell; a new row has none.
+  bool cellItalic(int row, int column) const;
+  void setCellItalic(int row, int column, bool on);
   int listIndex() const { return listIndex_; }
   void setListIndex(int row);  // runs onChange when the selection changes
   void doubleClick(int row);   // the user's double click on a row
+  // The pointer entering and leaving the list (what the view reports).
+  void mouseEnter();
+  void mouseExit();
 
   std::function<void()> onChange;
   std::function<void()> onDoubleClick;
+  std::function<void()> onMouseEnter;
+  std::function<void()> onMouseExit;
 
  private:
+  struct Row {
+    std::vector<std::string> cells;
+    std::vector<bool> italic;
+  };
+  Row& rowAt(int row);
+  const Row& rowAt(int row) const;
+
   int columns_ = 1;
   std::vector<int> columnWidths_;
   std::vector<std::string> headings_;
-  std::vector<std::vector<std::string>> rows_;
+  std::vector<Row> rows_;
   int listIndex_ = -1;
 };
 

@@ -199,6 +199,33 @@ TEST_F(Controls, ListBoxSelectionFollowsRowEdits) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(Controls, ListBoxItalicCellsMoveWithTheirRowsAndPointerEventsRun) {
+  Window w("Lists");
+  auto& lb = w.add<ListBox>("ListBox1", 0, 0, 100, 100);
+  lb.setColumnCount(2);
+  lb.addRow({"a", "1"});
+  lb.addRow({"b", "2"});
+  lb.setCellItalic(1, 0, true);
+  lb.insertRow(0, {"z", "0"});
+  EXPECT_FALSE(lb.cellItalic(0, 0));
+  EXPECT_TRUE(lb.cellItalic(2, 0));
+  EXPECT_FALSE(lb.cellItalic(2, 1));
+  lb.removeRow(1);
+  EXPECT_TRUE(lb.cellItalic(1, 0));
+  lb.setCell(1, 0, "c");  // a new text keeps the style
+  EXPECT_TRUE(lb.cellItalic(1, 0));
+  EXPECT_THROW(lb.setCellItalic(2, 0, true), std::out_of_range);
+  EXPECT_THROW(lb.cellItalic(0, 2), std::out_of_range);
+
+  std::string log;
+  lb.mouseEnter();  // no handler: nothing happens
+  lb.onMouseEnter = [&] { log += "enter;"; };
+  lb.onMouseExit = [&] { log += "exit;"; };
+  lb.mouseEnter();
+  lb.mouseExit();
+  EXPECT_EQ(log, "enter;exit;");
+}
+
 TEST_F(Controls, SelectionLengthIsKeptWithoutRunningTheTextEvent) {
   FormWindow w;
   w.field->setText("600");

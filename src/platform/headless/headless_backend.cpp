@@ -73,7 +73,9 @@ bool HeadlessBackend::openDocument(const std::filesystem::path& path) {
   return openDocumentSucceeds;
 }
 
-std::optional<std::filesystem::path> HeadlessBackend::saveFileDialog(const std::string&, const std::string&) {
+std::optional<std::filesystem::path> HeadlessBackend::saveFileDialog(const std::string&,
+                                                                     const std::string& defaultName) {
+  saveDialogNames.push_back(defaultName);
   if (saveDialogAnswers.empty()) return std::nullopt;
   auto a = saveDialogAnswers.front();
   saveDialogAnswers.pop_front();

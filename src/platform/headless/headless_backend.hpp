@@ -35,9 +35,12 @@ class HeadlessBackend : public Backend {
   bool openDocumentSucceeds = true;
   // Answers of the next save dialogs, in order; none means cancelled.
   std::deque<std::optional<std::filesystem::path>> saveDialogAnswers;
-  std::vector<std::string> refreshed;  // names of controls redrawn at once
+  std::vector<std::string> saveDialogNames;  // the suggested name of every save dialog shown
+  std::vector<std::string> refreshed;        // names of controls redrawn at once
   bool quitRequested = false;
   std::vector<std::string> shownWindows;  // class names, in order
+  MouseCursor mouseCursor = MouseCursor::Default;
+  std::vector<MouseCursor> cursorChanges;  // every cursor set, in order
 
   // A script run when a modal dialog of the class opens; it must hide or
   // close the dialog (press a button). One-shot scripts are used in order;
@@ -65,6 +68,10 @@ class HeadlessBackend : public Backend {
   void hideWindow(Window&) override {}
   void closeWindow(Window&) override {}
   void runModal(Window& w) override;
+  void setMouseCursor(MouseCursor cursor) override {
+    mouseCursor = cursor;
+    cursorChanges.push_back(cursor);
+  }
   void refreshNow(Control& c) override;
   void quit() override { quitRequested = true; }
   std::unique_ptr<Picture> newPicture(int width, int height, int depth) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -185,6 +186,20 @@ void QtBackend::runModal(Window& w) {
     return;
   }
   if (w.isVisible() && !w.isClosed()) d->exec();
+}
+
+// One application cursor at a time: it overrides every widget's own until
+// the default is asked for again.
+void QtBackend::setMouseCursor(MouseCursor cursor) {
+  if (cursor == MouseCursor::Default) {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    return;
+  }
+  const QCursor shape(cursor == MouseCursor::Wait ? Qt::WaitCursor : Qt::SizeFDiagCursor);
+  if (QGuiApplication::overrideCursor())
+    QGuiApplication::changeOverrideCursor(shape);
+  else
+    QGuiApplication::setOverrideCursor(shape);
 }
 
 void QtBackend::refreshNow(Control& c) {

@@ -34,6 +34,7 @@ class QtBackend : public Backend {
   void hideWindow(Window& w) override;
   void closeWindow(Window& w) override;
   void runModal(Window& w) override;
+  void setMouseCursor(MouseCursor cursor) override;
   void refreshNow(Control& c) override;
   void quit() override;
   std::unique_ptr<Picture> newPicture(int width, int height, int depth) override;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QEnterEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -137,6 +138,33 @@ class FieldWidget : public QLineEdit {
   EditField& model_;
 };
 
+// A list reports the pointer entering and leaving it, and hands the keys
+// typed into it to its window first (Return presses the default button, the
+// window may act on others); what the window leaves is the list's own.
+class ListWidget : public QTreeWidget {
+ public:
+  ListWidget(ListBox& m, QWidget* parent) : QTreeWidget(parent), model_(m) {}
+
+ protected:
+  void enterEvent(QEnterEvent* e) override {
+    QTreeWidget::enterEvent(e);
+    model_.mouseEnter();
+  }
+  void leaveEvent(QEvent* e) override {
+    QTreeWidget::leaveEvent(e);
+    model_.mouseExit();
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (model_.window().keyDown(isCancelKey(e) ? "Escape" : keyName(e))) return;
+    QTreeWidget::keyPressEvent(e);
+    // The window was asked already: the key goes no further.
+    e->accept();
+  }
+
+ private:
+  ListBox& model_;
+};
+
 class CanvasWidget : public QWidget {
  public:
   CanvasWidget(Canvas& m, QWidget* parent) : QWidget(parent), model_(m) { setAttribute(Qt::WA_TranslucentBackground); }
@@ -194,7 +222,14 @@ void fillList(ListBox& m, QTreeWidget* t) {
   for (int i = 0; i < static_cast<int>(m.columnWidths().size()); ++i) t->setColumnWidth(i, m.columnWidths()[i]);
   for (int r = 0; r < m.listCount(); ++r) {
     auto* item = new QTreeWidgetItem(t);
-    for (int c = 0; c < m.columnCount(); ++c) item->setText(c, qs(m.cell(r, c)));
+    for (int c = 0; c < m.columnCount(); ++c) {
+      item->setText(c, qs(m.cell(r, c)));
+      if (m.cellItalic(r, c)) {
+        QFont f = t->font();
+        f.setItalic(true);
+        item->setFont(c, f);
+      }
+    }
   }
   if (m.listIndex() >= 0) t->setCurrentItem(t->topLevelItem(m.listIndex()));
 }
@@ -471,7 +506,7 @@ void WindowView::build() {
       }
       case ControlKind::ListBox: {
         auto& lb = static_cast<ListBox&>(c);
-        auto* t = new QTreeWidget(content_);
+        auto* t = new ListWidget(lb, content_);
         t->setRootIsDecorated(false);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         fillList(lb, t);
@@ -483,8 +518,10 @@ void WindowView::build() {
         specific = ([t, &lb](ControlProp p) {
           QSignalBlocker block(t);
           if (p == ControlProp::Items) fillList(lb, t);
-          if (p == ControlProp::ListIndex)
+          if (p == ControlProp::ListIndex) {
             t->setCurrentItem(lb.listIndex() >= 0 ? t->topLevelItem(lb.listIndex()) : nullptr);
+            if (lb.listIndex() < 0) t->clearSelection();
+          }
         });
         w = t;
         break;
