@@ -1,0 +1,34 @@
+#pragma once
+// The take-off's entry fields accept a small arithmetic expression: numbers
+// joined by "+", "-", "*" and "/", with parentheses. These are pure
+// text-to-text functions; they never fail and never ask anything.
+#include <string>
+#include <string_view>
+
+namespace metre {
+
+// The take-off's text form of a number: the shortest text that reads back
+// exactly, with the locale's decimal separator and never in exponent form
+// (an exponent's "+" would read as an operator when the text goes back into
+// an expression). Zero is "0"; infinities and NaN are "INF", "-INF", "NaN".
+std::string texteNombre(double x);
+
+// Reads a number as the engineer types it (platform::toDouble), except that
+// the three texts of the non-finite values read back as those values, so a
+// division by zero stays visible instead of turning into 0.
+double lireNombre(std::string_view text);
+
+// The value of a text that holds no parenthesis, in texteNombre's form.
+// Products and quotients bind tighter than sums; the text is read from the
+// right, so the rounding follows that order ("3/5" is 0.6000000000000001).
+// Where two operator characters meet, the right one is the operator and the
+// left one ends the operand before it ("5+-3" is 5 minus 3), except that a
+// sign right after "*" or "/" signs the operand that follows ("5*-3" is -15).
+std::string Calc(std::string_view s);
+
+// The value of an entry field, formatted by rtoa with `decimals` decimals.
+// Every character but "+-*/.,0123456789()" is dropped first; then each group
+// is replaced by its value, the group closed by the leftmost ")" first.
+std::string Calcul(std::string_view s, int decimals);
+
+}  // namespace metre

@@ -1,0 +1,28 @@
+#include "takeoff/metre_file.hpp"
+
+#include "takeoff/expressions.hpp"
+
+namespace metre {
+
+namespace {
+
+std::string nombre(const std::string& shown) { return texteNombre(lireNombre(shown)); }
+
+std::string champ(std::string text) {
+  for (char& c : text)
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  return text;
+}
+
+}  // namespace
+
+std::string TexteFichier(const Contenu& c) {
+  std::string text;
+  for (const auto& l : c.lignes)
+    text += champ(l[0]) + '\t' + nombre(l[1]) + '\t' + nombre(l[2]) + '\t' + nombre(l[3]) + '\n';
+  text += "\tTotaux : \t" + nombre(c.acier) + '\t' + nombre(c.beton) + '\n';
+  text += "\tRatio : \t" + nombre(c.ratio) + "\tkg/m3\n";
+  return text;
+}
+
+}  // namespace metre

@@ -1,0 +1,136 @@
+#include "takeoff/printout.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/numbers.hpp"
+
+namespace metre {
+
+PrinterDialog& printerDialog() {
+  static PrinterDialog dialog;
+  return dialog;
+}
+
+void resetPrinterDialog() { printerDialog() = nullptr; }
+
+namespace {
+
+constexpr const char* kFont = "helvetica";
+
+platform::TextStyle plain() { return platform::TextStyle{kFont, 12, false, false, false}; }
+
+void text(platform::Graphics& g, const std::string& s, std::int64_t x, std::int64_t y) {
+  g.drawText(s, static_cast<double>(x), static_cast<double>(y));
+}
+
+// The pages of the printout, with the running line position.
+class Pages {
+ public:
+  Pages(PrintJob& job, bool breaks) : job_(job), breaks_(breaks), g_(&job.page()) {}
+  platform::Graphics& g() { return *g_; }
+  std::int64_t y = 0;
+
+  void newPage() {
+    job_.nextPage();
+    g_ = &job_.page();
+    g_->setTextStyle(plain());
+    y = 20;
+    fresh_ = true;
+  }
+  // After a line of rows: a new page when the next line would pass the
+  // page height.
+  void lineDone() {
+    y += kLigne;
+    fresh_ = false;
+    if (breaks_ && job_.pageHeight() < y + kLigne) newPage();
+  }
+  // Before the totals: they and the ratio line under them stay on one page.
+  void roomForTotals() {
+    if (breaks_ && !fresh_ && y + 2 * kLigne > job_.pageHeight()) newPage();
+  }
+
+ private:
+  PrintJob& job_;
+  bool breaks_;
+  platform::Graphics* g_;
+  bool fresh_ = false;
+};
+
+}  // namespace
+
+void Dessine_ligne(platform::Graphics& g, const Contenu& c, std::int64_t row, std::int64_t x, std::int64_t y,
+                   std::int64_t w0, std::int64_t w1, std::int64_t w2, std::int64_t /*w3*/) {
+  const auto& l = c.lignes.at(static_cast<std::size_t>(row));
+  text(g, l[0], x, y);
+  text(g, l[1], x + w0 + 10, y);
+  text(g, l[2], x + w0 + w1 + 20, y);
+  text(g, l[3], x + w0 + w1 + w2 + 30, y);
+}
+
+void Dessine_Totaux(platform::Graphics& g, const Contenu& c, std::int64_t x, std::int64_t y, std::int64_t w0,
+                    std::int64_t w1, std::int64_t w2, std::int64_t /*w3*/) {
+  text(g, "Totaux :", x, y);
+  text(g, c.acier, x + w0 + w1 + 20, y);
+  text(g, c.beton, x + w0 + w1 + w2 + 30, y);
+  text(g, "Ratio :", x, y + kLigne);
+  text(g, c.ratio + " kg/m3", x + w0 + w1 + 20, y + kLigne);
+}
+
+void Dessine_Liste(PrintJob& job, const Contenu& c, bool sautsDePage, bool totaux) {
+  const std::int64_t pw = job.pageWidth(), ph = job.pageHeight();
+  if (pw <= 0 || ph <= 0) return;
+  Pages pages(job, sautsDePage);
+  platform::TextStyle style = plain();
+  style.bold = true;
+  pages.g().setTextStyle(style);
+  text(pages.g(), "Métré", 0, 20);
+  pages.g().setTextStyle(plain());
+
+  // Each column as wide as its widest cell, on every page.
+  std::int64_t w[4] = {0, 0, 0, 0};
+  for (const auto& l : c.lignes)
+    for (std::size_t k = 0; k < 4; ++k) w[k] = std::max(w[k], platform::truncToInt(pages.g().stringWidth(l[k])));
+  const std::int64_t bw = w[0] + w[1] + w[2] + w[3] + 60;
+  const std::int64_t n = static_cast<std::int64_t>(c.lignes.size());
+
+  if (bw < pw) {
+    // Blocks side by side, filled top to bottom, then left to right. The
+    // lines per block are one more than the whole quotient, also when the
+    // blocks divide the rows.
+    const std::int64_t nb = std::max<std::int64_t>(1, pw / bw);
+    const std::int64_t rpb = n / nb + 1;
+    pages.y = 41;
+    for (std::int64_t j = 0; j < rpb; ++j) {
+      for (std::int64_t k = 0; k < nb; ++k)
+        if (const std::int64_t row = j + rpb * k; row < n)
+          Dessine_ligne(pages.g(), c, row, k * bw, pages.y, w[0], w[1], w[2], w[3]);
+      pages.lineDone();
+    }
+    if (totaux) {
+      pages.roomForTotals();
+      pages.y += kLigne;
+      Dessine_Totaux(pages.g(), c, 0, pages.y, w[0], w[1], w[2], w[3]);
+    }
+    return;
+  }
+
+  // Strips of one page width; the last one may show nothing but the totals.
+  const std::int64_t ns = bw / pw;
+  for (std::int64_t s = 0; s <= ns; ++s) {
+    if (s > 0) pages.newPage();
+    const std::int64_t x = -(s * pw);
+    pages.y = 41;
+    for (std::int64_t row = 0; row < n; ++row) {
+      Dessine_ligne(pages.g(), c, row, x, pages.y, w[0], w[1], w[2], w[3]);
+      pages.lineDone();
+    }
+    if (totaux) {
+      pages.roomForTotals();
+      pages.y += kLigne;
+      Dessine_Totaux(pages.g(), c, x, pages.y, w[0], w[1], w[2], w[3]);
+    }
+  }
+}
+
+}  // namespace metre

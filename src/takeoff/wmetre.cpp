@@ -1,0 +1,286 @@
+#include "takeoff/wmetre.hpp"
+
+#include <memory>
+
+#include "design/module1.hpp"
+#include "platform/backend.hpp"
+#include "platform/numbers.hpp"
+#include "platform/text.hpp"
+#include "takeoff/dmetre.hpp"
+#include "takeoff/expressions.hpp"
+#include "takeoff/printout.hpp"
+
+namespace {
+
+std::unique_ptr<WMetre>& instance() {
+  static std::unique_ptr<WMetre> w;
+  return w;
+}
+
+// Every control: Helvetica at the system's default size, its tab index, and
+// its text.
+template <class T>
+T& make(platform::Window& w, const char* name, int left, int top, int width, int height, int tab) {
+  T& c = w.add<T>(name, left, top, width, height);
+  c.setTabIndex(tab);
+  platform::TextStyle style;
+  style.font = "Helvetica";
+  c.setStyle(style);
+  return c;
+}
+
+platform::StaticText& label(platform::Window& w, const char* name, int left, int top, int width, int height, int tab,
+                            const char* text) {
+  auto& l = make<platform::StaticText>(w, name, left, top, width, height, tab);
+  l.setText(text);
+  return l;
+}
+
+// The count as the plain number reading gives it, cut toward zero.
+std::int64_t compte(const std::string& text) { return platform::truncToInt(platform::val(text)); }
+
+constexpr const char* kTitre = "Métré Aciers-Béton";
+
+}  // namespace
+
+WMetre::WMetre()
+    : platform::Window("WMetre"),
+      StaticText1(label(*this, "StaticText1", 65, 2, 30, 20, 0, "Nom")),
+      EditField1(make<platform::EditField>(*this, "EditField1", 67, 222, 34, 22, 1)),
+      EditField2(make<platform::EditField>(*this, "EditField2", 103, 222, 29, 22, 2)),
+      EditField3(make<platform::EditField>(*this, "EditField3", 134, 222, 49, 22, 3)),
+      EditField4(make<platform::EditField>(*this, "EditField4", 185, 222, 44, 22, 4)),
+      PushButton1(make<platform::PushButton>(*this, "PushButton1", 4, 220, 58, 22, 5)),
+      ListBox1(make<platform::ListBox>(*this, "ListBox1", 65, 20, 175, 200, 6)),
+      StaticText16(label(*this, "StaticText16", 6, 175, 49, 20, 7, "Modifier")),
+      StaticText17(label(*this, "StaticText17", 7, 192, 49, 20, 8, "Ajouter")),
+      StaticText2(label(*this, "StaticText2", 102, 2, 29, 20, 9, "Nb")),
+      StaticText3(label(*this, "StaticText3", 135, 2, 38, 20, 10, "Acier")),
+      StaticText4(label(*this, "StaticText4", 183, 2, 38, 20, 11, "Béton")),
+      StaticText5(label(*this, "StaticText5", 84, 246, 45, 20, 12, "Totaux :")),
+      StaticText6(label(*this, "StaticText6", 129, 246, 40, 20, 13, "")),
+      StaticText7(label(*this, "StaticText7", 178, 246, 40, 20, 14, "")),
+      StaticText8(label(*this, "StaticText8", 84, 267, 45, 20, 15, "Ratio :")),
+      StaticText9(label(*this, "StaticText9", 129, 267, 40, 20, 16, "")),
+      StaticText10(label(*this, "StaticText10", 178, 267, 36, 20, 17, "kg/m3")) {
+  setTitle(kTitre);
+  setKind(platform::WindowKind::Floating);
+  setSize(240, 300);
+  setResizable(false);
+  setCloseBox(false);
+  setMinimizeBox(false);
+
+  PushButton1.setCaption("Ajouter");
+  PushButton1.setDefault(true);
+  StaticText16.setVisible(false);
+  StaticText17.setVisible(false);
+  // The columns start at 65, 100, 130 and 180 across the window, each above
+  // the field that feeds it and the total that sums it.
+  ListBox1.setColumnCount(4);
+  ListBox1.setColumnWidths({35, 30, 50, 45});
+
+  PushButton1.onAction = [this] { PushButton1_Action(); };
+  ListBox1.onMouseExit = [this] { ListBox1_MouseExit(); };
+  ListBox1.onMouseEnter = [this] { ListBox1_MouseEnter(); };
+  ListBox1.onDoubleClick = [this] { ListBox1_DoubleClick(); };
+  ListBox1.onChange = [this] { ListBox1_Change(); };
+}
+
+void WMetre::Event_Open() {
+  VBeton = 0;
+  PAcier = 0;
+  Fm = 0;
+  Modif_en_cours = false;
+  Est_Modifie = false;
+}
+
+// ------------------------------------------------------------------ the rows
+
+void WMetre::PushButton1_Action() {
+  EditField2.setText(metre::Calcul(EditField2.text(), 0));
+  EditField3.setText(metre::Calcul(EditField3.text(), 2));
+  EditField4.setText(metre::Calcul(EditField4.text(), 2));
+  if (compte(EditField2.text()) > 0) {
+    Ajoute_ligne();
+    Calcul_Totaux();
+  } else {
+    platform::backend().beep();
+  }
+  EditField1.setFocus();
+}
+
+void WMetre::Ajoute_ligne() {
+  int row;
+  if (Modif_en_cours) {
+    row = static_cast<int>(Row_Modif);
+    ListBox1.setCellItalic(row, 0, false);
+    // Cleared before the deselection, whose selection change then finds
+    // edit mode already ended.
+    Modif_en_cours = false;
+    ListBox1.setListIndex(-1);
+    PushButton1.setCaption(StaticText17.text());
+  } else {
+    row = ListBox1.listCount();
+    ListBox1.addRow({""});
+  }
+  ListBox1.setCell(row, 0, EditField1.text());
+  ListBox1.setCell(row, 1, EditField2.text());
+  ListBox1.setCell(row, 2, EditField3.text());
+  ListBox1.setCell(row, 3, EditField4.text());
+  EditField1.setText("");
+  EditField2.setText("");
+  EditField3.setText("");
+  EditField4.setText("");
+  Est_Modifie = true;
+}
+
+void WMetre::Calcul_Totaux() {
+  PAcier = 0;
+  VBeton = 0;
+  const int n = ListBox1.listCount();
+  for (int i = 0; i < n; ++i) {
+    const double k = static_cast<double>(compte(ListBox1.cell(i, 1)));
+    const double s = metre::lireNombre(ListBox1.cell(i, 2));
+    const double c = metre::lireNombre(ListBox1.cell(i, 3));
+    PAcier = k * s + PAcier;
+    VBeton = k * c + VBeton;
+  }
+  // No test of the concrete total: 0 gives an infinite ratio, an empty list
+  // 0 / 0, shown as rtoa shows them.
+  StaticText6.setText(rtoa(PAcier, 2));
+  StaticText7.setText(rtoa(VBeton, 2));
+  StaticText9.setText(rtoa(PAcier / VBeton, 2));
+}
+
+void WMetre::ListBox1_DoubleClick() {
+  for (int i = 0; i < ListBox1.listCount(); ++i) {
+    if (ListBox1.listIndex() != i) continue;
+    Row_Modif = i;
+    ListBox1.setCellItalic(i, 0, true);
+    EditField1.setText(ListBox1.cell(i, 0));
+    EditField2.setText(ListBox1.cell(i, 1));
+    EditField3.setText(ListBox1.cell(i, 2));
+    EditField4.setText(ListBox1.cell(i, 3));
+    EditField1.setFocus();
+    PushButton1.setCaption(StaticText16.text());
+    Modif_en_cours = true;
+    return;
+  }
+}
+
+void WMetre::ListBox1_Change() {
+  if (!Modif_en_cours) return;
+  ListBox1.setCellItalic(static_cast<int>(Row_Modif), 0, false);
+  quitteModification();
+}
+
+void WMetre::quitteModification() {
+  Modif_en_cours = false;
+  PushButton1.setCaption(StaticText17.text());
+}
+
+bool WMetre::Event_KeyDown(const std::string& key) {
+  if ((key == "Backspace" || key == "\b") && ListBox1.listIndex() >= 0) {
+    // The row under edit is the selected row: removing it ends edit mode
+    // first, so neither the italic reset nor a later press addresses the row
+    // that moves into its place, or a row that is gone. The fields are kept.
+    if (Modif_en_cours) quitteModification();
+    ListBox1.removeRow(ListBox1.listIndex());
+    Est_Modifie = true;
+    Calcul_Totaux();
+  }
+  return false;
+}
+
+void WMetre::ListBox1_MouseEnter() {
+  platform::backend().setMouseCursor(platform::MouseCursor::ArrowNorthWestSouthEast);
+}
+
+void WMetre::ListBox1_MouseExit() { platform::backend().setMouseCursor(platform::MouseCursor::Default); }
+
+void WMetre::AjouteAuto(const std::string& nombre) {
+  EditField1.setText(Module1().NbSem);
+  EditField2.setText(nombre);
+  EditField3.setText(rtoa(Module1().Pda, 3));
+  EditField4.setText(rtoa(Module1().Vb, 3));
+  EditField1.setFocus();
+}
+
+metre::Contenu WMetre::Contenu() const {
+  metre::Contenu c;
+  for (int i = 0; i < ListBox1.listCount(); ++i)
+    c.lignes.push_back({ListBox1.cell(i, 0), ListBox1.cell(i, 1), ListBox1.cell(i, 2), ListBox1.cell(i, 3)});
+  c.acier = StaticText6.text();
+  c.beton = StaticText7.text();
+  c.ratio = StaticText9.text();
+  return c;
+}
+
+// ------------------------------------------------------------ file, printout
+
+void WMetre::Enregistre_Fichier() {
+  if (!Myfile) Myfile = platform::backend().saveFileDialog("Enregistrer le métré", title());
+  if (!Myfile) return;
+  std::string error;
+  if (!platform::writeTextFileAtomic(*Myfile, metre::TexteFichier(Contenu()), &error)) {
+    platform::MessageBoxRequest box;
+    box.message = "Le métré n'a pas pu être enregistré.";
+    box.explanation = error;
+    platform::backend().messageBox(box);
+    return;
+  }
+  setTitle(Myfile->filename().string());
+  Est_Modifie = false;
+}
+
+void WMetre::Imprime_Metre() {
+  const metre::PrinterDialog& dialog = metre::printerDialog();
+  if (!dialog) return;
+  std::unique_ptr<metre::PrintJob> job = dialog();
+  if (!job) return;
+  // The wait cursor while the pages are drawn, the default one afterwards,
+  // also when drawing fails.
+  struct WaitCursor {
+    WaitCursor() { platform::backend().setMouseCursor(platform::MouseCursor::Wait); }
+    ~WaitCursor() { platform::backend().setMouseCursor(platform::MouseCursor::Default); }
+  } wait;
+  metre::Dessine_Liste(*job, Contenu(), true, true);
+  job.reset();
+}
+
+void WMetre::Event_Close() {
+  if (!Est_Modifie || ListBox1.listCount() == 0) return;
+  platform::backend().beep();
+  DMetre& question = dMetre();
+  question.showModal();
+  switch (question.N_Button) {
+    case 1:
+      Enregistre_Fichier();
+      break;
+    case 2:
+      Myfile.reset();
+      Enregistre_Fichier();
+      break;
+    case 4:
+      Imprime_Metre();
+      break;
+    default:
+      break;  // the rows are abandoned
+  }
+  dMetre().close();
+}
+
+// ------------------------------------------------------------------ accessor
+
+WMetre& wMetre() {
+  auto& w = instance();
+  if (!w) {
+    w = std::make_unique<WMetre>();
+    w->open();
+  }
+  return *w;
+}
+
+WMetre* wMetreIfExists() { return instance().get(); }
+
+void resetWMetre() { instance().reset(); }

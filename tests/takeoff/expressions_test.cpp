@@ -1,0 +1,125 @@
+// Entry-field expressions: the values of the typed texts, the text that goes
+// back into an expression, and the order of the floating-point operations.
+#include "takeoff/expressions.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "design/module1.hpp"
+#include "platform/numbers.hpp"
+
+namespace {
+
+class Expressions : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::setDecimalSeparator('.'); }
+  void TearDown() override { platform::setDecimalSeparator('.'); }
+};
+
+struct Case {
+  const char* entry;
+  const char* lastCalc;  // the text the last Calc evaluates
+  double value;
+};
+
+// The entries a count, steel or concrete field may hold, the text left once
+// the groups are resolved, and the value.
+const Case kCases[] = {
+    {"2+3*4", "2+3*4", 14},
+    {"10-4/2", "10-4/2", 8},
+    {"8/2/2", "8/2/2", 2},
+    {"2-3-4", "2-3-4", -5},
+    {"-5+2", "-5+2", -3},
+    {"+7", "+7", 7},
+    {"2*(3+4)", "2*7", 14},
+    {"(1+2)*(3+4)", "3*7", 21},
+    {"((1+2)*3)", "9", 9},
+    {"(2*(3+4))", "14", 14},
+    {"-(2+3)", "-5", -5},
+    {"2(3+4)", "27", 27},  // the group's value joins the digit before it
+    {"(3+4)2", "72", 72},  // and the digit after it
+    {"12 kg", "12", 12},   // letters and blanks are dropped
+    {"3 x 4", "34", 34},   // the digits join
+    {"1 000", "1000", 1000},
+    {"1+2)*3", "2*3", 6},     // the unmatched ")" consumes the first character as its opening
+    {"(2+3", "(2+3", 3},      // "(2" reads as no number
+    {"", "", 0},              // the guard "0+" alone
+    {")5", "05", 5},          // the empty group's value, then 5
+    {"*5", "*5", 0},          // 5 times the guard's reading
+    {"5+", "5+", 5},          // the trailing sign ends the operand
+    {"5*-3", "5*-3", -15},    // a sign after "*" signs the next operand
+    {"2*(1-4)", "2*-3", -6},  // also a group's negative value
+    {"12/-4", "12/-4", -3},
+    {"5+-3", "5+-3", 2},  // after "+" the right sign is the operator
+    {"5--3", "5--3", 2},
+    {"5-(0-3)", "5--3", 2},
+};
+
+TEST_F(Expressions, TypedEntriesKeepTheirValues) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.entry);
+    EXPECT_EQ(metre::Calc(c.lastCalc), metre::texteNombre(c.value));
+    EXPECT_EQ(metre::Calcul(c.entry, 2), rtoa(c.value, 2));
+    EXPECT_EQ(metre::Calcul(c.entry, 0), rtoa(c.value, 0));
+  }
+}
+
+TEST_F(Expressions, OperationsRunFromTheRight) {
+  EXPECT_EQ(metre::Calc("3/5"), "0.6000000000000001");  // 3 × (1 / 5)
+  EXPECT_EQ(metre::Calc("0.1+0.2+0.3"), "0.6");         // 0.3 + 0.2 first, then 0.1
+  EXPECT_EQ(metre::Calc("0.3+0.2+0.1"), "0.6000000000000001");
+  EXPECT_EQ(metre::Calc("1/3"), "0.3333333333333333");
+  EXPECT_EQ(metre::Calcul("45.304", 2), "45.30");
+  EXPECT_EQ(metre::Calcul("2.5", 0), "3");
+}
+
+TEST_F(Expressions, NumberTextReadsBackExactlyWithoutExponent) {
+  struct Text {
+    double x;
+    const char* text;
+  };
+  const Text texts[] = {
+      {0, "0"},
+      {-0.0, "0"},
+      {-2.5, "-2.5"},
+      {1e21, "1000000000000000000000"},
+      {1e-7, "0.0000001"},
+      {std::numeric_limits<double>::infinity(), "INF"},
+      {-std::numeric_limits<double>::infinity(), "-INF"},
+      {std::nan(""), "NaN"},
+  };
+  for (const Text& t : texts) EXPECT_EQ(metre::texteNombre(t.x), t.text) << t.text;
+  for (double x : {0.1, 1.0 / 3, 123456.789, 1e300, -1e-300, std::numeric_limits<double>::denorm_min(),
+                   std::numeric_limits<double>::max()}) {
+    const std::string text = metre::texteNombre(x);
+    EXPECT_EQ(text.find_first_of("eE+"), std::string::npos) << text;
+    EXPECT_EQ(metre::lireNombre(text), x) << text;
+  }
+  EXPECT_TRUE(std::isnan(metre::lireNombre("NaN")));
+}
+
+TEST_F(Expressions, CommaSeparatorRoundTrips) {
+  platform::setDecimalSeparator(',');
+  EXPECT_EQ(metre::Calc("3/5"), "0,6000000000000001");
+  EXPECT_EQ(metre::Calcul("(0,5+1)*2", 2), "3,00");
+  EXPECT_EQ(metre::Calcul("1.5+1", 2), "2,50");  // the point still reads as a separator
+}
+
+TEST_F(Expressions, DivisionByZeroStaysVisible) {
+  EXPECT_EQ(metre::Calcul("1/0", 2), "INF");
+  EXPECT_EQ(metre::Calcul("-1/0", 2), "-INF");
+  EXPECT_EQ(metre::Calcul("2*(1/0)", 2), "INF");
+  EXPECT_EQ(metre::Calcul("2*(0-1/0)", 2), "-INF");
+  EXPECT_EQ(metre::Calcul("0/0", 2), "NaN");
+  EXPECT_EQ(metre::Calcul("(1/0)*0", 0), "NaN");
+}
+
+TEST_F(Expressions, ManyParenthesesEndWithOnePassEach) {
+  const std::string open(2000, '('), close(2000, ')');
+  EXPECT_EQ(metre::Calcul(open + "1+2" + close, 0), "3");
+  EXPECT_EQ(metre::Calcul(close + "7", 0), "7");
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The take-off file and the question asked when the take-off closes with
+// unsaved rows.
+#include "takeoff/metre_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "metre_fixture.hpp"
+#include "platform/text.hpp"
+#include "support/golden.hpp"
+
+namespace {
+
+class MetreFile : public MetreTest {
+ protected:
+  std::filesystem::path docs() const { return hb->root() / "Documents"; }
+  void twoRows() {
+    enter("S1", "2", "45.30", "1.80");
+    enter("S2", "1", "12.00", "1.35");
+  }
+  // Closes the take-off, answering the question with button `n` when asked.
+  void closeAnswering(int n) {
+    hb->expectModal("DMetre", [n](platform::Window& w) {
+      auto& d = static_cast<DMetre&>(w);
+      platform::PushButton* buttons[] = {&d.PushButton1, &d.PushButton2, &d.PushButton3, &d.PushButton4};
+      buttons[n - 1]->push();
+    });
+    wMetre().close();
+  }
+};
+
+TEST_F(MetreFile, SavedFileMatchesTheGoldenText) {
+  twoRows();
+  EXPECT_EQ(totals(), (std::array<std::string, 3>{"102.60", "4.95", "20.73"}));
+  hb->saveDialogAnswers.push_back(docs() / "metre.txt");
+  wMetre().Enregistre_Fichier();
+  EXPECT_EQ(hb->saveDialogNames, (std::vector<std::string>{"Métré Aciers-Béton"}));
+  EXPECT_EQ(testsupport::compareWithGolden(std::filesystem::path(TERVANE_TEST_DATA) / "takeoff" / "metre.txt",
+                                           testsupport::readFile(docs() / "metre.txt"),
+                                           std::filesystem::path(TERVANE_TEST_OUT) / "takeoff"),
+            "");
+  EXPECT_EQ(wMetre().title(), "metre.txt");
+  EXPECT_FALSE(wMetre().Est_Modifie);
+  EXPECT_EQ(wMetre().Myfile, docs() / "metre.txt");
+}
+
+TEST_F(MetreFile, LinesKeepFourFieldsWhateverTheReference) {
+  metre::Contenu c;
+  c.lignes.push_back({"", "1", "12.00", ".50"});
+  c.lignes.push_back({"P\t1\r2\n", "3", "-1.25", ".00"});
+  c.acier = ".00";
+  c.beton = ".00";
+  c.ratio = "NaN";
+  EXPECT_EQ(metre::TexteFichier(c),
+            "\t1\t12\t0.5\n"
+            "P 1 2 \t3\t-1.25\t0\n"
+            "\tTotaux : \t0\t0\n"
+            "\tRatio : \tNaN\tkg/m3\n");
+  // Before any total was computed the labels are empty.
+  EXPECT_EQ(metre::TexteFichier({}), "\tTotaux : \t0\t0\n\tRatio : \t0\tkg/m3\n");
+  platform::setDecimalSeparator(',');
+  EXPECT_EQ(metre::TexteFichier({{}, "102,60", "4,95", "20,73"}),
+            "\tTotaux : \t102,6\t4,95\n\tRatio : \t20,73\tkg/m3\n");
+}
+
+TEST_F(MetreFile, LaterSavesWriteTheChosenFileSilently) {
+  twoRows();
+  // A cancelled dialog writes nothing and changes nothing.
+  wMetre().Enregistre_Fichier();
+  EXPECT_FALSE(wMetre().Myfile.has_value());
+  EXPECT_TRUE(wMetre().Est_Modifie);
+  EXPECT_EQ(wMetre().title(), "Métré Aciers-Béton");
+  hb->saveDialogAnswers.push_back(docs() / "m1");
+  wMetre().Enregistre_Fichier();
+  enter("S3", "1", "1", "1");
+  wMetre().Enregistre_Fichier();
+  EXPECT_EQ(hb->saveDialogNames.size(), 2u);
+  EXPECT_EQ(platform::readTextLines(docs() / "m1")->size(), 5u);
+  EXPECT_FALSE(wMetre().Est_Modifie);
+}
+
+TEST_F(MetreFile, FailedWriteKeepsTheEarlierFile) {
+  twoRows();
+  hb->saveDialogAnswers.push_back(docs() / "metre.txt");
+  wMetre().Enregistre_Fichier();
+  const std::string earlier = testsupport::readFile(docs() / "metre.txt");
+  enter("S3", "1", "1", "1");
+  // The new text cannot be written beside the file: a folder holds the name
+  // of the temporary file.
+  std::filesystem::create_directories(docs() / "metre.txt.tmp");
+  wMetre().setTitle("renamed");
+  wMetre().Enregistre_Fichier();
+  EXPECT_EQ(testsupport::readFile(docs() / "metre.txt"), earlier);
+  ASSERT_EQ(hb->messageBoxes.size(), 1u);
+  EXPECT_EQ(hb->messageBoxes[0].message, "Le métré n'a pas pu être enregistré.");
+  EXPECT_TRUE(wMetre().Est_Modifie);
+  EXPECT_EQ(wMetre().title(), "renamed");
+  // A first save into a folder that does not exist fails the same way.
+  resetWMetre();
+  twoRows();
+  hb->saveDialogAnswers.push_back(docs() / "missing" / "metre.txt");
+  wMetre().Enregistre_Fichier();
+  EXPECT_EQ(hb->messageBoxes.size(), 2u);
+  EXPECT_TRUE(wMetre().Est_Modifie);
+  EXPECT_EQ(wMetre().title(), "Métré Aciers-Béton");
+}
+
+TEST_F(MetreFile, NoQuestionWithoutUnsavedRows) {
+  // Modified but empty, then rows all saved.
+  enter("S1", "1", "1", "1");
+  wMetre().ListBox1.setListIndex(0);
+  wMetre().keyDown("Backspace");
+  EXPECT_TRUE(wMetre().Est_Modifie);
+  wMetre().close();
+  EXPECT_TRUE(wMetre().isClosed());
+  resetWMetre();
+  enter("S1", "1", "1", "1");
+  hb->saveDialogAnswers.push_back(docs() / "m");
+  wMetre().Enregistre_Fichier();
+  wMetre().close();
+  EXPECT_EQ(hb->modalCount("DMetre"), 0);
+  EXPECT_EQ(hb->beeps, 0);
+}
+
+TEST_F(MetreFile, TheFourAnswersOfTheQuestion) {
+  struct Case {
+    int answer;
+    bool savedBefore;                      // a file was chosen by an earlier save
+    bool dialogGivesFile;                  // the save dialog's answer, when it shows
+    std::vector<std::string> dialogNames;  // suggested names of the dialogs shown by the question
+    const char* written;                   // file holding the three rows afterwards, "" for none
+    int printJobs;
+  };
+  const Case cases[] = {
+      {1, false, true, {"Métré Aciers-Béton"}, "new", 0},
+      {1, true, false, {}, "first", 0},
+      {1, false, false, {"Métré Aciers-Béton"}, "", 0},  // cancelled: the rows are lost
+      {2, true, true, {"first"}, "new", 0},
+      {2, true, false, {"first"}, "", 0},
+      {3, true, false, {}, "", 0},
+      {4, true, false, {}, "", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    resetWMetre();
+    resetDMetre();
+    std::filesystem::remove_all(docs());
+    std::filesystem::create_directories(docs());
+    jobs.clear();
+    installPrinter(600, 800);
+    twoRows();
+    if (c.savedBefore) {
+      hb->saveDialogAnswers.push_back(docs() / "first");
+      wMetre().Enregistre_Fichier();
+    }
+    enter("S3", "1", "1", "1");
+    hb->saveDialogNames.clear();
+    if (c.dialogGivesFile) hb->saveDialogAnswers.push_back(docs() / "new");
+    const int beeps = hb->beeps;
+    closeAnswering(c.answer);
+    EXPECT_EQ(hb->beeps, beeps + 1);
+    EXPECT_TRUE(wMetre().isClosed());
+    EXPECT_EQ(hb->saveDialogNames, c.dialogNames);
+    for (const char* name : {"first", "new"}) {
+      const auto lines = platform::readTextLines(docs() / name);
+      const bool holdsThree = lines && lines->size() == 5;
+      EXPECT_EQ(holdsThree, std::string(c.written) == name) << name;
+    }
+    EXPECT_EQ(static_cast<int>(jobs.size()), c.printJobs);
+    EXPECT_TRUE(hb->saveDialogAnswers.empty());
+  }
+}
+
+TEST_F(MetreFile, ReturnAnswersWithTheFirstButton) {
+  twoRows();
+  hb->saveDialogAnswers.push_back(docs() / "m");
+  hb->expectModal("DMetre", [](platform::Window& w) {
+    auto& d = static_cast<DMetre&>(w);
+    EXPECT_EQ(d.kind(), platform::WindowKind::Modal);
+    EXPECT_EQ(d.StaticText1.text(), "Le métré a été modifié et non sauvegardé !");
+    EXPECT_EQ(d.cancelButton(), nullptr);
+    EXPECT_FALSE(w.keyDown("Escape"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.keyDown("Return"));
+  });
+  wMetre().close();
+  EXPECT_TRUE(std::filesystem::exists(docs() / "m"));
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#pragma once
+// A fresh take-off for every test on the headless back end, with helpers that
+// type an entry line and press the button, and a print job that records its
+// pages.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/module1.hpp"
+#include "platform/backend.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/headless/recording_graphics.hpp"
+#include "support/headless_test.hpp"
+#include "takeoff/dmetre.hpp"
+#include "takeoff/printout.hpp"
+#include "takeoff/wmetre.hpp"
+
+// A print job whose pages are recording contexts.
+class RecordingJob : public metre::PrintJob {
+ public:
+  RecordingJob(int width, int height) : width_(width), height_(height) { nextPage(); }
+  int pageWidth() const override { return width_; }
+  int pageHeight() const override { return height_; }
+  platform::Graphics& page() override { return *pages.back(); }
+  void nextPage() override { pages.push_back(std::make_unique<platform::RecordingGraphics>(width_, height_)); }
+
+  std::vector<std::unique_ptr<platform::RecordingGraphics>> pages;
+  bool ended = false;
+  platform::MouseCursor cursorWhileDrawing = platform::MouseCursor::Default;
+
+ private:
+  int width_, height_;
+};
+
+// What the printer dialog hands out: a job that draws into a recording job
+// the test keeps, and marks it ended when the printout lets it go.
+class ForwardingJob : public metre::PrintJob {
+ public:
+  explicit ForwardingJob(std::shared_ptr<RecordingJob> job) : job_(std::move(job)) {}
+  ~ForwardingJob() override { job_->ended = true; }
+  int pageWidth() const override { return job_->pageWidth(); }
+  int pageHeight() const override { return job_->pageHeight(); }
+  platform::Graphics& page() override {
+    job_->cursorWhileDrawing = static_cast<platform::HeadlessBackend&>(platform::backend()).mouseCursor;
+    return job_->page();
+  }
+  void nextPage() override { job_->nextPage(); }
+
+ private:
+  std::shared_ptr<RecordingJob> job_;
+};
+
+class MetreTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    resetAll();
+  }
+  void TearDown() override {
+    resetAll();
+    HeadlessTest::TearDown();
+  }
+  static void resetAll() {
+    resetDMetre();
+    resetWMetre();
+    metre::resetPrinterDialog();
+    resetModule1();
+  }
+
+  // Types the entry line and presses the button.
+  void enter(const std::string& nom, const std::string& nb, const std::string& acier, const std::string& beton) {
+    WMetre& w = wMetre();
+    w.EditField1.type(nom);
+    w.EditField2.type(nb);
+    w.EditField3.type(acier);
+    w.EditField4.type(beton);
+    w.PushButton1.push();
+  }
+  std::array<std::string, 4> row(int i) const {
+    const auto& l = wMetre().ListBox1;
+    return {l.cell(i, 0), l.cell(i, 1), l.cell(i, 2), l.cell(i, 3)};
+  }
+  std::array<std::string, 4> fields() const {
+    const WMetre& w = wMetre();
+    return {w.EditField1.text(), w.EditField2.text(), w.EditField3.text(), w.EditField4.text()};
+  }
+  std::array<std::string, 3> totals() const {
+    const WMetre& w = wMetre();
+    return {w.StaticText6.text(), w.StaticText7.text(), w.StaticText9.text()};
+  }
+  // A printer whose dialog is confirmed (or cancelled); every job it prints
+  // is kept in `jobs`.
+  void installPrinter(int width, int height, bool confirm = true) {
+    metre::printerDialog() = [this, width, height, confirm]() -> std::unique_ptr<metre::PrintJob> {
+      ++printerDialogs;
+      if (!confirm) return nullptr;
+      jobs.push_back(std::make_shared<RecordingJob>(width, height));
+      return std::make_unique<ForwardingJob>(jobs.back());
+    };
+  }
+  int printerDialogs = 0;
+  std::vector<std::shared_ptr<RecordingJob>> jobs;
+};

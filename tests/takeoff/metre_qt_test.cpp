@@ -1,0 +1,113 @@
+// The take-off on the real Qt back end: the window shows as a floating tool
+// window of real widgets; typed entries, Return, double-click, Backspace and
+// the pointer over the list reach the model.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "design/module1.hpp"
+#include "platform/numbers.hpp"
+#include "platform/qt/qt_backend.hpp"
+#include "platform/qt/qt_binder.hpp"
+#include "takeoff/dmetre.hpp"
+#include "takeoff/wmetre.hpp"
+
+namespace {
+
+class QtMetre : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setDecimalSeparator('.');
+    resetModule1();
+    auto owned = std::make_unique<platform::QtBackend>();
+    qt = owned.get();
+    platform::setBackend(std::move(owned));
+  }
+  void TearDown() override {
+    resetDMetre();
+    resetWMetre();
+    platform::setBackend(nullptr);
+  }
+  QWidget* widget(const platform::Control& c) { return qt->viewOf(c.window())->widgetOf(c); }
+
+  platform::QtBackend* qt = nullptr;
+};
+
+TEST_F(QtMetre, TypedRowsEditsAndDeletionGoThroughTheWidgets) {
+  WMetre& w = wMetre();
+  w.show();
+  platform::WindowView* view = qt->viewOf(w);
+  ASSERT_NE(view, nullptr);
+  QWidget* top = view->widget();
+  EXPECT_TRUE(top->isVisible());
+  EXPECT_EQ(top->windowTitle().toStdString(), "Métré Aciers-Béton");
+  EXPECT_TRUE(top->windowFlags() & Qt::Tool);
+  EXPECT_FALSE(top->windowFlags() & Qt::WindowCloseButtonHint);
+
+  auto* nom = static_cast<QLineEdit*>(widget(w.EditField1));
+  auto* nb = static_cast<QLineEdit*>(widget(w.EditField2));
+  auto* acier = static_cast<QLineEdit*>(widget(w.EditField3));
+  auto* beton = static_cast<QLineEdit*>(widget(w.EditField4));
+  auto* list = static_cast<QTreeWidget*>(widget(w.ListBox1));
+  auto* button = static_cast<QPushButton*>(widget(w.PushButton1));
+  EXPECT_EQ(list->geometry(), QRect(65, 20, 175, 200));
+  EXPECT_EQ(list->columnWidth(2), 50);
+
+  QTest::keyClicks(nom, "S1");
+  QTest::keyClicks(nb, "2*3");
+  QTest::keyClicks(acier, "10");
+  QTest::keyClicks(beton, "0.5");
+  QTest::keyClick(beton, Qt::Key_Return);  // the default button
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(list->topLevelItem(0)->text(1).toStdString(), "6");
+  EXPECT_EQ(list->topLevelItem(0)->text(3).toStdString(), ".50");
+  EXPECT_TRUE(nb->text().isEmpty());
+  EXPECT_EQ(w.StaticText9.text(), "20.00");
+
+  w.AjouteAuto("1");  // a second row through the pre-fill
+  button->click();
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+
+  // Double-click: the row's first cell italic, the button "Modifier".
+  QTreeWidgetItem* first = list->topLevelItem(0);
+  const QPoint at = list->visualItemRect(first).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_TRUE(w.Modif_en_cours);
+  EXPECT_TRUE(list->topLevelItem(0)->font(0).italic());
+  EXPECT_FALSE(list->topLevelItem(0)->font(1).italic());
+  EXPECT_EQ(button->text().toStdString(), "Modifier");
+  EXPECT_EQ(nom->text().toStdString(), "S1");
+
+  // Backspace typed into a field edits the field; in the list it deletes
+  // the selected row and ends edit mode.
+  QTest::keyClick(nom, Qt::Key_Backspace);
+  EXPECT_EQ(nom->text().toStdString(), "S");
+  EXPECT_EQ(list->topLevelItemCount(), 2);
+  QTest::keyClick(list, Qt::Key_Backspace);
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  EXPECT_EQ(button->text().toStdString(), "Ajouter");
+  EXPECT_FALSE(list->topLevelItem(0)->font(0).italic());
+  EXPECT_EQ(w.StaticText6.text(), ".00");
+
+  // The pointer over the list: the diagonal double arrow, then the default.
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(list, &enter);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::SizeFDiagCursor);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(list, &leave);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  w.hide();
+  EXPECT_FALSE(top->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The take-off window: entry line, rows, edit mode, deletion, totals and the
+// pre-fill after a drawing.
+#include <gtest/gtest.h>
+
+#include "metre_fixture.hpp"
+
+using Row = std::array<std::string, 4>;
+using Totals = std::array<std::string, 3>;
+
+TEST_F(MetreTest, FirstUseCreatesAnEmptyHiddenFloatingWindow) {
+  EXPECT_EQ(wMetreIfExists(), nullptr);
+  WMetre& w = wMetre();
+  EXPECT_EQ(wMetreIfExists(), &w);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(w.isOpen());
+  EXPECT_EQ(w.title(), "Métré Aciers-Béton");
+  EXPECT_EQ(w.kind(), platform::WindowKind::Floating);
+  EXPECT_EQ(w.width(), 240);
+  EXPECT_EQ(w.height(), 300);
+  EXPECT_FALSE(w.resizable());
+  EXPECT_FALSE(w.closeBox());
+  EXPECT_EQ(w.controls().size(), 18u);
+  EXPECT_EQ(w.PushButton1.caption(), "Ajouter");
+  EXPECT_EQ(w.defaultButton(), &w.PushButton1);
+  EXPECT_EQ(w.ListBox1.columnWidths(), (std::vector<int>{35, 30, 50, 45}));
+  EXPECT_EQ(totals(), (Totals{"", "", ""}));
+  EXPECT_FALSE(w.Est_Modifie);
+  EXPECT_FALSE(w.Myfile.has_value());
+  // Its title-bar close control does nothing.
+  w.userClose();
+  EXPECT_FALSE(w.isClosed());
+}
+
+TEST_F(MetreTest, EntryLineBecomesARowWithTotals) {
+  enter("S1", "2*3", "10", "0.5");
+  ASSERT_EQ(wMetre().ListBox1.listCount(), 1);
+  EXPECT_EQ(row(0), (Row{"S1", "6", "10.00", ".50"}));
+  EXPECT_EQ(totals(), (Totals{"60.00", "3.00", "20.00"}));
+  EXPECT_EQ(fields(), (Row{"", "", "", ""}));
+  EXPECT_TRUE(wMetre().Est_Modifie);
+  EXPECT_EQ(wMetre().PAcier, 60);
+  EXPECT_EQ(wMetre().VBeton, 3);
+  EXPECT_EQ(hb->beeps, 0);
+}
+
+TEST_F(MetreTest, TotalsSumCountTimesValue) {
+  enter("A", "2", "10", "1");
+  enter("B", "3", "20", "2");
+  EXPECT_EQ(totals(), (Totals{"80.00", "8.00", "10.00"}));
+}
+
+TEST_F(MetreTest, ACountNotAboveZeroBeepsAndAddsNothing) {
+  enter("A", "2", "10", "1");
+  struct Case {
+    const char* count;
+    const char* shown;  // the evaluated text left in the field
+  };
+  const Case cases[] = {{"0", ""}, {"-2", "-2"}, {"", ""}, {"0.4", ""}, {"1-3", "-2"}};
+  int beeps = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    enter("B", c.count, "12.5", "3");
+    EXPECT_EQ(hb->beeps, ++beeps);
+    EXPECT_EQ(wMetre().ListBox1.listCount(), 1);
+    EXPECT_EQ(fields(), (Row{"B", c.shown, "12.50", "3.00"}));
+    EXPECT_EQ(totals(), (Totals{"20.00", "2.00", "10.00"}));
+  }
+}
+
+TEST_F(MetreTest, ReturnActsAsTheButton) {
+  WMetre& w = wMetre();
+  w.EditField2.type("1");
+  w.EditField3.type("5");
+  w.EditField4.type("1");
+  EXPECT_TRUE(w.keyDown("Return"));
+  EXPECT_EQ(w.ListBox1.listCount(), 1);
+}
+
+TEST_F(MetreTest, EditThenReplaceKeepsTheRowInPlace) {
+  enter("A", "2", "10", "1");
+  enter("B", "3", "20", "2");
+  enter("C", "1", "5", "1");
+  WMetre& w = wMetre();
+  w.ListBox1.doubleClick(1);
+  EXPECT_TRUE(w.Modif_en_cours);
+  EXPECT_EQ(w.Row_Modif, 1);
+  EXPECT_TRUE(w.ListBox1.cellItalic(1, 0));
+  EXPECT_FALSE(w.ListBox1.cellItalic(1, 1));
+  EXPECT_EQ(w.PushButton1.caption(), "Modifier");
+  EXPECT_EQ(fields(), (Row{"B", "3", "20.00", "2.00"}));
+
+  w.EditField3.type("30");
+  w.PushButton1.push();
+  EXPECT_EQ(w.ListBox1.listCount(), 3);
+  EXPECT_EQ(row(1), (Row{"B", "3", "30.00", "2.00"}));
+  EXPECT_FALSE(w.ListBox1.cellItalic(1, 0));
+  EXPECT_FALSE(w.Modif_en_cours);
+  EXPECT_EQ(w.ListBox1.listIndex(), -1);
+  EXPECT_EQ(w.PushButton1.caption(), "Ajouter");
+  EXPECT_EQ(fields(), (Row{"", "", "", ""}));
+  EXPECT_EQ(totals(), (Totals{"115.00", "9.00", "12.78"}));
+}
+
+TEST_F(MetreTest, SelectingAnotherRowLeavesEditModeWithTheFieldsKept) {
+  enter("A", "2", "10", "1");
+  enter("B", "3", "20", "2");
+  WMetre& w = wMetre();
+  w.ListBox1.doubleClick(0);
+  w.ListBox1.setListIndex(1);
+  EXPECT_FALSE(w.Modif_en_cours);
+  EXPECT_FALSE(w.ListBox1.cellItalic(0, 0));
+  EXPECT_EQ(w.PushButton1.caption(), "Ajouter");
+  EXPECT_EQ(fields(), (Row{"A", "2", "10.00", "1.00"}));
+  w.PushButton1.push();
+  ASSERT_EQ(w.ListBox1.listCount(), 3);
+  EXPECT_EQ(row(2), (Row{"A", "2", "10.00", "1.00"}));
+  EXPECT_EQ(row(0), (Row{"A", "2", "10.00", "1.00"}));
+}
+
+TEST_F(MetreTest, BackspaceRemovesTheSelectedRowOnly) {
+  enter("A", "2", "10", "1");
+  enter("B", "3", "20", "2");
+  enter("C", "1", "5", "1");
+  WMetre& w = wMetre();
+  w.Est_Modifie = false;
+  EXPECT_FALSE(w.keyDown("Backspace"));  // nothing selected
+  EXPECT_EQ(w.ListBox1.listCount(), 3);
+  EXPECT_FALSE(w.Est_Modifie);
+  w.ListBox1.setListIndex(2);
+  EXPECT_FALSE(w.keyDown("Backspace"));  // acted on, never consumed
+  ASSERT_EQ(w.ListBox1.listCount(), 2);
+  EXPECT_EQ(row(1)[0], "B");
+  EXPECT_TRUE(w.Est_Modifie);
+  EXPECT_EQ(totals(), (Totals{"80.00", "8.00", "10.00"}));
+  // Other keys leave the rows alone.
+  w.ListBox1.setListIndex(0);
+  EXPECT_FALSE(w.keyDown("a"));
+  EXPECT_EQ(w.ListBox1.listCount(), 2);
+  // The last rows gone: totals 0 and the ratio 0 / 0.
+  w.keyDown("Backspace");
+  w.ListBox1.setListIndex(0);
+  w.keyDown("Backspace");
+  EXPECT_EQ(w.ListBox1.listCount(), 0);
+  EXPECT_EQ(totals(), (Totals{".00", ".00", "NaN"}));
+}
+
+TEST_F(MetreTest, DeletingTheRowUnderEditEndsEditMode) {
+  // The row under edit in the middle and at the end of the list.
+  for (int edited : {1, 2}) {
+    SCOPED_TRACE(edited);
+    resetWMetre();
+    enter("A", "2", "10", "1");
+    enter("B", "3", "20", "2");
+    enter("C", "1", "5", "1");
+    WMetre& w = wMetre();
+    w.ListBox1.doubleClick(edited);
+    const Row kept = fields();
+    w.keyDown("Backspace");
+    ASSERT_EQ(w.ListBox1.listCount(), 2);
+    EXPECT_FALSE(w.Modif_en_cours);
+    EXPECT_EQ(w.PushButton1.caption(), "Ajouter");
+    EXPECT_EQ(fields(), kept);
+    for (int r = 0; r < 2; ++r) EXPECT_FALSE(w.ListBox1.cellItalic(r, 0));
+    // The next press adds a row; it replaces none.
+    w.PushButton1.push();
+    ASSERT_EQ(w.ListBox1.listCount(), 3);
+    EXPECT_EQ(row(2), kept);
+    EXPECT_EQ(row(0)[0], "A");
+  }
+}
+
+TEST_F(MetreTest, PointerOverTheListShowsTheDiagonalArrow) {
+  WMetre& w = wMetre();
+  w.ListBox1.mouseEnter();
+  EXPECT_EQ(hb->mouseCursor, platform::MouseCursor::ArrowNorthWestSouthEast);
+  w.ListBox1.mouseExit();
+  EXPECT_EQ(hb->mouseCursor, platform::MouseCursor::Default);
+}
+
+TEST_F(MetreTest, PreFillWaitsInTheHiddenWindow) {
+  enter("A", "2", "10", "1");
+  Module1().NbSem = "S3";
+  Module1().Pda = 45.3;
+  Module1().Vb = 1.8;
+  WMetre& w = wMetre();
+  w.EditField1.type("old");
+  w.Est_Modifie = false;
+  w.AjouteAuto("2");
+  EXPECT_EQ(fields(), (Row{"S3", "2", "45.300", "1.800"}));
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(hb->shownWindows.empty());
+  EXPECT_EQ(w.ListBox1.listCount(), 1);
+  EXPECT_FALSE(w.Est_Modifie);
+  EXPECT_EQ(totals(), (Totals{"20.00", "2.00", "10.00"}));
+  // A second drawing replaces the first pre-fill.
+  Module1().NbSem = "S4";
+  w.AjouteAuto("");
+  EXPECT_EQ(fields(), (Row{"S4", "", "45.300", "1.800"}));
+  // An empty count cannot be confirmed.
+  w.PushButton1.push();
+  EXPECT_EQ(hb->beeps, 1);
+  w.EditField2.type("2");
+  w.PushButton1.push();
+  EXPECT_EQ(row(1), (Row{"S4", "2", "45.30", "1.80"}));
+}
+
+TEST_F(MetreTest, PreFillInEditModeReplacesTheEditedRow) {
+  enter("A", "2", "10", "1");
+  enter("B", "3", "20", "2");
+  WMetre& w = wMetre();
+  w.ListBox1.doubleClick(0);
+  Module1().NbSem = "S9";
+  Module1().Pda = 12;
+  Module1().Vb = 1.35;
+  w.AjouteAuto("1");
+  EXPECT_TRUE(w.Modif_en_cours);
+  EXPECT_EQ(w.PushButton1.caption(), "Modifier");
+  w.PushButton1.push();
+  EXPECT_EQ(row(0), (Row{"S9", "1", "12.00", "1.35"}));
+  EXPECT_EQ(w.ListBox1.listCount(), 2);
+}
+
+TEST_F(MetreTest, NonFiniteAndHugeValuesShowAsRtoaShowsThem) {
+  enter("A", "2", "10", "0");
+  EXPECT_EQ(totals(), (Totals{"20.00", ".00", "INF"}));
+  enter("B", "1", "1/0", "1");
+  EXPECT_EQ(row(1), (Row{"B", "1", "INF", "1.00"}));
+  EXPECT_EQ(totals(), (Totals{"INF", "1.00", "INF"}));
+  // A count beyond the integers saturates instead of overflowing.
+  resetWMetre();
+  enter("C", "99999999999999999999999", "1", "1");
+  EXPECT_EQ(row(0)[1], "99999999999999991611392");
+  EXPECT_EQ(totals()[0], "9223372036854775808.00");
+}
