@@ -13,6 +13,7 @@
 #include "platform/backend.hpp"
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
+#include "takeoff/wmetre.hpp"
 #include "ui/dialog_adispo.hpp"
 #include "ui/dialog_espact.hpp"
 #include "ui/dialog_fc28.hpp"
@@ -35,16 +36,6 @@ void runHook(const F& hook) {
 
 // Sets the mark of `item` and clears the other items of its check group.
 void checkOnly(platform::MenuItem& item) { Menu().checkExclusive(item); }
-
-// Label text of the take-off window, by name.
-std::string labelText(const platform::Window& w, const char* name) {
-  const auto* label = dynamic_cast<const platform::StaticText*>(w.find(name));
-  return label ? label->text() : std::string();
-}
-
-const platform::ListBox* metreRows(const platform::Window& w) {
-  return dynamic_cast<const platform::ListBox*>(w.find("ListBox1"));
-}
 
 }  // namespace
 
@@ -147,8 +138,7 @@ void App1::Quit() { platform::backend().quit(); }
 void App1::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
-  if (ShellHooks& h = shellHooks(); h.metreIfExists)
-    if (platform::Window* metre = h.metreIfExists()) metre->close();
+  if (WMetre* metre = wMetreIfExists()) metre->close();
   if (About* about = currentAbout()) about->close();
   if (Tervane* w = tervaneIfOpen()) w->close();
   Event_Close();
@@ -164,13 +154,10 @@ void App1::Event_EnableMenuItems() {
         &Beton25(),    &Beton30(),           &BetonAutre(),     &MAfficheMetre()})
     item->setEnabled(true);
 
-  ShellHooks& h = shellHooks();
-  if (!h.metre) return;  // no take-off yet: its three items stay disabled
-  platform::Window& metre = h.metre();
-  const platform::ListBox* rows = metreRows(metre);
-  const bool hasRows = rows && rows->listCount() > 0;
-  const bool modified = h.metreEstModifie && h.metreEstModifie();
-  MEnregistreMetre().setEnabled(metre.isVisible() && modified && hasRows);
+  // The first pass creates the take-off window, hidden.
+  WMetre& metre = wMetre();
+  const bool hasRows = metre.ListBox1.listCount() > 0;
+  MEnregistreMetre().setEnabled(metre.isVisible() && metre.Est_Modifie && hasRows);
   MImprimeMetre().setEnabled(metre.isVisible() && hasRows);
   MCopieMetre().setEnabled(metre.isVisible() && hasRows);
 }
@@ -281,9 +268,7 @@ bool App1::_OptionCalcul_Action() {
 }
 
 bool App1::_MAfficheMetre_Action() {
-  ShellHooks& h = shellHooks();
-  if (!h.metre) return false;
-  platform::Window& metre = h.metre();
+  WMetre& metre = wMetre();
   if (metre.isVisible()) {
     metre.hide();
     MAfficheMetre().setCaption("Afficher le métré");
@@ -295,34 +280,30 @@ bool App1::_MAfficheMetre_Action() {
 }
 
 bool App1::_MEnregistreMetre_Action() {
-  runHook(shellHooks().metreEnregistreFichier);
+  wMetre().Enregistre_Fichier();
   return false;
 }
 
 bool App1::_MImprimeMetre_Action() {
-  runHook(shellHooks().metreImprime);
+  wMetre().Imprime_Metre();
   return false;
 }
 
 bool App1::_MCopieMetre_Action() {
-  if (!shellHooks().metre) return false;
   platform::backend().setClipboardText(MetreClipboardText());
   return false;
 }
 
 std::string MetreClipboardText() {
-  ShellHooks& h = shellHooks();
-  if (!h.metre) return {};
-  const platform::Window& metre = h.metre();
+  const WMetre& metre = wMetre();
+  const platform::ListBox& rows = metre.ListBox1;
   std::string text;
-  if (const platform::ListBox* rows = metreRows(metre)) {
-    for (int r = 0; r < rows->listCount(); ++r) {
-      for (int c = 0; c < 4; ++c) text += rows->cell(r, c) + " \t";
-      text += '\r';
-    }
+  for (int r = 0; r < rows.listCount(); ++r) {
+    for (int c = 0; c < 4; ++c) text += rows.cell(r, c) + " \t";
+    text += '\r';
   }
   text += '\r';
-  text += "\tTotaux : \t" + labelText(metre, "StaticText6") + "\t" + labelText(metre, "StaticText7") + "\r";
-  text += "\tRatio : \t" + labelText(metre, "StaticText9") + "\t kg/m3";
+  text += "\tTotaux : \t" + metre.StaticText6.text() + "\t" + metre.StaticText7.text() + "\r";
+  text += "\tRatio : \t" + metre.StaticText9.text() + "\t kg/m3";
   return text;
 }

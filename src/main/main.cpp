@@ -12,6 +12,8 @@
 #include "platform/backend.hpp"
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
+#include "takeoff/dmetre.hpp"
+#include "takeoff/wmetre.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
   app.Shutdown();
   resetAbout();
   resetNom();
+  resetDMetre();
+  resetWMetre();
   resetTervane();
   resetApp();
   platform::setBackend(nullptr);  // the views go before the menu bar they show

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh application for every test: headless back end, design state, menu
-// bar, main window, dialogs and hooks all reset; the site dialog answered by
+// bar, main window, take-off, dialogs and hooks all reset; the site dialog answered by
 // a script that types the next site identity of `sites`.
 #include <deque>
 #include <filesystem>
@@ -16,37 +16,14 @@
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
 #include "support/headless_test.hpp"
+#include "takeoff/dmetre.hpp"
+#include "takeoff/printout.hpp"
+#include "takeoff/wmetre.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
 struct Site {
   std::string name, number, heading;
-};
-
-// A stand-in for the quantity take-off window, with the controls the shell
-// reads by name.
-class FakeMetre : public platform::Window {
- public:
-  FakeMetre()
-      : platform::Window("WMetre"),
-        ListBox1(add<platform::ListBox>("ListBox1", 0, 0, 400, 200)),
-        StaticText6(add<platform::StaticText>("StaticText6", 0, 210, 80, 20)),
-        StaticText7(add<platform::StaticText>("StaticText7", 100, 210, 80, 20)),
-        StaticText9(add<platform::StaticText>("StaticText9", 200, 210, 80, 20)) {
-    setKind(platform::WindowKind::Floating);
-    ListBox1.setColumnCount(4);
-  }
-  platform::ListBox& ListBox1;
-  platform::StaticText& StaticText6;
-  platform::StaticText& StaticText7;
-  platform::StaticText& StaticText9;
-  bool Est_Modifie = false;
-  std::string* log = nullptr;
-
- protected:
-  void Event_Close() override {
-    if (log) *log += "metre-close;";
-  }
 };
 
 class AppTest : public HeadlessTest {
@@ -71,6 +48,9 @@ class AppTest : public HeadlessTest {
   static void resetAll() {
     resetAbout();
     resetNom();
+    resetDMetre();
+    resetWMetre();
+    metre::resetPrinterDialog();
     resetTervane();
     resetApp();
     resetMenu();
@@ -116,17 +96,5 @@ class AppTest : public HeadlessTest {
     return text;
   }
 
-  // Installs a take-off stand-in behind the shell's hooks.
-  FakeMetre& installMetre() {
-    metre = std::make_unique<FakeMetre>();
-    ShellHooks& h = shellHooks();
-    h.metre = [this]() -> platform::Window& { return *metre; };
-    h.metreIfExists = [this]() -> platform::Window* { return metre.get(); };
-    h.metreEstModifie = [this] { return metre->Est_Modifie; };
-    h.metreEnregistreFichier = [this] { metre->Est_Modifie = false; };
-    return *metre;
-  }
-
   std::deque<Site> sites;
-  std::unique_ptr<FakeMetre> metre;
 };

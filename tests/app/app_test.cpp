@@ -287,7 +287,7 @@ TEST_F(AppTest, TheApplicationBindsItsTwentyThreeCommandsAndQuitByName) {
 
 TEST_F(AppTest, EnablingTable) {
   start();
-  FakeMetre& m = installMetre();
+  WMetre& m = wMetre();
   platform::MenuBar& bar = Menu();
   auto states = [&] {
     bar.runEnablingPass();
@@ -330,13 +330,30 @@ TEST_F(AppTest, EnablingTable) {
   m.Est_Modifie = true;
   m.show();
   EXPECT_EQ(states(), "SPC");
+  hb->saveDialogAnswers.push_back(hb->root() / "Documents" / "metre");
   EXPECT_FALSE(MEnregistreMetre().choose());
+  EXPECT_TRUE(std::filesystem::exists(hb->root() / "Documents" / "metre"));
   EXPECT_EQ(states(), "-PC");
+}
+
+TEST_F(AppTest, TheFirstEnablingPassCreatesTheTakeOffHidden) {
+  StartApplication();
+  EXPECT_EQ(wMetreIfExists(), nullptr);
+  Menu().runEnablingPass();
+  WMetre* m = wMetreIfExists();
+  ASSERT_NE(m, nullptr);
+  EXPECT_FALSE(m->isVisible());
+  EXPECT_TRUE(hb->shownWindows.empty());
+  EXPECT_FALSE(MAfficheMetre().choose());
+  EXPECT_TRUE(m->isVisible());
+  EXPECT_EQ(m->ListBox1.listCount(), 0);
+  EXPECT_EQ(m->StaticText6.text(), "");
+  EXPECT_EQ(m->PushButton1.caption(), "Ajouter");
 }
 
 TEST_F(AppTest, ShowAndHideTheTakeOff) {
   start();
-  FakeMetre& m = installMetre();
+  WMetre& m = wMetre();
   EXPECT_FALSE(m.isVisible());
   Menu().runEnablingPass();
   EXPECT_FALSE(MAfficheMetre().choose());
@@ -350,7 +367,7 @@ TEST_F(AppTest, ShowAndHideTheTakeOff) {
 
 TEST_F(AppTest, ClipboardTextOfTheTakeOff) {
   start();
-  FakeMetre& m = installMetre();
+  WMetre& m = wMetre();
   m.ListBox1.addRow({"S1", "2", "45.30", "1.80"});
   m.ListBox1.addRow({"S2", "1", "12.00", "1.35"});
   m.StaticText6.setText("102.60");

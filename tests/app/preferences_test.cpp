@@ -230,19 +230,21 @@ TEST_F(AppTest, MissingPreferencesFolderIsMadeOrReplacedByHome) {
 TEST_F(AppTest, QuitClosesTheWindowsBeforeWritingThePreferences) {
   start();
   std::string log;
-  FakeMetre& m = installMetre();
-  m.log = &log;
+  // Unsaved rows: the take-off asks before the preferences are written.
+  WMetre& m = wMetre();
+  m.ListBox1.addRow({"S1", "1", "1.00", "1.00"});
+  m.Est_Modifie = true;
+  hb->expectModal("DMetre", [&](platform::Window& w) {
+    log += std::filesystem::exists(prefPath()) ? "prefs-before-metre;" : "metre-question;";
+    static_cast<DMetre&>(w).PushButton3.push();
+  });
   // The pop-ups as they are when quitting, not as they were read.
   tervane().PopupMenu1.setListIndex(3);
   tervane().PopupMenu2.setListIndex(1);
   tervane().PopupMenu3.setListIndex(2);
   EXPECT_EQ(Module1().Sokra_PopupMenu_listIndex1, 0);
-  shellHooks().metreEstModifie = [&] {
-    log += std::filesystem::exists(prefPath()) ? "prefs-before-metre;" : "";
-    return false;
-  };
   quit();
-  EXPECT_EQ(log, "metre-close;");
+  EXPECT_EQ(log, "metre-question;");
   EXPECT_TRUE(m.isClosed());
   const auto l = lines(prefPath());
   ASSERT_EQ(l.size(), 33u);
