@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the drawing-object tests: a fresh headless back end, the
 // standard palette, the geometry and dash state at their start values, no
-// active drawing document; lines and texts filled the way the drawing
+// active drawing document; lines, texts and textures filled the way the drawing
 // document's creation operations fill them.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "drawing/model/wd_module1.hpp"
 #include "drawing/objects/objet_line.hpp"
 #include "drawing/objects/objet_string.hpp"
+#include "drawing/objects/objet_texture.hpp"
 #include "drawing/render/dessine_pointille.hpp"
 #include "platform/headless/recording_graphics.hpp"
 #include "platform/text.hpp"
@@ -57,6 +58,24 @@ class ObjetsTest : public HeadlessTest {
     }
     l.Min_Max();
     return l;
+  }
+
+  // A texture object as the texture fill and the hatching make it: the
+  // segments (x1, y1, x2, y2) appended in order, then its box computed.
+  struct Segment {
+    double x1, y1, x2, y2;
+  };
+  static Objet_Texture texture(const std::vector<Segment>& segments, double width = 0.25, std::int64_t colour = 7) {
+    Objet_Texture t;
+    t.Ep_Trait = width;
+    t.CLine = colour;
+    t.Ech_Obj = 1;
+    for (const Segment& s : segments) {
+      t.Tabx.insert(t.Tabx.end(), {s.x1, s.x2});
+      t.Taby.insert(t.Taby.end(), {s.y1, s.y2});
+    }
+    t.Min_Max();
+    return t;
   }
 
   // A text placed on the baseline y from x, left-justified, measured as the
