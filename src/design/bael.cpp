@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/numbers.hpp"
-#include "ui/tervane.hpp"
 
 namespace {
 BAELState g_bael;
@@ -13,8 +12,6 @@ BAELState g_bael;
 BAELState& BAEL() { return g_bael; }
 
 void resetBAEL() { g_bael = BAELState{}; }
-
-void CalcAcier() { CalcAcier(tervane().PopupMenu3.listIndex()); }
 
 void CalcAcier(std::int64_t fissuration) {
   BAELState& b = BAEL();

@@ -30,9 +30,7 @@ void resetBAEL();
 // Design of a rectangular section in simple bending (modular ratio 15). The
 // inputs are the module's values Mt_u, Mt_s, B0, D, Dpr and the material
 // values; the results go to SAI and SAC (cm²). `fissuration` is the cracking
-// class: 0 "peu préjudiciable", 1 "préjudiciable", 2 "très préjudiciable";
-// the form without argument reads it from the main window.
-void CalcAcier();
+// class: 0 "peu préjudiciable", 1 "préjudiciable", 2 "très préjudiciable".
 void CalcAcier(std::int64_t fissuration);
 // Ultimate design without compression steel, for the reduced moment mu.
 void PaComp(double mu);

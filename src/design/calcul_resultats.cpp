@@ -6,7 +6,6 @@
 #include "design/calcul_outils.hpp"
 #include "design/module1.hpp"
 #include "platform/backend.hpp"
-#include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
 void Tervane::Calcul_Ancrage(std::int64_t fe) {

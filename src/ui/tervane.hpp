@@ -3,7 +3,9 @@
 // calculation writes back into it, and the working values of the current
 // foundation. One class carries the operations of several parts of the
 // program as its own methods; each part declares its methods in its own
-// section below and defines them in its own folder.
+// section below and defines them in its own folder. Those files are compiled
+// into this window's target (tervane_target_sources), wherever their folder,
+// so the code below the window never depends on it.
 #include <array>
 #include <cstdint>
 #include <functional>
