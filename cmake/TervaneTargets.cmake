@@ -1,5 +1,7 @@
 # One library target per source folder. Every target sees the sources from
 # src/ (headers are included as "platform/controls.hpp", "design/...").
+# Which folder may include which is declared in src/layering.txt and checked
+# by a test.
 function(tervane_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
@@ -15,7 +17,7 @@ endfunction()
 # Sources compiled into another folder's target: the methods of a class are
 # compiled into the class's target even where they sit beside the code they
 # use (the main window's calculation methods in src/design belong to ui).
-# Added at once when the target
+# They follow that target's layering rules. Added at once when the target
 # exists, else when tervane_library makes it.
 function(tervane_target_sources target)
   set(files)
@@ -46,3 +48,37 @@ function(tervane_test name)
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
+# What the layering test reads of the targets: for each library (and the
+# program), the folder of every source it compiles and the folders of the
+# targets it links to. Called once every target exists.
+set(TERVANE_LAYERING_TARGETS ${PROJECT_BINARY_DIR}/layering_targets.txt)
+function(tervane_write_layering_targets)
+  set(src ${PROJECT_SOURCE_DIR}/src)
+  get_property(libraries GLOBAL PROPERTY TERVANE_LIBRARIES)
+  set(targets ${libraries})
+  if(TARGET tervane)
+    list(APPEND targets tervane)
+  endif()
+  set(lines "")
+  foreach(target IN LISTS targets)
+    get_target_property(dir ${target} SOURCE_DIR)
+    cmake_path(RELATIVE_PATH dir BASE_DIRECTORY ${src} OUTPUT_VARIABLE folder)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE)
+      cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${src})
+      string(APPEND lines "source ${folder} ${source}\n")
+    endforeach()
+    get_target_property(deps ${target} LINK_LIBRARIES)
+    foreach(dep IN LISTS deps)
+      if(dep MATCHES "^Qt6::")
+        string(APPEND lines "link ${folder} <Qt>\n")
+      elseif(dep IN_LIST libraries)
+        get_target_property(depdir ${dep} SOURCE_DIR)
+        cmake_path(RELATIVE_PATH depdir BASE_DIRECTORY ${src} OUTPUT_VARIABLE depfolder)
+        string(APPEND lines "link ${folder} ${depfolder}\n")
+      endif()
+    endforeach()
+  endforeach()
+  file(GENERATE OUTPUT ${TERVANE_LAYERING_TARGETS} CONTENT "${lines}")
+endfunction()
