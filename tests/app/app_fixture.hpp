@@ -16,6 +16,7 @@
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
 #include "takeoff/dmetre.hpp"
 #include "takeoff/printout.hpp"
 #include "takeoff/wmetre.hpp"
@@ -30,7 +31,7 @@ class AppTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetAll();
+    testsupport::resetProgramState();
     hb->alwaysModal("Nom", [this](platform::Window& w) {
       auto& dlg = static_cast<Nom&>(w);
       Site s = sites.empty() ? Site{} : sites.front();
@@ -42,22 +43,8 @@ class AppTest : public HeadlessTest {
     });
   }
   void TearDown() override {
-    resetAll();
+    testsupport::resetProgramState();
     HeadlessTest::TearDown();
-  }
-  static void resetAll() {
-    resetAbout();
-    resetNom();
-    resetDMetre();
-    resetWMetre();
-    metre::resetPrinterDialog();
-    resetTervane();
-    resetApp();
-    resetMenu();
-    resetShellHooks();
-    resetModule1();
-    resetBAEL();
-    resetWDModule1();
   }
 
   // Early start-up and the open event, as the program entry runs them.
@@ -74,7 +61,7 @@ class AppTest : public HeadlessTest {
   }
   // A second run of the program on the same folders.
   App1& restart() {
-    resetAll();
+    testsupport::resetProgramState();
     return start();
   }
 

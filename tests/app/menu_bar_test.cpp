@@ -5,14 +5,16 @@
 #include <map>
 #include <set>
 
+#include "support/program_state.hpp"
+
 using platform::MenuItem;
 
 namespace {
 
 class MenuBarTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetMenu(); }
-  void TearDown() override { resetMenu(); }
+  void SetUp() override { testsupport::resetProgramState(); }
+  void TearDown() override { testsupport::resetProgramState(); }
 };
 
 void collect(const MenuItem& parent, std::vector<const MenuItem*>& out) {

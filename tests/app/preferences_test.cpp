@@ -85,7 +85,7 @@ TEST_F(AppTest, ReadBackOfSingleLines) {
       {18, "37", 25, "Beton25", 1},
   };
   for (const Case& c : cases) {
-    resetAll();
+    testsupport::resetProgramState();
     writePrefs(defaultsWith({{1, "25"}, {31, "3"}, {c.line, c.value}}));
     start();
     EXPECT_EQ(BAEL().Fc28, c.fc28) << c.line << " " << c.value;
@@ -98,7 +98,7 @@ TEST_F(AppTest, ReadBackOfSingleLines) {
 
 TEST_F(AppTest, StrengthOfZeroOrLessTakesTheDefaultTwenty) {
   for (const char* value : {"0", "", "-4", "0.9"}) {
-    resetAll();
+    testsupport::resetProgramState();
     writePrefs(defaultsWith({{1, value}}));
     start();
     EXPECT_EQ(BAEL().Fc28, 20) << value;
@@ -126,7 +126,7 @@ TEST_F(AppTest, ReadBackOfFlagsAndMenuChoices) {
       {{{28, ""}, {27, ""}}, false, true, "OptionEcran", "ChA_manuel"},
   };
   for (const Case& c : cases) {
-    resetAll();
+    testsupport::resetProgramState();
     writePrefs(defaultsWith(c.changes));
     start();
     EXPECT_EQ(Module1().Norme_Din, c.normeDin);
@@ -162,14 +162,14 @@ TEST_F(AppTest, ShortDamagedAndOutOfRangeFilesNeverStopTheStart) {
   EXPECT_TRUE(SemellePyra().checked() || SemelleRect().checked());
 
   // Binary rubbish.
-  resetAll();
+  testsupport::resetProgramState();
   writePrefs(std::string("\x00\xff\x13garbage\r\x7f\x80\n\n\xfe", 17));
   start();
   EXPECT_EQ(BAEL().Fc28, 20);
   EXPECT_EQ(BAEL().MN, 1);
 
   // Pop-up selections outside their lists take their defaults.
-  resetAll();
+  testsupport::resetProgramState();
   writePrefs(defaultsWith({{31, "9"}, {32, "-2"}, {33, "3"}}));
   start();
   EXPECT_EQ(tervane().PopupMenu1.listIndex(), 0);
@@ -177,7 +177,7 @@ TEST_F(AppTest, ShortDamagedAndOutOfRangeFilesNeverStopTheStart) {
   EXPECT_EQ(tervane().PopupMenu3.listIndex(), 1);
 
   // A file that cannot be read as one: the defaults.
-  resetAll();
+  testsupport::resetProgramState();
   std::filesystem::remove(prefPath());
   std::filesystem::create_directories(prefPath());
   start();

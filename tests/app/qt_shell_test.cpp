@@ -20,6 +20,7 @@
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
 #include "platform/text.hpp"
+#include "support/program_state.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -30,19 +31,14 @@ class QtShell : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(config.isValid());
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    resetModule1();
-    resetBAEL();
+    testsupport::resetProgramState();
     auto owned = std::make_unique<platform::QtBackend>();
     qt = owned.get();
     platform::setBackend(std::move(owned));
   }
   void TearDown() override {
-    resetAbout();
-    resetNom();
-    resetTervane();
-    resetApp();
+    testsupport::resetProgramState();
     platform::setBackend(nullptr);
-    resetMenu();
   }
 
   QTemporaryDir config;

@@ -1,7 +1,6 @@
 #pragma once
-// Fixture of the calculation tests: a fresh main window and menu bar on the
-// headless back end, loads in MN, concrete at 25 MPa, every bar diameter
-// available, free spacing of at least 10 cm.
+// Fixture of the calculation tests: a fresh program on the headless back
+// end with the standard job's options and the main window open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +9,8 @@
 #include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
+#include "support/standard_job.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -17,26 +18,12 @@ class CalculTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetModule1();
-    resetBAEL();
-    resetMenu();
-    resetTervane();
-    BAEL().MN = 1;
-    BAEL().Fc28 = 25;
-    const int diametres[14] = {0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
-    for (int k = 1; k <= 13; ++k) Module1().AD[k] = diametres[k];
-    Module1().Stmi = 10;
-    Module1().Espact_libre = true;
-    Module1().Espact_utilisateur = 15;
-    Module1().Coef_frot = 0.35;
-    Module1().PrixA = 10;
-    Module1().PrixB = 600;
+    testsupport::resetProgramState();
+    testsupport::useStandardOptions();
     w = &tervane();
   }
   void TearDown() override {
-    resetTervane();
-    resetMenu();
-    resetDialErreur();
+    testsupport::resetProgramState();
     HeadlessTest::TearDown();
   }
 

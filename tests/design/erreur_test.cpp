@@ -4,13 +4,14 @@
 
 #include "platform/headless/recording_graphics.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
 
 namespace {
 
 class ErreurTest : public HeadlessTest {
  protected:
   void TearDown() override {
-    resetDialErreur();
+    testsupport::resetProgramState();
     HeadlessTest::TearDown();
   }
 };

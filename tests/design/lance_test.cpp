@@ -10,15 +10,15 @@ class LanceCalculTest : public CalculTest {
     CalculTest::SetUp();
     recordErrors();
   }
-  // Types an isolated footing as the engineer does.
+  // Types the standard footing with other loads, column or soil stress.
   void typeFooting(const char* G, const char* Q, const char* a = "0.4", const char* b = "0.3", const char* q = "0.2") {
-    w->EditField1.type("S1");
-    w->EditG(0).type(G);
-    w->EditQ(0).type(Q);
-    w->EditField14.type(a);
-    w->EditField15.type(b);
-    w->EditField2.type("400");
-    w->EditField3.type(q);
+    testsupport::TypedJob job = testsupport::kStandardFooting;
+    job.G[0] = G;
+    job.Q[0] = Q;
+    job.a = a;
+    job.b = b;
+    job.q = q;
+    testsupport::typeJob(*w, job);
   }
   void markPreviousRun() {
     for (auto& row : Module1().TabResultat) row.fill(99);

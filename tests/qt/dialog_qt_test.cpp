@@ -14,6 +14,7 @@
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
+#include "support/program_state.hpp"
 #include "ui/dialog_attentes.hpp"
 #include "ui/dialog_espact.hpp"
 #include "ui/dialog_prix.hpp"
@@ -31,19 +32,14 @@ class QtDialogs : public ::testing::Test {
     qt = b.get();
     setBackend(std::move(b));
     setDecimalSeparator('.');
-    resetModule1();
-    resetBAEL();
+    testsupport::resetProgramState();
     Module1().PrixB = 600;
     Module1().PrixA = 10;
     Module1().Stmi = 10;
     Module1().Espact_utilisateur = 15;
   }
   void TearDown() override {
-    resetDialogPrix();
-    resetDialogEspact();
-    resetDialogAttentes();
-    resetTervane();
-    resetMenu();
+    testsupport::resetProgramState();
     setBackend(nullptr);
   }
   QWidget* widget(Window& w, const Control& c) { return qt->viewOf(w)->widgetOf(c); }

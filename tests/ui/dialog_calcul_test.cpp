@@ -3,9 +3,9 @@
 // into the main window.
 #include <cmath>
 
-#include "design/erreur.hpp"
 #include "dialog_fixture.hpp"
 #include "platform/numbers.hpp"
+#include "support/standard_job.hpp"
 
 using namespace platform;
 
@@ -21,19 +21,11 @@ class DialogCalculTest : public DialogTest {
     ChA_auto().setChecked(true);
     w = &tervane();
   }
-  void TearDown() override {
-    resetDialErreur();
-    DialogTest::TearDown();
-  }
-  // An isolated footing under a centred column load, as the engineer types it.
-  void typeFooting(const char* G = "0.5", const char* Q = "0.2") {
-    w->EditField1.type("S1");
-    w->EditG(0).type(G);
-    w->EditQ(0).type(Q);
-    w->EditField14.type("0.4");
-    w->EditField15.type("0.3");
-    w->EditField2.type("400");
-    w->EditField3.type("0.2");
+  // The standard footing, with another imposed load if given.
+  void typeFooting(const char* Q = "0.2") {
+    testsupport::TypedJob job = testsupport::kStandardFooting;
+    job.Q[0] = Q;
+    testsupport::typeJob(*w, job);
   }
   void calculer() {
     w->PushButton1.push();
@@ -97,7 +89,7 @@ TEST_F(DialogCalculTest, TypedConcreteStrengthGivesTheDesignStress) {
 }
 
 TEST_F(DialogCalculTest, FrictionCoefficientWidensAFootingUnderAHorizontalForce) {
-  typeFooting("0.5", "0.1");
+  typeFooting("0.1");
   w->CheckBox2.setValue(false);
   w->EditG(2).setEnabled(true);
   w->EditG(2).type("0.1");

@@ -1,13 +1,14 @@
 #pragma once
-// Fixture of the dialog tests: a fresh headless back end, fresh design state
-// and menu bar holding the values a first start without preferences sets,
-// and no dialog instance left over from another test.
+// Fixture of the dialog tests: a fresh program on the headless back end,
+// with the design state and menu bar holding the values a first start
+// without preferences sets.
 #include <functional>
 #include <string>
 
 #include "design/bael.hpp"
 #include "design/module1.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
 #include "ui/dialog_adispo.hpp"
 #include "ui/dialog_attentes.hpp"
 #include "ui/dialog_choix_acier_manuel.hpp"
@@ -22,11 +23,7 @@ class DialogTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetDialogs();
-    resetTervane();
-    resetModule1();
-    resetBAEL();
-    resetMenu();
+    testsupport::resetProgramState();
     auto& m = Module1();
     BAEL().Fc28 = 20;
     Beton20().setChecked(true);
@@ -42,19 +39,8 @@ class DialogTest : public HeadlessTest {
     m.Fl_Cros = false;
   }
   void TearDown() override {
-    resetDialogs();
-    resetTervane();
-    resetMenu();
+    testsupport::resetProgramState();
     HeadlessTest::TearDown();
-  }
-  static void resetDialogs() {
-    resetDialogADispo();
-    resetDialogAttentes();
-    resetDialogChoixAcierManuel();
-    resetDialogEspact();
-    resetDialogFc28();
-    resetDialogMH();
-    resetDialogPrix();
   }
 
   // Registers what the engineer does in the next modal showing of dialog D.

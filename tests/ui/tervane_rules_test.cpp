@@ -9,6 +9,7 @@
 #include "design/bael.hpp"
 #include "design/module1.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -20,10 +21,7 @@ class Rules : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetModule1();
-    resetBAEL();
-    resetMenu();
-    resetTervane();
+    testsupport::resetProgramState();
     // The state the start-up leaves without a preferences file.
     BAEL().MN = 100;
     OptionT().setChecked(true);
@@ -33,8 +31,7 @@ class Rules : public HeadlessTest {
     w = &tervane();
   }
   void TearDown() override {
-    resetTervane();
-    resetMenu();
+    testsupport::resetProgramState();
     HeadlessTest::TearDown();
   }
 

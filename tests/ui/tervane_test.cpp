@@ -8,6 +8,7 @@
 #include "platform/numbers.hpp"
 #include "platform/pictures.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
 #include "ui/menu_bar.hpp"
 
 namespace {
@@ -16,14 +17,10 @@ class TervaneTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetModule1();
-    resetBAEL();
-    resetMenu();
-    resetTervane();
+    testsupport::resetProgramState();
   }
   void TearDown() override {
-    resetTervane();
-    resetMenu();
+    testsupport::resetProgramState();
     HeadlessTest::TearDown();
   }
 };

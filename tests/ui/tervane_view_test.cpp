@@ -12,6 +12,7 @@
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
+#include "support/program_state.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -20,18 +21,16 @@ namespace {
 class TervaneView : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::resetProgramState();
     auto b = std::make_unique<platform::QtBackend>();
     qt = b.get();
-    resetMenu();
     qt->setMenuBar(&Menu());
     platform::setBackend(std::move(b));
     platform::setDecimalSeparator('.');
-    resetTervane();
   }
   void TearDown() override {
-    resetTervane();
+    testsupport::resetProgramState();
     platform::setBackend(nullptr);
-    resetMenu();
   }
   QWidget* widgetOf(const platform::Control& c) { return qt->viewOf(tervane())->widgetOf(c); }
   platform::QtBackend* qt = nullptr;

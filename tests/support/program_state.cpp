@@ -1,0 +1,56 @@
+#include "support/program_state.hpp"
+
+#include "app/about.hpp"
+#include "app/app.hpp"
+#include "app/hooks.hpp"
+#include "app/nom.hpp"
+#include "design/bael.hpp"
+#include "design/erreur.hpp"
+#include "design/module1.hpp"
+#include "drawing/geometry/ellipse_solvers.hpp"
+#include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/wd_module1.hpp"
+#include "takeoff/dmetre.hpp"
+#include "takeoff/printout.hpp"
+#include "takeoff/wmetre.hpp"
+#include "ui/dialog_adispo.hpp"
+#include "ui/dialog_attentes.hpp"
+#include "ui/dialog_choix_acier_manuel.hpp"
+#include "ui/dialog_espact.hpp"
+#include "ui/dialog_fc28.hpp"
+#include "ui/dialog_mh.hpp"
+#include "ui/dialog_prix.hpp"
+#include "ui/menu_bar.hpp"
+#include "ui/tervane.hpp"
+
+namespace testsupport {
+
+void resetProgramState() {
+  // Windows first, while the menu bar their views show still exists.
+  resetAbout();
+  resetNom();
+  resetDMetre();
+  resetWMetre();
+  metre::resetPrinterDialog();
+  resetDialogADispo();
+  resetDialogAttentes();
+  resetDialogChoixAcierManuel();
+  resetDialogEspact();
+  resetDialogFc28();
+  resetDialogMH();
+  resetDialogPrix();
+  resetDialErreur();
+  resetTervane();
+  setTervaneQuitHook({});
+  resetApp();
+  resetMenu();
+  resetShellHooks();
+  resetModule1();
+  resetBAEL();
+  resetWDModule1();
+  resetGeometrie();
+  resetPerp_Oval();
+  resetTang_Oval();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,44 @@
+#pragma once
+// The standard job of the calculation tests and benchmarks: the design
+// options they start from, and foundations typed into the main window as
+// the engineer types them.
+#include <array>
+#include <cstdint>
+
+class Tervane;
+
+namespace testsupport {
+
+// Loads in MN, concrete of fc28 MPa, every bar diameter available, free
+// spacing of at least 10 cm (15 cm when a spacing is imposed), soil friction
+// 0.35, steel at 10 per kg and concrete at 600 per m³.
+void useStandardOptions(std::int64_t fc28 = 25);
+
+// What the engineer types into the main window's fields; an empty text
+// leaves the field as it is. Rows of the load grid: V (MN), M (MN·m),
+// H (MN); lengths in m, FeE in MPa, q in MPa (the slab thickness in m for a
+// pile cap).
+struct TypedJob {
+  const char* reference = "";  // "Semelle"
+  std::array<const char*, 3> G{"", "", ""};
+  std::array<const char*, 3> Q{"", "", ""};
+  std::array<const char*, 3> Sn{"", "", ""};
+  std::array<const char*, 3> Wn{"", "", ""};
+  const char* a = "";  // column sides
+  const char* b = "";
+  const char* shaft = "";  // shaft height, or pile diameter
+  const char* soil = "";   // soil over the footing, or pile spacing
+  const char* feE = "";
+  const char* q = "";
+};
+
+// Footing "S1" under a centred column 0.4 × 0.3 m: G 0.5 MN, Q 0.2 MN,
+// FeE 400, soil stress 0.2 MPa.
+inline constexpr TypedJob kStandardFooting{
+    .reference = "S1", .G = {"0.5", "", ""}, .Q = {"0.2", "", ""}, .a = "0.4", .b = "0.3", .feE = "400", .q = "0.2"};
+
+// Types the job's texts into the window's fields (the foundation type and
+// the rules are the caller's to choose first).
+void typeJob(Tervane& w, const TypedJob& job);
+
+}  // namespace testsupport
