@@ -37,38 +37,19 @@ TEST_F(DialogAttentesTest, LayoutAsDrawn) {
   EXPECT_EQ(d.height(), 198);
   EXPECT_FALSE(d.resizable());
   EXPECT_FALSE(d.closeBox());
-  struct Row {
-    const char* name;
-    int left, top, width, height;
-    const char* text;
-  };
-  const Row rows[] = {{"StaticText1", 24, 20, 60, 20, "Nombre ="},
-                      {"EditField1", 163, 19, 55, 22, ""},
-                      {"StaticText2", 24, 48, 73, 20, "Diamètre ="},
-                      {"EditField2", 163, 47, 55, 22, ""},
-                      {"StaticText3", 24, 76, 116, 20, "Hauteur poteau ="},
-                      {"EditField3", 163, 75, 55, 22, ""},
-                      {"StaticText4", 24, 104, 132, 20, "Longueur attentes ="},
-                      {"EditField4", 163, 103, 55, 22, ""},
-                      {"StaticText5", 222, 76, 20, 20, "m"},
-                      {"StaticText6", 222, 104, 20, 20, "m"},
-                      {"CheckBox1", 162, 129, 80, 20, "crossées"},
-                      {"PushButton1", 99, 164, 75, 20, "D'accord"}};
-  ASSERT_EQ(d.controls().size(), std::size(rows));
-  for (std::size_t i = 0; i < std::size(rows); ++i) {
-    const Control& c = *d.controls()[i];
-    EXPECT_EQ(c.name(), rows[i].name);
-    EXPECT_EQ(c.tabIndex(), static_cast<int>(i));
-    EXPECT_EQ(c.left(), rows[i].left) << c.name();
-    EXPECT_EQ(c.top(), rows[i].top) << c.name();
-    EXPECT_EQ(c.width(), rows[i].width) << c.name();
-    EXPECT_EQ(c.height(), rows[i].height) << c.name();
-    if (c.kind() == ControlKind::StaticText) {
-      EXPECT_EQ(static_cast<const StaticText&>(c).text(), rows[i].text);
-    }
-  }
-  EXPECT_EQ(d.CheckBox1().caption(), "crossées");
-  EXPECT_EQ(d.PushButton1().caption(), "D'accord");
+  const testsupport::LayoutRow rows[] = {{"StaticText1", 24, 20, 60, 20, "Nombre ="},
+                                         {"EditField1", 163, 19, 55, 22},
+                                         {"StaticText2", 24, 48, 73, 20, "Diamètre ="},
+                                         {"EditField2", 163, 47, 55, 22},
+                                         {"StaticText3", 24, 76, 116, 20, "Hauteur poteau ="},
+                                         {"EditField3", 163, 75, 55, 22},
+                                         {"StaticText4", 24, 104, 132, 20, "Longueur attentes ="},
+                                         {"EditField4", 163, 103, 55, 22},
+                                         {"StaticText5", 222, 76, 20, 20, "m"},
+                                         {"StaticText6", 222, 104, 20, 20, "m"},
+                                         {"CheckBox1", 162, 129, 80, 20, "crossées"},
+                                         {"PushButton1", 99, 164, 75, 20, "D'accord"}};
+  testsupport::expectLayout(d, rows);
   EXPECT_EQ(d.defaultButton(), &d.PushButton1());
   EXPECT_EQ(d.cancelButton(), nullptr);
 }

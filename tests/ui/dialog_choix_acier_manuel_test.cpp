@@ -29,14 +29,8 @@ class ManuelTest : public DialogTest {
 
 // ------------------------------------------------------------------ window
 
-struct ControlRow {
-  const char* name;
-  int left, top, width, height;
-  const char* text;
-};
-
 TEST_F(ManuelTest, FortyNineControlsInCreationAndTabOrder) {
-  const ControlRow rows[] = {
+  const testsupport::LayoutRow rows[] = {
       {"StaticText1", 13, 6, 142, 20, "Aciers parallèlles à a"},
       {"StaticText2", 13, 29, 133, 20, "Section nécessaire :"},
       {"StaticText3", 145, 29, 43, 20, ""},
@@ -94,21 +88,7 @@ TEST_F(ManuelTest, FortyNineControlsInCreationAndTabOrder) {
   EXPECT_EQ(d.height(), 441);
   EXPECT_FALSE(d.resizable());
   EXPECT_FALSE(d.closeBox());
-  ASSERT_EQ(d.controls().size(), 49u);
-  for (std::size_t i = 0; i < std::size(rows); ++i) {
-    const Control& c = *d.controls()[i];
-    EXPECT_EQ(c.name(), rows[i].name);
-    EXPECT_EQ(c.tabIndex(), static_cast<int>(i));
-    EXPECT_EQ(c.left(), rows[i].left) << c.name();
-    EXPECT_EQ(c.top(), rows[i].top) << c.name();
-    EXPECT_EQ(c.width(), rows[i].width) << c.name();
-    EXPECT_EQ(c.height(), rows[i].height) << c.name();
-    std::string text;
-    if (c.kind() == ControlKind::StaticText) text = static_cast<const StaticText&>(c).text();
-    if (c.kind() == ControlKind::EditField) text = static_cast<const EditField&>(c).text();
-    if (c.kind() == ControlKind::PushButton) text = static_cast<const PushButton&>(c).caption();
-    EXPECT_EQ(text, rows[i].text) << c.name();
-  }
+  testsupport::expectLayout(d, rows);
   for (int n = 1; n <= 9; ++n) EXPECT_EQ(d.EditField(n).enabled(), n <= 4) << n;
   EXPECT_FALSE(d.EditField(9).visible());
   EXPECT_FALSE(d.StaticText(39).visible());

@@ -30,38 +30,18 @@ TEST_F(DialogEspactTest, LayoutAsDrawn) {
   EXPECT_EQ(d.width(), 334);
   EXPECT_EQ(d.height(), 146);
   EXPECT_FALSE(d.closeBox());
-  struct Row {
-    const char* name;
-    int left, top, width, height;
-    const char* text;
-  };
-  const Row rows[] = {{"StaticText1", 18, 26, 85, 42, "Espacement\rdes aciers"},
-                      {"RadioButton1", 103, 41, 54, 20, "libre"},
-                      {"RadioButton2", 103, 68, 59, 20, "fixé à"},
-                      {"StaticText2", 169, 26, 85, 42, "mais avec un\rminimum de"},
-                      {"EditField1", 261, 39, 38, 22, ""},
-                      {"EditField2", 169, 67, 38, 22, ""},
-                      {"StaticText3", 214, 70, 25, 16, "cm"},
-                      {"StaticText4", 305, 42, 25, 16, "cm"},
-                      {"PushButton1", 60, 113, 75, 20, "D'accord"},
-                      {"PushButton2", 203, 113, 75, 20, "Annuler"}};
-  ASSERT_EQ(d.controls().size(), std::size(rows));
-  for (std::size_t i = 0; i < std::size(rows); ++i) {
-    const Control& c = *d.controls()[i];
-    EXPECT_EQ(c.name(), rows[i].name);
-    EXPECT_EQ(c.tabIndex(), static_cast<int>(i));
-    EXPECT_EQ(c.left(), rows[i].left) << c.name();
-    EXPECT_EQ(c.top(), rows[i].top) << c.name();
-    EXPECT_EQ(c.width(), rows[i].width) << c.name();
-    EXPECT_EQ(c.height(), rows[i].height) << c.name();
-    EXPECT_EQ(c.parent(), nullptr);
-  }
-  EXPECT_EQ(d.StaticText1().text(), rows[0].text);
-  EXPECT_EQ(d.RadioButton1().caption(), rows[1].text);
-  EXPECT_EQ(d.RadioButton2().caption(), rows[2].text);
-  EXPECT_EQ(d.StaticText2().text(), rows[3].text);
-  EXPECT_EQ(d.StaticText3().text(), "cm");
-  EXPECT_EQ(d.StaticText4().text(), "cm");
+  const testsupport::LayoutRow rows[] = {{"StaticText1", 18, 26, 85, 42, "Espacement\rdes aciers"},
+                                         {"RadioButton1", 103, 41, 54, 20, "libre"},
+                                         {"RadioButton2", 103, 68, 59, 20, "fixé à"},
+                                         {"StaticText2", 169, 26, 85, 42, "mais avec un\rminimum de"},
+                                         {"EditField1", 261, 39, 38, 22},
+                                         {"EditField2", 169, 67, 38, 22},
+                                         {"StaticText3", 214, 70, 25, 16, "cm"},
+                                         {"StaticText4", 305, 42, 25, 16, "cm"},
+                                         {"PushButton1", 60, 113, 75, 20, "D'accord"},
+                                         {"PushButton2", 203, 113, 75, 20, "Annuler"}};
+  testsupport::expectLayout(d, rows);
+  for (const auto& c : d.controls()) EXPECT_EQ(c->parent(), nullptr) << c->name();
   EXPECT_EQ(d.defaultButton(), &d.PushButton1());
   EXPECT_EQ(d.cancelButton(), &d.PushButton2());
 }

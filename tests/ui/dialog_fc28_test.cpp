@@ -32,29 +32,12 @@ TEST_F(DialogFc28Test, LayoutAsDrawn) {
   EXPECT_EQ(d.width(), 193);
   EXPECT_EQ(d.height(), 93);
   EXPECT_FALSE(d.closeBox());
-  struct Row {
-    const char* name;
-    int left, top, width, height;
-  };
-  const Row rows[] = {{"StaticText1", 31, 24, 48, 16},
-                      {"EditField1", 84, 21, 35, 22},
-                      {"StaticText2", 128, 24, 33, 16},
-                      {"PushButton1", 15, 61, 75, 20},
-                      {"PushButton2", 104, 61, 75, 20}};
-  ASSERT_EQ(d.controls().size(), std::size(rows));
-  for (std::size_t i = 0; i < std::size(rows); ++i) {
-    const Control& c = *d.controls()[i];
-    EXPECT_EQ(c.name(), rows[i].name);
-    EXPECT_EQ(c.tabIndex(), static_cast<int>(i));
-    EXPECT_EQ(c.left(), rows[i].left) << c.name();
-    EXPECT_EQ(c.top(), rows[i].top) << c.name();
-    EXPECT_EQ(c.width(), rows[i].width) << c.name();
-    EXPECT_EQ(c.height(), rows[i].height) << c.name();
-  }
-  EXPECT_EQ(d.StaticText1().text(), "Fc28 =");
-  EXPECT_EQ(d.StaticText2().text(), "MPa");
-  EXPECT_EQ(d.PushButton1().caption(), "D'accord");
-  EXPECT_EQ(d.PushButton2().caption(), "Annuler");
+  const testsupport::LayoutRow rows[] = {{"StaticText1", 31, 24, 48, 16, "Fc28 ="},
+                                         {"EditField1", 84, 21, 35, 22},
+                                         {"StaticText2", 128, 24, 33, 16, "MPa"},
+                                         {"PushButton1", 15, 61, 75, 20, "D'accord"},
+                                         {"PushButton2", 104, 61, 75, 20, "Annuler"}};
+  testsupport::expectLayout(d, rows);
   EXPECT_TRUE(d.PushButton1().isDefault());
   EXPECT_TRUE(d.PushButton2().isCancel());
 }

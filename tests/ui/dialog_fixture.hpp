@@ -8,6 +8,7 @@
 #include "design/bael.hpp"
 #include "design/module1.hpp"
 #include "support/headless_test.hpp"
+#include "support/layout.hpp"
 #include "support/program_state.hpp"
 #include "ui/dialog_adispo.hpp"
 #include "ui/dialog_attentes.hpp"

@@ -31,28 +31,16 @@ TEST_F(DialogMHTest, LayoutAsDrawn) {
   EXPECT_EQ(d.width(), 270);
   EXPECT_EQ(d.height(), 176);
   EXPECT_FALSE(d.closeBox());
-  struct Row {
-    const char* name;
-    int left, top, width, height;
-  };
-  const Row rows[] = {{"CheckBox1", 31, 14, 205, 19},    {"StaticText1", 31, 106, 127, 20},
-                      {"EditField1", 168, 104, 57, 22},  {"PushButton1", 40, 143, 75, 20},
-                      {"PushButton2", 159, 143, 75, 20}, {"StaticText2", 14, 38, 245, 55}};
-  ASSERT_EQ(d.controls().size(), std::size(rows));
-  for (std::size_t i = 0; i < std::size(rows); ++i) {
-    const Control& c = *d.controls()[i];
-    EXPECT_EQ(c.name(), rows[i].name);
-    EXPECT_EQ(c.tabIndex(), static_cast<int>(i));
-    EXPECT_EQ(c.left(), rows[i].left) << c.name();
-    EXPECT_EQ(c.top(), rows[i].top) << c.name();
-    EXPECT_EQ(c.width(), rows[i].width) << c.name();
-    EXPECT_EQ(c.height(), rows[i].height) << c.name();
-  }
-  EXPECT_EQ(d.CheckBox1().caption(), "Prise en compte de la butée.");
-  EXPECT_EQ(d.StaticText1().text(), "Coef. de frottement\rterre / massif =");
-  EXPECT_EQ(d.StaticText2().text(),
-            "ATTENTION, pour tenir compte de la butée, le massif doit être coulé à pleine fouille et entièrement "
-            "dans le bon sol.");
+  const testsupport::LayoutRow rows[] = {
+      {"CheckBox1", 31, 14, 205, 19, "Prise en compte de la butée."},
+      {"StaticText1", 31, 106, 127, 20, "Coef. de frottement\rterre / massif ="},
+      {"EditField1", 168, 104, 57, 22},
+      {"PushButton1", 40, 143, 75, 20},
+      {"PushButton2", 159, 143, 75, 20},
+      {"StaticText2", 14, 38, 245, 55,
+       "ATTENTION, pour tenir compte de la butée, le massif doit être coulé à pleine fouille et entièrement dans le "
+       "bon sol."}};
+  testsupport::expectLayout(d, rows);
   EXPECT_TRUE(d.PushButton1().isDefault());
   EXPECT_TRUE(d.PushButton2().isCancel());
 }

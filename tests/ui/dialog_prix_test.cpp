@@ -28,27 +28,13 @@ TEST_F(DialogPrixTest, LayoutAsDrawn) {
   EXPECT_EQ(d.height(), 134);
   EXPECT_FALSE(d.resizable());
   EXPECT_FALSE(d.closeBox());
-  struct Row {
-    const char* name;
-    int left, top, width, height;
-  };
-  const Row rows[] = {{"StaticText1", 15, 23, 157, 16}, {"EditField1", 170, 20, 80, 22},
-                      {"StaticText2", 15, 51, 157, 16}, {"EditField2", 170, 48, 80, 22},
-                      {"PushButton1", 41, 101, 75, 20}, {"PushButton2", 147, 101, 75, 20}};
-  ASSERT_EQ(d.controls().size(), std::size(rows));
-  for (std::size_t i = 0; i < std::size(rows); ++i) {
-    const Control& c = *d.controls()[i];
-    EXPECT_EQ(c.name(), rows[i].name);
-    EXPECT_EQ(c.tabIndex(), static_cast<int>(i));
-    EXPECT_EQ(c.left(), rows[i].left) << c.name();
-    EXPECT_EQ(c.top(), rows[i].top) << c.name();
-    EXPECT_EQ(c.width(), rows[i].width) << c.name();
-    EXPECT_EQ(c.height(), rows[i].height) << c.name();
-  }
-  EXPECT_EQ(d.StaticText1().text(), "Prix du béton en F/m3 =");
-  EXPECT_EQ(d.StaticText2().text(), "Prix des aciers en F/kg =");
-  EXPECT_EQ(d.PushButton1().caption(), "D'accord");
-  EXPECT_EQ(d.PushButton2().caption(), "Annuler");
+  const testsupport::LayoutRow rows[] = {{"StaticText1", 15, 23, 157, 16, "Prix du béton en F/m3 ="},
+                                         {"EditField1", 170, 20, 80, 22},
+                                         {"StaticText2", 15, 51, 157, 16, "Prix des aciers en F/kg ="},
+                                         {"EditField2", 170, 48, 80, 22},
+                                         {"PushButton1", 41, 101, 75, 20, "D'accord"},
+                                         {"PushButton2", 147, 101, 75, 20, "Annuler"}};
+  testsupport::expectLayout(d, rows);
   EXPECT_EQ(d.defaultButton(), &d.PushButton1());
   EXPECT_EQ(d.cancelButton(), &d.PushButton2());
 }
