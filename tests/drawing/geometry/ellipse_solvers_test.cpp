@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/model/records.hpp"
 #include "support/headless_test.hpp"
+#include "support/point_assertions.hpp"
 
 namespace {
 
@@ -25,8 +27,7 @@ TEST_F(EllipseSolversTest, PerpendicularFootAtTheEndOfTheMajorAxis) {
   po.xc = 200;
   po.yc = 150;
   PO_Resolution(400, 150, 290, 160, 1e-13);
-  EXPECT_NEAR(po.PO_solx, 300, 1e-9);
-  EXPECT_NEAR(po.PO_soly, 150, 1e-9);
+  EXPECT_POINT_NEAR((Point{po.PO_solx, po.PO_soly}), (Point{300, 150}), testsupport::kSolverTolerance);
   EXPECT_EQ(po.x1, 200);  // the given point, relative to the centre
   EXPECT_EQ(po.y1, 0);
   EXPECT_EQ(hb->beeps, 0);
@@ -36,14 +37,13 @@ TEST_F(EllipseSolversTest, TangentPointOfACircle) {
   Tang_OvalState& to = Tang_Oval();
   to.a = 50;
   to.b = 50;
+  const Point tangent{25, 43.30127018922193};
   TO_Resolution(100, 0, 30, 40, 1e-13);
-  EXPECT_NEAR(to.TO_solx, 25, 1e-9);
-  EXPECT_NEAR(to.TO_soly, 43.30127018922193, 1e-9);
+  EXPECT_POINT_NEAR((Point{to.TO_solx, to.TO_soly}), tangent, testsupport::kSolverTolerance);
   EXPECT_EQ(hb->beeps, 0);
   // The answer starts the next solve.
   TO_Resolution(100, 0, to.TO_solx, to.TO_soly, 1e-13);
-  EXPECT_NEAR(to.TO_solx, 25, 1e-9);
-  EXPECT_NEAR(to.TO_soly, 43.30127018922193, 1e-9);
+  EXPECT_POINT_NEAR((Point{to.TO_solx, to.TO_soly}), tangent, testsupport::kSolverTolerance);
 }
 
 TEST_F(EllipseSolversTest, SingularFirstStepKeepsTheEntryValue) {

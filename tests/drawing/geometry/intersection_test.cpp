@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "drawing/geometry/geometrie.hpp"
+#include "support/point_assertions.hpp"
 
 namespace {
 
@@ -21,6 +23,7 @@ class IntersectionTest : public ::testing::Test {
   bool untouched() const { return Geometrie().CX1 == -111 && Geometrie().CY1 == -222; }
   double cx() const { return Geometrie().CX1; }
   double cy() const { return Geometrie().CY1; }
+  Point point() const { return {cx(), cy()}; }
 };
 
 TEST_F(IntersectionTest, CrossingSegments) {
@@ -75,6 +78,26 @@ TEST_F(IntersectionTest, ParallelLines) {
   // Pairs are tried in order: (1,3), (1,4), (2,3), (2,4).
   EXPECT_TRUE(Intersection_Ligne_Ligne(0, 0, 10, 0, 20, 0, 0, 0));
   EXPECT_EQ(cx(), 0);
+}
+
+TEST_F(IntersectionTest, EachCrossingLiesOnBothLines) {
+  struct Case {
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+  };
+  const Case cases[] = {
+      {0.1, 0.3, 0.7, 1.9, -5, 0.3, 5, 0.7},
+      {12.5, -3.25, 40.125, 88.5, -7, 60.75, 95.5, 2.125},
+      {0, 0, 0.001, 10, -5, 5, 5, 6},                    // steep
+      {3.3, 7.7, 3.3, -2.2, -1, -1, 9, 4.5},             // vertical
+      {-20, 33.3, 80, 33.3, 10.01, -50, 10.02, 90},      // horizontal against nearly vertical
+      {500.5, 250.25, 700.75, 251.5, 600, 0, 610, 900},  // far from the origin
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Intersection_Ligne_Ligne(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4)) << c.x1 << ", " << c.y1;
+    const std::vector<Point> crossings{point()};
+    EXPECT_CROSSINGS_ON_BOTH(crossings, testsupport::lineThrough(c.x1, c.y1, c.x2, c.y2),
+                             testsupport::lineThrough(c.x3, c.y3, c.x4, c.y4), testsupport::kCrossingTolerance);
+  }
 }
 
 TEST_F(IntersectionTest, EquationLineAgainstSegment) {
@@ -162,8 +185,7 @@ TEST_F(IntersectionTest, PointsEqualWithinTolerance) {
 TEST_F(IntersectionTest, RotationTurnsClockwiseOnThePage) {
   // A quarter turn takes +x to +y, below the centre on the page.
   Rotate_Point(0, 0, 10, 0, pi_2);
-  EXPECT_NEAR(cx(), 0, 1e-12);
-  EXPECT_NEAR(cy(), 10, 1e-12);
+  EXPECT_POINT_NEAR(point(), (Point{0, 10}), testsupport::kRoundingTolerance);
   Rotate_Point(5, 5, 5, 5, 1.234);
   EXPECT_EQ(cx(), 5);
   EXPECT_EQ(cy(), 5);
@@ -171,8 +193,10 @@ TEST_F(IntersectionTest, RotationTurnsClockwiseOnThePage) {
   double cxr = 3, cyr = -2, x = 7.5, y = 1.25, angle = -0.7;
   Rotate_Point(cxr, cyr, x, y, angle);
   double dx = x - cxr, dy = y - cyr;
-  EXPECT_NEAR(cx(), cxr + dx * std::cos(angle) - dy * std::sin(angle), 1e-12);
-  EXPECT_NEAR(cy(), cyr + dx * std::sin(angle) + dy * std::cos(angle), 1e-12);
+  EXPECT_POINT_NEAR(
+      point(),
+      (Point{cxr + dx * std::cos(angle) - dy * std::sin(angle), cyr + dx * std::sin(angle) + dy * std::cos(angle)}),
+      testsupport::kRoundingTolerance);
 }
 
 TEST_F(IntersectionTest, PointInSegmentBox) {
