@@ -7,7 +7,7 @@ namespace {
 class CalcAcierTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetBAEL();
+    testsupport::resetProgramState();
     // FeE 400, Fc28 25, a 1 m wide section of 0.5 m effective depth.
     BAELState& b = BAEL();
     b.Fbu = 0.85 * 25 / 1.5;

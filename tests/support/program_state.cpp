@@ -10,6 +10,7 @@
 #include "drawing/geometry/ellipse_solvers.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/wd_module1.hpp"
+#include "drawing/render/dessine_pointille.hpp"
 #include "takeoff/dmetre.hpp"
 #include "takeoff/printout.hpp"
 #include "takeoff/wmetre.hpp"
@@ -51,6 +52,7 @@ void resetProgramState() {
   resetGeometrie();
   resetPerp_Oval();
   resetTang_Oval();
+  resetDessine_Pointille();
 }
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 #include "drawing/geometry/detail.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/error_crash.hpp"
+#include "support/program_state.hpp"
 
 namespace {
 
@@ -14,7 +15,7 @@ using geometrie_detail::buildEdgeTable;
 
 class EdgeTableTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetGeometrie(); }
+  void SetUp() override { testsupport::resetProgramState(); }
   const TabEquaDroite& tab() const { return Geometrie().Tab_EquaDroite; }
 };
 

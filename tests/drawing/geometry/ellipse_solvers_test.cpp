@@ -7,6 +7,7 @@
 #include "drawing/model/records.hpp"
 #include "support/headless_test.hpp"
 #include "support/point_assertions.hpp"
+#include "support/program_state.hpp"
 
 namespace {
 
@@ -14,8 +15,7 @@ class EllipseSolversTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetPerp_Oval();
-    resetTang_Oval();
+    testsupport::resetProgramState();
   }
 };
 

@@ -12,6 +12,7 @@
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/objet_dessin.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
 
 namespace {
 
@@ -63,7 +64,7 @@ class GeometrieObjetsTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetGeometrie();
+    testsupport::resetProgramState();
   }
   // Exactly one crash report, naming the error kind and the location.
   void expectCrash(const std::string& kind, const std::string& location) {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/program_state.hpp"
+
 namespace {
 
 using namespace geometrie_const;
@@ -14,7 +16,7 @@ const double NaN = std::numeric_limits<double>::quiet_NaN();
 
 class GeometrieTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetGeometrie(); }
+  void SetUp() override { testsupport::resetProgramState(); }
 };
 
 TEST_F(GeometrieTest, DistanceOfPoints) {

@@ -7,6 +7,7 @@
 
 #include "drawing/geometry/geometrie.hpp"
 #include "support/point_assertions.hpp"
+#include "support/program_state.hpp"
 
 namespace {
 
@@ -14,7 +15,7 @@ using namespace geometrie_const;
 
 class IntersectionTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetGeometrie(); }
+  void SetUp() override { testsupport::resetProgramState(); }
   // Marks the point result so that a call that must not write it shows.
   void mark() {
     Geometrie().CX1 = -111;

@@ -11,6 +11,7 @@
 
 #include "drawing/geometry/detail.hpp"
 #include "drawing/geometry/geometrie.hpp"
+#include "support/program_state.hpp"
 
 namespace {
 
@@ -34,7 +35,7 @@ Box boxOf(const std::vector<Point>& P) {
 
 class PointInOutlineTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetGeometrie(); }
+  void SetUp() override { testsupport::resetProgramState(); }
 
   // Builds the table for the outline, then tests the point; the box is the outline's own.
   bool inside(const std::vector<Point>& P, double x, double y) {

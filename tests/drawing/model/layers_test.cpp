@@ -3,6 +3,7 @@
 #include "drawing/model/wd_module1.hpp"
 #include "platform/headless/recording_graphics.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
 
 namespace {
 
@@ -10,7 +11,7 @@ class LayerTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetWDModule1();
+    testsupport::resetProgramState();
     WDModule1().SetPalStandart();
   }
   static const platform::RecordingGraphics& swatch(const Layer& l) {

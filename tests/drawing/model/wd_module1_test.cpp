@@ -3,6 +3,7 @@
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/pldrx_prefs.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
 
 namespace {
 
@@ -15,7 +16,7 @@ class WDModule1Test : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetWDModule1();
+    testsupport::resetProgramState();
   }
 };
 

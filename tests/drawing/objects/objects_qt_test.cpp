@@ -14,6 +14,7 @@
 #include "drawing/objects/objet_string.hpp"
 #include "drawing/render/dessine_pointille.hpp"
 #include "platform/qt/qt_graphics.hpp"
+#include "support/program_state.hpp"
 
 namespace {
 
@@ -26,11 +27,10 @@ bool white(QRgb c) { return qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250; 
 class ObjectsQt : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetWDModule1();
+    testsupport::resetProgramState();
     WDModule1().SetPalStandart();
-    resetDessine_Pointille();
   }
-  void TearDown() override { resetWDModule1(); }
+  void TearDown() override { testsupport::resetProgramState(); }
 };
 
 TEST_F(ObjectsQt, ThickDashedRoundCappedLineAndRotatedText) {

@@ -17,6 +17,7 @@
 #include "platform/headless/recording_graphics.hpp"
 #include "platform/text.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
 
 // A drawing document as the objects see it.
 class DocumentDeTest : public WDessin_Base {};
@@ -25,13 +26,11 @@ class ObjetsTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetWDModule1();
+    testsupport::resetProgramState();
     WDModule1().SetPalStandart();
-    resetGeometrie();
-    resetDessine_Pointille();
   }
   void TearDown() override {
-    resetWDModule1();
+    testsupport::resetProgramState();
     HeadlessTest::TearDown();
   }
 

@@ -6,6 +6,7 @@
 
 #include "platform/headless/recording_graphics.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
 
 namespace {
 
@@ -15,7 +16,7 @@ class DessinePointilleTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetDessine_Pointille();
+    testsupport::resetProgramState();
   }
   void start(double dl1, double de1, double dl2, double de2) {
     TPointille p;
