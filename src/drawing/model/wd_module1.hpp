@@ -78,6 +78,8 @@ struct WDModule1State {
 
   // Fills mColors with the 256 entries of the standard palette.
   void SetPalStandart();
+
+  friend bool operator==(const WDModule1State&, const WDModule1State&) = default;
 };
 
 WDModule1State& WDModule1();

@@ -4,6 +4,7 @@
 #include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
 
 namespace fs = std::filesystem;
 
@@ -15,7 +16,7 @@ class PrefImportTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetWDModule1();
+    testsupport::resetProgramState();
     Init_Defauts_PLDRX();
     defaults = WDModule1();
   }
@@ -28,25 +29,8 @@ class PrefImportTest : public HeadlessTest {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
   }
-  // Settings equal to the built-in defaults, texture tiles and libraries included.
-  void expectDefaults() {
-    const WDModule1State& m = WDModule1();
-    EXPECT_EQ(m.Cote_L1, defaults.Cote_L1);
-    EXPECT_EQ(m.Cote_Fleche, defaults.Cote_Fleche);
-    EXPECT_EQ(m.Cote_TextFont, defaults.Cote_TextFont);
-    EXPECT_EQ(m.G_Pas_Grille, defaults.G_Pas_Grille);
-    EXPECT_EQ(m.G_Echelle, defaults.G_Echelle);
-    EXPECT_EQ(m.G_Unite, defaults.G_Unite);
-    EXPECT_EQ(m.G_RoundPen, defaults.G_RoundPen);
-    EXPECT_EQ(m.PTTA_Fleche, defaults.PTTA_Fleche);
-    EXPECT_EQ(m.PTTA_TextFont, defaults.PTTA_TextFont);
-    EXPECT_EQ(m.Tab_ConstrainAngle, defaults.Tab_ConstrainAngle);
-    EXPECT_EQ(m.Tab_Pointille, defaults.Tab_Pointille);
-    EXPECT_EQ(m.Tab_Fleche, defaults.Tab_Fleche);
-    EXPECT_EQ(m.Tab_Hachure, defaults.Tab_Hachure);
-    EXPECT_EQ(m.Tab_Textures, defaults.Tab_Textures);
-    EXPECT_EQ(m.mColors, defaults.mColors);
-  }
+  // Every setting as the built-in defaults left it.
+  void expectDefaults() { EXPECT_TRUE(WDModule1() == defaults) << "a setting differs from its default"; }
   WDModule1State defaults;
 };
 
