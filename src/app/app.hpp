@@ -8,7 +8,7 @@
 
 class App1 {
  public:
-  App1() { Constructor(); }
+  App1() = default;
   App1(const App1&) = delete;
   App1& operator=(const App1&) = delete;
 
@@ -64,8 +64,6 @@ class App1 {
   // file when one is found.
   void Lit_Pref_PLDRX();
   void Init_Defauts_PLDRX();
-
-  void Constructor() {}
 
   // Binds the 23 commands to their items by name, "Quitter" to Quit() and
   // the enabling handler to the menu bar's enabling pass.

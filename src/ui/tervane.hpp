@@ -178,13 +178,11 @@ class Tervane : public platform::Window {
 
   // Control event handlers.
   void PushButton1_Action();
-  void PushButton2_Action();
   void PopupMenu1_Change();
   void PushButton3_Action();
   void PopupMenu2_Change();
   void PopupMenu3_Change();
   void Canvas2_Paint(platform::Graphics& g);
-  void PushButton4_Action();
   void CheckBox1_Action();
   void CheckBox1_Open();
   void EditField16_TextChange();
