@@ -11,26 +11,26 @@ namespace {
 
 // A foundation of the given type (0 isolated footing, 1 strip footing, 2 to
 // 5 pile cap on 1 to 4 piles) and plan-shape rule, as typed into the form.
-struct Formulaire {
+struct Form {
   int type;
-  int regle;
+  int rule;
   testsupport::TypedJob job;
 };
 
-Tervane& preparer(const Formulaire& f) {
+Tervane& prepare(const Form& f) {
   platform::installHeadless();
   platform::setDecimalSeparator('.');
   testsupport::resetProgramState();
   testsupport::useStandardOptions(f.type >= 2 ? 25 : 20);
   Tervane& w = tervane();
   w.PopupMenu1.setListIndex(f.type);
-  w.PopupMenu2.setListIndex(f.regle);
+  w.PopupMenu2.setListIndex(f.rule);
   testsupport::typeJob(w, f.job);
   return w;
 }
 
-void courir(benchmark::State& state, const Formulaire& f) {
-  Tervane& w = preparer(f);
+void run(benchmark::State& state, const Form& f) {
+  Tervane& w = prepare(f);
   for (auto _ : state) {
     // Every run starts from the typed form: no imposed sizes (a strip
     // footing is designed per metre run, B = 1).
@@ -46,68 +46,68 @@ void courir(benchmark::State& state, const Formulaire& f) {
 }
 
 void BM_SemelleIsoleeEconomiqueMH(benchmark::State& state) {
-  courir(state, {0,
-                 2,
-                 {.G = {"0.5", "0.05", ""},
-                  .Q = {"0.2", "", ""},
-                  .Wn = {"", "0.08", "0.03"},
-                  .a = "0.4",
-                  .b = "0.3",
-                  .feE = "400",
-                  .q = "0.2"}});
+  run(state, {0,
+              2,
+              {.G = {"0.5", "0.05", ""},
+               .Q = {"0.2", "", ""},
+               .Wn = {"", "0.08", "0.03"},
+               .a = "0.4",
+               .b = "0.3",
+               .feE = "400",
+               .q = "0.2"}});
 }
 BENCHMARK(BM_SemelleIsoleeEconomiqueMH)->Unit(benchmark::kMicrosecond);
 
 void BM_SemelleFilante(benchmark::State& state) {
-  courir(state, {1, 0, {.G = {"0.15", "", ""}, .Q = {"0.05", "", ""}, .a = "0.2", .b = "1", .feE = "400", .q = "0.2"}});
+  run(state, {1, 0, {.G = {"0.15", "", ""}, .Q = {"0.05", "", ""}, .a = "0.2", .b = "1", .feE = "400", .q = "0.2"}});
 }
 BENCHMARK(BM_SemelleFilante)->Unit(benchmark::kMicrosecond);
 
-void BM_SemelleIsoleeCentree(benchmark::State& state) { courir(state, {0, 0, testsupport::kStandardFooting}); }
+void BM_SemelleIsoleeCentree(benchmark::State& state) { run(state, {0, 0, testsupport::kStandardFooting}); }
 BENCHMARK(BM_SemelleIsoleeCentree)->Unit(benchmark::kMicrosecond);
 
 void BM_Pieux1(benchmark::State& state) {
-  courir(state,
-         {2, 0, {.G = {"0.8", "", ""}, .Q = {"0.3", "", ""}, .a = "0.4", .b = "0.4", .shaft = "0.6", .feE = "400"}});
+  run(state,
+      {2, 0, {.G = {"0.8", "", ""}, .Q = {"0.3", "", ""}, .a = "0.4", .b = "0.4", .shaft = "0.6", .feE = "400"}});
 }
 BENCHMARK(BM_Pieux1)->Unit(benchmark::kMicrosecond);
 
 void BM_Pieux2(benchmark::State& state) {
-  courir(state, {3,
-                 0,
-                 {.G = {"0.8", "", ""},
-                  .Q = {"0.3", "", ""},
-                  .a = "0.4",
-                  .b = "0.4",
-                  .shaft = "0.5",
-                  .soil = "1.8",
-                  .feE = "400"}});
+  run(state, {3,
+              0,
+              {.G = {"0.8", "", ""},
+               .Q = {"0.3", "", ""},
+               .a = "0.4",
+               .b = "0.4",
+               .shaft = "0.5",
+               .soil = "1.8",
+               .feE = "400"}});
 }
 BENCHMARK(BM_Pieux2)->Unit(benchmark::kMicrosecond);
 
 void BM_Pieux3(benchmark::State& state) {
-  courir(state, {4,
-                 0,
-                 {.G = {"1.2", "", ""},
-                  .Q = {"0.4", "", ""},
-                  .a = "0.4",
-                  .b = "0.4",
-                  .shaft = "0.5",
-                  .soil = "1.5",
-                  .feE = "400"}});
+  run(state, {4,
+              0,
+              {.G = {"1.2", "", ""},
+               .Q = {"0.4", "", ""},
+               .a = "0.4",
+               .b = "0.4",
+               .shaft = "0.5",
+               .soil = "1.5",
+               .feE = "400"}});
 }
 BENCHMARK(BM_Pieux3)->Unit(benchmark::kMicrosecond);
 
 void BM_Pieux4(benchmark::State& state) {
-  courir(state, {5,
-                 0,
-                 {.G = {"1.6", "", ""},
-                  .Q = {"0.5", "", ""},
-                  .a = "0.4",
-                  .b = "0.4",
-                  .shaft = "0.5",
-                  .soil = "1.5",
-                  .feE = "400"}});
+  run(state, {5,
+              0,
+              {.G = {"1.6", "", ""},
+               .Q = {"0.5", "", ""},
+               .a = "0.4",
+               .b = "0.4",
+               .shaft = "0.5",
+               .soil = "1.5",
+               .feE = "400"}});
 }
 BENCHMARK(BM_Pieux4)->Unit(benchmark::kMicrosecond);
 
