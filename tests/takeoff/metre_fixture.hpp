@@ -12,6 +12,7 @@
 #include "platform/headless/headless_backend.hpp"
 #include "platform/headless/recording_graphics.hpp"
 #include "support/headless_test.hpp"
+#include "support/program_state.hpp"
 #include "takeoff/dmetre.hpp"
 #include "takeoff/printout.hpp"
 #include "takeoff/wmetre.hpp"
@@ -55,17 +56,11 @@ class MetreTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    resetAll();
+    testsupport::resetProgramState();
   }
   void TearDown() override {
-    resetAll();
+    testsupport::resetProgramState();
     HeadlessTest::TearDown();
-  }
-  static void resetAll() {
-    resetDMetre();
-    resetWMetre();
-    metre::resetPrinterDialog();
-    resetModule1();
   }
 
   // Types the entry line and presses the button.

@@ -16,6 +16,7 @@
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
+#include "support/program_state.hpp"
 #include "takeoff/dmetre.hpp"
 #include "takeoff/wmetre.hpp"
 
@@ -25,14 +26,13 @@ class QtMetre : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::setDecimalSeparator('.');
-    resetModule1();
+    testsupport::resetProgramState();
     auto owned = std::make_unique<platform::QtBackend>();
     qt = owned.get();
     platform::setBackend(std::move(owned));
   }
   void TearDown() override {
-    resetDMetre();
-    resetWMetre();
+    testsupport::resetProgramState();
     platform::setBackend(nullptr);
   }
   QWidget* widget(const platform::Control& c) { return qt->viewOf(c.window())->widgetOf(c); }

@@ -15,15 +15,15 @@
 #include "drawing/objects/objet_rrect.hpp"
 #include "drawing/render/dessine_pointille.hpp"
 #include "platform/qt/qt_graphics.hpp"
+#include "support/program_state.hpp"
 
 namespace {
 
 QColor at(const QImage& img, int x, int y) { return QColor(img.pixel(x, y)); }
 
 TEST(BoxesQt, ThickDashedOvalAndPie) {
-  resetWDModule1();
+  testsupport::resetProgramState();
   WDModule1().SetPalStandart();
-  resetDessine_Pointille();
   platform::QtPicture pic(240, 300, 32);
   platform::Graphics& g = pic.graphics();
 
