@@ -29,12 +29,16 @@ char decimalSeparator() { return g_decimalSeparator; }
 void setDecimalSeparator(char c) { g_decimalSeparator = c; }
 
 namespace {
-double leadingNumber(std::string_view text, char separator);
+double leadingNumber(std::string_view text, std::string_view separators);
 }  // namespace
 
-double toDouble(std::string_view text) { return leadingNumber(text, g_decimalSeparator); }
+double toDouble(std::string_view text) {
+  // Typed numbers take "," as well as "." whatever the locale says.
+  const char separators[] = {g_decimalSeparator, '.', ','};
+  return leadingNumber(text, std::string_view(separators, sizeof separators));
+}
 
-double val(std::string_view text) { return leadingNumber(text, '.'); }
+double val(std::string_view text) { return leadingNumber(text, "."); }
 
 std::string numberText(double x) {
   if (std::isnan(x)) return "NaN";
@@ -46,7 +50,9 @@ std::string numberText(double x) {
 }
 
 namespace {
-double leadingNumber(std::string_view text, char separator) {
+// The longest numeric prefix of the text after leading blanks. `separators`
+// are the characters read as the decimal separator.
+double leadingNumber(std::string_view text, std::string_view separators) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   std::string buf;
@@ -56,7 +62,7 @@ double leadingNumber(std::string_view text, char separator) {
     buf += text[i++];
     digits = true;
   }
-  if (i < text.size() && (text[i] == separator || text[i] == '.')) {
+  if (i < text.size() && separators.find(text[i]) != std::string_view::npos) {
     ++i;
     buf += '.';
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
@@ -79,6 +85,40 @@ double leadingNumber(std::string_view text, char separator) {
   // strtod reads '.' whatever the C locale is, since the program never calls setlocale.
   return std::strtod(buf.c_str(), nullptr);
 }
+
+// The decimal digits of |x| (x finite) as the shortest text that reads back
+// as x: digits "d1d2...dk" and the place of the decimal point, counted in
+// digits from the left (0 puts it before d1, a negative place adds zeros).
+struct Decimal {
+  std::string digits;
+  int point = 0;
+};
+
+Decimal shortestDecimal(double x) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+  const std::string text(buf, r.ptr);  // "d.ddde+XX" or "de-XX"
+  const std::size_t e = text.find('e');
+  Decimal d;
+  for (std::size_t i = 0; i < e; ++i)
+    if (text[i] != '.') d.digits += text[i];
+  d.point = std::atoi(text.c_str() + e + 1) + 1;
+  return d;
+}
+
+// Adds one unit in the last place of a string of decimal digits; a carry out
+// of the first digit prepends a "1".
+void incrementDigits(std::string& digits) {
+  for (std::size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
 }  // namespace
 
 std::string formatMask(double x, std::string_view mask) {
@@ -96,22 +136,33 @@ std::string formatMask(double x, std::string_view mask) {
   for (char c : intPart)
     if (c == '0') ++minIntDigits;
 
-  // Round half away from zero at the requested decimals, in integer units.
-  double scale = std::pow(10.0, decimals);
-  double scaled = std::round(std::fabs(x) * scale);
-  bool negative = x < 0 && scaled != 0.0;
-  std::string digits;
-  if (scaled < 1e18) {
-    digits = std::to_string(static_cast<long long>(scaled));
+  // Halves are rounded away from zero on the shortest decimal text of x,
+  // the digits the engineer typed (0.285 is 0.28499999999999998 in binary
+  // and still rounds to .29), never on the binary value scaled by a power of
+  // ten, which can overflow.
+  const Decimal d = shortestDecimal(x);
+  std::string whole, frac;
+  if (d.point <= 0) {
+    frac = std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
+  } else if (static_cast<std::size_t>(d.point) >= d.digits.size()) {
+    whole = d.digits + std::string(static_cast<std::size_t>(d.point) - d.digits.size(), '0');
   } else {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", scaled);
-    digits = buf;
+    whole = d.digits.substr(0, static_cast<std::size_t>(d.point));
+    frac = d.digits.substr(static_cast<std::size_t>(d.point));
   }
-  if (static_cast<int>(digits.size()) <= decimals)
-    digits.insert(0, static_cast<std::size_t>(decimals - static_cast<int>(digits.size()) + 1), '0');
-  std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
-  std::string frac = digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+  if (static_cast<int>(frac.size()) > decimals) {
+    const bool up = frac[static_cast<std::size_t>(decimals)] >= '5';
+    frac.resize(static_cast<std::size_t>(decimals));
+    if (up) {
+      std::string all = whole + frac;
+      incrementDigits(all);
+      whole = all.substr(0, all.size() - frac.size());
+      frac = all.substr(all.size() - frac.size());
+    }
+  }
+  frac.append(static_cast<std::size_t>(decimals) - frac.size(), '0');
+  const bool negative =
+      x < 0 && (whole.find_first_not_of('0') != std::string::npos || frac.find_first_not_of('0') != std::string::npos);
   // Drop optional decimals that are zero.
   while (static_cast<int>(frac.size()) > fixedDecimals && !frac.empty() && frac.back() == '0') frac.pop_back();
   // Leading zeros of the whole part are only kept for '0' places.

@@ -19,8 +19,10 @@ char decimalSeparator();
 void setDecimalSeparator(char c);
 
 // Locale-aware text to number. Leading blanks are skipped and the longest
-// numeric prefix is read (sign, digits, the decimal separator or '.', an
-// exponent); text with no number reads as 0, as an empty field does.
+// numeric prefix is read (sign, digits, a decimal separator, an exponent);
+// the locale's separator, '.' and ',' are all read as the decimal separator,
+// so "1,5" and "1.5" read 1.5 whatever the locale. Text with no number reads
+// as 0, as an empty field does.
 double toDouble(std::string_view text);
 
 // The plain, locale-independent conversions of the framework, used by the
@@ -39,8 +41,11 @@ double val(std::string_view text);
 // or '#' places (decimals shown only when needed). The '.' of the mask prints
 // as the locale's decimal separator. With a '-' in the mask a negative value
 // gets a minus sign; a leading '#' prints no zero before the separator
-// ("-#.00" gives ".35" for 0.35, "" for 0 with "-#"). Halves round away from
-// zero. NaN and infinities print as "NaN", "INF" and "-INF".
+// ("-#.00" gives ".35" for 0.35, "" for 0 with "-#"). The rounding works on
+// the shortest decimal text that reads back as x, halves away from zero, so a
+// value rounds as it was typed (0.285 gives ".29", 1.585 gives "1.59") and
+// every finite value prints in full (1e308 gives a 1 and 308 zeros). NaN and
+// infinities print as "NaN", "INF" and "-INF".
 std::string formatMask(double x, std::string_view mask);
 
 }  // namespace platform

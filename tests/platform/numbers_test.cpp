@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace platform;
 
@@ -55,6 +56,37 @@ TEST(FormatMask, FixedDecimalsAndSigns) {
   for (const auto& c : cases) EXPECT_EQ(formatMask(c.x, c.mask), c.out) << c.x << " " << c.mask;
 }
 
+// Halves are rounded on the shortest text that reads back as the value, the
+// digits as typed: 0.285 is 0.28499999999999998 in binary and 2.675 is
+// 2.67499999999999982, yet both round up. Every finite value prints in full.
+TEST(FormatMask, RoundsHalvesAsTypedAndPrintsEveryFiniteValue) {
+  setDecimalSeparator('.');
+  struct Case {
+    double x;
+    const char* mask;
+    std::string out;
+  };
+  const Case cases[] = {
+      {0.285, "-#.00", ".29"},
+      {1.585, "-#.00", "1.59"},
+      {2.675, "-#.00", "2.68"},
+      {-0.285, "-#.00", "-.29"},
+      {0.995, "-#.00", "1.00"},
+      {9.995, "-#.00", "10.00"},
+      {-0.005, "-#.00", "-.01"},
+      {0.0049, "-#.00", ".00"},
+      {0.125, "-#.0", ".1"},
+      {1e308, "-#.00", "1" + std::string(308, '0') + ".00"},
+      {-1.7976931348623157e308, "-#", "-17976931348623157" + std::string(292, '0')},
+      {5e-324, "-#.00", ".00"},
+      {9223372036854775808.0, "-#", "9223372036854776000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatMask(c.x, c.mask), c.out) << c.x << " " << c.mask;
+  // Whole values read back as themselves, however large.
+  for (double x : {9223372036854775808.0, 1e308, -1.7976931348623157e308, 123456789012345680.0})
+    EXPECT_EQ(toDouble(formatMask(x, "-#")), x) << x;
+}
+
 TEST(FormatMask, UsesLocaleSeparator) {
   setDecimalSeparator(',');
   EXPECT_EQ(formatMask(-0.35, "-#.00"), "-,35");
@@ -73,6 +105,20 @@ TEST(ToDouble, ReadsTheNumericPrefix) {
       {"1e3", 1000}, {"2e", 2},     {"+4", 4},       {"-", 0},         {"7.", 7},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(toDouble(c.text), c.value) << c.text;
+}
+
+// A comma is read as the decimal separator whatever the locale, and so is a
+// point: "1,5" under a "." locale is 1.5, not 1.
+TEST(ToDouble, ReadsACommaOrAPointWhateverTheLocale) {
+  for (char separator : {'.', ','}) {
+    setDecimalSeparator(separator);
+    const struct {
+      const char* text;
+      double value;
+    } cases[] = {{"1,5", 1.5}, {"1.5", 1.5}, {"-,35", -0.35}, {",004", 0.004}, {"2,5e-3", 0.0025}, {"1,5,2", 1.5}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(toDouble(c.text), c.value) << c.text << " with " << separator;
+  }
+  setDecimalSeparator('.');
 }
 
 TEST(ToDouble, RoundTripsFormattedNumbers) {
