@@ -38,6 +38,18 @@ platform::MenuItem& betonItemFor(std::int64_t fc28) {
   }
 }
 
+// The first-start value of line n (1 to 33) as the file writes it: a file cut
+// short gives these for the lines it lacks. Line 25 (hooked starter bars)
+// has no first-start value and keeps the flag it has.
+std::string defaultLine(int n) {
+  static const char* const kDefaults[kLines] = {"20", "6", "8",     "10", "12", "14",  "16",  "",   "20",    "",  "",
+                                                "",   "",  "",      "10", "10", "600", "100", "15", nullptr, "0", "0",
+                                                "1",  "0", nullptr, "1",  "1",  "2",   "1",   "1",  "",      "",  "1"};
+  if (n == 20) return rtoa(0.35, 2);
+  if (n == 25) return Module1().Fl_Cros ? "1" : "0";
+  return kDefaults[n - 1];
+}
+
 // The pop-up selections restored last, so that the window's own rules for
 // the restored selections are the ones in force; the condensed-drawing box
 // is set first from the restored flag, as the foundation-type rule reads it.
@@ -80,7 +92,9 @@ void App1::Lit_Preferences() {
     Init_Preferences();
   } else {
     std::vector<std::string> lines = *read;
-    lines.resize(kLines);  // missing lines read as empty lines
+    // Lines past the end of a file cut short take their first-start values;
+    // an empty line that is there reads as 0.
+    for (int n = static_cast<int>(lines.size()) + 1; n <= kLines; ++n) lines.push_back(defaultLine(n));
     std::size_t n = 0;
     auto number = [&] { return platform::toDouble(lines[n++]); };
     auto integer = [&] { return platform::truncToInt(number()); };
@@ -159,7 +173,9 @@ std::string PreferencesText() {
   whole(static_cast<double>(m.PrixB));
   whole(static_cast<double>(b.MN));
   whole(static_cast<double>(m.Espact_utilisateur));
-  lines.push_back(rtoa(m.Coef_frot, 2));
+  // Two decimals when they hold the coefficient, every decimal it needs
+  // otherwise, so that it reads back unchanged.
+  lines.push_back(rtoaExact(m.Coef_frot, 2));
   flag(m.Norme_Din);
   flag(m.Fl_Dessin_Cond);
   flag(m.Espact_libre);

@@ -1,5 +1,7 @@
 #include "design/module1.hpp"
 
+#include <cmath>
+
 #include "platform/numbers.hpp"
 
 namespace {
@@ -17,4 +19,17 @@ std::string rtoa(double x, int n) {
     mask.append(static_cast<std::size_t>(n), '0');
   }
   return platform::formatMask(x, mask);
+}
+
+std::string rtoaExact(double x, int n) {
+  std::string text = rtoa(x, n);
+  if (!std::isfinite(x) || platform::toDouble(text) == x) return text;
+  text = platform::numberText(x);
+  for (char& c : text)
+    if (c == '.') c = platform::decimalSeparator();
+  // "0.004" is written as rtoa writes it, ".004".
+  const std::size_t zero = text[0] == '-' ? 1 : 0;
+  if (text.size() > zero + 1 && text[zero] == '0' && text[zero + 1] == platform::decimalSeparator())
+    text.erase(zero, 1);
+  return text;
 }

@@ -96,3 +96,10 @@ void resetModule1();
 // 1 in magnitude, always n decimals. rtoa(0, 0) is the empty text. NaN and
 // infinities give "NaN", "INF", "-INF".
 std::string rtoa(double x, int n);
+
+// The text that gives a typed or stored number back unchanged: rtoa(x, n)
+// when that text reads back as x, otherwise the shortest text that does, in
+// the same style (locale separator, no digit before it below 1): 0.004 with
+// 2 decimals gives ".004", not ".00", so the next reading finds the same
+// value.
+std::string rtoaExact(double x, int n);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
+#include <limits>
 
 #include "app_fixture.hpp"
 #include "drawing/model/error_crash.hpp"
@@ -52,7 +54,7 @@ TEST_F(AppTest, WrittenFileIsReadBackWithEveryValue) {
   EXPECT_EQ(r.PrixA, 3);
   EXPECT_EQ(r.PrixB, 750);
   EXPECT_EQ(r.Espact_utilisateur, 20);
-  EXPECT_DOUBLE_EQ(r.Coef_frot, 0.33);  // two decimals
+  EXPECT_DOUBLE_EQ(r.Coef_frot, 0.333);  // every decimal it needs, so that it reads back unchanged
   EXPECT_TRUE(r.Norme_Din);
   EXPECT_TRUE(r.Fl_Butee_sur_H);
   EXPECT_TRUE(r.Fl_Cros);
@@ -66,7 +68,24 @@ TEST_F(AppTest, WrittenFileIsReadBackWithEveryValue) {
   EXPECT_EQ(tervane().PopupMenu3.listIndex(), 0);
   EXPECT_EQ(r.Nb_Sem_F, -1);
   EXPECT_EQ(r.Nb_Sem_I, -1);
-  EXPECT_EQ(lines(prefPath())[19], ".33");
+  EXPECT_EQ(lines(prefPath())[19], ".333");
+}
+
+// Whatever the dialogs stored reads back equal: a saturated price, a
+// negative spacing, a coefficient with more decimals than the file's two.
+TEST_F(AppTest, ExtremeValuesReadBackEqual) {
+  start();
+  Module1State& m = Module1();
+  m.PrixA = std::numeric_limits<std::int64_t>::max();  // "1e30" typed in the prices dialog
+  m.PrixB = std::numeric_limits<std::int64_t>::min();
+  m.Stmi = -3;
+  m.Coef_frot = 1e-7;
+  quit();
+  restart();
+  EXPECT_EQ(Module1().PrixA, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(Module1().PrixB, std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(Module1().Stmi, -3);
+  EXPECT_EQ(Module1().Coef_frot, 1e-7);
 }
 
 // Read-back cases of single lines; the foundation type is a pile cap (line
@@ -152,21 +171,38 @@ TEST_F(AppTest, CondensedFlagIsShownInItsCheckBox) {
 }
 
 TEST_F(AppTest, ShortDamagedAndOutOfRangeFilesNeverStopTheStart) {
-  // A short file: the missing lines read as empty lines.
-  writePrefs("25\n6\n8\n");
+  // A short file: the lines it lacks take their first-start values, the
+  // lines it has are read.
+  writePrefs("25\n6\n\n");
   start();
-  EXPECT_EQ(Module1().AD[3], 0);
-  EXPECT_EQ(BAEL().MN, 1);  // empty factor: meganewtons, never 0
-  EXPECT_TRUE(OptionMN().checked());
-  EXPECT_TRUE(ChA_manuel().checked());
-  EXPECT_TRUE(SemellePyra().checked() || SemelleRect().checked());
+  EXPECT_EQ(Module1().AD[1], 6);
+  EXPECT_EQ(Module1().AD[2], 0);  // an empty line that is there reads 0
+  EXPECT_EQ((std::array<std::int64_t, 11>{Module1().AD[3], Module1().AD[4], Module1().AD[5], Module1().AD[6],
+                                          Module1().AD[7], Module1().AD[8], Module1().AD[9], Module1().AD[10],
+                                          Module1().AD[11], Module1().AD[12], Module1().AD[13]}),
+            (std::array<std::int64_t, 11>{10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Module1().Stmi, 10);
+  EXPECT_EQ(Module1().PrixA, 10);
+  EXPECT_EQ(Module1().PrixB, 600);
+  EXPECT_EQ(Module1().Espact_utilisateur, 15);
+  EXPECT_DOUBLE_EQ(Module1().Coef_frot, 0.35);
+  EXPECT_TRUE(Module1().Espact_libre);
+  EXPECT_EQ(BAEL().MN, 100);
+  EXPECT_TRUE(OptionT().checked());
+  EXPECT_TRUE(ChA_auto().checked());
+  EXPECT_TRUE(OptionEcran().checked());
+  EXPECT_TRUE(SemelleCoffree().checked());
+  EXPECT_TRUE(SemelleRect().checked());
+  EXPECT_EQ(tervane().PopupMenu3.listIndex(), 1);
 
-  // Binary rubbish.
+  // Binary rubbish: four lines that read as no number, the rest missing.
   testsupport::resetProgramState();
   writePrefs(std::string("\x00\xff\x13garbage\r\x7f\x80\n\n\xfe", 17));
   start();
   EXPECT_EQ(BAEL().Fc28, 20);
-  EXPECT_EQ(BAEL().MN, 1);
+  EXPECT_EQ(Module1().AD[1], 0);
+  EXPECT_EQ(Module1().AD[5], 14);
+  EXPECT_EQ(BAEL().MN, 100);
 
   // Pop-up selections outside their lists take their defaults.
   testsupport::resetProgramState();

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtoaTest,
                                            RtoaCase{std::numeric_limits<double>::quiet_NaN(), 2, "NaN"},
                                            RtoaCase{std::numeric_limits<double>::infinity(), 0, "INF"},
                                            RtoaCase{-std::numeric_limits<double>::infinity(), 3, "-INF"},
-                                           RtoaCase{1e20, 1, "100000000000000000000.0"}));
+                                           RtoaCase{1e20, 1, "100000000000000000000.0"}, RtoaCase{0.285, 2, ".29"},
+                                           RtoaCase{1.585, 2, "1.59"}));
 
 TEST(RtoaLocale, UsesTheLocaleSeparatorAndReadsBack) {
   platform::setDecimalSeparator(',');
@@ -47,6 +48,35 @@ TEST(RtoaLocale, UsesTheLocaleSeparatorAndReadsBack) {
   platform::setDecimalSeparator('.');
   for (double x : {0.35, -0.35, 12.5, 0.0}) EXPECT_DOUBLE_EQ(platform::toDouble(rtoa(x, 2)), x) << x;
   EXPECT_DOUBLE_EQ(platform::toDouble(rtoa(0, 0)), 0.0);
+}
+
+// What a field shows after "Calculer" reads back as what was typed: the
+// usual decimals when they hold the value, the shortest exact text when not.
+TEST(RtoaExact, WritesANumberBackUnchanged) {
+  platform::setDecimalSeparator('.');
+  const struct {
+    double x;
+    int n;
+    const char* text;
+  } cases[] = {{0.004, 2, ".004"},
+               {-0.004, 2, "-.004"},
+               {0.5, 2, ".50"},
+               {2.04, 2, "2.04"},
+               {2.045, 2, "2.045"},
+               {0.2, 3, ".200"},
+               {0.333, 2, ".333"},
+               {0, 2, ".00"},
+               {1e-310, 2, "1e-310"},
+               {400, 0, "400"},
+               {0.1 + 0.2, 2, ".30000000000000004"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(rtoaExact(c.x, c.n), c.text) << c.x;
+    EXPECT_EQ(platform::toDouble(rtoaExact(c.x, c.n)), c.x) << c.x;
+  }
+  platform::setDecimalSeparator(',');
+  EXPECT_EQ(rtoaExact(0.004, 2), ",004");
+  EXPECT_EQ(platform::toDouble(rtoaExact(0.004, 2)), 0.004);
+  platform::setDecimalSeparator('.');
 }
 
 TEST(DesignState, StartsAtZeroAndResets) {
