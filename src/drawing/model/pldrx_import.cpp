@@ -83,7 +83,9 @@ std::string afterFourteen(const std::string& header) {
 constexpr double kRadiansToDegrees = 57.295779513082;
 
 void dimensionFallback(WDModule1State& m) {
-  if (m.Cote_L1 + m.Cote_L2 + m.Cote_L3 == 0) {
+  // Summed in floating point: the lengths are checked for their range only
+  // once the whole file is read, and a sum of three integers could overflow.
+  if (static_cast<double>(m.Cote_L1) + static_cast<double>(m.Cote_L2) + static_cast<double>(m.Cote_L3) == 0) {
     m.Cote_L1 = 5;
     m.Cote_L2 = 15;
     m.Cote_L3 = 0;
@@ -251,6 +253,76 @@ void readLater(PrefReader& r, WDModule1State& m, double v) {
   readTextures(r, m);
 }
 
+// Every imported number within the range its use needs: a count of decimals
+// or a text size that reaches a formatter or a font, a length or step that
+// reaches a loop, any value that reaches an integer conversion. A value
+// outside its range keeps the value it had before the import (the built-in
+// one).
+template <class T>
+void within(T& value, const T& before, double lo, double hi) {
+  const double v = static_cast<double>(value);
+  if (!(v >= lo && v <= hi)) value = before;
+}
+
+void keepInRange(WDModule1State& m, const WDModule1State& before) {
+  constexpr double kLength = 1e6;  // drawing units: lengths, steps, coordinates
+  constexpr double kAngle = 3600;  // degrees
+  constexpr double kCode = 1000;   // style codes and modes
+  auto arrow = [&](TFleche& f, const TFleche& b) {
+    within(f.Type, b.Type, 0, kCode);
+    within(f.Longueur, b.Longueur, 0, kLength);
+    within(f.Angle, b.Angle, -kAngle, kAngle);
+  };
+  within(m.Cote_L1, before.Cote_L1, -kLength, kLength);
+  within(m.Cote_L2, before.Cote_L2, -kLength, kLength);
+  within(m.Cote_L3, before.Cote_L3, -kLength, kLength);
+  arrow(m.Cote_Fleche, before.Cote_Fleche);
+  within(m.Cote_Unite, before.Cote_Unite, -kLength, kLength);
+  within(m.Cote_Nb_virgule, before.Cote_Nb_virgule, 0, 20);
+  within(m.Cote_Frac_Denominator, before.Cote_Frac_Denominator, 0, kLength);
+  within(m.Cote_TextSize, before.Cote_TextSize, 0, kCode);
+  within(m.Cote_LineSize, before.Cote_LineSize, 0, kCode);
+  within(m.Cote_Tolerance, before.Cote_Tolerance, 0, kCode);
+  within(m.G_Pas_Grille, before.G_Pas_Grille, 0, kLength);
+  within(m.G_Echelle, before.G_Echelle, -kLength, kLength);
+  within(m.G_Unite, before.G_Unite, -kLength, kLength);
+  within(m.G_Unite_Angle, before.G_Unite_Angle, -kLength, kLength);
+  within(m.G_Nb_virgule, before.G_Nb_virgule, 0, 20);
+  within(m.G_Frac_Denominator, before.G_Frac_Denominator, 0, kLength);
+  within(m.PTTA_Type, before.PTTA_Type, 0, kCode);
+  arrow(m.PTTA_Fleche, before.PTTA_Fleche);
+  within(m.PTTA_TextSize, before.PTTA_TextSize, 0, kCode);
+  within(m.PTTA_LineSize, before.PTTA_LineSize, 0, kCode);
+  for (std::size_t i = 0; i < m.Tab_Pointille.size(); ++i) {
+    TPointille& p = m.Tab_Pointille[i];
+    const TPointille& b = before.Tab_Pointille[i];
+    for (auto field : {&TPointille::dl1, &TPointille::de1, &TPointille::dl2, &TPointille::de2})
+      within(p.*field, b.*field, 0, kLength);
+  }
+  for (std::size_t i = 0; i < m.Tab_Fleche.size(); ++i) arrow(m.Tab_Fleche[i], before.Tab_Fleche[i]);
+  for (std::size_t i = 0; i < m.Tab_Hachure.size(); ++i) {
+    THachure& h = m.Tab_Hachure[i];
+    const THachure& b = before.Tab_Hachure[i];
+    within(h.Angle, b.Angle, -kAngle, kAngle);
+    within(h.Space1, b.Space1, 0, kLength);
+    within(h.Space2, b.Space2, 0, kLength);
+  }
+  for (double a : m.Tab_ConstrainAngle)
+    if (!(a >= -kAngle && a <= kAngle)) {
+      m.Tab_ConstrainAngle = before.Tab_ConstrainAngle;
+      break;
+    }
+  // A tile with one point out of range keeps its previous segments and steps.
+  for (std::size_t i = 0; i < m.Tab_Textures.size(); ++i) {
+    const TTexture& t = m.Tab_Textures[i];
+    auto inRange = [&](double v) { return v >= -kLength && v <= kLength; };
+    bool ok = inRange(t.Pasdeduplication.x) && inRange(t.Pasdeduplication.y);
+    for (const TLine& l : t.TabLines)
+      ok = ok && inRange(l.Pt1.x) && inRange(l.Pt1.y) && inRange(l.Pt2.x) && inRange(l.Pt2.y);
+    if (!ok) m.Tab_Textures[i] = before.Tab_Textures[i];
+  }
+}
+
 // The preferences file to read, if any.
 std::optional<std::filesystem::path> findFile() {
   platform::Backend& b = platform::backend();
@@ -283,6 +355,7 @@ void importFile(const std::filesystem::path& path) {
   } catch (const DamagedFile&) {
     return;
   }
+  keepInRange(staged, WDModule1());
   WDModule1() = std::move(staged);
 }
 

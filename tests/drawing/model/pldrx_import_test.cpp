@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/model/wd_module1.hpp"
@@ -242,6 +244,41 @@ TEST_F(PrefImportTest, AnyFourteenCharactersThenVersionTruncatedAfterTheScale) {
     EXPECT_EQ(m.Tab_Textures[k].Pasdeduplication, (Point{0, 0})) << k;
     EXPECT_EQ(m.Tab_Textures[k].TabLines, (std::vector<TLine>{TLine{}})) << k;
   }
+}
+
+// Numbers beyond what their use takes (a text size that would reach a font,
+// decimals that would reach a formatter, values no integer conversion holds)
+// keep their built-in values; the rest of the file is imported.
+TEST_F(PrefImportTest, ValuesOutOfTheirRangeKeepTheBuiltInValues) {
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(kData / "pref_v350.txt", std::ios::binary);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  const struct {
+    int line;
+    const char* text;
+  } replaced[] = {{24, "9e18"},  {31, "1e300"}, {32, "1e9"},   {36, "9e18"},
+                  {37, "1e400"}, {46, "-3"},    {50, "1e400"}, {57, "-12"}};
+  for (const auto& r : replaced) lines[static_cast<std::size_t>(r.line - 1)] = r.text;
+  std::string text;
+  for (const auto& l : lines) text += l + "\n";
+  writeFile(prefs() / "PlandrexPrefV3.50", text);
+  Lit_Pref_PLDRX();
+  const WDModule1State& m = WDModule1();
+  EXPECT_EQ(m.Cote_L1, defaults.Cote_L1);
+  EXPECT_EQ(m.Cote_Fleche.Longueur, defaults.Cote_Fleche.Longueur);
+  EXPECT_EQ(m.Cote_Nb_virgule, defaults.Cote_Nb_virgule);
+  EXPECT_EQ(m.Cote_TextSize, defaults.Cote_TextSize);
+  EXPECT_EQ(m.Cote_LineSize, defaults.Cote_LineSize);
+  EXPECT_EQ(m.G_Nb_virgule, defaults.G_Nb_virgule);
+  EXPECT_EQ(m.G_Echelle, defaults.G_Echelle);
+  EXPECT_EQ(m.PTTA_TextSize, defaults.PTTA_TextSize);
+  // What lies within its range is read.
+  EXPECT_EQ(m.Cote_L2, 12);
+  EXPECT_EQ(m.Cote_TextFont, "Times New Roman");
+  EXPECT_EQ(m.G_Pas_Grille, 5.669);
+  EXPECT_EQ(m.PTTA_TextFont, "Geneva");
 }
 
 TEST_F(PrefImportTest, HugeCountsMarkTheFileDamagedAndKeepTheDefaults) {
