@@ -13,14 +13,14 @@ BAELState& BAEL() { return g_bael; }
 
 void resetBAEL() { g_bael = BAELState{}; }
 
-void CalcAcier(std::int64_t fissuration) {
+bool CalcAcier(std::int64_t fissuration) {
   BAELState& b = BAEL();
   b.SAI = 0;
   b.SAC = 0;
   const double mu = b.Mt_u / (b.B0 * (b.D * b.D) * b.Fbu);
   // Beyond 0.48 the section cannot be designed; a reduced moment that is not
   // a number (a section of no width or depth) cannot either.
-  if (mu > 0.48 || std::isnan(mu)) return;
+  if (mu > 0.48 || std::isnan(mu)) return false;
   PaComp(mu);
   Verif_ELS();
   if (b.Sigma_bcT > b.SB) {
@@ -30,6 +30,7 @@ void CalcAcier(std::int64_t fissuration) {
   }
   if (fissuration > 0) Elser();
   if (b.SAC < 0) b.SAC = 0;
+  return true;
 }
 
 void PaComp(double mu) {

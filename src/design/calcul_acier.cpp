@@ -29,13 +29,14 @@ void Tervane::Calcul_Acier(double Nu, double /*Ns*/) {
   }
   if (m.A[2] / 4 > m.A[1]) m.A[1] = m.A[2] / 4;
   if (m.A[1] / 4 > m.A[2]) m.A[2] = m.A[1] / 4;
-  if (PopupMenu1.listIndex() == 1) m.A[2] = std::max(799 / fe, m.A[1] * Asem / 4);
+  if (foundationKind() == FoundationKind::Strip) m.A[2] = std::max(799 / fe, m.A[1] * Asem / 4);
   StaticText18.setText(rtoa(m.A[1], 2));
   StaticText20.setText(rtoa(m.A[2], 2));
 }
 
 bool Tervane::Calcul_avec_M_et_H() {
   Module1State& m = Module1();
+  bendingNotDesignable_ = false;
   const double mu = m.Coef_frot;
   const double cc = coef_comb;
   const double a = Ap, b = Bp;
@@ -127,7 +128,9 @@ bool Tervane::Calcul_avec_M_et_H() {
   bael.B0 = Bsem;
   bael.D = Hsem - 0.05;
   bael.Dpr = 0.05;
-  CalcAcier(PopupMenu3.listIndex());
+  // A cantilever the section design cannot take keeps the strut-and-tie
+  // steel; the run warns the engineer that the height should be raised.
+  bendingNotDesignable_ = !CalcAcier(PopupMenu3.listIndex());
   if (bael.SAI > m.A[1]) m.A[1] = bael.SAI;
   if (m.A[1] / 4 > m.A[2]) m.A[2] = m.A[1] / 4;
   StaticText18.setText(rtoa(m.A[1], 2));

@@ -39,7 +39,7 @@ void retenir(Meilleur& m) {
 void Tervane::Choixacier1() {
   Module1State& s = Module1();
   auto& AI = s.AI;
-  const bool deuxPieux = PopupMenu1.listIndex() == 3;
+  const bool deuxPieux = foundationKind() == FoundationKind::TwoPiles;
   const double stmi = static_cast<double>(s.Stmi) / 100;
   Meilleur best;
   for (int i = 1; i <= kDernierDiametre; ++i) {
@@ -86,7 +86,7 @@ void Tervane::Choixacier2() {
   if (e > 0) {
     AI[1][1] = floorD((Bsem - 0.08) / e * 100) + 1;
     AI[2][1] = floorD((Asem - 0.08) / e * 100) + 1;
-    if (PopupMenu1.listIndex() == 3) AI[2][1] = AI[1][1];
+    if (foundationKind() == FoundationKind::TwoPiles) AI[2][1] = AI[1][1];
     for (int i = 1; i <= kDernierDiametre; ++i) {
       if (s.AD[i] == 0) continue;
       AI[1][2] = static_cast<double>(s.AD[i]);
@@ -114,7 +114,10 @@ void Tervane::Choixacier2() {
 void Tervane::CalLong() {
   Module1State& s = Module1();
   auto& AI = s.AI;
-  const int type = PopupMenu1.listIndex();
+  const FoundationKind kind = foundationKind();
+  // Condensed drawing tabulates footings on soil only; a pile cap keeps the
+  // anchorage of its own bars.
+  const bool condense = s.Fl_Dessin_Cond && isSoilFooting(kind);
   AI[3][1] = 0;
   AI[4][1] = 0;
   completeBarres(AI[1][1], sectionBarre(AI[1][2]), s.A[1]);
@@ -124,27 +127,29 @@ void Tervane::CalLong() {
     const double L = i == 1 ? Asem : Bsem;
     const double d = AI[i][2];
     const double ls = static_cast<double>(Cla) * d / 1000;
-    if (ls > L / 4 || s.Fl_Dessin_Cond) {
+    if (ls > L / 4 || condense) {
       AI[i][3] = L - 0.08 + 0.30 + 0.03 * (d - 10);  // hooked
     } else if (ls > L / 8) {
       AI[i][3] = L - 0.08;  // straight over the full width
-    } else if (type >= 2) {
+    } else if (isPileCap(kind)) {
       // A pile cap keeps every bar of a group at full length in its own
       // row: rows 3 and 4 hold the cap's other bars.
       AI[i][3] = L - 0.08;
     } else {
-      // Staggered: every other bar stops short at 0.71 of the side.
-      const std::int64_t n = platform::truncToInt(AI[i][1]);
-      const bool pair = n % 2 == 0;
-      AI[i][1] = static_cast<double>(pair ? n / 2 : (n + 1) / 2);
-      AI[i + 2][1] = static_cast<double>(pair ? n / 2 : (n - 1) / 2);
+      // Staggered: every other bar stops short at 0.71 of the side. The
+      // halves are worked out on the whole count in floating point, which
+      // holds every count exactly and cannot overflow.
+      const double n = std::trunc(AI[i][1]);
+      const bool pair = std::fmod(n, 2) == 0;
+      AI[i][1] = pair ? n / 2 : (n + 1) / 2;
+      AI[i + 2][1] = pair ? n / 2 : (n - 1) / 2;
       AI[i + 2][2] = d;
       AI[i][3] = L - 0.08;
       AI[i + 2][3] = 0.71 * L;
     }
   }
 
-  if (type != 0) {
+  if (kind != FoundationKind::Isolated) {
     AI[2][1] = AI[2][1] + AI[4][1];
     AI[2][3] = 1;
     AI[4][1] = 0;

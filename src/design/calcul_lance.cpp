@@ -1,36 +1,40 @@
 // The calculation run of "Calculer" and "Dessiner": reads and checks the
-// form, sizes and reinforces the foundation for the 26 load combinations,
-// keeps the governing one and completes its design.
+// form, finds the foundation's sizes over the 26 load combinations, designs
+// every combination on those sizes, keeps the governing one and completes
+// its design.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "design/bael.hpp"
 #include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "platform/backend.hpp"
+#include "platform/numbers.hpp"
 #include "ui/tervane.hpp"
 
 namespace {
 
-void dimensionner(Tervane& w, int type) {
-  switch (type) {
-    case 0:
-    case 1:
+void dimensionner(Tervane& w, FoundationKind kind) {
+  switch (kind) {
+    case FoundationKind::Isolated:
+    case FoundationKind::Strip:
       w.DimSemelle();
       break;
-    case 2:
+    case FoundationKind::OnePile:
       w.Dimsemelle_1_pieu();
       break;
-    case 3:
+    case FoundationKind::TwoPiles:
       w.Dimsemelle_2_pieux();
       break;
-    case 4:
+    case FoundationKind::ThreePiles:
       w.Dimsemelle_3_pieux();
       break;
-    case 5:
+    case FoundationKind::FourPiles:
       w.Dimsemelle_4_pieux();
       break;
-    default:
+    case FoundationKind::None:
       // No foundation type: nothing can be sized.
       w.Asem = 0;
       w.Bsem = 0;
@@ -40,27 +44,27 @@ void dimensionner(Tervane& w, int type) {
 
 // Steel of the current combination, with the service force derived from
 // the factored one.
-void armer(Tervane& w, int type) {
+void armer(Tervane& w, FoundationKind kind) {
   const double Nu = w.N_elu;
   const double Ns = w.N_elu / ((1.5 + w.coef_comb) / 2);
-  switch (type) {
-    case 0:
-    case 1:
+  switch (kind) {
+    case FoundationKind::Isolated:
+    case FoundationKind::Strip:
       w.Calcul_Acier(Nu, Ns);
       break;
-    case 2:
+    case FoundationKind::OnePile:
       w.Calcul_Acier_1_pieu(Nu, Ns);
       break;
-    case 3:
+    case FoundationKind::TwoPiles:
       w.Calcul_Acier_2_pieux(Nu, Ns);
       break;
-    case 4:
+    case FoundationKind::ThreePiles:
       w.Calcul_Acier_3_pieux(Nu, Ns);
       break;
-    case 5:
+    case FoundationKind::FourPiles:
       w.Calcul_Acier_4_pieux(Nu, Ns);
       break;
-    default:
+    case FoundationKind::None:
       break;
   }
 }
@@ -72,47 +76,122 @@ void choisirBarres(Tervane& w) {
     w.Choixacier2();
 }
 
-// A combination can be designed only with finite forces and a plan of
-// positive, finite area.
-bool planValide(const Tervane& w) {
-  const double S = w.Asem * w.Bsem;
-  return S > 0 && std::isfinite(S) && std::isfinite(w.Hsem);
+// A combination can be designed only with finite forces, a vertical force
+// that presses the foundation down and a plan of positive, finite area.
+bool chargeValide(const Tervane& w) {
+  return std::isfinite(w.N_elu) && std::isfinite(w.M_elu) && std::isfinite(w.H_elu) && w.N_elu > 0;
 }
 
-bool forcesFinies(const Tervane& w) {
-  return std::isfinite(w.N_elu) && std::isfinite(w.M_elu) && std::isfinite(w.H_elu);
+// Sizes are rounded to the centimetre; beyond this a double no longer holds
+// every centimetre and the roundings saturate: no foundation is that large.
+constexpr double kTailleMax = 1e13;
+
+bool planValide(const Tervane& w) {
+  const double S = w.Asem * w.Bsem;
+  return S > 0 && std::isfinite(S) && std::isfinite(w.Hsem) && w.Asem < kTailleMax && w.Bsem < kTailleMax &&
+         w.Hsem < kTailleMax;
+}
+
+bool positifFini(double x) { return x >= 0 && std::isfinite(x); }
+
+// Passes over the combinations on the sizes found: the sizes hold after a
+// few (a pile cap deepened a centimetre at a pass may take several).
+constexpr int kPassesSurTailles = 50;
+// Rounds of design and economic height search; the height holds at the
+// second unless the heavier footing needs larger sides.
+constexpr int kToursHauteurEco = 5;
+
+// "Combinaison 9", "Combinaisons 9, 10 et 21", "Combinaisons 1 à 12 et 21":
+// the combinations in increasing order, three or more in a row as a range.
+std::string nommerCombinaisons(std::vector<std::int64_t> liste) {
+  std::sort(liste.begin(), liste.end());
+  std::vector<std::string> parts;
+  for (std::size_t k = 0; k < liste.size();) {
+    std::size_t fin = k;
+    while (fin + 1 < liste.size() && liste[fin + 1] == liste[fin] + 1) ++fin;
+    if (fin >= k + 2) {
+      parts.push_back(std::to_string(liste[k]) + " \u00e0 " + std::to_string(liste[fin]));
+    } else {
+      for (std::size_t j = k; j <= fin; ++j) parts.push_back(std::to_string(liste[j]));
+    }
+    k = fin + 1;
+  }
+  std::string texte = liste.size() > 1 ? "Combinaisons " : "Combinaison ";
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (k > 0) texte += k + 1 == parts.size() ? " et " : ", ";
+    texte += parts[k];
+  }
+  return texte;
 }
 
 }  // namespace
 
-bool Tervane::Lance_Calcul() {
-  Module1State& m1 = Module1();
-  const int type = PopupMenu1.listIndex();
+FoundationKind Tervane::foundationKind() const { return foundationKindOf(PopupMenu1.listIndex()); }
 
+bool Tervane::Lance_Calcul() {
+  const FoundationKind kind = foundationKind();
+  startRun();
+  if (!Lit_Donnees()) {
+    endAfterInputError();
+    return false;
+  }
+  Calcul_Ancrage(BAEL().FeE);
+  Mi = 0;
+  const Sizes saisies{Asem, Bsem, Hsem};
+  keepPileValues(kind);
+  const std::array<std::string, 3> textesSaisis = showSizesWhileRunning();
+  Fl_Poteau_OK = true;
+
+  // The sizes come from the combinations designed from what was typed; the
+  // result is every combination designed on those sizes, as the engineer
+  // gets it by pressing "Calculer" again on them, so that a second press
+  // changes nothing and the steel shown covers every combination. The
+  // economic height search raises the height after the combinations were
+  // designed: they are designed again on the height it keeps.
+  bool complet = designable() && runCombinations(kind, saisies, false);
+  const bool economique = isSoilFooting(kind) && PopupMenu2.listIndex() == 2;
+  for (int tour = 0; complet && tour < kToursHauteurEco; ++tour) {
+    complet = designOnFoundSizes(kind);
+    if (!complet) break;
+    const Sizes tenues = sizesAsShown();  // the sizes every combination holds on
+    complet = completeGoverning(kind);
+    if (!complet || !economique) break;
+    foundSizes_ = Sizes{Asem, Bsem, Hsem};
+    if (sizesAsShown() == tenues) break;
+  }
+  if (complet) complet = showResults(kind);
+  endRun(complet, textesSaisis);
+  return complet;
+}
+
+// Steps 1 and 2 of a run; what one run tells the engineer once is cleared.
+void Tervane::startRun() {
+  Module1State& m1 = Module1();
   StaticText31.setText(" ...Commande et : pour stopper...");
   StaticText32.setText("");
   StaticText33.setText("");
   StaticText19.setVisible(true);
   StaticText29.setVisible(true);
   StaticText30.setVisible(true);
-
   for (int r = 0; r <= 4; ++r)
     for (int c = 1; c <= 3; ++c) m1.AI[r][c] = 0;
+  // No steel of an earlier run is priced when this one chooses no bar.
+  m1.Pda = 0;
+  message6Shown_ = false;
+  message8Shown_ = false;
+  bendingFailures_.clear();
+}
 
-  if (!Lit_Donnees()) {
-    StaticText19.setVisible(false);
-    StaticText29.setVisible(false);
-    StaticText30.setVisible(false);
-    StaticText31.setText("");
-    return false;
-  }
+void Tervane::endAfterInputError() {
+  StaticText19.setVisible(false);
+  StaticText29.setVisible(false);
+  StaticText30.setVisible(false);
+  StaticText31.setText("");
+}
 
-  Calcul_Ancrage(BAEL().FeE);
-
-  Mi = 0;
-  const double aImpose = Asem, bImpose = Bsem, hImpose = Hsem;
-
-  if (type > 1) {
+void Tervane::keepPileValues(FoundationKind kind) {
+  Module1State& m1 = Module1();
+  if (isPileCap(kind)) {
     m1.D_pieu = H_fut;
     m1.e_pieux = H_terresursemelle;
     Epaisseur_dalle = q;
@@ -121,38 +200,75 @@ bool Tervane::Lance_Calcul() {
     m1.e_pieux = 0;
     Epaisseur_dalle = 0;
   }
+}
 
-  // The imposed sizes as the input reading wrote them back: a run that ends
-  // early gives them back to the engineer.
-  const std::string saisis[3] = {EditField18.text(), EditField19.text(), EditField20.text()};
+// The result labels over the size fields take the fields' texts and the
+// fields are emptied; the texts are kept to give them back to the engineer
+// when the run does not complete.
+std::array<std::string, 3> Tervane::showSizesWhileRunning() {
+  const std::array<std::string, 3> saisis = {EditField18.text(), EditField19.text(), EditField20.text()};
   StaticText19.setText(EditField18.text());
   StaticText29.setText(EditField19.text());
   StaticText30.setText(EditField20.text());
   EditField18.setText("");
   EditField19.setText("");
   EditField20.setText("");
+  return saisis;
+}
 
-  Fl_Poteau_OK = true;
-  double aRef = 0, bRef = 0, hRef = 0, acierRef = 0;
-  bool interrompu = false;
+// The checks of the form let through a concrete strength that is not
+// positive ("Autre..." left empty, a negative one): no foundation can be
+// designed with it. (Piles closer than their diameter are refused by the
+// sizing of the caps, like any pile geometry that gives no cap.)
+bool Tervane::designable() {
+  const bool ok = BAEL().Fc28 > 0;
+  if (!ok) abandonRun(true);
+  return ok;
+}
 
-  auto abandonner = [&](bool echec) {
-    if (echec)
-      Erreur(10);
-    else
-      platform::backend().beep();
-    StaticText19.setText("");
-    StaticText29.setText("");
-    StaticText30.setText("");
-    StaticText18.setText("");
-    StaticText20.setText("");
-    Mi = 0;
-    interrompu = true;
-  };
+// The sizes of the governing combination as the size fields show them after
+// the run, which is what a second press reads back.
+Tervane::Sizes Tervane::sizesAsShown() const {
+  return Sizes{platform::toDouble(rtoa(foundSizes_.A, 2)), platform::toDouble(rtoa(foundSizes_.B, 2)),
+               platform::toDouble(rtoa(foundSizes_.H, 2))};
+}
+
+// The combinations designed on the sizes found, again on the sizes a pass
+// gives when a combination needs more on them than on its own (an eccentric
+// load lengthening side A, a pile cap deepened by its checks at an imposed
+// height), until the sizes hold.
+bool Tervane::designOnFoundSizes(FoundationKind kind) {
+  for (int passe = 0; passe < kPassesSurTailles; ++passe) {
+    const Sizes imposees = sizesAsShown();
+    if (!runCombinations(kind, imposees, true)) return false;
+    if (sizesAsShown() == imposees) break;
+  }
+  return true;
+}
+
+// One pass over the 26 combinations, each sized from `imposed` (0 = to be
+// found), reinforced and recorded; keeps the governing combination in Mi and
+// its sizes. False when the run stopped: a combination that cannot be
+// designed (message 10), the cancel key (a beep), or no governing
+// combination at all (message 10).
+bool Tervane::runCombinations(FoundationKind kind, const Sizes& imposed, bool onFoundSizes) {
+  Module1State& m1 = Module1();
+  Mi = 0;
+  Sizes ref{0, 0, 0};
+  double acierRef = 0;
+  if (onFoundSizes) {
+    bendingFailures_.clear();
+    // On the sizes the run found, a size too small for a combination is the
+    // run's own, not the engineer's: it is found again without message 6.
+    message6Shown_ = true;
+  }
 
   for (std::int64_t i = 1; i <= 26; ++i) {
     StaticText13.setText(std::to_string(i));
     StaticText13.refresh();
+    Asem = imposed.A;
+    Bsem = imposed.B;
+    Hsem = imposed.H;
 
     Calcul_Combinaison(i);
     auto& ligne = m1.TabResultat[static_cast<std::size_t>(i)];
@@ -160,8 +276,8 @@ bool Tervane::Lance_Calcul() {
     ligne[2] = M_elu;
     ligne[3] = H_elu;
 
-    if (forcesFinies(*this)) {
-      dimensionner(*this, type);
+    if (chargeValide(*this)) {
+      dimensionner(*this, kind);
     } else {
       Asem = 0;
       Bsem = 0;
@@ -172,20 +288,21 @@ bool Tervane::Lance_Calcul() {
 
     const bool echec = !planValide(*this);
     if (echec || platform::backend().userCancelled()) {
-      abandonner(echec);
-      break;
+      abandonRun(echec);
+      return false;
     }
 
-    armer(*this, type);
+    armer(*this, kind);
     ligne[7] = m1.A[1];
     ligne[8] = m1.A[2];
     Affiche_Resultats();
 
     if (M_elu != 0 || H_elu != 0) {
       if (!Calcul_avec_M_et_H()) {
-        abandonner(true);
-        break;
+        abandonRun(true);
+        return false;
       }
+      if (onFoundSizes && bendingNotDesignable_) bendingFailures_.push_back(i);
     }
 
     if (ligne[4] < Asem) ligne[4] = Asem;
@@ -198,12 +315,12 @@ bool Tervane::Lance_Calcul() {
     // Governing combination: the largest plan area (pile caps: volume),
     // then the larger steel area A(1); the earlier one on a full tie.
     double S, Sref;
-    if (type < 2) {
-      S = Asem * Bsem;
-      Sref = aRef * bRef;
-    } else {
+    if (isPileCap(kind)) {
       S = Asem * Bsem * Hsem;
-      Sref = aRef * bRef * hRef;
+      Sref = ref.A * ref.B * ref.H;
+    } else {
+      S = Asem * Bsem;
+      Sref = ref.A * ref.B;
     }
     if (S == Sref && m1.A[1] > acierRef) {
       acierRef = m1.A[1];
@@ -211,72 +328,147 @@ bool Tervane::Lance_Calcul() {
     }
     if (S > Sref) {
       acierRef = m1.A[1];
-      aRef = Asem;
-      bRef = Bsem;
-      hRef = Hsem;
+      ref = Sizes{Asem, Bsem, Hsem};
       Mi = i;
     }
 
-    Asem = aImpose;
-    Bsem = bImpose;
-    Hsem = hImpose;
+    Asem = imposed.A;
+    Bsem = imposed.B;
+    Hsem = imposed.H;
   }
 
-  if (Mi > 0) {
-    StaticText13.setText(std::to_string(Mi));
-    StaticText13.refresh();
-    Calcul_Combinaison(Mi);
-    dimensionner(*this, type);
-    armer(*this, type);
+  if (Mi == 0) {
+    abandonRun(true);
+    return false;
+  }
+  foundSizes_ = ref;
+  return true;
+}
 
+// The design of the governing combination completed: bars, edge thickness,
+// economic height, eccentric design, plain-concrete check, price.
+bool Tervane::completeGoverning(FoundationKind kind) {
+  StaticText32.setText("");
+  StaticText33.setText("");
+  StaticText13.setText(std::to_string(Mi));
+  StaticText13.refresh();
+  Calcul_Combinaison(Mi);
+  dimensionner(*this, kind);
+  armer(*this, kind);
+
+  choisirBarres(*this);
+  if (isPileCap(kind)) Choix_Aciers_Massif_Pieux();
+
+  Calcul_e();
+  Affiche_Resultats();
+
+  if (noBarChosen())
+    showNoBarMessage();
+  else if (isSoilFooting(kind) && PopupMenu2.listIndex() == 2)
+    Recherche_H_eco();
+
+  if (M_elu != 0 || H_elu != 0) {
+    if (!Calcul_avec_M_et_H()) {
+      abandonRun(true);
+      return false;
+    }
+    if (bendingNotDesignable_ &&
+        std::find(bendingFailures_.begin(), bendingFailures_.end(), Mi) == bendingFailures_.end())
+      bendingFailures_.push_back(Mi);
     choisirBarres(*this);
-    if (type > 1) Choix_Aciers_Massif_Pieux();
-
+    // The price below uses the edge thickness of the final height.
     Calcul_e();
-    Affiche_Resultats();
-
-    if (type < 2 && (m1.AI[1][2] == 0 || m1.AI[2][2] == 0))
-      Erreur(8);
-    else if (type < 2 && PopupMenu2.listIndex() == 2)
-      Recherche_H_eco();
-
-    bool complet = true;
-    if (M_elu != 0 || H_elu != 0) {
-      if (Calcul_avec_M_et_H()) {
-        choisirBarres(*this);
-        // The price below uses the edge thickness of the final height.
-        Calcul_e();
-      } else {
-        abandonner(true);
-        complet = false;
-      }
-    } else if (type < 2) {
-      Verif_contrainte_beton();
-    }
-
-    if (complet) {
-      Affiche_Resultats();
-      StaticText21.setText(rtoa(Calcul_prix(), 2));
-      PushButton2.setEnabled(true);
-      PushButton4.setEnabled(true);
-      if (type >= 3 && Sigma_sous_poteau > 1.3 * static_cast<double>(BAEL().Fc28) / 1.5) {
-        platform::backend().beep();
-        platform::backend().beep();
-        platform::MessageBoxRequest box;
-        box.message = "Contrainte sous poteau sup\u00e9rieure \u00e0 1,3*Fc28/1,5 !!";
-        platform::backend().messageBox(box);
-      }
-    }
+    if (noBarChosen()) showNoBarMessage();
+  } else if (isSoilFooting(kind)) {
+    Verif_contrainte_beton();
   }
 
-  if (interrompu) {
-    EditField18.setText(saisis[0]);
-    EditField19.setText(saisis[1]);
-    EditField20.setText(saisis[2]);
-  } else {
+  Affiche_Resultats();
+  return true;
+}
+
+// A completed design shown: its price, the two buttons, and the warnings of
+// the run. A result that is not sound ends the run as a foundation that
+// cannot be designed.
+bool Tervane::showResults(FoundationKind kind) {
+  const double prix = Calcul_prix();
+  if (!resultsAreSound(prix)) {
+    abandonRun(true);
+    return false;
+  }
+  StaticText21.setText(rtoa(prix, 2));
+  PushButton2.setEnabled(true);
+  PushButton4.setEnabled(true);
+
+  if (!bendingFailures_.empty()) {
+    platform::MessageBoxRequest box;
+    box.message = nommerCombinaisons(bendingFailures_) +
+                  " : moment r\u00e9duit sup\u00e9rieur \u00e0 0,48, la semelle ne peut pas \u00eatre calcul\u00e9e "
+                  "en flexion. Augmentez la hauteur de la semelle.";
+    platform::backend().messageBox(box);
+  }
+  if (kind >= FoundationKind::TwoPiles && Sigma_sous_poteau > 1.3 * static_cast<double>(BAEL().Fc28) / 1.5) {
+    platform::backend().beep();
+    platform::backend().beep();
+    platform::MessageBoxRequest box;
+    box.message = "Contrainte sous poteau sup\u00e9rieure \u00e0 1,3*Fc28/1,5 !!";
+    platform::backend().messageBox(box);
+  }
+  return true;
+}
+
+// The bar choice found no admissible bar for one of the two main groups.
+// (A cap's own searches of hoops or frames that find none leave them at 0,
+// as the rule states, without a message.)
+bool Tervane::noBarChosen() const {
+  const auto& AI = Module1().AI;
+  return AI[1][2] == 0 || AI[2][2] == 0;
+}
+
+void Tervane::showNoBarMessage() {
+  if (!message8Shown_) Erreur(8);
+  message8Shown_ = true;
+}
+
+// What a completed run shows and leaves for the note and the drawing: every
+// size, area, count, mass and price finite and not negative.
+bool Tervane::resultsAreSound(double prix) const {
+  const Module1State& m1 = Module1();
+  bool ok = positifFini(Asem) && positifFini(Bsem) && positifFini(Hsem) && positifFini(e) && positifFini(m1.Pda) &&
+            positifFini(prix);
+  for (double a : m1.A) ok = ok && positifFini(a);
+  for (const auto& ligne : m1.AI)
+    for (int c = 1; c <= 3; ++c) ok = ok && positifFini(ligne[static_cast<std::size_t>(c)]);
+  return ok;
+}
+
+// A run that stops before its end: message 10 for a foundation that cannot
+// be designed, one beep for the cancel key; the sizes and steel shown so far
+// are emptied.
+void Tervane::abandonRun(bool echec) {
+  if (echec)
+    Erreur(10);
+  else
+    platform::backend().beep();
+  StaticText19.setText("");
+  StaticText29.setText("");
+  StaticText30.setText("");
+  StaticText18.setText("");
+  StaticText20.setText("");
+  Mi = 0;
+}
+
+// Steps 12 and 13: the size fields take the results of a completed run, or
+// get back what the engineer typed.
+void Tervane::endRun(bool complet, const std::array<std::string, 3>& saisis) {
+  if (complet) {
     EditField18.setText(StaticText19.text());
     EditField19.setText(StaticText29.text());
     EditField20.setText(StaticText30.text());
+  } else {
+    EditField18.setText(saisis[0]);
+    EditField19.setText(saisis[1]);
+    EditField20.setText(saisis[2]);
   }
   StaticText19.setVisible(false);
   StaticText29.setVisible(false);
@@ -288,7 +480,6 @@ bool Tervane::Lance_Calcul() {
     box.message = "V\u00e9rifiez les dimensions du poteaux ou augmentez la qualit\u00e9 du b\u00e9ton !";
     platform::backend().messageBox(box);
   }
-  return !interrompu;
 }
 
 // "Calculer".

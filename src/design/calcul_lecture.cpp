@@ -31,22 +31,25 @@ bool Tervane::Lit_Donnees() {
   for (int c = 0; c <= 2; ++c) {
     for (int k = 0; k <= 4; ++k) {
       platform::EditField& champ = (*grille[k])(c);
-      TabDUZ(k, c) = platform::toDouble(champ.text()) / mn;
-      champ.setText(rtoa(TabDUZ(k, c) * mn, 2));
+      const double saisi = platform::toDouble(champ.text());
+      TabDUZ(k, c) = saisi / mn;
+      champ.setText(rtoaExact(saisi, 2));
     }
   }
 
+  // Every number is written back so that the next reading finds it again:
+  // with the usual decimals when they hold it, in full otherwise.
   Ap = platform::toDouble(EditField14.text());
-  EditField14.setText(rtoa(Ap, 2));
+  EditField14.setText(rtoaExact(Ap, 2));
   Bp = platform::toDouble(EditField15.text());
-  EditField15.setText(rtoa(Bp, 2));
+  EditField15.setText(rtoaExact(Bp, 2));
 
   // Both read before either is written back: writing the shaft field runs
   // its form rule.
   H_fut = platform::toDouble(EditField16.text());
   H_terresursemelle = platform::toDouble(EditField17.text());
-  EditField16.setText(rtoa(H_fut, 2));
-  EditField17.setText(rtoa(H_terresursemelle, 2));
+  EditField16.setText(rtoaExact(H_fut, 2));
+  EditField17.setText(rtoaExact(H_terresursemelle, 2));
 
   bael.FeE = platform::truncToInt(platform::toDouble(EditField2.text()));
   EditField2.setText(rtoa(static_cast<double>(bael.FeE), 0));
@@ -54,13 +57,13 @@ bool Tervane::Lit_Donnees() {
   bael.SS = fe / 1.15;
 
   q = platform::toDouble(EditField3.text());
-  EditField3.setText(rtoa(q, 3));
+  EditField3.setText(rtoaExact(q, 3));
 
   platform::EditField* imposes[3] = {&EditField18, &EditField19, &EditField20};
   double* valeurs[3] = {&Asem, &Bsem, &Hsem};
   for (int i = 0; i < 3; ++i) {
     *valeurs[i] = imposes[i]->text().empty() ? 0.0 : platform::toDouble(imposes[i]->text());
-    imposes[i]->setText(rtoa(*valeurs[i], 2));
+    imposes[i]->setText(rtoaExact(*valeurs[i], 2));
   }
 
   // 1.6: coefficient of high-bond bars; 0.06 Fc28 + 0.6: tensile strength.
@@ -78,8 +81,10 @@ bool Tervane::Lit_Donnees() {
       break;
   }
 
-  const double fe483 = static_cast<double>(bael.FeE + 483);
-  const double fe805 = static_cast<double>(bael.FeE + 805);
+  // The sums are whole numbers for every grade; formed in floating point
+  // they cannot overflow on a saturated grade (which check 4 refuses).
+  const double fe483 = fe + 483;
+  const double fe805 = fe + 805;
   bael.Mul = 644 * (fe483 / fe805) / fe805;
 
   bool charge = false;
@@ -90,7 +95,9 @@ bool Tervane::Lit_Donnees() {
     Erreur(1);
     return false;
   }
-  if (Ap == 0 || Bp == 0) {
+  // A side that is not a positive length is as incomplete as an empty one.
+  auto cote = [](double x) { return x > 0 && std::isfinite(x); };
+  if (!cote(Ap) || !cote(Bp)) {
     Erreur(3);
     return false;
   }
@@ -102,8 +109,7 @@ bool Tervane::Lit_Donnees() {
     Erreur(9);
     return false;
   }
-  const int type = PopupMenu1.listIndex();
-  if (q == 0 && (type == 0 || type == 1)) {
+  if (q == 0 && isSoilFooting(foundationKind())) {
     Erreur(2);
     return false;
   }

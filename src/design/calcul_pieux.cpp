@@ -1,10 +1,12 @@
 // Pile caps on one to four piles: sizing by the strut-and-tie method, the
 // required steel and the cap's bar table. Lengths m, forces MN, stresses MPa,
 // areas cm² (cm² per metre where noted), diameters mm.
+#include <algorithm>
 #include <cmath>
 
 #include "design/bael.hpp"
 #include "design/calcul_outils.hpp"
+#include "design/cap_bars.hpp"
 #include "design/module1.hpp"
 #include "ui/tervane.hpp"
 
@@ -19,11 +21,12 @@ constexpr int kPassesMax = 100000;
 
 bool fini(double x) { return std::isfinite(x); }
 
-// A pile diameter (and spacing) that can carry a cap: positive and finite.
+// A pile diameter (and spacing) that can carry a cap: positive and finite,
+// and piles no closer than their diameter.
 bool piesValides(bool avecEntraxe) {
   const Module1State& m = Module1();
   if (!(m.D_pieu > 0) || !fini(m.D_pieu)) return false;
-  if (avecEntraxe && (!(m.e_pieux > 0) || !fini(m.e_pieux))) return false;
+  if (avecEntraxe && (!(m.e_pieux >= m.D_pieu) || !fini(m.e_pieux))) return false;
   return true;
 }
 
@@ -335,15 +338,29 @@ void Tervane::Calcul_Acier_4_pieux(double Nu, double Ns) {
 void Tervane::Choix_Aciers_Massif_Pieux() {
   Module1State& s = Module1();
   auto& AI = s.AI;
-  const int type = PopupMenu1.listIndex();
-  if (type < 2) return;
+  const FoundationKind kind = foundationKind();
+  if (!isPileCap(kind)) return;
   const double A = Asem, B = Bsem, H = Hsem;
   const double d1 = AI[1][2], d2 = AI[2][2];
   const double stmi = static_cast<double>(s.Stmi) / 100;
   constexpr int kDernierDiametre = 10;
+  // A count below zero (too few bars for the pins of a frame, a cap too low
+  // for one hoop) is no bar at all.
+  auto compte = [](double n) { return std::max(n, 0.0); };
 
-  switch (type) {
-    case 2: {  // one pile
+  if (d1 == 0 || d2 == 0) {
+    // The main groups have no bar: the cap's other groups, which follow
+    // from them, have none either.
+    for (int r = 0; r <= 4; ++r)
+      if (r != 1 && r != 2) AI[r][1] = AI[r][2] = AI[r][3] = 0;
+    AI[1][1] = AI[2][1] = 0;
+    Nb_quadrillage = 0;
+    s.Pda = 0;
+    return;
+  }
+
+  switch (kind) {
+    case FoundationKind::OnePile: {
       AI[1][3] = 2 * (H + A) - 0.32 + 0.025 * d1;
       AI[2][3] = 2 * (H + B) - 8 * (0.04 + d1 / 1000) + 0.025 * d2;
       const double h = 2 * (A + B) - 0.32 - 4 * (d2 + 2 * d1) / 1000;  // hoop length base
@@ -371,7 +388,7 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
       AI[3][3] = h + 0.025 * AI[3][2];
       break;
     }
-    case 3: {  // two piles
+    case FoundationKind::TwoPiles: {
       AI[2][1] = AI[1][1];
       AI[1][3] = A - 0.08 + 0.03 * d1;
       AI[2][3] = A - 0.08 + 0.03 * d2;
@@ -383,7 +400,7 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
         AI[3][2] = d;
         AI[4][2] = d;
         AI[3][1] = 1;
-        AI[4][1] = AI[1][1] - 2;
+        AI[4][1] = compte(AI[1][1] - 2);
         if ((AI[4][1] + 2) * calcul::sectionBarre(d) / s.A[3] >= stmi) {
           AI[3][3] = 2 * (H + B) - 0.32 + 0.025 * d;
           AI[4][3] = H - 0.08 + 0.025 * d;
@@ -425,42 +442,39 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
       AI[0][3] = 2 * (A + B) - 0.16 - 0.2 + 0.025 * AI[0][2];
       break;
     }
-    case 4: {                     // three piles
+    case FoundationKind::ThreePiles:
+    case FoundationKind::FourPiles: {
+      const bool trois = kind == FoundationKind::ThreePiles;
       const double n = AI[2][1];  // grid bars per metre
       const double C2 = C2_3_pieux, C3 = C3_3_pieux;
-      AI[1][3] = 3 * (A + B) + 0.045 * d1;
+      AI[1][3] = (trois ? 3 : 2) * (A + B) + 0.045 * d1;
       Nb_quadrillage = platform::truncToInt(n);
-      AI[4][1] = static_cast<double>(platform::roundToInt(n * (H - 0.08))) - 1;
-      AI[2][1] = n * (C2 + C3) - 4;
+      AI[4][1] = compte(static_cast<double>(platform::roundToInt(n * (H - 0.08))) - 1);
+      AI[2][1] = compte(trois ? n * (C2 + C3) - 4 : n * (A + B) - 4);
       AI[3][1] = AI[2][1] + 4;
       AI[3][2] = d2;
       AI[4][2] = d2;
-      AI[2][3] = 0.09 * d2 + (C3 + B) / 2;
-      AI[3][3] = (C3 + B) / 2 + 2 * (H - 0.1);
-      AI[4][3] = 0.045 * d2 + 3 * (A + B);
-      break;
-    }
-    case 5: {  // four piles
-      const double n = AI[2][1];
-      AI[1][3] = 2 * (A + B) + 0.045 * d1;
-      Nb_quadrillage = platform::truncToInt(n);
-      AI[4][1] = static_cast<double>(platform::roundToInt(n * (H - 0.08))) - 1;
-      AI[2][1] = n * (A + B) - 4;
-      AI[3][1] = AI[2][1] + 4;
-      AI[3][2] = d2;
-      AI[4][2] = d2;
-      AI[2][3] = 0.09 * d2 + A - 0.08;
-      AI[3][3] = A - 0.08 + 2 * (H - 0.1);
-      AI[4][3] = 0.045 * d2 + 2 * (A + B);
+      if (trois) {
+        AI[2][3] = 0.09 * d2 + (C3 + B) / 2;
+        AI[3][3] = (C3 + B) / 2 + 2 * (H - 0.1);
+        AI[4][3] = 0.045 * d2 + 3 * (A + B);
+      } else {
+        AI[2][3] = 0.09 * d2 + A - 0.08;
+        AI[3][3] = A - 0.08 + 2 * (H - 0.1);
+        AI[4][3] = 0.045 * d2 + 2 * (A + B);
+      }
       break;
     }
     default:
       break;
   }
 
-  // The cap is priced with the mass of its final bar table.
-  double pda = 0;
-  for (int r = 0; r <= 4; ++r)
-    if (AI[r][1] != 0) pda = pda + calcul::masseBarres(AI[r][1], AI[r][2], AI[r][3]);
-  s.Pda = pda;
+  // The cap is priced with the bars that "Dessiner" draws: the table as the
+  // manual dialog accepts it unchanged, completed as the drawing completes
+  // it (all the frames and pins of a two-pile cap, the hoops over the height
+  // of a three- or four-pile cap).
+  const CapGeometry g{A, B, H, C2_3_pieux, C3_3_pieux};
+  BarTable dessinee = acceptedCapTable(kind, AI, g, Nb_quadrillage);
+  completeCapTable(kind, dessinee, g, s.A[3]);
+  s.Pda = barTableMass(dessinee);
 }

@@ -50,7 +50,7 @@ void Tervane::Verif_contrainte_beton() {
 double Tervane::Calcul_prix() {
   const Module1State& m = Module1();
   double V;
-  if (PopupMenu1.listIndex() == 4) {
+  if (foundationKind() == FoundationKind::ThreePiles) {
     V = Ssem * Hsem;
   } else {
     const double ab = Ap * Bp;
@@ -83,7 +83,11 @@ void Tervane::Recherche_H_eco() {
   double meilleurPrix = Calcul_prix();
   double meilleurH = Hsem;
   const double L = std::max(Bsem - Bp, Asem - Ap);
-  while (L > Hsem && !platform::backend().userCancelled()) {
+  // The overhang of a footing the sizing found is below the 20 m side
+  // limit; the search goes no higher whatever the overhang, so that a huge
+  // or infinite one cannot keep it going.
+  constexpr double kHauteurLimite = 20;
+  while (L > Hsem && Hsem < kHauteurLimite && !platform::backend().userCancelled()) {
     Hsem = Hsem + 0.01;
     recalculer();
     const double prix = Calcul_prix();

@@ -12,6 +12,16 @@ namespace {
 
 constexpr double kPas = 0.01;       // search step of every growing loop
 constexpr double kCoteLimite = 20;  // a growing side stops at 20 m
+// A side that starts below zero (a side imposed negative, an area divided by
+// it) may need more steps than the 2000 from 0 to 20 m, but never this many;
+// a side so far below that it never reaches the limit, or that no longer
+// moves by a step, stops here, and the footing is not found.
+constexpr int kPasMax = 1000000;
+
+// An imposed side the sizing can start from: 0 (not imposed) or a positive,
+// finite length. (A negative side would give a "footing" of positive area
+// from two negative sides.)
+bool coteImposable(double x) { return x == 0 || (x > 0 && std::isfinite(x)); }
 
 }  // namespace
 
@@ -35,7 +45,14 @@ bool Tervane::Test_Dim(double A, double B, double d) {
 }
 
 void Tervane::DimSemelle() {
-  const bool isolee = PopupMenu1.listIndex() == 0;
+  const bool isolee = foundationKind() == FoundationKind::Isolated;
+  // A negative or infinite imposed side, or an infinite imposed height, is
+  // no footing.
+  if (!coteImposable(Asem) || !coteImposable(Bsem) || !std::isfinite(Hsem)) {
+    Asem = 0;
+    if (isolee) Bsem = 0;
+    return;
+  }
   double S = N_elu / (q * coef_vent);
   if (S < 0) S = 0;
 
@@ -45,7 +62,9 @@ void Tervane::DimSemelle() {
   if (Asem != 0 && Bsem != 0) {
     d = CalDs(Asem, Bsem);
     if (Test_Dim(Asem, Bsem, d)) {
-      Erreur(6);
+      // Once per run: every combination would say the same.
+      if (!message6Shown_) Erreur(6);
+      message6Shown_ = true;
       Asem = 0;
       if (isolee) Bsem = 0;
     } else {
@@ -62,24 +81,26 @@ void Tervane::DimSemelle() {
       d = CalDs(A, B);
       bool trop;
       double avant;
+      int pas = 0;
       do {
         trop = Test_Dim(A, B, d);
         avant = B;
         B = B + kPas;
         d = CalDs(A, B);
-      } while (trop && avant < kCoteLimite);
+      } while (trop && avant < kCoteLimite && ++pas < kPasMax);
     } else if (Bsem != 0 && Asem == 0) {
       B = Bsem;
       A = S / B;
       d = CalDs(A, B);
       bool trop;
       double avant;
+      int pas = 0;
       do {
         trop = Test_Dim(A, B, d);
         avant = A;
         A = A + kPas;
         d = CalDs(A, B);
-      } while (trop && avant < kCoteLimite);
+      } while (trop && avant < kCoteLimite && ++pas < kPasMax);
     } else {
       const double a = Ap, b = Bp;
       switch (PopupMenu2.listIndex()) {
@@ -108,13 +129,14 @@ void Tervane::DimSemelle() {
       d = CalDs(A, B);
       bool trop;
       double avant;
+      int pas = 0;
       do {
         trop = Test_Dim(A, B, d);
         avant = A;
         A = A + kPas;
         B = B + kPas;
         d = CalDs(A, B);
-      } while (trop && avant < kCoteLimite);
+      } while (trop && avant < kCoteLimite && ++pas < kPasMax);
     }
   }
 

@@ -47,7 +47,7 @@ void DialogAttentes::Event_Open() {
   editField3_->setText(rtoa(at[4], 3));
   editField4_->setText(rtoa(at[3], 2));
   // A condensed schedule and a pile cap draw no column: no height to give.
-  if (tervane().CheckBox1.value() || tervane().PopupMenu1.listIndex() > 1) {
+  if (tervane().CheckBox1.value() || isPileCap(tervane().foundationKind())) {
     editField3_->setText("");
     editField3_->setEnabled(false);
   }

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "design/foundation_kind.hpp"
 #include "platform/controls.hpp"
 #include "platform/graphics.hpp"
 #include "platform/menu.hpp"
@@ -171,6 +173,9 @@ class Tervane : public platform::Window {
   std::int64_t Nb_Lit = 0;               // layers of main bars of a 2-pile cap
   double Epaisseur_dalle = 0;            // slab thickness over a pile cap, m
 
+  // The selected foundation kind (PopupMenu1).
+  FoundationKind foundationKind() const;
+
   // ------------------------------------------------------------ window
   // Construction hooks.
   void Layout();
@@ -322,11 +327,44 @@ class Tervane : public platform::Window {
   void _CreateControls1();
   void _CreateControls2();
   void _CreateControls3();
-  void soilFootingRules(int type);
+  void soilFootingRules(FoundationKind kind);
   void pileCapRules();
 
   // Whether the foundation-type rules last shaped the form for a pile cap.
   bool formIsPileCap_ = false;
+
+  // ---- phases of Lance_Calcul (src/design/calcul_lance.cpp)
+  struct Sizes {
+    double A = 0, B = 0, H = 0;
+    friend bool operator==(const Sizes&, const Sizes&) = default;
+  };
+  void startRun();
+  void endAfterInputError();
+  void keepPileValues(FoundationKind kind);
+  std::array<std::string, 3> showSizesWhileRunning();
+  bool designable();
+  bool runCombinations(FoundationKind kind, const Sizes& imposed, bool onFoundSizes);
+  bool designOnFoundSizes(FoundationKind kind);
+  Sizes sizesAsShown() const;
+  bool completeGoverning(FoundationKind kind);
+  bool showResults(FoundationKind kind);
+  bool noBarChosen() const;
+  void showNoBarMessage();
+  bool resultsAreSound(double price) const;
+  void abandonRun(bool failed);
+  void endRun(bool completed, const std::array<std::string, 3>& typed);
+
+  // What one run tells the engineer once: message 6 (imposed sizes too
+  // small), message 8 (no bar), and the combinations whose cantilever could
+  // not be designed in bending.
+  bool message6Shown_ = false;
+  bool message8Shown_ = false;
+  std::vector<std::int64_t> bendingFailures_;
+  // Set by Calcul_avec_M_et_H: the cantilever's reduced moment is beyond
+  // what the section design takes.
+  bool bendingNotDesignable_ = false;
+  // The governing sizes of the last pass over the combinations.
+  Sizes foundSizes_;
 };
 
 // The single main window: created and opened on first use, the same instance

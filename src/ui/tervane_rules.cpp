@@ -16,12 +16,6 @@
 
 namespace {
 
-// Foundation types (the rows of PopupMenu1); every other value, no selection
-// included, is a pile cap.
-constexpr int kIsolee = 0;
-constexpr int kFilante = 1;
-constexpr int kSur1Pieu = 2;
-
 // A number written for the engineer: up to 15 significant digits, so that
 // 3 × 0.7 shows as 2.1, with the locale's decimal separator.
 std::string numberText(double x) {
@@ -130,7 +124,7 @@ bool Tervane::_OptionT_Action() {
 
 // Loads per metre run for a strip footing; any factor but 1 is the tonne.
 void Tervane::Update_Unite() {
-  const bool strip = PopupMenu1.listIndex() == kFilante;
+  const bool strip = foundationKind() == FoundationKind::Strip;
   const bool meganewtons = BAEL().MN == 1;
   platform::StaticText& unit = strip ? (meganewtons ? MegaNml : Tonnesml) : (meganewtons ? MegaN : Tonnes);
   for (int i = 0; i < 5; ++i) Unite(i).setText(unit.text());
@@ -140,16 +134,18 @@ void Tervane::Update_Unite() {
 
 void Tervane::PopupMenu1_Change() {
   CheckBox2.setValue(false);
-  const int type = PopupMenu1.listIndex();
-  if (type == kIsolee || type == kFilante)
-    soilFootingRules(type);
+  // Every kind but the two footings on soil, no selection included, takes
+  // the pile-cap rules.
+  const FoundationKind kind = foundationKind();
+  if (isSoilFooting(kind))
+    soilFootingRules(kind);
   else
     pileCapRules();
-  formIsPileCap_ = !(type == kIsolee || type == kFilante);
+  formIsPileCap_ = !isSoilFooting(kind);
 }
 
-void Tervane::soilFootingRules(int type) {
-  const bool strip = type == kFilante;
+void Tervane::soilFootingRules(FoundationKind kind) {
+  const bool strip = kind == FoundationKind::Strip;
   if (BAEL().Fc28 > 20) {
     ::Beton20().setChecked(true);
     ::Beton25().setChecked(false);
@@ -232,7 +228,7 @@ void Tervane::pileCapRules() {
   StaticText17.setVisible(false);
   // A pile cap is counted, whatever the footing before it was.
   StaticText24.setText(StaticText2.text());
-  EditField17.setEnabled(PopupMenu1.listIndex() != kSur1Pieu);
+  EditField17.setEnabled(foundationKind() != FoundationKind::OnePile);
   PopupMenu2.setEnabled(false);
   Update_Unite();
 }
@@ -249,8 +245,8 @@ void Tervane::CheckBox2_Action() {
   }
   EditField16.setText("");
   EditField16.setEnabled(false);
-  const int type = PopupMenu1.listIndex();
-  if (type == kIsolee) {
+  const FoundationKind kind = foundationKind();
+  if (kind == FoundationKind::Isolated) {
     EditField15.setEnabled(true);
     EditField15.setText("");
     EditField19.setEnabled(true);
@@ -262,7 +258,7 @@ void Tervane::CheckBox2_Action() {
     StaticText18.setText("");
     StaticText20.setText("");
     StaticText24.setText(StaticText2.text());
-  } else if (type == kFilante) {
+  } else if (kind == FoundationKind::Strip) {
     EditField15.setEnabled(false);
     EditField15.setText("1");
     EditField19.setEnabled(false);
@@ -280,8 +276,7 @@ void Tervane::CheckBox2_Action() {
 // Piles stand at least three diameters apart: the spacing is raised, never
 // lowered, as the diameter is typed.
 void Tervane::EditField16_TextChange() {
-  const int type = PopupMenu1.listIndex();
-  if (type == kIsolee || type == kFilante) return;
+  if (isSoilFooting(foundationKind())) return;
   const double d = platform::toDouble(EditField16.text());
   const double s = platform::toDouble(EditField17.text());
   if (3 * d > s) EditField17.setText(numberText(3 * d));
@@ -291,7 +286,7 @@ void Tervane::EditField16_TextChange() {
 
 void Tervane::PopupMenu2_Change() {
   EditField18.setText("");
-  if (PopupMenu1.listIndex() == kIsolee) EditField19.setText("");
+  if (foundationKind() == FoundationKind::Isolated) EditField19.setText("");
   EditField20.setText("");
   StaticText18.setText("");
   StaticText20.setText("");
@@ -334,7 +329,7 @@ void Tervane::Efface() {
     EditFa(i).setText("");
   }
   EditField14.setText("");
-  if (PopupMenu1.listIndex() == kIsolee) {
+  if (foundationKind() == FoundationKind::Isolated) {
     EditField15.setText("");
     EditField19.setText("");
   }

@@ -85,6 +85,24 @@ TEST_F(EccentriqueTest, MomentLengthensSideA) {
   EXPECT_GE(Module1().A[2], Module1().A[1] / 4 - 1e-12);
 }
 
+// The continuation of the example with the concrete of a footing (Fc28 20):
+// W = 0.12327 MN, the load amplified to (1 + 1.35 W)(1 + 3e/A) = 1.38697 MN
+// gives 19.94 and 11.70 cm² by the struts; the cantilever (L = 1.56 m,
+// sigma max 0.2295 MPa, 0.1717 MPa at the section) carries Mfu = 0.527 MN·m
+// over B, which needs 20.63 cm² (mu = 0.0401).
+TEST_F(EccentriqueTest, MomentContinuesToTheCantileverSteel) {
+  BAEL().Fbu = 0.85 * 20 / 1.5;
+  BAEL().SB = 12;
+  w->M_elu = 0.25;
+  w->H_elu = 0;
+  ASSERT_TRUE(w->Calcul_avec_M_et_H());
+  EXPECT_NEAR(w->Mfu, 0.527, 5e-4);
+  EXPECT_EQ(w->StaticText18.text(), "20.63");
+  EXPECT_EQ(w->StaticText20.text(), "11.70");
+  EXPECT_NEAR(Module1().A[1], 20.6255, 5e-4);
+  EXPECT_NEAR(Module1().A[2], 11.6971, 5e-4);
+}
+
 TEST_F(EccentriqueTest, HorizontalForceAndFriction) {
   w->M_elu = 0;
   w->H_elu = 0.3;

@@ -94,24 +94,47 @@ TEST_F(CalcAcierTest, ServiceDesignStopsOnAValueThatIsNotANumber) {
   SUCCEED();
 }
 
+// The compression-steel branches, for mu = 0.45 (Mt_u = 1.59375 MN·m on the
+// 1 m × 0.5 m section, Mt_s = Mt_u / 1.425), worked from the formulas.
 TEST_F(CalcAcierTest, CompressionSteelCarriesTheMomentAboveTheLimit) {
   BAELState& b = BAEL();
   moments(0.45);
   b.SAI = 0;
   b.SAC = 0;
   Comp();
-  const double alphaL = (1 - std::sqrt(1 - 2 * b.Mul)) / 0.8;
-  const double M1 = b.Mul * b.B0 * b.D * b.D * b.Fbu;
+  // mu_l = 0.3916, alpha_l = 0.6680: the concrete carries M1 = 1.38701 MN·m
+  // and the compression steel the rest, 0.20674 / (0.45 × 347.83).
   EXPECT_NEAR(b.Mul, 0.3916, 5e-5);
-  EXPECT_GT(b.SAC, 0);
-  EXPECT_NEAR(b.SAI - b.SAC, M1 / ((1 - 0.4 * alphaL) * b.D * (400 / 1.15)) * 10000, 1e-9);
+  EXPECT_NEAR(b.SAC, 13.2083, 5e-4);
+  EXPECT_NEAR(b.SAI, 122.0447, 5e-4);
 }
 
 TEST_F(CalcAcierTest, HeavySectionNeedsCompressionSteelAtService) {
+  // The service stress stays above 0.6 fc28 after Comp: the service design
+  // with compression steel (concrete at 15 MPa) gives the steel.
   moments(0.45);
-  CalcAcier(0);
-  EXPECT_GT(BAEL().SAC, 0);
-  EXPECT_GT(BAEL().SAI, BAEL().SAC);
+  EXPECT_TRUE(CalcAcier(0));
+  EXPECT_NEAR(BAEL().SAI, 252.458, 5e-3);
+  EXPECT_NEAR(BAEL().SAC, 16.853, 5e-3);
+}
+
+TEST_F(CalcAcierTest, ServiceDesignAtTheSteelStressWithCompressionSteel) {
+  // Cracking class 2: the admissible steel stress 164.97 MPa (164 in the
+  // design) puts the concrete above 15 MPa, so compression steel is added:
+  // y1 = 0.2892 m, sigma_sc = 186.1 MPa, Fb = 2.169 MN.
+  BAEL().Sigma_st_Ad = 164.97;
+  moments(0.45);
+  EXPECT_TRUE(CalcAcier(2));
+  EXPECT_NEAR(BAEL().SAI, 252.458, 5e-3);  // the ultimate steel is larger
+  EXPECT_NEAR(BAEL().SAC, 29.017, 5e-3);
+}
+
+TEST_F(CalcAcierTest, SectionBeyondTheLimitIsReported) {
+  moments(0.49);
+  EXPECT_FALSE(CalcAcier(0));
+  EXPECT_EQ(BAEL().SAI, 0);
+  moments(0.48);
+  EXPECT_TRUE(CalcAcier(0));
 }
 
 }  // namespace

@@ -54,9 +54,11 @@ TEST_F(LanceCalculTest, CentredIsolatedFooting) {
   // Combination 1 (1.35 G + 1.5 Q) recorded with its sizes.
   EXPECT_NEAR(Module1().TabResultat[1][1], 1.35 * 0.5 + 1.5 * 0.2, 1e-12);
   EXPECT_EQ(Module1().TabResultat[1][4], w->Asem);
-  // The progress label was redrawn for each combination and the governing one.
-  EXPECT_EQ(std::count(hb->refreshed.begin(), hb->refreshed.end(), "StaticText13"), 27);
-  EXPECT_EQ(hb->polls, 26);
+  // The progress label was redrawn for each combination of the two passes
+  // (the sizes, then every combination on them) and the governing one; the
+  // cancel key was polled once per combination of each pass.
+  EXPECT_EQ(std::count(hb->refreshed.begin(), hb->refreshed.end(), "StaticText13"), 53);
+  EXPECT_EQ(hb->polls, 52);
 }
 
 TEST_F(LanceCalculTest, SecondRunReadsTheSizesBackAndGivesTheSameFooting) {
@@ -77,11 +79,15 @@ TEST_F(LanceCalculTest, OnlyPermanentLoadFirstCombinationGoverns) {
   typeFooting("0.8", "");
   ASSERT_TRUE(w->Lance_Calcul());
   EXPECT_EQ(w->Mi, 1);
-  for (int i = 2; i <= 8; ++i)
+  for (int i = 2; i <= 12; ++i)
     for (int c = 1; c <= 8; ++c) EXPECT_EQ(Module1().TabResultat[i][c], Module1().TabResultat[1][c]) << i << c;
-  // With the wind allowance the soil carries more: a smaller footing.
-  EXPECT_LT(Module1().TabResultat[9][4] * Module1().TabResultat[9][5],
-            Module1().TabResultat[1][4] * Module1().TabResultat[1][5]);
+  // Every combination is recorded on the footing found (1.35 G governs
+  // it); with G alone at 1, combinations 13 to 26 need less steel.
+  for (int i = 13; i <= 26; ++i) {
+    EXPECT_EQ(Module1().TabResultat[i][4], w->Asem) << i;
+    EXPECT_EQ(Module1().TabResultat[i][5], w->Bsem) << i;
+    EXPECT_LT(Module1().TabResultat[i][7], Module1().TabResultat[1][7]) << i;
+  }
 }
 
 TEST_F(LanceCalculTest, EqualAreasTheLargerSteelThenTheEarlierCombinationGoverns) {
@@ -112,12 +118,13 @@ TEST_F(LanceCalculTest, InputErrorOnTheFirstRun) {
 }
 
 TEST_F(LanceCalculTest, SizingFailureAtCombinationSeven) {
-  // Q lifts (negative) and only combination 7 (1.35 G + 1.5 Sn + 1.2 Wn)
-  // brings the large wind load without it: no footing up to 20 m carries it.
-  typeFooting("1", "-10", "0.4", "0.4", "0.2");
-  w->EditSn(0).type("1");
-  w->EditWn(0).type("20.8333");
-  w->EditField20.type("0.9");
+  // Combinations 1 to 6 bring at most 1.35 G + Sn + 1.2 Wn = 18.15 MN, which
+  // a footing of about 13 m carries; combination 7 (1.35 G + 1.5 Sn +
+  // 1.2 Wn = 21.15 MN) is beyond any footing up to 20 m on 0.2 MPa.
+  typeFooting("1", "", "0.4", "0.4", "0.2");
+  w->EditSn(0).type("6");
+  w->EditWn(0).type("9");
+  w->EditField20.type("");
   markPreviousRun();
   EXPECT_FALSE(w->Lance_Calcul());
   ASSERT_EQ(errors.size(), 1u);
@@ -134,7 +141,7 @@ TEST_F(LanceCalculTest, SizingFailureAtCombinationSeven) {
   EXPECT_FALSE(w->PushButton4.enabled());
   EXPECT_EQ(w->StaticText18.text(), "");
   EXPECT_EQ(w->EditField18.text(), ".00");
-  EXPECT_EQ(w->EditField20.text(), ".90");
+  EXPECT_EQ(w->EditField20.text(), ".00");
   EXPECT_FALSE(w->StaticText30.visible());
 }
 

@@ -140,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(Ordre, LitDonneesChecks,
                                            CheckCase{"no_soil_strip", 1, "1", "0.4", "400", "", 2},
                                            CheckCase{"no_soil_steel_first", 0, "1", "0.4", "300", "", 9},
                                            CheckCase{"no_slab_pile_cap", 3, "1", "0.4", "400", "", 0},
-                                           CheckCase{"negative_values_pass", 0, "-1", "-0.4", "400", "-0.2", 0}),
+                                           CheckCase{"negative_load_and_soil_pass", 0, "-1", "0.4", "400", "-0.2", 0},
+                                           CheckCase{"negative_column_side", 0, "1", "-0.4", "400", "0.2", 3},
+                                           CheckCase{"infinite_column_side", 0, "1", "1e400", "400", "0.2", 3}),
                          [](const ::testing::TestParamInfo<CheckCase>& i) { return std::string(i.param.name); });
 
 TEST_F(LitDonneesTest, SingleNonZeroEntryAnywherePassesTheLoadCheck) {

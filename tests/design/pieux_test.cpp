@@ -254,8 +254,18 @@ TEST_F(PieuxTest, TwoPilesFramesAndPins) {
     EXPECT_NEAR(AI()[2][3], 2.6 - 0.08 + 0.03 * 10, 1e-12);
     EXPECT_LE(AI()[0][1], 10);  // at least 10 cm apart
     EXPECT_NEAR(AI()[0][3], 2 * (2.6 + 0.8) - 0.36 + 0.025 * AI()[0][2], 1e-12);
-    EXPECT_NEAR(Module1().Pda, masseTable(), 1e-9);
   }
+  // The price counts the cap as the drawing completes it. With 6 bars: one
+  // frame of 6 mm and 4 pins per cross-section (6 legs of 0.2827 cm² give
+  // 8 cm²/m at s = 0.2121 m, so Floor(2.6 / s) + 2 = 14 frames and 56 pins);
+  // 1 horizontal frame of 8 mm per metre gives Floor(1 × 1.2) - 1 = 0.
+  // 6 HA16 × 3.00 m + 6 HA10 × 2.82 m + 14 HA6 × 3.83 m + 56 HA6 × 1.27 m.
+  AI()[1][1] = 6;
+  w->Choix_Aciers_Massif_Pieux();
+  EXPECT_EQ(AI()[3][2], 6);
+  EXPECT_EQ(AI()[0][1], 1);
+  EXPECT_EQ(AI()[0][2], 8);
+  EXPECT_NEAR(Module1().Pda, 66.528, 5e-4);
 }
 
 TEST_F(PieuxTest, ThreePileGrid) {
@@ -291,7 +301,11 @@ TEST_F(PieuxTest, FourPileGrid) {
   EXPECT_NEAR(AI()[3][1], 23, 1e-9);
   EXPECT_NEAR(AI()[2][3], 0.9 + 2.30 - 0.08, 1e-12);
   EXPECT_NEAR(AI()[3][3], 2.30 - 0.08 + 2 * 1.15, 1e-12);
-  EXPECT_NEAR(Module1().Pda, masseTable(), 1e-9);
+  // Priced as drawn: the dialog proposes 5 grid bars per metre, counted over
+  // the cap as Floor(5 × 2.3) × 2 - 2 = 20 and 24 bars, and 5 hoops per
+  // metre become Floor(5 × 1.25) - 1 = 5 hoops. 6 HA14 × 9.83 m + 20 HA10 ×
+  // 3.12 m + 24 HA10 × 4.52 m + 5 HA10 × 9.65 m.
+  EXPECT_NEAR(Module1().Pda, 206.374, 5e-4);
 }
 
 TEST_F(PieuxTest, FullRunOnEachCapKind) {
@@ -311,8 +325,10 @@ TEST_F(PieuxTest, FullRunOnEachCapKind) {
     EXPECT_DOUBLE_EQ(Module1().D_pieu, std::stod(c.D));
     EXPECT_DOUBLE_EQ(w->Epaisseur_dalle, 0.2);
     EXPECT_TRUE(w->PushButton2.enabled());
-    // The price uses the mass of the cap's final bar table.
-    EXPECT_NEAR(Module1().Pda, masseTable(), 1e-9) << c.type;
+    // A one-pile cap is drawn as calculated: its price counts its table.
+    if (c.type == 2) {
+      EXPECT_NEAR(Module1().Pda, masseTable(), 1e-9);
+    }
     EXPECT_EQ(w->StaticText21.text(), rtoa(w->Calcul_prix(), 2));
     EXPECT_EQ(w->EditField20.text(), rtoa(w->Hsem, 2));
   }

@@ -1,0 +1,77 @@
+#include "design/cap_bars.hpp"
+
+#include <algorithm>
+
+#include "design/calcul_outils.hpp"
+
+using calcul::floorD;
+
+double gridBarCount(double nq, double x, double y) { return floorD(nq * x) + floorD(nq * y) - 2; }
+
+BarTable acceptedCapTable(FoundationKind kind, BarTable ai, const CapGeometry& g, std::int64_t gridDensity) {
+  if (kind != FoundationKind::ThreePiles && kind != FoundationKind::FourPiles) return ai;
+  const bool three = kind == FoundationKind::ThreePiles;
+  const double nq = static_cast<double>(gridDensity);
+  ai[2][1] = gridBarCount(nq, three ? g.C2 : g.A, three ? g.C3 : g.B);
+  ai[3][1] = ai[2][1] + 4;
+  ai[3][2] = ai[2][2];
+  ai[4][1] = nq;
+  return ai;
+}
+
+void completeCapTable(FoundationKind kind, BarTable& ai, const CapGeometry& g, double requiredA3) {
+  const double A = g.A, B = g.B, H = g.H, C3 = g.C3;
+  auto count = [](double n) { return std::max(n, 0.0); };
+  switch (kind) {
+    case FoundationKind::OnePile:
+      ai[1][3] = 2 * (H + A) - 0.32 + 0.025 * ai[1][2];
+      ai[2][3] = 2 * (H + B) - 8 * (0.04 + ai[1][2] / 1000) + 0.025 * ai[2][2];
+      ai[3][3] = 2 * (A + B) - 0.32 - 4 * (ai[2][2] + 2 * ai[1][2]) / 1000 + 0.025 * ai[3][2];
+      break;
+    case FoundationKind::TwoPiles: {
+      ai[1][3] = A - 0.08 + 0.03 * ai[1][2];
+      ai[2][3] = A - 0.08 + 0.03 * ai[2][2];
+      ai[3][3] = 2 * (H + B) - 0.32 + 0.025 * ai[3][2];
+      ai[4][3] = H - 0.08 + 0.025 * ai[4][2];
+      ai[0][1] = count(floorD(ai[0][1] * H) - 1);
+      ai[0][3] = 2 * (A + B) - 0.16 - 0.2 + 0.025 * ai[3][2];
+      // Frames along the cap: the legs of one frame (its two and one per
+      // pin) give the required area per metre at the spacing s.
+      const double d3 = ai[3][2];
+      if (!(d3 > 0)) {
+        ai[3][1] = 0;
+        ai[4][1] = 0;
+        break;
+      }
+      const double a = calcul::kPi * (d3 / 20) * (d3 / 20);
+      const double S = (ai[4][1] + 2) * a;
+      const double s = S / requiredA3;
+      ai[3][1] = count(floorD(A / s) + 2);
+      ai[4][1] = count(ai[4][1] * ai[3][1]);
+      break;
+    }
+    case FoundationKind::ThreePiles:
+      ai[1][3] = 3 * (A + B) + 0.045 * ai[1][2];
+      ai[2][3] = (C3 + B) / 2 + 0.09 * ai[2][2];
+      ai[3][3] = (C3 + B) / 2 + 2 * (H - 0.1);
+      ai[4][1] = count(floorD(ai[4][1] * H) - 1);
+      ai[4][3] = 3 * (A + B) + 0.045 * ai[4][2];
+      break;
+    case FoundationKind::FourPiles:
+      ai[1][3] = 2 * (A + B) + 0.045 * ai[1][2];
+      ai[2][3] = A - 0.08 + 0.09 * ai[2][2];
+      ai[3][3] = A - 0.08 + 2 * (H - 0.1);
+      ai[4][1] = count(floorD(ai[4][1] * H) - 1);
+      ai[4][3] = 2 * (A + B) + 0.045 * ai[4][2];
+      break;
+    default:
+      break;
+  }
+}
+
+double barTableMass(const BarTable& ai) {
+  double m = 0;
+  for (const auto& row : ai)
+    if (row[1] != 0) m = m + calcul::masseBarres(row[1], row[2], row[3]);
+  return m;
+}

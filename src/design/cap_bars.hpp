@@ -1,0 +1,42 @@
+#pragma once
+// The bar table of a pile cap as the drawing completes it. The calculation
+// prices a cap with these counts, so that the price counts the bars that
+// "Dessiner" draws. Rows and columns as in Module1().AI: row r a bar group,
+// column 1 count, 2 diameter (mm), 3 length of one bar (m).
+#include <array>
+#include <cstdint>
+
+#include "design/foundation_kind.hpp"
+
+using BarTable = std::array<std::array<double, 5>, 5>;
+
+// Plan and height of a cap (m): A, B, H, and the two plan dimensions of a
+// three-pile cap.
+struct CapGeometry {
+  double A = 0, B = 0, H = 0;
+  double C2 = 0, C3 = 0;
+};
+
+// Grid bars of a three- or four-pile cap at nq bars per metre across x and y
+// metres, one at each end of each direction, less the four bars with legs:
+// Floor(nq x) + Floor(nq y) - 2, counted in floating point.
+double gridBarCount(double nq, double x, double y);
+
+// The table that the manual reinforcement dialog stores when it confirms the
+// automatic choice unchanged. Only three- and four-pile caps differ from the
+// calculation's table: the dialog proposes the grid density per metre (its
+// whole part, `gridDensity`) for the grid and the intermediate hoops and
+// counts the grid again over the cap.
+BarTable acceptedCapTable(FoundationKind kind, BarTable ai, const CapGeometry& g, std::int64_t gridDensity);
+
+// The counts and lengths that "Dessiner" works out after the manual dialog:
+// every length, the intermediate frames or hoops over the height, and for a
+// two-pile cap the number of frames along the cap (at the spacing at which
+// the legs of one frame give requiredA3, cm² per metre) with the pins of all
+// of them. A count that would fall below zero is 0; a two-pile cap whose
+// frames have no diameter gets no frame and no pin.
+void completeCapTable(FoundationKind kind, BarTable& ai, const CapGeometry& g, double requiredA3);
+
+// Steel mass in kg of rows 0 to 4 (steel at 7850 kg/m³); a row whose count is
+// 0 adds nothing.
+double barTableMass(const BarTable& ai);
