@@ -5,7 +5,10 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "design/cap_bars.hpp"
 #include "design/module1.hpp"
 #include "platform/backend.hpp"
 #include "ui/dialog_common.hpp"
@@ -15,11 +18,13 @@ using namespace platform;
 
 namespace {
 
-// Foundation kinds, as the main window's type pop-up lists them.
-constexpr int kOnePile = 2;
-constexpr int kTwoPiles = 3;
+FoundationKind foundationKind() { return tervane().foundationKind(); }
 
-int foundationKind() { return tervane().PopupMenu1.listIndex(); }
+// The most bars a group takes; a count beyond it is a typing slip.
+constexpr double kMaxCount = 100000;
+// Areas that agree to this many cm² are equal: the automatic choice and this
+// dialog multiply the same factors in different orders.
+constexpr double kAreaTolerance = 1e-9;
 
 // One control of the window, in creation order (also the tab order).
 struct ControlSpec {
@@ -92,6 +97,22 @@ double providedArea(const EditField& count, const EditField& diameter) {
 }
 
 double wholeCount(const EditField& f) { return static_cast<double>(ui_dialogs::typedInteger(f)); }
+
+// A count the dialog takes: a whole number of bars from 0 to kMaxCount.
+bool acceptableCount(const EditField& f) {
+  const double n = toDouble(f.text());
+  return n >= 0 && n <= kMaxCount && n == std::trunc(n);
+}
+
+// A diameter the dialog takes: one of the available diameters, or none (0)
+// for a group without bars.
+bool acceptableDiameter(const EditField& f, double count) {
+  const double d = toDouble(f.text());
+  if (d == 0 && count == 0) return true;
+  for (std::size_t k = 1; k < Module1().AD.size(); ++k)
+    if (Module1().AD[k] != 0 && d == static_cast<double>(Module1().AD[k])) return true;
+  return false;
+}
 
 // Holds the thread for a number of ticks (sixtieths of a second) so that the
 // corrected count is seen. A clock that stops advancing cannot hold it for
@@ -170,7 +191,7 @@ platform::EditField& DialogChoixAcierManuel::EditField(int n) const {
 }
 
 void DialogChoixAcierManuel::Event_Open() {
-  const int k = foundationKind();
+  const FoundationKind k = foundationKind();
   auto& m = Module1();
   auto& ai = m.AI;
   auto& a = m.A;
@@ -181,7 +202,7 @@ void DialogChoixAcierManuel::Event_Open() {
     show(*editFields_[2], diameter);
   };
 
-  if (k > kTwoPiles) {
+  if (k == FoundationKind::ThreePiles || k == FoundationKind::FourPiles) {
     // Three or four piles. The automatic choice left counts over the whole
     // cap in rows 2 and 4; the dialog reads both fields per metre, so it
     // proposes the grid density that the choice settled.
@@ -201,7 +222,7 @@ void DialogChoixAcierManuel::Event_Open() {
     show(*editFields_[4], ai[2][2]);
     show(*editFields_[5], perMetre);
     show(*editFields_[6], ai[4][2]);
-  } else if (k == kTwoPiles) {
+  } else if (k == FoundationKind::TwoPiles) {
     setSize(371, 441);
     staticTexts_[1]->setText("Aciers inférieurs");
     staticTexts_[10]->setText("Aciers supérieurs");
@@ -225,7 +246,7 @@ void DialogChoixAcierManuel::Event_Open() {
     show(*editFields_[6], ai[3][2]);
     show(*editFields_[7], ai[0][1]);
     show(*editFields_[8], ai[0][2]);
-  } else if (k == kOnePile) {
+  } else if (k == FoundationKind::OnePile) {
     setSize(371, 329);
     staticTexts_[1]->setText("Aciers inférieurs");
     staticTexts_[10]->setText("Aciers supérieurs");
@@ -260,7 +281,7 @@ void DialogChoixAcierManuel::Calcul_Section() {
   staticTexts_[17]->setText(rtoa(area2, 2));
   const double area3 = providedArea(*editFields_[5], *editFields_[6]);
   staticTexts_[26]->setText(rtoa(area3, 2));
-  if (foundationKind() == kTwoPiles) {
+  if (foundationKind() == FoundationKind::TwoPiles) {
     // Spacing in cm at which the vertical legs give the required area per
     // metre; without a requirement there is no spacing to show.
     const double required = Module1().A[3];
@@ -273,7 +294,7 @@ void DialogChoixAcierManuel::Calcul_Section() {
 
 void DialogChoixAcierManuel::EditField1_TextChange() {
   Calcul_Section();
-  if (foundationKind() == kTwoPiles) {
+  if (foundationKind() == FoundationKind::TwoPiles) {
     // The top bars and the vertical legs of a two-pile cap follow the bottom
     // bars per layer until the engineer overtypes them.
     const std::string count = editFields_[1]->text();
@@ -283,28 +304,41 @@ void DialogChoixAcierManuel::EditField1_TextChange() {
 }
 
 void DialogChoixAcierManuel::PushButton1_Action() {
-  // What is checked is what is shown: the provided areas as rounded on screen.
-  const double p1 = toDouble(staticTexts_[8]->text());
-  const double p2 = toDouble(staticTexts_[17]->text());
   tervane().Nb_Lit = 1;
   auto& m = Module1();
   auto& ai = m.AI;
-  if (p1 < m.A[1] || p2 < m.A[2]) {
-    backend().beep();
-    return;
-  }
-  const int k = foundationKind();
+  const FoundationKind k = foundationKind();
   auto number = [this](int n) { return ui_dialogs::typedNumber(*editFields_[n]); };
   auto count = [this](int n) { return wholeCount(*editFields_[n]); };
 
-  if (k == kOnePile) {
+  // Every group the kind uses takes whole counts in a sane range and
+  // available diameters; anything else is refused like a short area.
+  std::vector<std::pair<int, int>> groups = {{1, 2}, {3, 4}};
+  if (isPileCap(k)) groups.push_back({5, 6});
+  if (k == FoundationKind::TwoPiles) groups.push_back({7, 8});
+  bool typedOk = k != FoundationKind::TwoPiles || acceptableCount(*editFields_[9]);
+  for (auto [countField, diameterField] : groups)
+    typedOk = typedOk && acceptableCount(*editFields_[countField]) &&
+              acceptableDiameter(*editFields_[diameterField], number(countField));
+
+  // The provided areas are compared unrounded: a choice that covers its area
+  // is not refused because the label shows it rounded to 3.14.
+  const double layers = static_cast<double>(truncToInt(number(9)));
+  const double p1 = providedArea(*editFields_[1], *editFields_[2]) * layers;
+  const double p2 = providedArea(*editFields_[3], *editFields_[4]);
+  if (!typedOk || p1 + kAreaTolerance < m.A[1] || p2 + kAreaTolerance < m.A[2]) {
+    backend().beep();
+    return;
+  }
+
+  if (k == FoundationKind::OnePile) {
     ai[1][1] = count(1);
     ai[1][2] = number(2);
     ai[2][1] = count(3);
     ai[2][2] = number(4);
     ai[3][1] = count(5);
     ai[3][2] = number(6);
-  } else if (k == kTwoPiles) {
+  } else if (k == FoundationKind::TwoPiles) {
     // The vertical legs cannot outnumber the bottom bars of a layer; the
     // frame of a cross-section takes two legs, so fewer than two legs would
     // leave a negative number of pins.
@@ -331,17 +365,17 @@ void DialogChoixAcierManuel::PushButton1_Action() {
     ai[0][1] = count(7);
     ai[0][2] = number(8);
     tervane().Nb_Lit = truncToInt(number(9));
-  } else if (k == 4 || k == 5) {
+  } else if (k == FoundationKind::ThreePiles || k == FoundationKind::FourPiles) {
     Tervane& t = tervane();
-    const double x = k == 4 ? t.C2_3_pieux : t.Asem;
-    const double y = k == 4 ? t.C3_3_pieux : t.Bsem;
+    const bool three = k == FoundationKind::ThreePiles;
+    const double x = three ? t.C2_3_pieux : t.Asem;
+    const double y = three ? t.C3_3_pieux : t.Bsem;
     t.Nb_quadrillage = truncToInt(number(3));
-    const double nq = static_cast<double>(t.Nb_quadrillage);
     ai[1][1] = count(1);
     ai[1][2] = number(2);
     // Bars at nq per metre across x and y metres, one at each end; row 3
     // holds both directions and row 2 four fewer.
-    ai[2][1] = static_cast<double>(((floorToInt(nq * y) + (floorToInt(nq * x) + 1)) + 1) - 4);
+    ai[2][1] = gridBarCount(static_cast<double>(t.Nb_quadrillage), x, y);
     ai[3][1] = ai[2][1] + 4;
     ai[2][2] = number(4);
     ai[3][2] = ai[2][2];
@@ -370,5 +404,5 @@ void resetDialogChoixAcierManuel() { manuelInstance.reset(); }
 
 void Tervane::Choix_Aciers_Manuel() {
   ui_dialogs::showAndClose(&dialogChoixAcierManuel);
-  if (PopupMenu1.listIndex() < 2) CalLong();
+  if (!isPileCap(foundationKind())) CalLong();
 }

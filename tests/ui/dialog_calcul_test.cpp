@@ -183,6 +183,43 @@ TEST_F(DialogCalculTest, ManualDialogAcceptsTheAutomaticChoiceOfEveryCap) {
   }
 }
 
+// One pile of 0.32 m under 0.50 × 0.30 m, FE 215, G 0.8 and Q 0.959 MN:
+// N = 2.5185 MN, H = 0.34 m, A(1) = 0.2164 × 58.06 = 12.5657 cm² (4 HA20),
+// and the top bars take a quarter of it, A(2) = 3.14142 cm²; the choice
+// 4 HA10 gives 3.14159 cm², shown rounded to 3.14. The choice is accepted
+// unchanged: the area itself is compared, not its label.
+TEST_F(DialogCalculTest, ManualDialogAcceptsAChoiceWhoseLabelRoundsBelowTheRequirement) {
+  w->PopupMenu1.setListIndex(2);
+  w->EditG(0).type("0.8");
+  w->EditQ(0).type("0.959");
+  w->EditField14.type("0.5");
+  w->EditField15.type("0.3");
+  w->EditField16.type("0.32");
+  w->EditField2.type("215");
+  std::string message;
+  hb->alwaysModal("DialErreur", [&](platform::Window& box) {
+    message = static_cast<DialErreur&>(box).StaticText1().text();
+    static_cast<DialErreur&>(box).PushButton1().push();
+  });
+  calculer();
+  EXPECT_EQ(message, "");
+  ASSERT_NEAR(Module1().A[2], 3.14142, 5e-6);
+  const auto before = Module1().AI;
+  answer<DialogChoixAcierManuel>("DialogChoixAcierManuel", [](DialogChoixAcierManuel& d) {
+    EXPECT_EQ(d.StaticText(17).text(), "3.14");
+    d.PushButton1().push();
+    if (d.isVisible()) {
+      ADD_FAILURE() << "the automatic choice was refused";
+      d.hide();
+    }
+  });
+  w->Choix_Aciers_Manuel();
+  EXPECT_EQ(hb->beeps, 0);
+  EXPECT_EQ(Module1().AI[1][1], before[1][1]);
+  EXPECT_EQ(Module1().AI[2][1], 4);
+  EXPECT_EQ(Module1().AI[2][2], 10);
+}
+
 TEST_F(DialogCalculTest, ManualDialogAcceptsTheAutomaticChoiceOfAFooting) {
   typeFooting();
   calculer();

@@ -239,6 +239,7 @@ TEST_F(ManuelTest, OnePileCapShowsRowThreeUnderItsOwnTitle) {
 TEST_F(ManuelTest, NothingCarriesOverFromOneOpeningToTheNext) {
   Module1().AI[1] = {0, 4, 12, 0, 0};
   Module1().AI[2] = {0, 4, 12, 0, 0};
+  Module1().AI[3] = {0, 1, 8, 0, 0};
   Module1().AI[4] = {0, 2, 8, 0, 0};
   Module1().A = {0, 1, 1, 1};
   run(DeuxPieux, ok);
@@ -275,7 +276,12 @@ TEST_P(ManuelArea, GroupOneArea) {
     set(d, 2, c.diameter);
     if (c.kind == DeuxPieux) set(d, 9, c.layers);
     EXPECT_EQ(label(d, 8), c.shown);
+    // A choice the dialog takes, to close it.
     set(d, 1, "2");
+    set(d, 2, "12");
+    set(d, 4, "12");
+    set(d, 6, "8");
+    set(d, 9, "1");
     ok(d);
   });
 }
@@ -304,6 +310,8 @@ TEST_P(ManuelSpacing, TwoPileLegsSpacing) {
     set(d, 6, "8");
     EXPECT_EQ(label(d, 26), "2.01");
     EXPECT_EQ(label(d, 38), GetParam().shown);
+    set(d, 2, "12");
+    set(d, 4, "12");
     set(d, 1, "4");  // the copy puts 4 legs back
     ok(d);
   });
@@ -345,6 +353,8 @@ TEST_F(ManuelTest, OtherKindsNeverCopyTheCount) {
       EXPECT_EQ(label(d, 38), "");
       set(d, 2, "10");
       EXPECT_EQ(d.EditField(1).text(), "6");
+      set(d, 4, "10");
+      set(d, 6, "8");
       ok(d);
     });
   }
@@ -363,7 +373,7 @@ void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
 
 class ManuelCheck : public ManuelTest, public ::testing::WithParamInterface<CheckCase> {};
 
-TEST_P(ManuelCheck, ShownAreasAgainstTheRequiredOnes) {
+TEST_P(ManuelCheck, ProvidedAreasAgainstTheRequiredOnes) {
   const CheckCase& c = GetParam();
   Module1().A = {0, c.a1, c.a2, 0};
   Module1().AI[1] = {0, 3, 8, 1.1, 0};
@@ -384,7 +394,9 @@ TEST_P(ManuelCheck, ShownAreasAgainstTheRequiredOnes) {
       EXPECT_DOUBLE_EQ(Module1().AI[1][1], 3);
       EXPECT_DOUBLE_EQ(Module1().AI[2][1], 3);
       set(d, 1, "40");
+      set(d, 2, "12");
       set(d, 3, "40");
+      set(d, 4, "12");
       ok(d);
     }
   });
@@ -393,9 +405,10 @@ TEST_P(ManuelCheck, ShownAreasAgainstTheRequiredOnes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ManuelCheck,
                          ::testing::Values(CheckCase{"equal to the shown area", 4.52, 0, "4", "12", "0", "0", true},
-                                           CheckCase{"exact area above, shown below", 4.522, 0, "4", "12", "0", "0",
-                                                     false},
-                                           CheckCase{"exact area below, shown at", 3.928, 0, "5", "10", "0", "0", true},
+                                           // The provided area itself is compared, not its rounded label:
+                                           // 4 HA12 give 4.5239 (shown 4.52), 5 HA10 give 3.9270 (shown 3.93).
+                                           CheckCase{"area above, shown below", 4.522, 0, "4", "12", "0", "0", true},
+                                           CheckCase{"area below, shown at", 3.928, 0, "5", "10", "0", "0", false},
                                            CheckCase{"group two short", 1, 3.2, "4", "12", "4", "10", false},
                                            CheckCase{"both met", 4.5, 3.1, "4", "12", "4", "10", true}));
 
@@ -405,19 +418,19 @@ TEST_F(ManuelTest, OnePileStoresRowsOneToThree) {
   Module1().AI[4] = {0, 8, 8, 8, 0};
   tervane().Nb_Lit = 3;
   run(UnPieu, [](Dialog& d) {
-    set(d, 1, "4.5");
+    set(d, 1, "4");
     set(d, 2, "12");
     set(d, 3, "3");
-    set(d, 4, "10.5");
+    set(d, 4, "10");
     set(d, 5, "2");
     set(d, 6, "6");
     ok(d);
   });
   const auto& ai = Module1().AI;
-  EXPECT_DOUBLE_EQ(ai[1][1], 4);  // the whole number of bars that was checked
+  EXPECT_DOUBLE_EQ(ai[1][1], 4);
   EXPECT_DOUBLE_EQ(ai[1][2], 12);
   EXPECT_DOUBLE_EQ(ai[2][1], 3);
-  EXPECT_DOUBLE_EQ(ai[2][2], 10.5);
+  EXPECT_DOUBLE_EQ(ai[2][2], 10);
   EXPECT_DOUBLE_EQ(ai[3][1], 2);
   EXPECT_DOUBLE_EQ(ai[3][2], 6);
   EXPECT_EQ(ai[0], (std::array<double, 5>{0, 9, 9, 9, 0}));
@@ -436,7 +449,7 @@ TEST_F(ManuelTest, TwoPileStoresFramePinsAndLayers) {
     set(d, 6, "8");
     set(d, 7, "3");
     set(d, 8, "6");
-    set(d, 9, "2.7");
+    set(d, 9, "2");
     ok(d);
   });
   const auto& ai = Module1().AI;
@@ -460,6 +473,7 @@ TEST_F(ManuelTest, TwoPileLegsBeyondTheBottomBarsAreLoweredWithABeepAndAPause) {
   run(DeuxPieux, [this](Dialog& d) {
     set(d, 1, "5");
     set(d, 2, "16");
+    set(d, 4, "12");
     set(d, 6, "8");
     set(d, 5, "7");
     const std::int64_t before = hb->tickCount;
@@ -480,6 +494,8 @@ TEST_F(ManuelTest, TwoPileEqualCountsNeedNoCorrection) {
   run(DeuxPieux, [](Dialog& d) {
     set(d, 1, "2");
     set(d, 2, "16");
+    set(d, 4, "12");
+    set(d, 6, "8");
     ok(d);
   });
   EXPECT_EQ(hb->beeps, 0);
@@ -497,6 +513,7 @@ TEST_F(ManuelTest, TwoPileWithFewerThanTwoLegsIsRefused) {
     Module1().AI[4] = {0, 7, 7, 7, 0};
     hb->beeps = 0;
     run(DeuxPieux, [&](Dialog& d) {
+      set(d, 4, "12");
       set(d, 1, c.bottom);
       set(d, 2, "16");
       set(d, 6, "8");
@@ -513,6 +530,66 @@ TEST_F(ManuelTest, TwoPileWithFewerThanTwoLegsIsRefused) {
     EXPECT_DOUBLE_EQ(Module1().AI[4][1], 1);
   }
 }
+
+// What the dialog refuses besides a short area: a count that is not a whole
+// number of bars in a sane range, a diameter that is not available (the
+// fixture offers 6, 8, 10, 12, 14, 16 and 20 mm). Refused like a short area:
+// a beep, the dialog stays open, nothing is stored.
+struct RefusalCase {
+  const char* what;
+  int kind;
+  int field;
+  const char* text;
+  const char* proposed;  // what the dialog proposed in that field
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
+
+class ManuelRefusal : public ManuelTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ManuelRefusal, TypedValueIsRefusedWithABeep) {
+  const RefusalCase& c = GetParam();
+  Module1().A = {0.5, 1, 1, 1};
+  Module1().AI[1] = {0, 4, 12, 2.5, 0};
+  Module1().AI[2] = {0, 4, 12, 2.5, 0};
+  Module1().AI[3] = {0, 1, 8, 2.5, 0};
+  Module1().AI[4] = {0, 2, 8, 2.5, 0};
+  Module1().AI[0] = {0, 2, 8, 2.5, 0};
+  tervane().Nb_quadrillage = 4;  // grid bars per metre of a three- or four-pile cap
+  run(c.kind, [&](Dialog& d) {
+    set(d, c.field, c.text);
+    ok(d);
+    EXPECT_TRUE(d.isVisible()) << c.what;
+    EXPECT_EQ(hb->beeps, 1) << c.what;
+    EXPECT_DOUBLE_EQ(Module1().AI[1][1], 4);
+    EXPECT_DOUBLE_EQ(Module1().AI[1][2], 12);
+    // The proposal put back is taken.
+    set(d, c.field, c.proposed);
+    ok(d);
+    EXPECT_FALSE(d.isVisible()) << c.what;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ManuelRefusal,
+                         ::testing::Values(RefusalCase{"negative diameter", Isolee, 2, "-12", "12"},
+                                           RefusalCase{"diameter not available", Isolee, 4, "18", "12"},
+                                           RefusalCase{"diameter not a bar size", Filante, 2, "12.5", "12"},
+                                           RefusalCase{"no diameter for bars", Isolee, 4, "", "12"},
+                                           RefusalCase{"huge count", Isolee, 1, "1e300", "5"},
+                                           RefusalCase{"count not whole", Isolee, 3, "4.5", "6"},
+                                           RefusalCase{"negative count", UnPieu, 5, "-2", "1"},
+                                           RefusalCase{"hoop diameter not available", UnPieu, 6, "7", "8"},
+                                           RefusalCase{"layers not whole", DeuxPieux, 9, "1.5", "1"},
+                                           RefusalCase{"frames per metre huge", DeuxPieux, 7, "1e18", "2"},
+                                           RefusalCase{"frame diameter negative", DeuxPieux, 8, "-8", "8"},
+                                           RefusalCase{"grid density huge", TroisPieux, 3, "1e300", "4"},
+                                           RefusalCase{"hoops per metre not whole", QuatrePieux, 5, "2.5", "4"}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& i) {
+                           std::string n = i.param.what;
+                           for (char& ch : n)
+                             if (ch == ' ') ch = '_';
+                           return n;
+                         });
 
 struct GridCase {
   int kind;
@@ -537,7 +614,7 @@ TEST_P(ManuelGrid, GridCountsFollowTheDensity) {
     set(d, 2, "16");
     set(d, 3, c.density);
     set(d, 4, "10");
-    set(d, 5, "3.5");
+    set(d, 5, "3");
     set(d, 6, "8");
     ok(d);
   });
@@ -554,7 +631,6 @@ TEST_P(ManuelGrid, GridCountsFollowTheDensity) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ManuelGrid,
                          ::testing::Values(GridCase{TroisPieux, 2.3, 2.0, "5", 5, 19, 23},
-                                           GridCase{TroisPieux, 2.3, 2.0, "5.9", 5, 19, 23},
                                            GridCase{QuatrePieux, 2.5, 2.6, "4", 4, 18, 22}));
 
 TEST_F(ManuelTest, FootingStoresTheTypedCountsWhole) {
@@ -566,7 +642,7 @@ TEST_F(ManuelTest, FootingStoresTheTypedCountsWhole) {
   run(Isolee, [](Dialog& d) {
     set(d, 1, "7");
     set(d, 2, "14");
-    set(d, 3, "4.5");
+    set(d, 3, "4");
     set(d, 4, "10");
     ok(d);
   });
@@ -575,7 +651,7 @@ TEST_F(ManuelTest, FootingStoresTheTypedCountsWhole) {
   EXPECT_DOUBLE_EQ(ai[3][1], 0);
   EXPECT_DOUBLE_EQ(ai[1][2], 14);
   EXPECT_DOUBLE_EQ(ai[3][2], 12);  // diameters of rows 3 and 4 are kept
-  EXPECT_DOUBLE_EQ(ai[2][1], 4);   // as checked: 4 bars
+  EXPECT_DOUBLE_EQ(ai[2][1], 4);
   EXPECT_DOUBLE_EQ(ai[4][1], 0);
   EXPECT_DOUBLE_EQ(ai[2][2], 10);
   EXPECT_DOUBLE_EQ(ai[1][3], 1.5);  // lengths are not written here
@@ -587,6 +663,7 @@ TEST_F(ManuelTest, OpenerLeavesAPileCapTableAsStored) {
   tervane().PopupMenu1.setListIndex(DeuxPieux);
   Module1().A = {0, 1, 0, 1};
   Module1().AI[1] = {0, 4, 16, 2.5, 0};
+  Module1().AI[2] = {0, 4, 12, 2.5, 0};
   answer<Dialog>("DialogChoixAcierManuel", [](Dialog& d) {
     set(d, 5, "4");
     set(d, 6, "8");
