@@ -49,10 +49,11 @@ void DialogEspact::Event_Open() {
 
 void DialogEspact::PushButton1_Action() {
   // The fixed-spacing bar choice divides a side by the fixed spacing: a
-  // spacing of 0 cm or less would give no bar count, so it is refused and
-  // the dialog stays open for a correction.
+  // spacing of 0 cm or less would give no bar count, so with "fixé à" it is
+  // refused and the dialog stays open for a correction. With "libre" that
+  // spacing is not used and is stored as typed.
   const auto fixed = ui_dialogs::typedInteger(*editField2_);
-  if (fixed <= 0) {
+  if (radioButton2_->value() && fixed <= 0) {
     backend().beep();
     return;
   }

@@ -126,6 +126,24 @@ TEST_F(DialogEspactTest, FixedSpacingOfZeroOrLessIsRefusedWithABeep) {
   }
 }
 
+// With "libre" the fixed spacing is not used: whatever it holds, "D'accord"
+// stores and closes at once.
+TEST_F(DialogEspactTest, FreeSpacingConfirmsWhateverTheFixedSpacing) {
+  for (const char* typed : {"0", "-5", ""}) {
+    run([&](DialogEspact& d) {
+      d.RadioButton1().click();
+      d.EditField1().type("8");
+      d.EditField2().type(typed);
+      d.PushButton1().push();
+      EXPECT_FALSE(d.isVisible()) << typed;
+    });
+    EXPECT_EQ(hb->beeps, 0) << typed;
+    EXPECT_TRUE(Module1().Espact_libre);
+    EXPECT_EQ(Module1().Stmi, 8);
+    EXPECT_EQ(Module1().Espact_utilisateur, platform::truncToInt(platform::toDouble(typed))) << typed;
+  }
+}
+
 TEST_F(DialogEspactTest, RefusedSpacingStoresNothingUntilCancelled) {
   run([](DialogEspact& d) {
     d.RadioButton2().click();
