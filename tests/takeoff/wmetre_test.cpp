@@ -228,7 +228,8 @@ TEST_F(MetreTest, NonFiniteAndHugeValuesShowAsRtoaShowsThem) {
   EXPECT_EQ(totals(), (Totals{"INF", "1.00", "INF"}));
   // A count beyond the integers saturates instead of overflowing.
   resetWMetre();
+  // Numbers show as the shortest text that reads back as them.
   enter("C", "99999999999999999999999", "1", "1");
-  EXPECT_EQ(row(0)[1], "99999999999999991611392");
-  EXPECT_EQ(totals()[0], "9223372036854775808.00");
+  EXPECT_EQ(row(0)[1], "100000000000000000000000");
+  EXPECT_EQ(totals()[0], "9223372036854776000.00");
 }
