@@ -126,8 +126,6 @@ std::string nommerCombinaisons(std::vector<std::int64_t> liste) {
 
 }  // namespace
 
-FoundationKind Tervane::foundationKind() const { return foundationKindOf(PopupMenu1.listIndex()); }
-
 bool Tervane::Lance_Calcul() {
   const FoundationKind kind = foundationKind();
   startRun();
@@ -383,8 +381,38 @@ bool Tervane::completeGoverning(FoundationKind kind) {
     Verif_contrainte_beton();
   }
 
+  if (coverEveryCombination()) {
+    choisirBarres(*this);
+    if (isPileCap(kind)) Choix_Aciers_Massif_Pieux();
+    Calcul_e();
+    if (noBarChosen()) showNoBarMessage();
+  }
   Affiche_Resultats();
   return true;
+}
+
+// The governing combination needs the most steel parallel to A; on the same
+// sizes another may need more parallel to B (a centred load beside an
+// eccentric one). The steel shown covers every combination the last pass
+// designed on the sizes shown: true when it had to be raised.
+bool Tervane::coverEveryCombination() {
+  const Sizes montrees{platform::toDouble(rtoa(Asem, 2)), platform::toDouble(rtoa(Bsem, 2)),
+                       platform::toDouble(rtoa(Hsem, 2))};
+  // After the economic height search the pass was on another height.
+  if (!(montrees == sizesAsShown())) return false;
+  Module1State& m1 = Module1();
+  bool releve = false;
+  for (std::size_t i = 1; i <= 26; ++i)
+    for (int c = 1; c <= 2; ++c)
+      if (m1.TabResultat[i][static_cast<std::size_t>(6 + c)] > m1.A[static_cast<std::size_t>(c)]) {
+        m1.A[static_cast<std::size_t>(c)] = m1.TabResultat[i][static_cast<std::size_t>(6 + c)];
+        releve = true;
+      }
+  if (releve) {
+    StaticText18.setText(rtoa(m1.A[1], 2));
+    StaticText20.setText(rtoa(m1.A[2], 2));
+  }
+  return releve;
 }
 
 // A completed design shown: its price, the two buttons, and the warnings of

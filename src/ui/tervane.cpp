@@ -277,6 +277,8 @@ void Tervane::_CreateControls3() {
 // The sign-convention picture at its own size, from the canvas's corner.
 void Tervane::Canvas2_Paint(platform::Graphics& g) { platform::drawPicture("DUZ_jpg", g, 0, 0, kDuzWidth, kDuzHeight); }
 
+FoundationKind Tervane::foundationKind() const { return foundationKindOf(PopupMenu1.listIndex()); }
+
 void Tervane::Event_Open() {
   PushButton2.setEnabled(false);
   PushButton4.setEnabled(false);

@@ -347,6 +347,7 @@ class Tervane : public platform::Window {
   bool designOnFoundSizes(FoundationKind kind);
   Sizes sizesAsShown() const;
   bool completeGoverning(FoundationKind kind);
+  bool coverEveryCombination();
   bool showResults(FoundationKind kind);
   bool noBarChosen() const;
   void showNoBarMessage();

@@ -264,7 +264,10 @@ TEST_P(SecondCalcul, ChangesNothing) {
   ASSERT_TRUE(w->Lance_Calcul());
   const Shown first = shown();
   const std::size_t messages = errors.size();
-  for (int i = 1; i <= 26; ++i) EXPECT_LE(Module1().TabResultat[i][7], Module1().A[1] + 1e-9) << i;
+  for (int i = 1; i <= 26; ++i) {
+    EXPECT_LE(Module1().TabResultat[i][7], Module1().A[1] + 1e-9) << i;
+    EXPECT_LE(Module1().TabResultat[i][8], Module1().A[2] + 1e-9) << i;
+  }
   ASSERT_TRUE(w->Lance_Calcul());
   EXPECT_EQ(shown(), first);
   EXPECT_EQ(errors.size(), 2 * messages);

@@ -175,6 +175,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, MauvaiseEntree,
                                        w.EditField15.type("-0.4");
                                      },
                                      kColonne},
+                             // The centimetre raise of the height once overflowed here.
+                             BadCase{"four_piles_huge_load",
+                                     [](EntreesTest& t, Tervane& w) {
+                                       t.cap(5);
+                                       w.EditG(0).type("1e300");
+                                     },
+                                     kImpossible},
                              // Once a run that ended with no governing combination and no message.
                              BadCase{"huge_pile_diameter",
                                      [](EntreesTest& t, Tervane& w) {
