@@ -3,6 +3,7 @@
 // into the main window.
 #include <cmath>
 
+#include "design/erreur.hpp"
 #include "dialog_fixture.hpp"
 #include "platform/numbers.hpp"
 #include "support/standard_job.hpp"
