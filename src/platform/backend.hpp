@@ -19,6 +19,10 @@ class Picture;
 // platform has none. Any folder may come back empty when it does not exist.
 enum class Folder { Preferences, Documents, Home, Working, System };
 
+// Keys whose state is read at a given moment (not through key events): Alt
+// stands for the Option key of the original keyboard.
+enum class Key { Alt, Space };
+
 struct MessageBoxRequest {
   std::string title;
   std::string message;
@@ -45,6 +49,8 @@ class Backend {
   virtual bool userCancelled() = 0;
   // Ticks of 1/60 second since the program started.
   virtual std::int64_t ticks() = 0;
+  // Whether the key is held down at this moment.
+  virtual bool keyDown(Key key) = 0;
 
   virtual std::string clipboardText() = 0;
   virtual void setClipboardText(const std::string& text) = 0;

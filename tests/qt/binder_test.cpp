@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -133,4 +134,20 @@ TEST_F(Binder, ModalDialogBlocksUntilTheModelHides) {
   d.showModal();
   EXPECT_TRUE(pressed);
   EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(Binder, SpaceBarIsHeldFromItsPressToItsRelease) {
+  QWidget target;
+  EXPECT_FALSE(qt->keyDown(Key::Space));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+  QCoreApplication::sendEvent(&target, &press);
+  EXPECT_TRUE(qt->keyDown(Key::Space));
+  // A repeated press while the key stays down changes nothing; its release ends it.
+  QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ", true);
+  QCoreApplication::sendEvent(&target, &repeat);
+  EXPECT_TRUE(qt->keyDown(Key::Space));
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+  QCoreApplication::sendEvent(&target, &release);
+  EXPECT_FALSE(qt->keyDown(Key::Space));
+  EXPECT_FALSE(qt->keyDown(Key::Alt));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The back end of the tests: no screen. Beeps are counted, message boxes and
 // modal dialogs are answered by scripts the test registers, the clipboard is
-// a string, the tick counter and the cancel key are under the test's
-// control, and the folders live in a temporary directory.
+// a string, the tick counter, the cancel key and the keys held down are
+// under the test's control, and the folders live in a temporary directory.
 #include <deque>
 #include <functional>
 #include <map>
@@ -30,6 +30,9 @@ class HeadlessBackend : public Backend {
   // ticks() returns tickCount and then adds tickStep.
   std::int64_t tickCount = 0;
   std::int64_t tickStep = 0;
+  // The keys keyDown() reports as held down.
+  bool altDown = false;
+  bool spaceDown = false;
   std::string clipboard;
   std::vector<std::filesystem::path> openedDocuments;
   bool openDocumentSucceeds = true;
@@ -58,6 +61,7 @@ class HeadlessBackend : public Backend {
   int messageBox(const MessageBoxRequest& request) override;
   bool userCancelled() override;
   std::int64_t ticks() override;
+  bool keyDown(Key key) override { return key == Key::Alt ? altDown : spaceDown; }
   std::string clipboardText() override { return clipboard; }
   void setClipboardText(const std::string& text) override { clipboard = text; }
   std::filesystem::path folder(Folder which) override;

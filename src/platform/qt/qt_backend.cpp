@@ -57,10 +57,46 @@ class CancelFilter : public QObject {
 
 }  // namespace
 
-QtBackend::QtBackend() { clock_.start(); }
+// Qt answers the state of the modifier keys at any moment but not that of
+// the space bar, which is followed here from the key events the application
+// receives; leaving the application releases it, as its release would go
+// elsewhere.
+class KeyWatcher : public QObject {
+ public:
+  bool spaceDown = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Space && !k->isAutoRepeat()) spaceDown = e->type() == QEvent::KeyPress;
+        break;
+      }
+      case QEvent::ApplicationDeactivate:
+        spaceDown = false;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+
+QtBackend::QtBackend() : keys_(std::make_unique<KeyWatcher>()) {
+  clock_.start();
+  if (qApp) qApp->installEventFilter(keys_.get());
+}
 
 QtBackend::~QtBackend() {
+  if (qApp) qApp->removeEventFilter(keys_.get());
   for (auto& [w, v] : views_) delete v;
+}
+
+bool QtBackend::keyDown(Key key) {
+  if (key == Key::Alt) return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+  return keys_->spaceDown;
 }
 
 WindowView* QtBackend::viewOf(const Window& w) const {

@@ -2,6 +2,7 @@
 // The back end of the real program, over Qt 6 Widgets.
 #include <QElapsedTimer>
 #include <map>
+#include <memory>
 
 #include "platform/backend.hpp"
 #include "platform/menu.hpp"
@@ -9,6 +10,7 @@
 namespace platform {
 
 class WindowView;
+class KeyWatcher;
 
 class QtBackend : public Backend {
  public:
@@ -24,6 +26,9 @@ class QtBackend : public Backend {
   int messageBox(const MessageBoxRequest& request) override;
   bool userCancelled() override;
   std::int64_t ticks() override;
+  // Alt from the keyboard state Qt keeps; Space from the key events the
+  // application has seen since the back end was made.
+  bool keyDown(Key key) override;
   std::string clipboardText() override;
   void setClipboardText(const std::string& text) override;
   std::filesystem::path folder(Folder which) override;
@@ -44,6 +49,7 @@ class QtBackend : public Backend {
   MenuBar* menuBar_ = nullptr;
   std::map<const Window*, WindowView*> views_;
   QElapsedTimer clock_;
+  std::unique_ptr<KeyWatcher> keys_;
 };
 
 // True when the Qt platform plug-in can reach a display (or is offscreen).
