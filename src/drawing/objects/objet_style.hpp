@@ -1,6 +1,6 @@
 #pragma once
-// The line and fill style of the rectangle, oval, rounded rectangle and arc,
-// with the seven operations that set and read it. They check no value (a
+// The line and fill style of the rectangle, oval, rounded rectangle, arc,
+// polygon and spline, with the seven operations that set and read it. They check no value (a
 // palette index outside the palette fails only when the object is drawn),
 // redraw nothing and leave the bounding box alone; like the other setters of
 // the base they let errors pass to their caller.

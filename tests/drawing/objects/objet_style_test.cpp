@@ -1,20 +1,23 @@
-// The style family shared by the rectangle, oval, rounded rectangle and arc,
-// and the drawing failures every box-shaped class reports.
+// The style family shared by the rectangle, oval, rounded rectangle, arc,
+// polygon and spline, and the drawing failures every box-shaped class
+// reports.
 #include <functional>
 #include <memory>
 
 #include "drawing/objects/objet_arc.hpp"
 #include "drawing/objects/objet_oval.hpp"
 #include "drawing/objects/objet_picture.hpp"
+#include "drawing/objects/objet_polygon.hpp"
 #include "drawing/objects/objet_rect.hpp"
 #include "drawing/objects/objet_rrect.hpp"
+#include "drawing/objects/objet_spline.hpp"
 #include "objets_test_support.hpp"
 
 namespace {
 
 template <class T>
 class StyleTest : public FormesTest {};
-using StyledClasses = ::testing::Types<Objet_Rect, Objet_Oval, Objet_RRect, Objet_Arc>;
+using StyledClasses = ::testing::Types<Objet_Rect, Objet_Oval, Objet_RRect, Objet_Arc, Objet_Polygon, Objet_Spline>;
 TYPED_TEST_SUITE(StyleTest, StyledClasses);
 
 TYPED_TEST(StyleTest, SettersStoreTheirValueAsGiven) {
