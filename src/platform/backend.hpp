@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/page_setup.hpp"
+
 namespace platform {
 
 class Window;
@@ -58,6 +60,9 @@ class Backend {
   virtual std::filesystem::path folder(Folder which) = 0;
   // Asks the operating system to open a document with its application.
   virtual bool openDocument(const std::filesystem::path& path) = 0;
+  // The page setup a new printer setup starts from: the default printer's
+  // paper, or A4.
+  virtual PageSetup defaultPageSetup() = 0;
   // Save-file dialog; no value when the user cancels.
   virtual std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
                                                               const std::string& defaultName) = 0;

@@ -1,5 +1,7 @@
 #include "platform/text.hpp"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -51,22 +53,30 @@ std::int64_t countFields(std::string_view text, std::string_view separator) {
   return n;
 }
 
-bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view content, std::string* error) {
-  auto fail = [&](const std::string& what) {
+bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view content, std::string* error,
+                         int* errorNumber) {
+  auto fail = [&](const std::string& what, int number) {
     if (error) *error = what;
+    if (errorNumber) *errorNumber = number;
     return false;
   };
   std::filesystem::path tmp = path;
   tmp += ".tmp";
   {
+    errno = 0;
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return fail("cannot create " + tmp.string() + ": " + std::strerror(errno));
+    if (!out) {
+      const int number = errno;
+      return fail("cannot create " + tmp.string() + ": " + std::strerror(number), number);
+    }
+    errno = 0;
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     out.flush();
     if (!out) {
+      const int number = errno;
       std::error_code ignored;
       std::filesystem::remove(tmp, ignored);
-      return fail("cannot write " + tmp.string());
+      return fail("cannot write " + tmp.string(), number);
     }
   }
   std::error_code ec;
@@ -74,9 +84,19 @@ bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view con
   if (ec) {
     std::error_code ignored;
     std::filesystem::remove(tmp, ignored);
-    return fail("cannot replace " + path.string() + ": " + ec.message());
+    return fail("cannot replace " + path.string() + ": " + ec.message(), ec.value());
   }
   return true;
+}
+
+bool canWriteFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::exists(status)) {
+    return std::filesystem::is_regular_file(status) && ::access(path.c_str(), W_OK) == 0;
+  }
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 namespace {

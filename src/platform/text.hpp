@@ -15,8 +15,15 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 
 // Writes a whole text file through a temporary file in the same folder that
 // is then renamed over the target, so a failed write never destroys the
-// previous good file. Returns false and fills `error` when it fails.
-bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
+// previous good file. Returns false and fills `error` (a message) and
+// `errorNumber` (the system's error code, 0 when it gave none) when it fails.
+bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr,
+                         int* errorNumber = nullptr);
+
+// Whether a file could be written at `path` now: a file that does not exist
+// yet, in a folder the program may write into, or an existing plain file the
+// program may write.
+bool canWriteFile(const std::filesystem::path& path);
 
 // Field n (from 1) of `text` split at `separator`; empty when the text has
 // fewer fields or n < 1.

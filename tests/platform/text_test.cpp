@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -71,4 +72,25 @@ TEST(Fields, TextOutputStreamWritesLinesWithItsLineEnd) {
   s.write("x");
   s.writeLine("");
   EXPECT_EQ(s.text(), "-1\rx\r");
+}
+
+TEST_F(TextFiles, FailedWriteGivesTheSystemErrorNumber) {
+  // A folder where the temporary file would go: it cannot be created.
+  std::filesystem::create_directories(dir / "note.tmp");
+  std::string error;
+  int number = 0;
+  EXPECT_FALSE(writeTextFileAtomic(dir / "note", "x", &error, &number));
+  EXPECT_EQ(number, EISDIR);
+  EXPECT_NE(error.find("note.tmp"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "note"));
+}
+
+TEST_F(TextFiles, WhatCanBeWritten) {
+  std::ofstream(dir / "plain") << "x";
+  std::filesystem::create_directories(dir / "folder");
+  EXPECT_TRUE(canWriteFile(dir / "plain"));
+  EXPECT_TRUE(canWriteFile(dir / "new-file"));
+  EXPECT_FALSE(canWriteFile(dir / "folder"));
+  EXPECT_FALSE(canWriteFile(dir / "missing-folder" / "new-file"));
+  EXPECT_FALSE(canWriteFile(dir / "plain" / "new-file"));
 }

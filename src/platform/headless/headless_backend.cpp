@@ -114,7 +114,7 @@ HeadlessBackend& installHeadless() {
 namespace platform {
 
 std::unique_ptr<Picture> HeadlessBackend::newPicture(int width, int height, int depth) {
-  return std::make_unique<RecordingPicture>(width, height, depth);
+  return std::make_unique<RecordingPicture>(width, height, depth, textMetrics);
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend.hpp"
+#include "platform/headless/recording_graphics.hpp"
 
 namespace platform {
 
@@ -36,6 +37,10 @@ class HeadlessBackend : public Backend {
   std::string clipboard;
   std::vector<std::filesystem::path> openedDocuments;
   bool openDocumentSucceeds = true;
+  // Text metrics of the pictures made from now on.
+  RecordingTextMetrics textMetrics;
+  // What defaultPageSetup() answers: A4 portrait unless the test sets it.
+  PageSetup pageSetupDefault;
   // Answers of the next save dialogs, in order; none means cancelled.
   std::deque<std::optional<std::filesystem::path>> saveDialogAnswers;
   std::vector<std::string> saveDialogNames;  // the suggested name of every save dialog shown
@@ -66,6 +71,7 @@ class HeadlessBackend : public Backend {
   void setClipboardText(const std::string& text) override { clipboard = text; }
   std::filesystem::path folder(Folder which) override;
   bool openDocument(const std::filesystem::path& path) override;
+  PageSetup defaultPageSetup() override { return pageSetupDefault; }
   std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
                                                       const std::string& defaultName) override;
   void showWindow(Window& w) override;

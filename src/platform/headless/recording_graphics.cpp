@@ -10,7 +10,7 @@ double RecordingGraphics::stringWidth(const std::string& text) const {
   std::size_t chars = 0;
   for (unsigned char c : text)
     if ((c & 0xC0) != 0x80) ++chars;  // count UTF-8 code points
-  return 0.6 * effectiveSize(style_) * static_cast<double>(chars);
+  return metrics_.charWidth * effectiveSize(style_) * static_cast<double>(chars);
 }
 
 std::vector<GraphicsOp> RecordingGraphics::opsOf(const std::string& op) const {

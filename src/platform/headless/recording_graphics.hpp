@@ -19,14 +19,24 @@ struct GraphicsOp {
   TextStyle style;
 };
 
+// Text metrics of the recording context: with size s (12 when 0), the ascent
+// is ascent × s, the line height height × s and every character charWidth ×
+// s wide, whatever the font and style.
+struct RecordingTextMetrics {
+  double ascent = 0.8;
+  double height = 1.2;
+  double charWidth = 0.6;
+};
+
 class RecordingGraphics : public Graphics {
  public:
-  RecordingGraphics(double width = 612, double height = 792) : width_(width), height_(height) {}
+  using TextMetrics = RecordingTextMetrics;
+
+  RecordingGraphics(double width = 612, double height = 792, TextMetrics metrics = TextMetrics())
+      : width_(width), height_(height), metrics_(metrics) {}
 
   std::vector<GraphicsOp> ops;
 
-  // Text metrics of the recording context: with size s (12 when 0), the
-  // ascent is 0.8 s, the line height 1.2 s and every character 0.6 s wide.
   static double effectiveSize(const TextStyle& s) { return s.size > 0 ? s.size : 12.0; }
 
   double width() const override { return width_; }
@@ -66,8 +76,8 @@ class RecordingGraphics : public Graphics {
   void drawText(const std::string& text, double x, double y, double angleDeg) override {
     record("text", {x, y, angleDeg}, {}, text);
   }
-  double textAscent() const override { return 0.8 * effectiveSize(style_); }
-  double textHeight() const override { return 1.2 * effectiveSize(style_); }
+  double textAscent() const override { return metrics_.ascent * effectiveSize(style_); }
+  double textHeight() const override { return metrics_.height * effectiveSize(style_); }
   double stringWidth(const std::string& text) const override;
 
   // The recorded operations of one kind.
@@ -81,6 +91,7 @@ class RecordingGraphics : public Graphics {
   void record(std::string op, std::vector<double> args, std::vector<GPoint> pts = {}, std::string text = {});
 
   double width_, height_;
+  TextMetrics metrics_;
   Color color_;
   double penW_ = 1, penH_ = 1;
   TextStyle style_;
@@ -91,8 +102,8 @@ class RecordingGraphics : public Graphics {
 // drawing as a text chunk, so outputs that embed pictures stay deterministic.
 class RecordingPicture : public Picture {
  public:
-  RecordingPicture(int width, int height, int depth)
-      : width_(width), height_(height), depth_(depth), g_(width, height) {}
+  RecordingPicture(int width, int height, int depth, RecordingTextMetrics metrics = RecordingTextMetrics())
+      : width_(width), height_(height), depth_(depth), g_(width, height, metrics) {}
   int width() const override { return width_; }
   int height() const override { return height_; }
   int depth() const override { return depth_; }

@@ -17,6 +17,7 @@
 #include "platform/controls.hpp"
 #include "platform/qt/qt_binder.hpp"
 #include "platform/qt/qt_graphics.hpp"
+#include "platform/qt/qt_page_setup.hpp"
 #include "platform/window.hpp"
 
 namespace platform {
@@ -183,6 +184,8 @@ std::filesystem::path QtBackend::folder(Folder which) {
 bool QtBackend::openDocument(const std::filesystem::path& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
 }
+
+PageSetup QtBackend::defaultPageSetup() { return qtDefaultPageSetup(); }
 
 std::optional<std::filesystem::path> QtBackend::saveFileDialog(const std::string& prompt,
                                                                const std::string& defaultName) {

@@ -33,6 +33,7 @@ class QtBackend : public Backend {
   void setClipboardText(const std::string& text) override;
   std::filesystem::path folder(Folder which) override;
   bool openDocument(const std::filesystem::path& path) override;
+  PageSetup defaultPageSetup() override;
   std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
                                                       const std::string& defaultName) override;
   void showWindow(Window& w) override;
