@@ -1,6 +1,7 @@
 #include "drawing/model/layers.hpp"
 
 #include "drawing/model/error_crash.hpp"
+#include "drawing/model/file_values.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "platform/numbers.hpp"
 #include "platform/text.hpp"
@@ -32,8 +33,8 @@ void Layer::Init(std::int64_t, double scale, const std::string& name) {
 
 std::string Layer::Fichier_Texte() const {
   return Error_Crash::Guard("Layer:Fichier_Texte", std::string{}, [&] {
-    return Name + "\t" + platform::numberText(Scale) + "\t" + std::to_string(Couleur) + "\t" + flag(Fl_Actif) + "\t" +
-           flag(Fl_Visible) + "\t" + flag(Fl_Color);
+    return FileFieldValue(Name) + "\t" + platform::numberText(Scale) + "\t" + std::to_string(Couleur) + "\t" +
+           flag(Fl_Actif) + "\t" + flag(Fl_Visible) + "\t" + flag(Fl_Color);
   });
 }
 
@@ -60,7 +61,7 @@ void Layer::Lit_Fichier(const std::string& line, double version) {
 
 std::string Layout::Fichier_Texte() const {
   return Error_Crash::Guard("Layout:Fichier_Texte", std::string{}, [&] {
-    std::string out = Name + "\t" + std::to_string(Activ_Layer) + "\t" +
+    std::string out = FileFieldValue(Name) + "\t" + std::to_string(Activ_Layer) + "\t" +
                       std::to_string(static_cast<std::int64_t>(Tab_Num_Layers.size()) - 1);
     for (std::int64_t n : Tab_Num_Layers) {
       out += '\t';  // appended apart: GCC 12 warns falsely on "\t" + std::string&& at -O3

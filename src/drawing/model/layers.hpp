@@ -26,7 +26,8 @@ class Layer {
   // used.
   void Init(std::int64_t index, double scale, const std::string& name);
   // "Name TAB Scale TAB Couleur TAB Fl_Actif TAB Fl_Visible TAB Fl_Color",
-  // flags as "1" or "0"; empty text after a failure.
+  // flags as "1" or "0", a CR, LF or TAB in the name as a space; empty text
+  // after a failure.
   std::string Fichier_Texte() const;
   // Sets every field from a layer line written by a document of that file
   // version. Before version 2 the line has no colour (255 is taken) and its
@@ -47,8 +48,8 @@ class Layout {
   std::int64_t Activ_Layer = 0;
 
   // "Name TAB Activ_Layer TAB last index TAB number ...": 3 + n fields for
-  // n layer numbers (the last index is -1 when there are none); empty text
-  // after a failure.
+  // n layer numbers (the last index is -1 when there are none), a CR, LF or
+  // TAB in the name as a space; empty text after a failure.
   std::string Fichier_Texte() const;
   // Reads a layout line, appending its layer numbers after those already
   // held. Numbers are truncated toward zero. A last index beyond the fields

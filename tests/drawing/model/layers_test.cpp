@@ -1,5 +1,6 @@
 #include "drawing/model/layers.hpp"
 
+#include "drawing/model/file_values.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "platform/headless/recording_graphics.hpp"
 #include "support/headless_test.hpp"
@@ -155,3 +156,15 @@ TEST(Layout, HugeLastIndexAppendsOnlyTheNumbersPresent) {
 }
 
 }  // namespace
+
+TEST_F(LayerTest, LineBreaksAndTabsInNamesAreWrittenAsSpaces) {
+  Layer l;
+  l.Init(0, 1, "Coupe\tA\r\nB");
+  EXPECT_EQ(l.Fichier_Texte(), "Coupe A  B\t1\t7\t0\t1\t0");
+  EXPECT_EQ(l.Name, "Coupe\tA\r\nB");  // the layer keeps its name
+  Layout v;
+  v.Name = "Vue\n1\t2";
+  v.Tab_Num_Layers = {0};
+  EXPECT_EQ(v.Fichier_Texte(), "Vue 1 2\t0\t0\t0");
+  EXPECT_EQ(FileLineValue("a\tb\rc\nd"), "a\tb c d");
+}
