@@ -103,7 +103,7 @@ void App1::AddMenuHandlers() {
 }
 
 void App1::Event_Open() {
-  runHook(shellHooks().newPrinterSetup);
+  Module1().MyPSetup = platform::backend().defaultPageSetup();
   runHook(shellHooks().createCondensedRows);
   Lit_Preferences();
   Init_Defauts_PLDRX();

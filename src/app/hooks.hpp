@@ -10,8 +10,6 @@ struct ShellHooks {
   // Creates the five strip-footing and five isolated-footing rows of the
   // condensed schedules, each with its three bar lines, and initialises them.
   std::function<void()> createCondensedRows;
-  // Makes the shared printer setup Module1().MyPSetup with the defaults.
-  std::function<void()> newPrinterSetup;
   // The page-setup dialog on the shared printer setup ("Format d'impression").
   std::function<void()> pageSetupDialog;
 };

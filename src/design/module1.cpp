@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drawing/document/wdessin.hpp"
 #include "platform/numbers.hpp"
 
 namespace {

@@ -14,10 +14,8 @@
 #include <string>
 
 #include "platform/graphics.hpp"
+#include "platform/page_setup.hpp"
 
-namespace platform {
-class PageSetup;
-}
 class WDessin;
 class TSem_F;
 class TSem_I;
@@ -28,8 +26,9 @@ struct Module1State {
   std::string Num_chantier;
   std::string Int_chantier;
 
-  // The shared printer page setup every printout starts from; made at start-up.
-  std::shared_ptr<platform::PageSetup> MyPSetup;
+  // The shared printer page setup every printout starts from; start-up gives
+  // it the back end's default.
+  platform::PageSetup MyPSetup;
 
   // Kept only in the preferences file.
   bool Norme_Din = false;
@@ -54,8 +53,10 @@ struct Module1State {
   double Coef_frot = 0;                 // soil/footing friction coefficient
   bool Fl_Butee_sur_H = false;          // passive earth pressure against H
 
-  // The drawing document being composed for the note or the drawing sheet.
-  std::shared_ptr<WDessin> FDessin;
+  // The drawing document being composed for the note or the drawing sheet;
+  // none before the first. Replacing it destroys the previous one, which
+  // runs its closing steps.
+  std::unique_ptr<WDessin> FDessin;
 
   platform::Color black, white, grey;
 

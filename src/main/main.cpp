@@ -9,6 +9,8 @@
 #include "app/about.hpp"
 #include "app/app.hpp"
 #include "app/nom.hpp"
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
 #include "platform/backend.hpp"
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
@@ -69,6 +71,9 @@ int main(int argc, char** argv) {
   // However the loop ended: the windows close, then the preferences are
   // written.
   app.Shutdown();
+  // The drawing document closes while the drawing settings it releases and
+  // the back end that made its pictures still exist.
+  Module1().FDessin.reset();
   resetAbout();
   resetNom();
   resetDMetre();

@@ -62,15 +62,15 @@ TEST_F(AppTest, StartWithoutPreferencesTakesTheDefaults) {
 TEST_F(AppTest, StartUpRunsItsStepsInOrder) {
   std::string log;
   ShellHooks& h = shellHooks();
-  h.newPrinterSetup = [&] { log += "printer;"; };
-  h.createCondensedRows = [&] { log += "rows;"; };
+  hb->pageSetupDefault.paperName = "Letter";
+  h.createCondensedRows = [&] { log += "rows(" + Module1().MyPSetup.paperName + ");"; };
   // The site is asked once the preferences and the drawing settings are in.
   hb->expectModal("Nom", [&](platform::Window& w) {
     log += "site(" + std::to_string(BAEL().Fc28) + "," + std::to_string(WDModule1().mColors.size()) + ");";
     static_cast<Nom&>(w).PushButton1.push();
   });
   start();
-  EXPECT_EQ(log, "printer;rows;site(20,256);");
+  EXPECT_EQ(log, "rows(Letter);site(20,256);");
   EXPECT_EQ(PaletteColor(14), (platform::Color{128, 0, 0}));
 }
 

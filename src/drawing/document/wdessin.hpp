@@ -1,0 +1,178 @@
+#pragma once
+// The drawing document: the vector drawing in which the calculation note and
+// the drawing sheet are composed, printed and written as a PLDX file. No
+// document is ever shown; it is only filled, printed and saved by code.
+//
+// Units: coordinates and lengths in points (1/72 inch), y growing
+// downwards; colours are palette indexes into WDModule1().mColors.
+//
+// The display list Liste_Objet holds the selection frame at index 0 and the
+// drawing objects at 1 to Dim_Liste in creation order, which is also drawing
+// and file order. The frame is never selected, printed or written.
+//
+// Life: the constructor runs the opening steps (the document becomes the
+// active one, WDModule1().Activ_FDessin, and copies the drawing settings);
+// the creator gives it a page setup (MyPSetup) and calls Init_Dessin; the
+// creation operations fill it. The destructor runs the closing steps (the
+// lists are emptied and the document stops being the active one).
+//
+// Every public operation hands runtime errors to Error_Crash::Crash with
+// "WDessin:" and its name, except Add_PointToPolygon and the second form of
+// Pointille_Object, whose errors pass to their caller as the operations they
+// call report them.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drawing/model/layers.hpp"
+#include "drawing/model/objet_dessin.hpp"
+#include "drawing/model/records.hpp"
+#include "drawing/model/wdessin_base.hpp"
+#include "platform/graphics.hpp"
+#include "platform/page_setup.hpp"
+
+// The document's canvas: nothing draws into it; its size serves the editing
+// operations that need a scratch picture of the document's view.
+class DocumentCanvas {
+ public:
+  int width() const { return 708; }
+  int height() const { return 546; }
+};
+
+class WDessin : public WDessin_Base {
+ public:
+  // The opening steps.
+  WDessin();
+  // The closing steps.
+  ~WDessin() override;
+
+  // ---- fields, in the order of the document's record ----
+  std::int64_t deltax = 0;  // drawing offsets, whole points
+  std::int64_t deltay = 0;
+  // Index of the last element of Liste_Objet: the number of drawing
+  // objects; -1 only while Init_Dessin rebuilds the list.
+  std::int64_t Dim_Liste = 0;
+  std::vector<std::unique_ptr<Objet_Dessin>> Liste_Objet;
+  std::int64_t NbSelected = 0;
+  // Indexes of the selected objects at 1 to NbSelected; element 0 holds no
+  // selection.
+  std::vector<std::int64_t> Liste_Selected = std::vector<std::int64_t>(1, 0);
+  // The page: points (printer pixels while a print runs).
+  std::int64_t Largeur_Dessin = 0;
+  std::int64_t Hauteur_Dessin = 0;
+  double Coef_Zoom = 0;  // pixels per point
+  // The page in points, as the file records it.
+  std::int64_t Hauteur_Dessin_initiale = 0;
+  std::int64_t Largeur_Dessin_initiale = 0;
+  // Drawing scale given to new objects (Ech_Obj) and new layers.
+  double Echelle = 0;
+  double Pas_Grille = 0;  // grid step, points
+  double Unite = 0;
+  std::int64_t Nb_virgule = 0;
+  std::int64_t Ref_Perp = 0;
+  std::int64_t Nb_groupe = 0;  // last group number handed out
+  bool Fl_Affiche_Unite = false;
+  std::vector<Layer> Tab_Layers;
+  std::int64_t Actif_Layer = 0;  // new objects go on it
+  bool Fl_SelectWALayers = false;
+  // The document's own page setup, given by its creator before Init_Dessin.
+  std::optional<platform::PageSetup> MyPSetup;
+  std::int64_t Unite_Angle = 0;
+  std::vector<Point> Pts_Sol = std::vector<Point>(1);  // crossings of the clipping operations
+  bool Fl_DessinePage = false;
+  std::vector<Layout> Layers_Layout;
+  std::int64_t Activ_Layout = 0;  // -1 for none
+  bool Fl_AttirWALayers = false;
+  bool Fl_DoObjPara = false;
+  std::int64_t Frac_Denominator = 0;
+
+  // ---- life ----
+  // Makes this the active document (the window's activation).
+  void Activate();
+  const DocumentCanvas& Canvas1() const { return canvas_; }
+
+  // Empties the drawing onto the page of MyPSetup: the frame alone in the
+  // list, layer 0 alone, no selection, offsets 0. Without a page setup the
+  // crash handler is called.
+  void Init_Dessin();
+  // Removes object `index` (1 to Dim_Liste; any other index does nothing),
+  // the later objects moving down one place, and rebuilds the selection list
+  // in ascending order from the Selected flags of the objects left.
+  void Delete_Objet(std::int64_t index);
+  // Appends a layer "Layer<n>", n the first number from the new layer's
+  // index on that no layer is named with, at scale Echelle; the active layer
+  // stays.
+  void New_Layer();
+  // The type tag of the object's class ("O_Line", ...).
+  std::string Return_Type_Objet(const Objet_Dessin& obj);
+
+  // ---- creation: each appends one object on the active layer at scale
+  // Echelle, its line colour the active layer's Couleur when that layer's
+  // Fl_Color is set, and its box computed. Nothing is drawn or selected. ----
+  // A line from (x1, y1) to (x2, y2), with arrow heads in the current arrow
+  // style at its first and second end as asked.
+  void Add_Line(double x1, double y1, double x2, double y2, double thickness, std::int64_t lineColour, bool arrowStart,
+                bool arrowEnd);
+  // The ellipse inscribed in the box of corners (x1, y1) and (x2, y2).
+  void Add_Oval(double x1, double y1, double x2, double y2, double thickness, std::int64_t lineColour,
+                std::int64_t fillColour, bool filled);
+  void Add_Rect(double x1, double y1, double x2, double y2, double thickness, std::int64_t lineColour,
+                std::int64_t fillColour, bool filled);
+  // A rectangle with corners rounded by ellipses diam1 wide and diam2 high.
+  void Add_RRect(double x1, double y1, double x2, double y2, double diam1, double diam2, double thickness,
+                 std::int64_t lineColour, std::int64_t fillColour, bool filled);
+  // A text whose baseline is at y, starting at x (justification other than
+  // 1 or 2), centred on x (1) or ending at x (2), measured unrotated in its
+  // font, size and style; angle in degrees.
+  void Add_String(const std::string& text, double x, double y, std::int64_t size, std::int64_t justification, bool bold,
+                  bool italic, bool underline, std::int64_t textColour, std::int64_t backColour,
+                  const std::string& font, bool opaque, double angle);
+  // A polygon whose only vertex is (x, y); Add_PointToPolygon grows it.
+  void Add_Polygon(double x, double y, double thickness, std::int64_t lineColour, std::int64_t fillColour, bool filled);
+  // Appends the vertex (x, y) to the last object when it is a polygon;
+  // otherwise does nothing.
+  void Add_PointToPolygon(double x, double y);
+  // An arc of centre (cx, cy) from startAngle sweeping sweep degrees; filled
+  // makes it a pie.
+  void Add_Arc(double cx, double cy, double radius, double startAngle, double sweep, double thickness,
+               std::int64_t lineColour, std::int64_t fillColour, bool filled);
+  // A spline of control points (x1, y1), (x2, y2) and (x2, y2) again.
+  void Add_Spline(double x1, double y1, double x2, double y2, double thickness, std::int64_t lineColour,
+                  std::int64_t fillColour, bool filled);
+  // The picture placed in the box of corners (x1, y1) and (x2, y2), shared
+  // with the caller, keeping `text`. Without a picture nothing is appended.
+  void Add_Pict(std::shared_ptr<platform::Picture> picture, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                std::int64_t y2, const std::string& text);
+  // Dashes object `index` (1 to Dim_Liste; any other index does nothing)
+  // with dash dl1, gap de1, dash dl2, gap de2; texts and pictures have no
+  // dashes.
+  void Pointille_Object(std::int64_t index, double dl1, double de1, double dl2, double de2);
+  // The same on the last object.
+  void Pointille_Object(double dl1, double de1, double dl2, double de2);
+
+  // ---- the drawing document file ----
+  // Writes the document as `fileName` in the folder "Plandrex" of the
+  // Documents folder (made when missing), with the page setup string in
+  // Base64, and asks the system to open it. The file is replaced only by a
+  // complete new one; failures are shown in a message box.
+  void Enregistre_Fichier(const std::string& fileName, const std::string& setupString, bool versionFlag);
+  void Enregistre_Fichier(const std::string& fileName, const std::string& setupString) {
+    Enregistre_Fichier(fileName, setupString, false);
+  }
+
+ private:
+  // The line colour a new object takes under the layer rule.
+  std::int64_t layerColour(std::int64_t colour) const;
+  // Raises Dim_Liste and appends the object.
+  void append(std::unique_ptr<Objet_Dessin> object);
+
+  DocumentCanvas canvas_;
+};
+
+// The text of the drawing document file of `document`, every line ended by
+// LF; the setup string is carried in Base64 lines of 76 characters.
+std::string PLDX_Text(const WDessin& document, std::string_view setupString, bool versionFlag);

@@ -1,0 +1,48 @@
+#pragma once
+// Shared set-up of the drawing-document tests: a fresh headless back end,
+// the drawing settings at their start-up values, no current document; and a
+// document made as the note and sheet composers make one.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
+#include "drawing/model/wd_module1.hpp"
+#include "support/headless_test.hpp"
+#include "support/program_state.hpp"
+
+class DocumentTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    testsupport::resetProgramState();
+    Init_Defauts_PLDRX();
+  }
+  void TearDown() override {
+    testsupport::resetProgramState();  // the document closes while the back end lives
+    HeadlessTest::TearDown();
+  }
+
+  // A new current document with a copy of the shared page setup, reset.
+  WDessin& newDocument() {
+    Module1().FDessin = std::make_unique<WDessin>();
+    WDessin& d = *Module1().FDessin;
+    d.MyPSetup.emplace();
+    d.MyPSetup->setSetupString(Module1().MyPSetup.setupString());
+    d.Init_Dessin();
+    return d;
+  }
+
+  // The location named by the crash report shown last; empty when none was.
+  std::string crashLocation() const {
+    if (hb->messageBoxes.empty()) return {};
+    const std::string& text = hb->messageBoxes.back().message;
+    const std::size_t at = text.find("Class'");
+    if (at == std::string::npos) return {};
+    const std::size_t start = at + 6;
+    return text.substr(start, text.find('\'', start) - start);
+  }
+};
