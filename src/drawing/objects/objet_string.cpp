@@ -6,6 +6,7 @@
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
+#include "drawing/model/file_values.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "drawing/objects/objets_communs.hpp"
 
@@ -109,8 +110,10 @@ void Objet_String::DoFichier_Texte2(platform::TextOutputStream& stream) {
     EcritEntier(stream, CLine);
     EcritDouble(stream, Element(LPoints, 0).x);
     EcritDouble(stream, Element(LPoints, 1).y);  // the baseline
-    stream.writeLine(Texte);
-    stream.writeLine(Font);
+    // A line break would start a false line: written as a space; the
+    // object keeps its text.
+    stream.writeLine(FileLineValue(Texte));
+    stream.writeLine(FileLineValue(Font));
     EcritEntier(stream, Option1);
     EcritEntier(stream, Option2);
     EcritEntier(stream, CFond);
