@@ -116,7 +116,9 @@ TEST_F(ExportTest, SetupStringIsWrappedBase64OnTheLastLines) {
   std::string joined;
   for (std::size_t i = base64; i < l.size(); ++i) {
     EXPECT_LE(l[i].size(), 76u);
-    if (i + 1 < l.size()) EXPECT_EQ(l[i].size(), 76u);
+    if (i + 1 < l.size()) {
+      EXPECT_EQ(l[i].size(), 76u);
+    }
     joined += l[i];
   }
   EXPECT_EQ(platform::base64Decode(joined), setup());
