@@ -65,6 +65,16 @@ TEST_F(StringTest, RecordIsSixteenLinesWithTheTextInUtf8) {
   EXPECT_EQ(lines[15], "0");
 }
 
+TEST_F(StringTest, LineBreaksInTheTextAndFontAreWrittenAsSpaces) {
+  Objet_String t = texte("Semelle\nfilante\r\nA", 20, 100, 24);
+  t.Font = "Times\rNew";
+  const auto lines = record(t);
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[6], "Semelle filante  A");
+  EXPECT_EQ(lines[7], "Times New");
+  EXPECT_EQ(t.Texte, "Semelle\nfilante\r\nA");  // the object keeps its text
+}
+
 TEST_F(StringTest, QuarterTurnCarriesTheBoxWithoutTurningIt) {
   Objet_String t = exemple();
   t.Rotate(0, 0, std::numbers::pi / 2);
