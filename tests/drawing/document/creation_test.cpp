@@ -14,6 +14,7 @@
 #include "drawing/objects/objet_rrect.hpp"
 #include "drawing/objects/objet_spline.hpp"
 #include "drawing/objects/objet_string.hpp"
+#include "drawing/objects/objet_texture.hpp"
 
 namespace {
 
@@ -48,6 +49,8 @@ TEST_F(DocumentTest, ObjectsStandInCallOrderWithTheirTypeTags) {
   for (const auto& object : d.Liste_Objet) tags.push_back(d.Return_Type_Objet(*object));
   EXPECT_EQ(tags, (std::vector<std::string>{"O_Rect", "O_Line", "O_Rect", "O_Oval", "O_RRect", "O_String", "O_Arc",
                                             "O_Polygon", "O_Spline", "O_Picture"}));
+  EXPECT_EQ(d.Return_Type_Objet(Objet_Texture()), "O_Texture");
+  EXPECT_EQ(d.Return_Type_Objet(Objet_Dessin()), "");  // of none of the ten classes
   for (std::size_t i = 1; i < d.Liste_Objet.size(); ++i) {
     const Objet_Dessin& object = *d.Liste_Objet[i];
     EXPECT_EQ(object.Ech_Obj, 50);

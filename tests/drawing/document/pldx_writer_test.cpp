@@ -10,6 +10,7 @@
 
 #include "document_fixture.hpp"
 #include "drawing/objects/objet_rect.hpp"
+#include "drawing/objects/objet_texture.hpp"
 #include "platform/numbers.hpp"
 #include "platform/text.hpp"
 #include "support/golden.hpp"
@@ -54,6 +55,16 @@ class ExportTest : public DocumentTest {
     d.Add_Spline(100, 500, 220, 560, 0.5, 7, 0, false);
     d.Pointille_Object(3, 3, 0, 0);
     d.Add_Pict(platform::newPicture(2, 2), 450, 700, 530, 760, "logo");
+    // A texture, as the hatching leaves one: appended to the list directly.
+    auto hatch = std::make_unique<Objet_Texture>();
+    hatch->Tabx = {300, 340, 300, 340};
+    hatch->Taby = {600, 600, 620, 620};
+    hatch->Ech_Obj = d.Echelle;
+    hatch->Num_Layer = d.Actif_Layer;
+    hatch->Min_Max();
+    d.Liste_Objet.push_back(std::move(hatch));
+    d.Dim_Liste = d.Dim_Liste + 1;
+    d.Pointille_Object(2, 2, 0, 0);
     d.Liste_Objet[3]->IsGrouped = true;
     d.Liste_Objet[3]->Num_Group = {1};
     d.Liste_Objet[4]->IsGrouped = true;
