@@ -164,6 +164,11 @@ class WDessin : public WDessin_Base {
     Enregistre_Fichier(fileName, setupString, false);
   }
 
+  // ---- printing ----
+  // Prints the document through the printer dialog, one sheet per tile of
+  // the printable area, with a cancellable progress box.
+  void Imprime_Dessin();
+
  private:
   // The line colour a new object takes under the layer rule.
   std::int64_t layerColour(std::int64_t colour) const;
