@@ -77,6 +77,7 @@ About::About()
   setMinimizeBox(false);
   Canvas1.onPaint = [this](platform::Graphics& g) { Canvas1_Paint(g); };
   Canvas2.setBackdrop("YV_png");
+  StaticText1.setMultiline(true);
   StaticText1.setText("Programme de calcul et de dessin de fondations B.A. centrées suivant les règles B.A.E.L. 91");
   StaticText2.setText("Version 3.34 \u2013 l'atelier Tervane");
   StaticText6.setText("Écrivez-nous : support@tervane.fr");

@@ -59,6 +59,7 @@ void DialErreur::CreateControls() {
 
   staticText1_ = &add<platform::StaticText>("StaticText1", 62, 19, 218, 43);
   staticText1_->setTabIndex(2);
+  staticText1_->setMultiline(true);
 
   // The store of the catalogue, below the box's visible area.
   listBox1_ = &add<platform::ListBox>("ListBox1", 58, 150, 100, 100);

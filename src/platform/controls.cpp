@@ -50,6 +50,12 @@ void StaticText::setText(std::string t) {
 
 void StaticText::refresh() { backend().refreshNow(*this); }
 
+void StaticText::setMultiline(bool on) {
+  if (on == multiline_) return;
+  multiline_ = on;
+  notifyView(ControlProp::Style);
+}
+
 void EditField::setText(std::string t) {
   if (t == text_) return;
   text_ = std::move(t);

@@ -103,9 +103,14 @@ class StaticText : public Control {
   void setText(std::string t);
   // Forces a redraw now (a label updated during a long calculation).
   void refresh();
+  // A multi-line label breaks its text at word boundaries to stay within its
+  // width, besides the line breaks of the text itself.
+  bool multiline() const { return multiline_; }
+  void setMultiline(bool on);
 
  private:
   std::string text_;
+  bool multiline_ = false;
 };
 
 // Text field. Setting a different text runs onTextChange once.

@@ -105,6 +105,13 @@ void MenuBar::checkExclusive(MenuItem& item) {
   item.setChecked(true);
 }
 
+bool MenuBar::isCheckable(const MenuItem& item) const {
+  if (item.checked()) return true;
+  for (const auto& group : checkGroups_)
+    if (std::find(group.begin(), group.end(), item.name()) != group.end()) return true;
+  return false;
+}
+
 void MenuBar::runEnablingPass() {
   forEach(*root_, [](MenuItem& it) {
     if (!it.items().empty()) return;  // menus and sub-menus stay as they are

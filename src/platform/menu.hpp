@@ -89,6 +89,9 @@ class MenuBar {
   // the others of its group.
   void makeCheckGroup(std::vector<std::string> names);
   void checkExclusive(MenuItem& item);
+  // Whether the item can carry a check mark: a member of a check group, or an
+  // item checked by code.
+  bool isCheckable(const MenuItem& item) const;
 
   // The enabling pass run before a menu shows: items without autoEnable are
   // disabled, then the enablers (application, front window) run.

@@ -16,12 +16,14 @@ DialogEspact::DialogEspact() : Window("DialogEspact") {
   int order = 0;
   staticText1_ = &addControl<StaticText>(*this, order, "StaticText1", 18, 26, 85, 42);
   staticText1_->setText("Espacement\rdes aciers");
+  staticText1_->setMultiline(true);
   radioButton1_ = &addControl<RadioButton>(*this, order, "RadioButton1", 103, 41, 54, 20);
   radioButton1_->setCaption("libre");
   radioButton2_ = &addControl<RadioButton>(*this, order, "RadioButton2", 103, 68, 59, 20);
   radioButton2_->setCaption("fixé à");
   staticText2_ = &addControl<StaticText>(*this, order, "StaticText2", 169, 26, 85, 42);
   staticText2_->setText("mais avec un\rminimum de");
+  staticText2_->setMultiline(true);
   editField1_ = &addControl<EditField>(*this, order, "EditField1", 261, 39, 38, 22);
   editField2_ = &addControl<EditField>(*this, order, "EditField2", 169, 67, 38, 22);
   staticText3_ = &addControl<StaticText>(*this, order, "StaticText3", 214, 70, 25, 16);

@@ -17,6 +17,7 @@ DialogMH::DialogMH() : Window("DialogMH") {
   checkBox1_->setCaption("Prise en compte de la butée.");
   staticText1_ = &addControl<StaticText>(*this, order, "StaticText1", 31, 106, 127, 20);
   staticText1_->setText("Coef. de frottement\rterre / massif =");
+  staticText1_->setMultiline(true);
   editField1_ = &addControl<EditField>(*this, order, "EditField1", 168, 104, 57, 22);
   pushButton1_ = &addControl<PushButton>(*this, order, "PushButton1", 40, 143, 75, 20);
   pushButton1_->setCaption("D'accord");
@@ -28,6 +29,7 @@ DialogMH::DialogMH() : Window("DialogMH") {
   staticText2_->setText(
       "ATTENTION, pour tenir compte de la butée, le massif doit être coulé à pleine fouille et entièrement dans le "
       "bon sol.");
+  staticText2_->setMultiline(true);
   pushButton1_->onAction = [this] { PushButton1_Action(); };
   pushButton2_->onAction = [this] { PushButton2_Action(); };
 }
