@@ -2,8 +2,8 @@
 # Installs the Debian packages the build needs, only those that are missing,
 # so a second run costs nothing.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgl-dev libgtest-dev libgmock-dev googletest
-          libbenchmark-dev xvfb xauth clang-format)
+packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
+          googletest libbenchmark-dev xvfb xauth clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
   resetTervane();
   resetApp();
   platform::setBackend(nullptr);  // the views go before the menu bar they show
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   resetMenu();
   return status;
 }

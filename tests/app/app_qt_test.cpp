@@ -1,6 +1,6 @@
-// The shell on the real Qt back end: start-up through the site dialog, the
-// About box closed by a key and by a click, and the quit that writes the
-// preferences.
+// The shell on the real Qt back end: start-up through the site dialog (a
+// plain frame without close box), the About box closed by a key and by a
+// click, and the quit that writes the preferences.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -49,12 +49,20 @@ TEST_F(QtShell, StartsAsksTheSiteShowsAboutAndQuits) {
   App1& app = StartApplication();
   qt->setMenuBar(&Menu());
   tervane();
-  QTimer::singleShot(0, [this] {
+  Qt::WindowFlags nomFrame;
+  std::string nomTitle;
+  QTimer::singleShot(0, [&] {
     Nom& d = nom();
+    nomFrame = qt->viewOf(d)->widget()->windowFlags();
+    nomTitle = qt->viewOf(d)->widget()->windowTitle().toStdString();
     d.EditField1.type("Port Est");
     QTest::keyClick(qt->viewOf(d)->widgetOf(d.EditField1), Qt::Key_Return);
   });
   app.Event_Open();
+  // The site dialog's frame: its title, and no close, minimise or maximise
+  // button.
+  EXPECT_EQ(nomTitle, "Nom");
+  EXPECT_FALSE(nomFrame & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(tervane().title(), "Tervane B.A. : Port Est");
   QWidget* main = qt->viewOf(tervane())->widget();
   EXPECT_EQ(main->windowTitle().toStdString(), "Tervane B.A. : Port Est");

@@ -1,6 +1,7 @@
 // The Qt binder, offscreen: a window model shows as real widgets, user edits
 // reach the model once, model changes reach the widgets without running the
-// model's events again.
+// model's events again; a window destroyed without being closed takes its
+// view with it; Qt's own texts are French.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,8 +12,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
@@ -150,4 +155,37 @@ TEST_F(Binder, SpaceBarIsHeldFromItsPressToItsRelease) {
   QCoreApplication::sendEvent(&target, &release);
   EXPECT_FALSE(qt->keyDown(Key::Space));
   EXPECT_FALSE(qt->keyDown(Key::Alt));
+}
+
+// A window model destroyed without close() leaves no view behind: the next
+// window made at the same address gets widgets of its own, and typing in
+// them reaches the new model.
+TEST_F(Binder, ANewWindowAtTheAddressOfADestroyedOneGetsItsOwnView) {
+  std::optional<SmokeWindow> slot;
+  slot.emplace();
+  slot->show();
+  const Window* first = &*slot;
+  QPointer<QWidget> oldTop = qt->viewOf(*slot)->widget();
+  slot.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(oldTop.isNull());
+
+  slot.emplace();
+  ASSERT_EQ(&*slot, first);
+  slot->show();
+  WindowView* view = qt->viewOf(*slot);
+  ASSERT_NE(view, nullptr);
+  auto* edit = dynamic_cast<QLineEdit*>(view->widgetOf(*slot->field));
+  ASSERT_NE(edit, nullptr);
+  QTest::keyClicks(edit, "4");
+  EXPECT_EQ(slot->field->text(), "4");
+  EXPECT_EQ(slot->textChanges, 1);
+  slot->close();
+}
+
+TEST_F(Binder, QtOwnButtonsReadInFrench) {
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text().toStdString(), "Annuler");
+  EXPECT_EQ(box.button(QMessageBox::Save)->text().toStdString(), "Enregistrer");
 }

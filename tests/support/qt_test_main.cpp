@@ -4,10 +4,23 @@
 
 #include <QApplication>
 
+namespace {
+
+// A view leaves its widgets to be deleted once the current event is over;
+// nothing runs the event loop between tests, so they go at the end of each.
+class DeleteLeftWidgets : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Widget tests never need a screen.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new DeleteLeftWidgets);
   return RUN_ALL_TESTS();
 }

@@ -1,13 +1,16 @@
 // The dialogs on the Qt back end, offscreen: Escape reaches "Annuler" only
 // where there is one, the close control never dismisses a dialog, the first
-// field comes up selected and multi-line labels break their lines.
+// field comes up selected, multi-line labels break their lines and show all
+// of them, and the frames carry no minimise or maximise button.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "design/bael.hpp"
 #include "design/module1.hpp"
@@ -15,8 +18,11 @@
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
 #include "support/program_state.hpp"
+#include "ui/dialog_adispo.hpp"
 #include "ui/dialog_attentes.hpp"
 #include "ui/dialog_espact.hpp"
+#include "ui/dialog_fc28.hpp"
+#include "ui/dialog_mh.hpp"
 #include "ui/dialog_prix.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
@@ -91,6 +97,46 @@ TEST_F(QtDialogs, MultiLineLabelsBreakTheirLines) {
   d.showModal();
   d.close();
   EXPECT_EQ(shown, "Espacement\ndes aciers");
+}
+
+// A two-line caption and a warning of several lines: broken at word
+// boundaries within the label's width, and every line inside the label.
+TEST_F(QtDialogs, MultiLineLabelsShowAllTheirLines) {
+  DialogMH& d = dialogMH();
+  d.show();
+  for (const StaticText* text : {&d.StaticText1(), &d.StaticText2()}) {
+    auto* label = static_cast<QLabel*>(widget(d, *text));
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->width(), text->width());
+    EXPECT_GT(label->heightForWidth(label->width()), label->fontMetrics().lineSpacing()) << text->name();
+    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << text->name();
+  }
+  // The caption stays level with its field.
+  const QRect caption = widget(d, d.StaticText1())->geometry();
+  const QRect field = widget(d, d.EditField1())->geometry();
+  EXPECT_LE(std::abs(caption.center().y() - field.center().y()), 2);
+  d.close();
+}
+
+// The frames of the dialogs: no minimise or maximise button, no close box
+// (none of them has one), and no "Untitled" in the title bar.
+TEST_F(QtDialogs, DialogFramesArePlain) {
+  tervane();
+  const std::vector<Window* (*)()> dialogs = {
+      []() -> Window* { return &dialogPrix(); }, []() -> Window* { return &dialogEspact(); },
+      []() -> Window* { return &dialogMH(); },   []() -> Window* { return &dialogADispo(); },
+      []() -> Window* { return &dialogFc28(); }, []() -> Window* { return &dialogAttentes(); },
+  };
+  for (auto open : dialogs) {
+    Window& d = *open();
+    d.show();
+    const Qt::WindowFlags flags = top(d)->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << d.className();
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << d.className();
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint) << d.className();
+    EXPECT_NE(top(d)->windowTitle().toStdString(), "Untitled") << d.className();
+    d.close();
+  }
 }
 
 TEST_F(QtDialogs, ADialogWithoutAnnulerIgnoresEscapeAndTheCloseControl) {

@@ -1,13 +1,23 @@
 // The main window on the Qt back end, offscreen: it shows at its size, the
-// keyboard walks the fields in the form's order, and what the engineer types
-// reaches the window model.
+// keyboard walks the fields in the form's order, what the engineer types
+// reaches the window model, the result labels hide the fields under them,
+// and its menu bar shows check boxes only where marks go and edits the
+// focused field through "Edition".
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <set>
+#include <string>
 
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
@@ -33,6 +43,22 @@ class TervaneView : public ::testing::Test {
     platform::setBackend(nullptr);
   }
   QWidget* widgetOf(const platform::Control& c) { return qt->viewOf(tervane())->widgetOf(c); }
+  QMenuBar* menuBar() { return static_cast<QMainWindow*>(qt->viewOf(tervane())->widget())->menuBar(); }
+  // The menu of the bar with that caption, made ready to show as when the
+  // engineer opens it.
+  QMenu* openMenu(const std::string& caption) {
+    for (QAction* a : menuBar()->actions())
+      if (a->text().toStdString() == caption && a->menu()) {
+        emit a->menu()->aboutToShow();
+        return a->menu();
+      }
+    return nullptr;
+  }
+  static QAction* item(QMenu* menu, const std::string& caption) {
+    for (QAction* a : menu->actions())
+      if (a->text().toStdString() == caption) return a;
+    return nullptr;
+  }
   platform::QtBackend* qt = nullptr;
 };
 
@@ -92,3 +118,83 @@ TEST_F(TervaneView, TabWalksTheFieldsInFormOrder) {
 }
 
 }  // namespace
+
+// A result label over a size field is opaque: while it shows a value the
+// field's own digits do not show through it, whatever the field holds.
+TEST_F(TervaneView, AResultLabelHidesTheFieldUnderIt) {
+  Tervane& w = tervane();
+  QWidget* label = widgetOf(w.StaticText19);
+  ASSERT_NE(label, nullptr);
+  const QRect box = label->geometry();
+  QWidget* content = label->parentWidget();
+  w.StaticText19.setVisible(true);
+  w.StaticText19.setText("1.25");
+  const QImage withEmptyField = content->grab(box).toImage();
+  w.EditField18.setText("88888888");
+  EXPECT_EQ(content->grab(box).toImage(), withEmptyField);
+}
+
+TEST_F(TervaneView, OnlyItemsThatCarryCheckMarksAreCheckable) {
+  tervane();
+  std::set<std::string> checkable;
+  for (QAction* menu : menuBar()->actions())
+    for (QAction* a : menu->menu()->actions())
+      if (a->isCheckable()) checkable.insert(a->text().toStdString());
+  const std::set<std::string> marked = {"Choix des aciers manuel",
+                                        "Choix des aciers auto.",
+                                        "Charges en MégaNewtons",
+                                        "Charges en Tonnes",
+                                        "Dessin à l'imprimante",
+                                        "Dessin à l'écran",
+                                        "Non coffrées",
+                                        "Coffrées",
+                                        "Rectangulaires",
+                                        "Pyramidales",
+                                        "20",
+                                        "25",
+                                        "30",
+                                        "Autre..."};
+  EXPECT_EQ(checkable, marked);
+}
+
+// "Edition" follows the focused text field: cut and copy while it has a
+// selection, paste once the clipboard holds text; what they do reaches the
+// field's model.
+TEST_F(TervaneView, EditionItemsFollowTheFocusedField) {
+  Tervane& w = tervane();
+  QWidget* top = qt->viewOf(w)->widget();
+  top->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+  QGuiApplication::clipboard()->clear();
+  w.EditField1.setText("S12");
+  auto* field = static_cast<QLineEdit*>(widgetOf(w.EditField1));
+  field->setFocus();
+  field->selectAll();
+
+  QMenu* edition = openMenu("Edition");
+  ASSERT_NE(edition, nullptr);
+  EXPECT_TRUE(item(edition, "Couper")->isEnabled());
+  EXPECT_TRUE(item(edition, "Copier")->isEnabled());
+  EXPECT_TRUE(item(edition, "Effacer")->isEnabled());
+  EXPECT_FALSE(item(edition, "Coller")->isEnabled());
+  EXPECT_FALSE(item(edition, "Dupliquer")->isEnabled());
+
+  item(edition, "Couper")->trigger();
+  EXPECT_EQ(w.EditField1.text(), "");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "S12");
+
+  edition = openMenu("Edition");
+  EXPECT_FALSE(item(edition, "Couper")->isEnabled());
+  ASSERT_TRUE(item(edition, "Coller")->isEnabled());
+  item(edition, "Coller")->trigger();
+  EXPECT_EQ(w.EditField1.text(), "S12");
+
+  // Without a text field in focus, nothing of "Edition" is enabled.
+  widgetOf(w.PopupMenu1)->setFocus();
+  edition = openMenu("Edition");
+  for (QAction* a : edition->actions()) {
+    if (!a->isSeparator()) {
+      EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    }
+  }
+}

@@ -8,9 +8,13 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 #include <cstdlib>
 
@@ -88,11 +92,11 @@ class KeyWatcher : public QObject {
 QtBackend::QtBackend() : keys_(std::make_unique<KeyWatcher>()) {
   clock_.start();
   if (qApp) qApp->installEventFilter(keys_.get());
+  installFrenchTranslations();
 }
 
 QtBackend::~QtBackend() {
   if (qApp) qApp->removeEventFilter(keys_.get());
-  for (auto& [w, v] : views_) delete v;
 }
 
 bool QtBackend::keyDown(Key key) {
@@ -102,14 +106,17 @@ bool QtBackend::keyDown(Key key) {
 
 WindowView* QtBackend::viewOf(const Window& w) const {
   auto it = views_.find(&w);
-  return it == views_.end() ? nullptr : it->second;
+  return it == views_.end() ? nullptr : it->second.get();
 }
 
+// A window destroyed without being closed takes its view with it, so that a
+// later window made at the same address gets views of its own.
 WindowView& QtBackend::viewFor(Window& w) {
   if (WindowView* v = viewOf(w)) return *v;
-  WindowView* v = createWindowView(w, menuBar_);
-  views_[&w] = v;
-  return *v;
+  const Window* key = &w;
+  std::unique_ptr<WindowView> v = createWindowView(w, menuBar_);
+  v->setOnModelDestroyed([this, key] { views_.erase(key); });
+  return *(views_[key] = std::move(v));
 }
 
 void QtBackend::beep() { QApplication::beep(); }
@@ -206,12 +213,8 @@ void QtBackend::hideWindow(Window& w) {
 }
 
 void QtBackend::closeWindow(Window& w) {
-  auto it = views_.find(&w);
-  if (it == views_.end()) return;
-  WindowView* v = it->second;
-  views_.erase(it);
-  v->modelHidden();
-  delete v;
+  auto node = views_.extract(&w);
+  if (!node.empty()) node.mapped()->modelHidden();
 }
 
 void QtBackend::runModal(Window& w) {
@@ -246,6 +249,19 @@ void QtBackend::refreshNow(Control& c) {
 }
 
 void QtBackend::quit() { QCoreApplication::exit(0); }
+
+void installFrenchTranslations() {
+  static QPointer<QTranslator> installed;
+  if (installed || !QCoreApplication::instance()) return;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+  } else {
+    delete translator;
+  }
+}
 
 bool displayAvailable() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");

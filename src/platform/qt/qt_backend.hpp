@@ -48,12 +48,18 @@ class QtBackend : public Backend {
  private:
   WindowView& viewFor(Window& w);
   MenuBar* menuBar_ = nullptr;
-  std::map<const Window*, WindowView*> views_;
+  // A window's view lives until the window is closed or destroyed.
+  std::map<const Window*, std::unique_ptr<WindowView>> views_;
   QElapsedTimer clock_;
   std::unique_ptr<KeyWatcher> keys_;
 };
 
 // True when the Qt platform plug-in can reach a display (or is offscreen).
 bool displayAvailable();
+
+// Qt's own texts (the buttons of its message boxes, its file, print and
+// page-setup dialogs, the editing menu of a text field) in French, the
+// language of the program. Needs the application object; done once.
+void installFrenchTranslations();
 
 }  // namespace platform

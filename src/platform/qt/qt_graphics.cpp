@@ -5,6 +5,10 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "platform/numbers.hpp"
 
 namespace platform {
 
@@ -143,7 +147,8 @@ void QtGraphics::setTextStyle(const TextStyle& style) {
   // high. Pixel sizes are whole numbers, so the font is made kTextScale
   // times larger and every measure and drawing scaled back.
   double size = style.size > 0 ? style.size : 12.0;
-  f.setPixelSize(std::max(1, static_cast<int>(size * kTextScale + 0.5)));
+  f.setPixelSize(
+      static_cast<int>(std::clamp<std::int64_t>(roundToInt(size * kTextScale), 1, std::numeric_limits<int>::max())));
   f.setBold(style.bold);
   f.setItalic(style.italic);
   f.setUnderline(style.underline);
