@@ -80,7 +80,7 @@ About::About()
   StaticText1.setMultiline(true);
   StaticText1.setText("Programme de calcul et de dessin de fondations B.A. centrées suivant les règles B.A.E.L. 91");
   StaticText2.setText("Version 3.34 \u2013 l'atelier Tervane");
-  StaticText6.setText("Écrivez-nous : support@tervane.fr");
+  StaticText6.setText("Assistance : le fournisseur du programme");
   for (platform::StaticText* t : {&StaticText1, &StaticText2, &StaticText6}) t->setAlign(platform::TextAlign::Center);
 }
 

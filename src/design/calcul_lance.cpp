@@ -165,7 +165,7 @@ bool Tervane::Lance_Calcul() {
 // Steps 1 and 2 of a run; what one run tells the engineer once is cleared.
 void Tervane::startRun() {
   Module1State& m1 = Module1();
-  StaticText31.setText(" ...Commande et : pour stopper...");
+  StaticText31.setText(" ...Ctrl+. ou \u00c9chap pour stopper...");
   StaticText32.setText("");
   StaticText33.setText("");
   StaticText19.setVisible(true);

@@ -7,7 +7,8 @@
 
 namespace Error_Crash {
 
-const char* const Contact = "support@tervane.fr";
+// No address of our own: the report goes to whoever supplied the program.
+const char* const Contact = "the supplier of this program";
 
 std::string KindName(const std::exception* error) {
   if (error == nullptr) return "UnknownException";

@@ -70,7 +70,7 @@ std::string KindName(const std::exception* error);
 std::string LogText(const std::string& kind, const std::string& location);
 std::string BoxText(const std::string& kind, const std::string& location);
 
-// The address that crash reports are sent to.
+// Whom the report asks to be sent to ("Report this to <Contact>!").
 extern const char* const Contact;
 
 // Writes "ERRORLOG" (replacing an earlier one), shows the report and asks the
