@@ -37,7 +37,7 @@ class ProgramBackend : public platform::QtBackend {
 
 int main(int argc, char** argv) {
   if (!platform::displayAvailable()) {
-    std::fputs("Tervane B.A. needs a display: none was found (set DISPLAY, or run it under xvfb-run).\n", stderr);
+    std::fputs("Tervane B.A. needs a display: none was found. Start it from a desktop session.\n", stderr);
     return 1;
   }
   QApplication qapp(argc, argv);
