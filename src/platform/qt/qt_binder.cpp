@@ -230,15 +230,15 @@ Qt::Alignment alignmentOf(TextAlign a) {
   }
 }
 
-// Labels are not transparent: a label paints its background, so a result
-// label laid over a size field hides the digits under it. An empty label
-// paints nothing, which leaves those fields readable until a calculation
-// writes into the labels over them; in a group box the box's own ground
-// shows, which the window's may not match.
+// A label laid over the control it belongs to (the result labels over the
+// size fields) paints its background, so the digits of the control do not
+// show through it; while empty it paints nothing, which leaves the control
+// readable until a calculation writes into the label. Other labels leave the
+// ground under them as it is, such as a group box's or a list's edge.
 void showLabelText(QLabel* l, const StaticText& s) {
   l->setText(labelText(s.text()));
-  const bool inGroup = s.parent() && s.parent()->kind() == ControlKind::GroupBox;
-  l->setAutoFillBackground(!s.text().empty() && !inGroup);
+  const bool overControl = s.parent() && s.parent()->kind() != ControlKind::GroupBox;
+  l->setAutoFillBackground(overControl && !s.text().empty());
 }
 
 // A multi-line label breaks its lines at word boundaries within its width,
