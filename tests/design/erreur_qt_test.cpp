@@ -11,18 +11,20 @@
 #include "design/erreur.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
+#include "support/program_state.hpp"
 
 namespace {
 
 class QtErrorBox : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
+    testsupport::resetProgramState();
     auto b = std::make_unique<platform::QtBackend>();
     qt = b.get();
     platform::setBackend(std::move(b));
   }
   void TearDown() override {
-    resetDialErreur();
+    testsupport::resetProgramState();
     platform::setBackend(nullptr);
   }
   platform::QtBackend* qt = nullptr;
