@@ -1,0 +1,361 @@
+// Clipping the segment buffer against a rectangle, an ellipse and a pie, and
+// the choice of the shape from the selection.
+#include "drawing/edit/segment_clipping.hpp"
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/wd_module1.hpp"
+#include "edit_fixture.hpp"
+#include "support/point_assertions.hpp"
+
+namespace {
+
+using testsupport::kCrossingTolerance;
+
+// The two ways the callers clip: cutting holes (the outside parts stay) and
+// keeping only the inside parts.
+struct Mode {
+  bool removeInside;
+  bool removeOutside;
+};
+constexpr Mode kHoles{true, false};
+constexpr Mode kKeepInside{false, true};
+constexpr Mode kRemoveBoth{true, true};
+constexpr Mode kRemoveNone{false, false};
+
+using Cutter = void (*)(WDessin&, const Objet_Dessin&, bool, bool, double);
+
+struct ClipCase {
+  const char* name;
+  Mode mode;
+  std::vector<Seg> before;
+  std::vector<Seg> after;
+};
+
+class ClippingTest : public EditTest {
+ protected:
+  void expectCases(Cutter cutter, const Objet_Dessin& shape, const std::vector<ClipCase>& cases) {
+    for (const ClipCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      setBuffer(c.before);
+      cutter(*doc, shape, c.mode.removeInside, c.mode.removeOutside, 3);
+      EXPECT_TRUE(bufferIs(c.after, 1e-9));
+    }
+    EXPECT_EQ(crashLocation(), "");
+  }
+};
+
+// The line y = x - 50 and the pie of radius 100 about the origin from 0 to
+// 270 degrees: two curve crossings, the start radius and the end radius.
+const double kRoot = std::sqrt(4375.0);
+const Point P0{25 + kRoot, -25 + kRoot};  // (91.14, 41.14)
+const Point P1{25 - kRoot, -25 - kRoot};  // (-41.14, -91.14)
+const Point P2{50, 0};
+const Point P3{0, -50};
+const double kChord = 50 * std::sqrt(3.0);  // 86.60: y = 50 on the circle of radius 100
+
+TEST_F(ClippingTest, Rectangle) {
+  const Objet_Dessin& rect = addRect(0, 0, 100, 50);
+  const std::vector<ClipCase> cases = {
+      {"holes: split, the start's piece appended reversed",
+       kHoles,
+       {{{-50, 25}, {150, 25}}},
+       {{{100, 25}, {150, 25}}, {{0, 25}, {-50, 25}}}},
+      {"inside: the chord", kKeepInside, {{{-50, 25}, {150, 25}}}, {{{100, 25}, {0, 25}}}},
+      {"holes: inside start moved", kHoles, {{{50, 25}, {150, 25}}}, {{{100, 25}, {150, 25}}}},
+      {"inside: outside end moved", kKeepInside, {{{50, 25}, {150, 25}}}, {{{50, 25}, {100, 25}}}},
+      {"holes: vertical", kHoles, {{{50, -20}, {50, 80}}}, {{{50, 50}, {50, 80}}, {{50, 0}, {50, -20}}}},
+      {"holes: wholly inside", kHoles, {{{10, 10}, {90, 40}}}, {}},
+      {"inside: wholly inside", kKeepInside, {{{10, 10}, {90, 40}}}, {{{10, 10}, {90, 40}}}},
+      {"line missing, holes", kHoles, {{{-50, 60}, {150, 60}}}, {{{-50, 60}, {150, 60}}}},
+      {"line missing, removeOutside", kRemoveBoth, {{{-50, 60}, {150, 60}}}, {}},
+      {"line missing, inside", kKeepInside, {{{-50, 60}, {150, 60}}}, {}},
+      {"crossings beyond the segment, inside without removeOutside", kRemoveNone, {{{120, 25}, {150, 25}}}, {}},
+      {"crossings beyond the segment, holes", kHoles, {{{120, 25}, {150, 25}}}, {{{120, 25}, {150, 25}}}},
+      {"holes: touching a corner", kHoles, {{{150, 0}, {90, 60}}}, {{{100, 50}, {90, 60}}, {{100, 50}, {150, 0}}}},
+      {"inside: touching a corner", kKeepInside, {{{150, 0}, {90, 60}}}, {{{100, 50}, {100, 50}}}},
+      // The line enters at the corner (0, 50) and leaves at (50, 0): the
+      // corner's second report must not hide the way out.
+      {"holes: through a corner", kHoles, {{{-20, 70}, {70, -20}}}, {{{50, 0}, {70, -20}}, {{0, 50}, {-20, 70}}}},
+      {"inside: through a corner", kKeepInside, {{{-20, 70}, {70, -20}}}, {{{50, 0}, {0, 50}}}},
+      {"holes: untouched segments keep their order",
+       kHoles,
+       {{{-50, 60}, {150, 60}}, {{10, 10}, {90, 40}}, {{-50, -10}, {150, -10}}},
+       {{{-50, 60}, {150, 60}}, {{-50, -10}, {150, -10}}}},
+      {"holes: pieces appended from the last segment to the first",
+       kHoles,
+       {{{-50, 10}, {150, 10}}, {{-50, 30}, {150, 30}}},
+       {{{100, 10}, {150, 10}}, {{100, 30}, {150, 30}}, {{0, 30}, {-50, 30}}, {{0, 10}, {-50, 10}}}},
+      {"empty buffer", kHoles, {}, {}},
+  };
+  expectCases(CutTextureWithRect, rect, cases);
+
+  // A rounded rectangle is clipped as its box, whatever its rounding.
+  doc->Add_RRect(0, 0, 100, 50, 40, 30, 1, 7, 0, false);
+  expectCases(CutTextureWithRect, lastObject(), cases);
+}
+
+TEST_F(ClippingTest, Ellipse) {
+  const Objet_Dessin& oval = addOval(0, 0, 100, 50);
+  const double x30 = 50 + std::sqrt(2400.0);  // y = 30 on the ellipse: 98.99 and 1.01
+  const std::vector<ClipCase> cases = {
+      {"holes: split", kHoles, {{{-50, 25}, {150, 25}}}, {{{100, 25}, {150, 25}}, {{0, 25}, {-50, 25}}}},
+      {"inside: the chord", kKeepInside, {{{-50, 25}, {150, 25}}}, {{{0, 25}, {100, 25}}}},
+      {"inside: the chord runs left to right", kKeepInside, {{{150, 25}, {-50, 25}}}, {{{0, 25}, {100, 25}}}},
+      {"holes: inside start moved", kHoles, {{{50, 25}, {150, 25}}}, {{{100, 25}, {150, 25}}}},
+      {"inside: outside end moved", kKeepInside, {{{50, 25}, {150, 25}}}, {{{50, 25}, {100, 25}}}},
+      {"holes: vertical", kHoles, {{{50, -20}, {50, 80}}}, {{{50, 50}, {50, 80}}, {{50, 0}, {50, -20}}}},
+      {"holes: wholly inside", kHoles, {{{40, 20}, {60, 30}}}, {}},
+      {"inside: wholly inside", kKeepInside, {{{40, 20}, {60, 30}}}, {{{40, 20}, {60, 30}}}},
+      {"missing and tangent lines, holes",
+       kHoles,
+       {{{-50, 60}, {150, 60}}, {{-50, 0}, {150, 0}}},
+       {{{-50, 60}, {150, 60}}, {{-50, 0}, {150, 0}}}},
+      {"missing and tangent lines, removeOutside", kRemoveBoth, {{{-50, 60}, {150, 60}}, {{-50, 0}, {150, 0}}}, {}},
+      {"crossings beyond the segment, inside without removeOutside", kRemoveNone, {{{120, 25}, {150, 25}}}, {}},
+      {"crossings beyond the segment, holes", kHoles, {{{120, 25}, {150, 25}}}, {{{120, 25}, {150, 25}}}},
+      {"holes: start on the ellipse", kHoles, {{{100, 25}, {150, 25}}}, {{{100, 25}, {150, 25}}}},
+      {"inside: start on the ellipse", kKeepInside, {{{100, 25}, {150, 25}}}, {{{100, 25}, {100, 25}}}},
+      {"holes: pieces appended from the last segment to the first",
+       kHoles,
+       {{{-50, 10}, {150, 10}}, {{-50, 30}, {150, 30}}},
+       {{{90, 10}, {150, 10}}, {{x30, 30}, {150, 30}}, {{100 - x30, 30}, {-50, 30}}, {{10, 10}, {-50, 10}}}},
+      {"empty buffer", kHoles, {}, {}},
+  };
+  expectCases(CutTextureWithOval, oval, cases);
+}
+
+TEST_F(ClippingTest, FlatEllipseCutsNothing) {
+  const Objet_Dessin& flat = addOval(0, 25, 100, 25);
+  expectCases(CutTextureWithOval, flat,
+              {{"holes", kHoles, {{{-50, 25}, {150, 25}}}, {{{-50, 25}, {150, 25}}}},
+               {"inside", kKeepInside, {{{-50, 25}, {150, 25}}, {{50, -20}, {50, 80}}}, {}}});
+}
+
+TEST_F(ClippingTest, PieRemovingInside) {
+  const Objet_Dessin& w = addArc(0, 0, 100, 0, 270);
+  expectCases(
+      CutTextureWithArc, w,
+      {
+          {"line missing, holes", kHoles, {{{-50, 150}, {150, 150}}}, {{{-50, 150}, {150, 150}}}},
+          {"line missing, removeOutside", kRemoveBoth, {{{-50, 150}, {150, 150}}}, {}},
+          {"four crossings: three pieces",
+           kHoles,
+           {{{-60, -110}, {110, 60}}},
+           {{P0, {110, 60}}, {P1, {-60, -110}}, {P2, P3}}},
+          {"both ends inside across the wedge: the wedge stretch stays", kHoles, {{{-20, -70}, {70, 20}}}, {{P3, P2}}},
+          {"end in the wedge", kHoles, {{{110, 60}, {25, -25}}}, {{P2, {25, -25}}, {P0, {110, 60}}}},
+          {"end inside", kHoles, {{{-60, -110}, {70, 20}}}, {{{-60, -110}, P1}, {P2, P3}}},
+          {"crossings beyond the segment stay whole even with removeOutside",
+           kRemoveBoth,
+           {{{150, 100}, {200, 150}}},
+           {{{150, 100}, {200, 150}}}},
+          {"pieces appended from the last segment to the first",
+           kHoles,
+           {{{-60, -110}, {110, 60}}, {{-150, 50}, {150, 50}}},
+           {{P0, {110, 60}}, {{kChord, 50}, {150, 50}}, {{-kChord, 50}, {-150, 50}}, {P1, {-60, -110}}, {P2, P3}}},
+      });
+  // The crossing list is left with the crossings of segment 0, visited last.
+  ASSERT_EQ(doc->Pts_Sol.size(), 4u);
+  EXPECT_POINT_NEAR(doc->Pts_Sol[0], P0, kCrossingTolerance);
+  EXPECT_POINT_NEAR(doc->Pts_Sol[3], P3, kCrossingTolerance);
+
+  const Objet_Dessin& quarter = addArc(0, 0, 100, 0, 90);
+  expectCases(
+      CutTextureWithArc, quarter,
+      {
+          {"curve and end radius", kHoles, {{{-50, 50}, {150, 50}}}, {{{kChord, 50}, {150, 50}}, {{0, 50}, {-50, 50}}}},
+          {"wholly inside", kHoles, {{{20, 20}, {60, 30}}}, {}},
+      });
+}
+
+TEST_F(ClippingTest, PieKeepingInside) {
+  const Objet_Dessin& w = addArc(0, 0, 100, 0, 270);
+  const Objet_Dessin& quarter = addArc(0, 0, 100, 0, 90);
+  const std::vector<ClipCase> wCases = {
+      {"both ends inside across the wedge", kKeepInside, {{{-20, -70}, {70, 20}}}, {{P2, {70, 20}}, {P3, {-20, -70}}}},
+      {"end inside, out through the curve across the wedge",
+       kKeepInside,
+       {{{-60, -110}, {70, 20}}},
+       {{P2, {70, 20}}, {P3, P1}}},
+      {"both ends outside: the chord split at the wedge",
+       kKeepInside,
+       {{{-60, -110}, {110, 60}}},
+       {{P2, P0}, {P3, P1}}},
+      {"end in the wedge", kKeepInside, {{{110, 60}, {25, -25}}}, {{P2, P0}}},
+      {"crossings beyond the segment", kKeepInside, {{{150, 100}, {200, 150}}}, {}},
+      // The end radius is met beyond the start, which lies where the curve begins.
+      {"start at the start of the curve", kKeepInside, {{{100, 0}, {150, 50}}}, {{{100, 0}, {100, 0}}}},
+  };
+  const std::vector<ClipCase> quarterCases = {
+      {"chord", kKeepInside, {{{-50, 50}, {150, 50}}}, {{{0, 50}, {kChord, 50}}}},
+      {"chord of the reversed segment", kKeepInside, {{{150, 50}, {-50, 50}}}, {{{0, 50}, {kChord, 50}}}},
+      {"start inside", kKeepInside, {{{50, 50}, {150, 50}}}, {{{50, 50}, {kChord, 50}}}},
+      {"wholly inside", kKeepInside, {{{20, 20}, {60, 30}}}, {{{20, 20}, {60, 30}}}},
+  };
+  expectCases(CutTextureWithArc, w, wCases);
+  expectCases(CutTextureWithArc, quarter, quarterCases);
+  // removeOutside only acts on lines missing the outline.
+  for (auto [shape, cases] : {std::pair{&w, wCases}, std::pair{&quarter, quarterCases}}) {
+    for (ClipCase& c : cases) c.mode = kRemoveNone;
+    expectCases(CutTextureWithArc, *shape, cases);
+  }
+}
+
+// Segments at negative coordinates whose lines cross the shape only beyond
+// their ends: nothing is cut from them.
+TEST_F(ClippingTest, NoCrossingBeyondTheEndsAtNegativeCoordinates) {
+  const std::vector<Seg> left = {{{-400, -150}, {-350, -150}}};
+  const std::vector<ClipCase> cases = {{"holes", kHoles, left, left}, {"inside", kKeepInside, left, {}}};
+  expectCases(CutTextureWithOval, addOval(-200, -200, -100, -100), cases);
+  expectCases(CutTextureWithArc, addArc(-200, -200, 100, 0, 90), cases);
+}
+
+// Contacts where crossings coincide or the line runs along a radius: the
+// buffer keeps whole, finite segments, each a part of the one it came from.
+TEST_F(ClippingTest, DegenerateArcContactsKeepWholeSegments) {
+  const Objet_Dessin& w = addArc(0, 0, 100, 0, 270);
+  const Objet_Dessin& quarter = addArc(0, 0, 100, 0, 90);
+  const double d = 100 / std::sqrt(2.0);
+  const std::vector<Seg> segments = {
+      {{-50, 0}, {150, 0}},    // along the start radius
+      {{20, 0}, {80, 0}},      // on the start radius
+      {{0, -150}, {0, 150}},   // along the end radius of the quarter
+      {{-50, -50}, {50, 50}},  // through the centre
+      {{-50, 50}, {50, -50}},  // through the centre, across
+      {{d, d}, {150, 150}},    // an end on the curve
+      {{100, 0}, {150, 50}},   // an end at the start of the curve
+      {{0, 100}, {-50, 150}},  // an end at the end of the quarter's curve
+  };
+  for (const Objet_Dessin* shape : {&w, &quarter}) {
+    for (const Mode mode : {kHoles, kKeepInside}) {
+      for (const Seg& seg : segments) {
+        SCOPED_TRACE(segmentsText({seg}));
+        setBuffer({seg});
+        CutTextureWithArc(*doc, *shape, mode.removeInside, mode.removeOutside, 3);
+        const WDModule1State& m = WDModule1();
+        ASSERT_EQ(m.GTabx.size(), m.GTaby.size());
+        ASSERT_EQ(m.GTabx.size() % 2, 0u);
+        const testsupport::Shape original = testsupport::segment(seg.s.x, seg.s.y, seg.e.x, seg.e.y);
+        for (const Seg& piece : bufferSegments()) {
+          EXPECT_CROSSINGS_ON_BOTH((std::vector<Point>{piece.s, piece.e}), original, original, 1e-9);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(crashLocation(), "");
+}
+
+// An independent check of the cutters on random segments: every piece left
+// lies wholly on the kept side.
+TEST_F(ClippingTest, RandomSegmentsKeepOnlyTheChosenSide) {
+  const Objet_Dessin& rect = addRect(20, 30, 140, 90);
+  const Objet_Dessin& oval = addOval(20, 30, 140, 90);
+  const std::function<bool(const Point&)> insideRect = [](const Point& p) {
+    return p.x >= 20 - 1e-9 && p.x <= 140 + 1e-9 && p.y >= 30 - 1e-9 && p.y <= 90 + 1e-9;
+  };
+  const std::function<bool(const Point&)> insideOval = [](const Point& p) {
+    return std::pow((p.x - 80) / 60, 2) + std::pow((p.y - 60) / 30, 2) <= 1 + 1e-9;
+  };
+  const Objet_Dessin& pie = addArc(80, 60, 55, 20, 250);
+  const std::function<bool(const Point&)> insidePie = [](const Point& p) {
+    double degrees = std::atan2(p.y - 60, p.x - 80) * 180 / std::numbers::pi;
+    if (degrees < 0) degrees += 360;
+    return std::hypot(p.x - 80, p.y - 60) <= 55 + 1e-9 && degrees >= 20 - 1e-9 && degrees <= 270 + 1e-9;
+  };
+  std::mt19937 random(33);
+  std::uniform_real_distribution<double> coordinate(-20, 180);
+  std::vector<Seg> segments(2000);
+  for (Seg& s : segments) s = {{coordinate(random), coordinate(random)}, {coordinate(random), coordinate(random)}};
+  struct Subject {
+    Cutter cutter;
+    const Objet_Dessin* shape;
+    const std::function<bool(const Point&)>* inside;
+  };
+  for (const Subject& subject :
+       {Subject{CutTextureWithRect, &rect, &insideRect}, Subject{CutTextureWithOval, &oval, &insideOval},
+        Subject{CutTextureWithArc, &pie, &insidePie}}) {
+    for (const Mode mode : {kHoles, kKeepInside}) {
+      setBuffer(segments);
+      subject.cutter(*doc, *subject.shape, mode.removeInside, mode.removeOutside, 3);
+      for (const Seg& piece : bufferSegments()) {
+        // The middle of a piece of length zero is its own end, on the outline.
+        const Point middle{(piece.s.x + piece.e.x) / 2, (piece.s.y + piece.e.y) / 2};
+        if (std::hypot(piece.e.x - piece.s.x, piece.e.y - piece.s.y) < 1e-9) continue;
+        EXPECT_EQ((*subject.inside)(middle), !mode.removeInside) << segmentsText({piece});
+      }
+    }
+  }
+}
+
+TEST_F(ClippingTest, SelectionChoosesTheFirstClosedShape) {
+  const std::vector<Seg> segment = {{{-50, 5}, {150, 5}}};
+  // y = 5 meets the box at x = 0 and 100, the ellipse at x = 20 and 80.
+  const std::vector<Seg> byRect = {{{100, 5}, {150, 5}}, {{0, 5}, {-50, 5}}};
+  const std::vector<Seg> byOval = {{{80, 5}, {150, 5}}, {{20, 5}, {-50, 5}}};
+
+  doc->Add_Line(0, 0, 10, 10, 1, 7, false, false);                                              // 1
+  doc->Add_String("Semelle", 10, 40, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);  // 2
+  addRect(0, 0, 100, 50);                                                                       // 3
+  addOval(0, 0, 100, 50);                                                                       // 4
+  doc->Add_RRect(0, 0, 100, 50, 20, 20, 1, 7, 0, false);                                        // 5
+  auto select = [&](std::vector<std::int64_t> indexes) {
+    doc->Liste_Selected.assign(1, 0);
+    for (std::int64_t i : indexes) doc->Liste_Selected.push_back(i);
+    doc->NbSelected = static_cast<std::int64_t>(indexes.size());
+    for (std::size_t i = 1; i < doc->Liste_Objet.size(); ++i) doc->Liste_Objet[i]->Selected = false;
+    for (std::int64_t i : indexes) doc->Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::int64_t> selection;
+    std::vector<Seg> after;
+  };
+  const Case cases[] = {
+      {"nothing selected", {}, segment},
+      {"only a line and a text", {1, 2}, segment},
+      {"a line, then a rectangle, then an ellipse", {1, 3, 4}, byRect},
+      {"an ellipse first", {2, 4, 3}, byOval},
+      {"a rounded rectangle", {5}, byRect},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    select(c.selection);
+    setBuffer(segment);
+    CutTexturewithRO(*doc, true, false);
+    EXPECT_TRUE(bufferIs(c.after, 1e-9));
+    EXPECT_EQ(doc->NbSelected, static_cast<std::int64_t>(c.selection.size()));
+  }
+  EXPECT_EQ(doc->Dim_Liste, 5);
+
+  // At zoom 2 the cutters get 1.5 drawing units, the same three pixels.
+  doc->Coef_Zoom = 2;
+  select({4});
+  setBuffer(segment);
+  CutTexturewithRO(*doc, false, true);
+  EXPECT_TRUE(bufferIs({{{20, 5}, {80, 5}}}, 1e-9));
+  EXPECT_EQ(crashLocation(), "");
+}
+
+TEST_F(ClippingTest, ShortOrMismatchedBuffersAreHandled) {
+  const Objet_Dessin& rect = addRect(0, 0, 100, 50);
+  WDModule1State& m = WDModule1();
+  // A lone entry is no segment.
+  m.GTabx = {5};
+  m.GTaby = {5};
+  for (Cutter cutter : {CutTextureWithRect, CutTextureWithOval, CutTextureWithArc}) cutter(*doc, rect, true, true, 3);
+  EXPECT_EQ(m.GTabx, std::vector<double>{5});
+  EXPECT_EQ(crashLocation(), "");
+
+  // Lists of different lengths describe no segments: a runtime error.
+  m.GTabx = {-50, 150};
+  m.GTaby = {25};
+  CutTextureWithRect(*doc, rect, true, false, 3);
+  EXPECT_EQ(crashLocation(), "WDessin:CutTextureWithRect");
+}
+
+}  // namespace
