@@ -205,6 +205,7 @@ void ArcCut::removeInsideParts(BufferWalk& walk, bool inE, bool inS) {
       walk.remove();
       return;
     }
+    // Without the end radius' crossing there is no stretch to keep.
     if (!has(3)) return;
     walk.moveEnd(P(2));
     walk.moveStart(P(3));
