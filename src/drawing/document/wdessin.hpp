@@ -154,6 +154,52 @@ class WDessin : public WDessin_Base {
   // The same on the last object.
   void Pointille_Object(double dl1, double de1, double dl2, double de2);
 
+  // ---- selection ----
+  // The selection is kept twice: the Selected flag of each object and the
+  // list Liste_Selected of object indexes (positions 1 to NbSelected). A
+  // group is the set of objects sharing their first group number
+  // Num_Group[0]. The frame (object 0) is never selected. Object indexes
+  // outside 1 to Dim_Liste and list positions outside 1 to NbSelected go to
+  // the crash handler.
+
+  // Clears the selection; when there was one, Echelle becomes the active
+  // layer's scale.
+  void Deselect_All();
+  // Puts the bounding box of the selected objects into the frame's two
+  // corner points (its own box is not recomputed); both (0, 0) when nothing
+  // is selected.
+  void Calcul_RectSelect();
+  // Selects, in ascending order, every object of a visible layer that is
+  // marked active or, with Fl_SelectWALayers, of any visible layer; every
+  // other object is deselected. Groups are not completed.
+  void Select_All();
+  // Appends object `index`, or, when it is grouped, every object (in
+  // ascending order) whose first group number is its own, whatever their
+  // grouped flags. Nothing checks whether an object is already listed. The
+  // flag plays no part.
+  void Selectionne_Objet(std::int64_t index, bool flag);
+  // Appends the last object unless it is already selected; no group handling.
+  void Selectionne_Objet();
+  // Deselects the object at list position `position` or, when it is grouped,
+  // every listed object of its group; the list closes up.
+  void Deselectionne_Objet(std::int64_t position);
+  // The first list position from `start` on whose object is a line; 0 when
+  // there is none.
+  std::int64_t LineInSelection(std::int64_t start);
+  // Toggles every object lying wholly inside the bounding box of object
+  // `frameIndex` (0: the frame) on a layer marked active, or visible while
+  // Fl_SelectWALayers is set; rebuilds the list in ascending order from the
+  // flags; then a grouped object stays selected only if every member of its
+  // group (grouped, same first number) is. The frame is not moved.
+  void Select_In_Rect(std::int64_t frameIndex);
+  // The lasso: the last object, a polygon, just drawn. The frame takes the
+  // lasso's bounding box; every other object inside it and inside the lasso,
+  // on a layer marked active or visible while Fl_AttirWALayers is set, is
+  // toggled; the list is rebuilt and incomplete groups dropped as above;
+  // then the lasso is removed. Without a polygon as last object nothing
+  // changes.
+  void Select_In_Polygon();
+
   // ---- the drawing document file ----
   // Writes the document as `fileName` in the folder "Plandrex" of the
   // Documents folder (made when missing), with the page setup string in

@@ -1,0 +1,220 @@
+// The selection of a drawing document: single objects and groups, all at
+// once, by the bounding box of an object and by a lasso polygon.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "drawing/document/wdessin.hpp"
+#include "drawing/model/element.hpp"
+#include "drawing/model/error_crash.hpp"
+#include "drawing/objects/objet_in_region.hpp"
+#include "drawing/objects/objet_line.hpp"
+#include "drawing/objects/objet_polygon.hpp"
+
+namespace {
+
+Objet_Dessin& objet(WDessin& d, std::int64_t index) { return *Element(d.Liste_Objet, index); }
+
+// The object at list position `position` (1 to NbSelected).
+Objet_Dessin& objetListe(WDessin& d, std::int64_t position) {
+  // Position 0 holds no entry: taking it would name the frame.
+  if (position < 1 || position > d.NbSelected) throw Error_Crash::OutOfBoundsException();
+  return objet(d, Element(d.Liste_Selected, position));
+}
+
+// An object index that a caller may select: the frame never is.
+void verifieIndex(const WDessin& d, std::int64_t index) {
+  if (index < 1 || index > d.Dim_Liste) throw Error_Crash::OutOfBoundsException();
+}
+
+std::int64_t premierGroupe(const Objet_Dessin& o) { return Element(o.Num_Group, 0); }
+
+void ajoute(WDessin& d, std::int64_t index) {
+  d.NbSelected = d.NbSelected + 1;
+  d.Liste_Selected.push_back(index);
+}
+
+// Removes list position n; the later entries move down one place.
+void retire(WDessin& d, std::int64_t n) {
+  if (n < 1 || n >= static_cast<std::int64_t>(d.Liste_Selected.size())) throw Error_Crash::OutOfBoundsException();
+  d.Liste_Selected.erase(d.Liste_Selected.begin() + n);
+  d.NbSelected = d.NbSelected - 1;
+}
+
+void videListe(WDessin& d) {
+  d.NbSelected = 0;
+  d.Liste_Selected.assign(1, 0);
+}
+
+// Deselects every listed grouped object of a group that is not wholly
+// selected (members: grouped, same first number, on any layer), so that each
+// group ends wholly selected or wholly unselected. Walking the list from its
+// end keeps the positions still to visit in place; each object dropped
+// leaves one more member unselected, so the rest of its group follows. The
+// groups found wholly selected are remembered to spare a scan per member.
+void retireGroupesIncomplets(WDessin& d) {
+  std::vector<std::int64_t> complets;
+  for (std::int64_t k = d.NbSelected; k >= 1; --k) {
+    Objet_Dessin& o = objetListe(d, k);
+    if (!o.IsGrouped) continue;
+    const std::int64_t g = premierGroupe(o);
+    if (std::find(complets.begin(), complets.end(), g) != complets.end()) continue;
+    bool incomplet = false;
+    for (std::int64_t j = 1; j <= d.Dim_Liste && !incomplet; ++j) {
+      const Objet_Dessin& m = objet(d, j);
+      incomplet = m.IsGrouped && premierGroupe(m) == g && !m.Selected;
+    }
+    if (incomplet) {
+      o.Selected = false;
+      retire(d, k);
+    } else {
+      complets.push_back(g);
+    }
+  }
+}
+
+}  // namespace
+
+void WDessin::Deselect_All() {
+  Error_Crash::Guard("WDessin:Deselect_All", [&] {
+    if (NbSelected <= 0) return;
+    for (std::int64_t n = NbSelected; n >= 1; --n) objetListe(*this, n).Selected = false;
+    videListe(*this);
+    Echelle = Element(Tab_Layers, Actif_Layer).Scale;
+  });
+}
+
+void WDessin::Calcul_RectSelect() {
+  Error_Crash::Guard("WDessin:Calcul_RectSelect", [&] {
+    Point haut;
+    Point bas;
+    // From the first object's own box, so that objects at negative
+    // coordinates (or beyond any chosen bound) get their true frame.
+    for (std::int64_t k = 1; k <= NbSelected; ++k) {
+      const Objet_Dessin& o = objetListe(*this, k);
+      if (k == 1) {
+        haut = {o.Min_x, o.Min_y};
+        bas = {o.Max_x, o.Max_y};
+        continue;
+      }
+      haut.x = std::min(haut.x, o.Min_x);
+      haut.y = std::min(haut.y, o.Min_y);
+      bas.x = std::max(bas.x, o.Max_x);
+      bas.y = std::max(bas.y, o.Max_y);
+    }
+    Objet_Dessin& cadre = objet(*this, 0);
+    Element(cadre.LPoints, 0) = haut;
+    Element(cadre.LPoints, 1) = bas;
+  });
+}
+
+void WDessin::Select_All() {
+  Error_Crash::Guard("WDessin:Select_All", [&] {
+    videListe(*this);
+    for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
+      Objet_Dessin& o = objet(*this, i);
+      const Layer& layer = Element(Tab_Layers, o.Num_Layer);
+      // An object not taken loses its flag too: the flags and the list must
+      // agree, since removing an object rebuilds the list from the flags.
+      o.Selected = layer.Fl_Visible && (Fl_SelectWALayers || layer.Fl_Actif);
+      if (o.Selected) ajoute(*this, i);
+    }
+  });
+}
+
+void WDessin::Selectionne_Objet(std::int64_t index, bool) {
+  Error_Crash::Guard("WDessin:Selectionne_Objet", [&] {
+    verifieIndex(*this, index);
+    Objet_Dessin& o = objet(*this, index);
+    if (!o.IsGrouped) {
+      o.Selected = true;
+      ajoute(*this, index);
+      return;
+    }
+    const std::int64_t g = premierGroupe(o);
+    for (std::int64_t j = 1; j <= Dim_Liste; ++j) {
+      Objet_Dessin& m = objet(*this, j);
+      if (premierGroupe(m) != g) continue;
+      m.Selected = true;
+      ajoute(*this, j);
+    }
+  });
+}
+
+void WDessin::Selectionne_Objet() {
+  Error_Crash::Guard("WDessin:Selectionne_Objet", [&] {
+    verifieIndex(*this, Dim_Liste);
+    Objet_Dessin& o = objet(*this, Dim_Liste);
+    if (o.Selected) return;
+    o.Selected = true;
+    ajoute(*this, Dim_Liste);
+  });
+}
+
+void WDessin::Deselectionne_Objet(std::int64_t position) {
+  Error_Crash::Guard("WDessin:Deselectionne_Objet", [&] {
+    Objet_Dessin& o = objetListe(*this, position);
+    if (!o.IsGrouped) {
+      o.Selected = false;
+      retire(*this, position);
+      return;
+    }
+    const std::int64_t g = premierGroupe(o);
+    for (std::int64_t n = NbSelected; n >= 1; --n) {
+      Objet_Dessin& m = objetListe(*this, n);
+      if (premierGroupe(m) != g) continue;
+      m.Selected = false;
+      retire(*this, n);
+    }
+  });
+}
+
+std::int64_t WDessin::LineInSelection(std::int64_t start) {
+  return Error_Crash::Guard("WDessin:LineInSelection", 0, [&]() -> std::int64_t {
+    for (std::int64_t k = start; k <= NbSelected; ++k)
+      if (dynamic_cast<const Objet_Line*>(&objet(*this, Element(Liste_Selected, k))) != nullptr) return k;
+    return 0;
+  });
+}
+
+void WDessin::Select_In_Rect(std::int64_t frameIndex) {
+  Error_Crash::Guard("WDessin:Select_In_Rect", [&] {
+    const Objet_Dessin& cadre = objet(*this, frameIndex);
+    videListe(*this);
+    for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
+      Objet_Dessin& o = objet(*this, i);
+      const Layer& layer = Element(Tab_Layers, o.Num_Layer);
+      // A layer marked active is always open to the frame, even hidden.
+      const bool selectable = layer.Fl_Actif || (layer.Fl_Visible && Fl_SelectWALayers);
+      if (selectable && Objet_In_Rect(o, cadre)) o.Selected = !o.Selected;
+      if (o.Selected) ajoute(*this, i);
+    }
+    retireGroupesIncomplets(*this);
+  });
+}
+
+void WDessin::Select_In_Polygon() {
+  Error_Crash::Guard("WDessin:Select_In_Polygon", [&] {
+    // Only a lasso just drawn can be taken and removed; anything else stays.
+    if (Dim_Liste < 1) return;
+    const auto* lasso = dynamic_cast<const Objet_Polygon*>(&objet(*this, Dim_Liste));
+    if (lasso == nullptr) return;
+    videListe(*this);
+    Objet_Dessin& cadre = objet(*this, 0);
+    Element(cadre.LPoints, 0) = Point{lasso->Min_x, lasso->Min_y};
+    Element(cadre.LPoints, 1) = Point{lasso->Max_x, lasso->Max_y};
+    cadre.Min_Max();
+    for (std::int64_t i = 1; i <= Dim_Liste - 1; ++i) {
+      Objet_Dessin& o = objet(*this, i);
+      const Layer& layer = Element(Tab_Layers, o.Num_Layer);
+      const bool eligible = layer.Fl_Actif || (layer.Fl_Visible && Fl_AttirWALayers);
+      // The cheap box test first: only objects within the lasso's box reach
+      // the crossing count against its edges.
+      if (eligible && Objet_In_Rect(o, cadre) && Objet_In_Polygon(o, *lasso)) o.Selected = !o.Selected;
+      if (o.Selected) ajoute(*this, i);
+    }
+    retireGroupesIncomplets(*this);
+    Liste_Objet.pop_back();
+    Dim_Liste = Dim_Liste - 1;
+  });
+}
