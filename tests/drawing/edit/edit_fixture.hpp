@@ -1,12 +1,17 @@
 #pragma once
 // Shared set-up of the editing tests: a fresh document (zoom 1) in which the
-// tests add the shapes they edit against, and the segment buffer as a list
-// of segments.
+// tests add the shapes they edit against, select them and read them back,
+// and the segment buffer as a list of segments.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/document/document_fixture.hpp"
@@ -57,6 +62,35 @@ class EditTest : public DocumentTest {
     doc->Add_Arc(cx, cy, r, start, sweep, 1, 7, 0, false);
     return lastObject();
   }
+
+  // Selects the objects at these indexes, in this order, as a click does.
+  void select(std::initializer_list<std::int64_t> indexes) {
+    for (std::int64_t i : indexes) {
+      doc->Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
+      doc->Liste_Selected.push_back(i);
+      ++doc->NbSelected;
+    }
+  }
+
+  // Appends an object made here.
+  template <class T>
+  T& append(std::unique_ptr<T> object) {
+    T& ref = *object;
+    doc->Liste_Objet.push_back(std::move(object));
+    ++doc->Dim_Liste;
+    return ref;
+  }
+
+  // The object at index as class T; fails the test when it is another.
+  template <class T>
+  T& at(std::int64_t index) {
+    auto* object = dynamic_cast<T*>(doc->Liste_Objet.at(static_cast<std::size_t>(index)).get());
+    EXPECT_NE(object, nullptr) << "object " << index << " is not of the expected class";
+    if (object == nullptr) throw std::runtime_error("wrong class");
+    return *object;
+  }
+
+  std::string tag(std::int64_t index) { return doc->Return_Type_Objet(*doc->Liste_Objet.at(index)); }
 
   WDessin* doc = nullptr;
 };
