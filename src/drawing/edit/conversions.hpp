@@ -32,12 +32,12 @@ void DoConvertRectToPolygon(WDessin& d, std::int64_t index);
 // corner first.
 void DoConvertRRectToPolygon(WDessin& d, std::int64_t index);
 // 145 vertices every 2.5 degrees from the rightmost point, clockwise on the
-// page, the last computed at the full turn.
+// page, the last computed at the full turn. A box that is not finite leaves
+// the ellipse as it is.
 void DoConvertOvalToPolygon(WDessin& d, std::int64_t index);
 // Start, a sample every 0.1 rad along the sweep, end; a pie (Rempli) is
-// closed through the centre before and after. A box, radius or angle that is
-// not finite, or a sweep of more than 100,000 samples, leaves the arc as it
-// is.
+// closed through the centre before and after. A radius or sweep that is not
+// finite, or a sweep of more than 100,000 samples, leaves the arc as it is.
 void DoConvertArcToPolygon(WDessin& d, std::int64_t index);
 // The spline's curve, computed afresh, one vertex per curve point.
 void DoConvertSplineToPolygon(WDessin& d, std::int64_t index);
@@ -65,8 +65,10 @@ void DoConverttoPolygon(WDessin& d);
 // sides, an ellipse by 63 chords, an arc by chords of 0.1 rad and a last
 // shorter one, a polygon by its edges, a spline by the edges of its computed
 // curve, a texture by its segments; then deletes it. Lines, texts, pictures
-// and indexes outside 1 to Dim_Liste change nothing; so does a box, radius or
-// angle that is not finite, or an arc of more than 100,000 chords.
+// and indexes outside 1 to Dim_Liste change nothing; so do an ellipse whose
+// box is not finite and an arc whose radius or sweep is not finite or that
+// would take more than 100,000 chords. A polygon of fewer than two vertices
+// gives no line and is deleted, as an empty texture is.
 void DoConvertObjectToLines(WDessin& d, std::int64_t index);
 // Explodes every selected object once, the last-selected first, then the
 // others from the highest list index down. Leaves nothing selected.

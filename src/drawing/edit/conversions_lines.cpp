@@ -61,10 +61,9 @@ std::vector<Segment> path(const std::vector<Point>& points) {
 // The four sides from the two stored corners, the rounding of a rounded
 // rectangle ignored: top, right, bottom, left for a box stored top-left
 // corner first.
-std::optional<std::vector<Segment>> boxSides(const Objet_Dessin& shape) {
+std::vector<Segment> boxSides(const Objet_Dessin& shape) {
   const Point p0 = Element(shape.LPoints, 0);
   const Point p1 = Element(shape.LPoints, 1);
-  if (!allFinite({p0.x, p0.y, p1.x, p1.y})) return std::nullopt;
   return path({{p0.x, p0.y}, {p1.x, p0.y}, {p1.x, p1.y}, {p0.x, p1.y}, {p0.x, p0.y}});
 }
 
@@ -95,7 +94,7 @@ std::optional<std::vector<Segment>> arcChords(const Objet_Arc& arc) {
   const double r = Element(arc.LPoints, 1).x;
   const double start = Element(arc.LPoints, 1).y;
   const double sweep = Element(arc.LPoints, 2).x;
-  if (!allFinite({centre.x, centre.y, r, start})) return std::nullopt;
+  if (!std::isfinite(r)) return std::nullopt;
   const std::optional<std::int64_t> steps = arcSteps(sweep);
   if (!steps) return std::nullopt;
   double theta = radians(start);
@@ -126,9 +125,7 @@ std::optional<Explosion> explosionOf(Objet_Dessin& shape) {
   switch (shape.Type()) {
     case TypeObjet::Rect: {
       auto& rect = dynamic_cast<Objet_Rect&>(shape);
-      auto sides = boxSides(rect);
-      if (!sides) return std::nullopt;
-      return Explosion{styleOf(rect), std::move(*sides)};
+      return Explosion{styleOf(rect), boxSides(rect)};
     }
     case TypeObjet::Oval: {
       auto& oval = dynamic_cast<Objet_Oval&>(shape);
@@ -138,9 +135,7 @@ std::optional<Explosion> explosionOf(Objet_Dessin& shape) {
     }
     case TypeObjet::RRect: {
       auto& rrect = dynamic_cast<Objet_RRect&>(shape);
-      auto sides = boxSides(rrect);
-      if (!sides) return std::nullopt;
-      return Explosion{styleOf(rrect), std::move(*sides)};
+      return Explosion{styleOf(rrect), boxSides(rrect)};
     }
     case TypeObjet::Polygon: {
       // Only stored vertices are joined: no closing edge is added.

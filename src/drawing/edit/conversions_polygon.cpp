@@ -79,7 +79,6 @@ void DoConvertRectToPolygon(WDessin& d, std::int64_t index) {
     const auto& rect = shapeAt<Objet_Rect>(d, index);
     const Point p0 = Element(rect.LPoints, 0);
     const Point p1 = Element(rect.LPoints, 1);
-    if (!allFinite({p0.x, p0.y, p1.x, p1.y})) return;
     replace(d, index, polygonLike(rect, {{p0.x, p0.y}, {p1.x, p0.y}, {p1.x, p1.y}, {p0.x, p1.y}, {p0.x, p0.y}}));
   });
 }
@@ -89,7 +88,6 @@ void DoConvertRRectToPolygon(WDessin& d, std::int64_t index) {
     const auto& rrect = shapeAt<Objet_RRect>(d, index);
     const Point p0 = Element(rrect.LPoints, 0);
     const Point p1 = Element(rrect.LPoints, 1);
-    if (!allFinite({p0.x, p0.y, p1.x, p1.y, rrect.Diam1, rrect.Diam2})) return;
     // Radii as stored, sign included; the inner lines bound the straight
     // part of each edge.
     const double rx = rrect.Diam1 / 2;
@@ -141,7 +139,7 @@ void DoConvertArcToPolygon(WDessin& d, std::int64_t index) {
     const double r = Element(arc.LPoints, 1).x;
     const double start = Element(arc.LPoints, 1).y;
     const double sweep = Element(arc.LPoints, 2).x;
-    if (!allFinite({centre.x, centre.y, r, start})) return;
+    if (!std::isfinite(r)) return;
     const std::optional<std::int64_t> steps = arcSteps(sweep);
     if (!steps) return;
     const double theta0 = radians(start);

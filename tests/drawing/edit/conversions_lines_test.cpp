@@ -130,14 +130,25 @@ TEST_F(ExplodeTest, ArcChordsStepATenthOfARadianThenReachTheEnd) {
   EXPECT_EQ(lines(1, 1), (Ends{{{70, 60}, {70, 60}}}));
 }
 
-TEST_F(ExplodeTest, ArcThatCannotBeSampledIsLeftAsItIs) {
-  for (double sweep : {std::numeric_limits<double>::quiet_NaN(), 1e9}) {
+TEST_F(ExplodeTest, CurveThatCannotBeSampledIsLeftAsItIs) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double sweep : {nan, inf, 1e9}) {
     doc->Init_Dessin();
     doc->Add_Arc(50, 60, 20, 0, sweep, 1, 7, 3, false);
     DoConvertObjectToLines(*doc, 1);
     EXPECT_EQ(doc->Dim_Liste, 1);
     EXPECT_EQ(tag(1), "O_Arc");
   }
+  doc->Init_Dessin();
+  doc->Add_Arc(50, 60, nan, 0, 90, 1, 7, 3, false);
+  doc->Add_Oval(0, 0, inf, 10, 1, 7, 0, false);
+  DoConvertObjectToLines(*doc, 1);
+  DoConvertObjectToLines(*doc, 2);
+  EXPECT_EQ(doc->Dim_Liste, 2);
+  EXPECT_EQ(tag(1), "O_Arc");
+  EXPECT_EQ(tag(2), "O_Oval");
+  EXPECT_TRUE(hb->messageBoxes.empty());
 }
 
 TEST_F(ExplodeTest, PolygonGivesOneLinePerStoredEdge) {
@@ -156,6 +167,15 @@ TEST_F(ExplodeTest, PolygonGivesOneLinePerStoredEdge) {
     for (std::size_t i = 1; i < vertices.size(); ++i) expected.push_back({vertices[i - 1], vertices[i]});
     EXPECT_EQ(lines(1, doc->Dim_Liste), expected);
   }
+}
+
+TEST_F(ExplodeTest, PolygonWithoutAnEdgeGivesNoLineAndGoes) {
+  markers(1);
+  doc->Add_Polygon(5, 5, 1, 7, 0, false);  // a single vertex
+  DoConvertObjectToLines(*doc, 2);
+  EXPECT_EQ(doc->Dim_Liste, 1);
+  EXPECT_EQ(tag(1), "O_Line");
+  EXPECT_TRUE(hb->messageBoxes.empty());
 }
 
 TEST_F(ExplodeTest, SplineGivesTheEdgesOfItsCurve) {

@@ -154,7 +154,7 @@ TEST_F(ConvertToPolygonTest, ArcThatCannotBeSampledIsLeftAsItIs) {
   const double inf = std::numeric_limits<double>::infinity();
   const struct {
     double radius, start, sweep;
-  } cases[] = {{20, 0, nan}, {20, 0, inf}, {nan, 0, 90}, {20, inf, 90}, {20, 0, 1e9}};
+  } cases[] = {{20, 0, nan}, {20, 0, inf}, {nan, 0, 90}, {inf, 0, 90}, {20, 0, 1e9}};
   for (const auto& c : cases) {
     doc->Init_Dessin();
     doc->Add_Arc(50, 60, c.radius, c.start, c.sweep, 1, 7, 3, false);
