@@ -1,6 +1,7 @@
 #include "design/cap_bars.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "design/calcul_outils.hpp"
 
@@ -46,7 +47,15 @@ void completeCapTable(FoundationKind kind, BarTable& ai, const CapGeometry& g, d
       const double a = calcul::kPi * (d3 / 20) * (d3 / 20);
       const double S = (ai[4][1] + 2) * a;
       const double s = S / requiredA3;
-      ai[3][1] = count(floorD(A / s) + 2);
+      // No required area gives an infinite spacing: the two end frames. No
+      // count is made of a spacing of nothing or of no number.
+      const double spaces = A / s;
+      if (!std::isfinite(spaces)) {
+        ai[3][1] = 0;
+        ai[4][1] = 0;
+        break;
+      }
+      ai[3][1] = count(floorD(spaces) + 2);
       ai[4][1] = count(ai[4][1] * ai[3][1]);
       break;
     }

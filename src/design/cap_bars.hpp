@@ -34,7 +34,9 @@ BarTable acceptedCapTable(FoundationKind kind, BarTable ai, const CapGeometry& g
 // two-pile cap the number of frames along the cap (at the spacing at which
 // the legs of one frame give requiredA3, cm² per metre) with the pins of all
 // of them. A count that would fall below zero is 0; a two-pile cap whose
-// frames have no diameter gets no frame and no pin.
+// frames have no diameter, or whose frame spacing gives no finite number of
+// spaces, gets no frame and no pin; no required area (requiredA3 0) gives
+// the two end frames.
 void completeCapTable(FoundationKind kind, BarTable& ai, const CapGeometry& g, double requiredA3);
 
 // Steel mass in kg of rows 0 to 4 (steel at 7850 kg/m³); a row whose count is

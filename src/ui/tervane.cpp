@@ -188,6 +188,8 @@ void Tervane::CreateControls() {
   // Events are bound once every design-time property is in place, so that
   // setting the first rows of the pop-up menus runs no rule.
   PushButton1.onAction = [this] { PushButton1_Action(); };
+  PushButton2.onAction = [this] { PushButton2_Action(); };
+  PushButton4.onAction = [this] { PushButton4_Action(); };
   PopupMenu1.onChange = [this] { PopupMenu1_Change(); };
   PushButton3.onAction = [this] { PushButton3_Action(); };
   PopupMenu2.onChange = [this] { PopupMenu2_Change(); };

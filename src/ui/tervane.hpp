@@ -297,6 +297,36 @@ class Tervane : public platform::Window {
 
   // ---------------------------------------------- note and drawing sheet
   // (declared by the outputs, defined in src/output)
+  // Whether the latest calculation completed (set by Lance_Calcul; false
+  // before the first). A note is composed only from a completed one.
+  bool Fl_Calcul_Complet = false;
+  // "Dessiner": recalculates, has the bars chosen (and completes a pile
+  // cap's), asks for the starter bars and runs Lance_Dessin; nothing after a
+  // calculation that stopped.
+  void PushButton2_Action();
+  // "Note calcul": runs Lance_Note_Calcul; only a beep while the latest
+  // calculation did not complete.
+  void PushButton4_Action();
+  // The two output runs; each composes a new document in Module1().FDessin,
+  // prints it when `printer` and writes it as a drawing file that the
+  // desktop opens when `screen`, in that order. The sheet run also sets e,
+  // the starter cage, Module1().Vb and Module1().Pda first, and pre-fills
+  // the take-off last.
+  void Lance_Note_Calcul(bool screen, bool printer);
+  void Lance_Dessin(bool screen, bool printer);
+  // The first step of the sheet run: edge height e, frame spacing and counts
+  // of the starter cage, concrete volume and steel mass of the foundation.
+  void Calcul_Quantites();
+  // The counts and lengths of a pile cap's bars as the sheet draws them,
+  // completed in Module1().AI after the manual choice.
+  void Complete_Aciers_Massif();
+  // The bodies of the documents: the note, the one-footing sheet, the
+  // condensed sheet's fixed frame and its rows of isolated or strip footings.
+  void Note_Calcul();
+  void Dessine_Pas_Cond();
+  void Dessine_Cadre_Cond();
+  void Dessine_Cond_I();
+  void Dessine_Cond_F();
 
   // ---------------------------------------------------------- schedules
   // (declared by the bar schedule and condensed schedule, defined in src/output)

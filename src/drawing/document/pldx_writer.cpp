@@ -104,6 +104,7 @@ void WDessin::Enregistre_Fichier(const std::string& fileName, const std::string&
       showIOError(error, number);
       return;
     }
-    if (!platform::backend().openDocument(target)) showIOError("cannot open " + target.string(), 0);
+    // A desktop with no application for the file leaves it written.
+    platform::backend().openDocument(target);
   });
 }

@@ -187,14 +187,15 @@ TEST_F(ExportTest, FailedWriteKeepsThePreviousFileAndOpensNothing) {
   EXPECT_FALSE(hb->quitRequested);
 }
 
-TEST_F(ExportTest, FileThatCannotBeOpenedIsReported) {
+// A desktop with no application for the file: the file is written and
+// nothing more is shown.
+TEST_F(ExportTest, FileWithNoApplicationToOpenItIsWrittenSilently) {
   hb->openDocumentSucceeds = false;
   WDessin& d = newDocument();
   d.Enregistre_Fichier("Temp_NC.PLDX", setup());
   EXPECT_EQ(written("Temp_NC.PLDX"), PLDX_Text(d, setup(), false));
-  ASSERT_EQ(hb->messageBoxes.size(), 1u);
-  EXPECT_EQ(hb->messageBoxes[0].message,
-            "an IO exception occurred : cannot open " + (folder() / "Temp_NC.PLDX").string() + " 0");
+  EXPECT_EQ(hb->openedDocuments.size(), 1u);
+  EXPECT_TRUE(hb->messageBoxes.empty());
 }
 
 TEST_F(ExportTest, PlainFileNamedPlandrexStopsTheExport) {

@@ -1,0 +1,42 @@
+// "Dessiner" and "Note calcul".
+#include "design/cap_bars.hpp"
+#include "design/module1.hpp"
+#include "platform/backend.hpp"
+#include "ui/tervane.hpp"
+
+// A sheet is drawn only from a calculation that completed; one that stopped
+// has shown its own message.
+void Tervane::PushButton2_Action() {
+  if (!Lance_Calcul()) return;
+  if (isSoilFooting(foundationKind())) {
+    // The economic plan rule always takes the automatic choice.
+    if (PopupMenu2.listIndex() != 2 && ChA_manuel().checked())
+      Choix_Aciers_Manuel();
+    else if (Module1().Espact_libre)
+      Choixacier1();
+    else
+      Choixacier2();
+  } else {
+    // The bars of a pile cap are always confirmed by hand.
+    Choix_Aciers_Manuel();
+    Complete_Aciers_Massif();
+  }
+  Choix_Attentes();
+  Lance_Dessin(OptionEcran().checked(), OptionImprimante().checked());
+}
+
+// A note states the results of the latest calculation: none while that one
+// did not complete.
+void Tervane::PushButton4_Action() {
+  if (!Fl_Calcul_Complet) {
+    platform::backend().beep();
+    return;
+  }
+  Lance_Note_Calcul(OptionEcran().checked(), OptionImprimante().checked());
+}
+
+void Tervane::Complete_Aciers_Massif() {
+  BarTable ai = Module1().AI;
+  completeCapTable(foundationKind(), ai, CapGeometry{Asem, Bsem, Hsem, C2_3_pieux, C3_3_pieux}, Module1().A[3]);
+  Module1().AI = ai;
+}

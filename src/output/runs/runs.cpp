@@ -1,0 +1,67 @@
+// The note run and the drawing-sheet run of the main window: a new document,
+// its body, the page footer, then printing and/or the drawing file; the
+// sheet run first works out what the sheet states of the foundation and
+// last pre-fills the take-off.
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
+#include "output/runs/quantities.hpp"
+#include "output/runs/run_document.hpp"
+#include "takeoff/wmetre.hpp"
+#include "ui/tervane.hpp"
+
+void Tervane::Lance_Note_Calcul(bool screen, bool printer) {
+  const double titleWidth = footerTitleWidth();
+  WDessin& document = newOutputDocument();
+  Note_Calcul();
+  const platform::PageSetup& page = Module1().MyPSetup;
+  addNoteFooter(document, page.printableWidth(), page.printableHeight(), titleWidth);
+  outputTail(document, kNoteFileName, screen, printer);
+}
+
+void Tervane::Lance_Dessin(bool screen, bool printer) {
+  WDessin& document = newOutputDocument();
+  // Before anything is drawn: the sheet prints these values.
+  Calcul_Quantites();
+  const int kind = PopupMenu1.listIndex();
+  if (CheckBox1.value() && (kind == 0 || kind == 1)) {
+    Dessine_Cadre_Cond();
+    if (kind == 0)
+      Dessine_Cond_I();
+    else
+      Dessine_Cond_F();
+    addCondensedFooter(document);
+  } else {
+    Dessine_Pas_Cond();
+    const platform::PageSetup& page = Module1().MyPSetup;
+    addSheetFooter(document, page.printableWidth(), page.printableHeight());
+  }
+  outputTail(document, kSheetFileName, screen, printer);
+  wMetre().AjouteAuto(EditField23.text());
+}
+
+void Tervane::Calcul_Quantites() {
+  Module1State& m = Module1();
+  DrawnFoundation f;
+  f.kind = foundationKind();
+  f.pyramidal = SemellePyra().checked();
+  f.Asem = Asem;
+  f.Bsem = Bsem;
+  f.Hsem = Hsem;
+  f.Ap = Ap;
+  f.Bp = Bp;
+  f.Ssem = Ssem;
+  f.M_elu = M_elu;
+  f.H_elu = H_elu;
+  f.Cla = Cla;
+  f.Nb_Lit = Nb_Lit;
+  f.AI = m.AI;
+  f.At = m.At;
+  f.hooked = m.Fl_Cros;
+  const DrawnQuantities q = drawnQuantities(f);
+  e = q.e;
+  Esp_cadres = q.Esp_cadres;
+  Nb_cadres = q.Nb_cadres;
+  Nb_epingles = q.Nb_epingles;
+  m.Vb = q.Vb;
+  m.Pda = q.Pda;
+}

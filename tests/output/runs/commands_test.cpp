@@ -1,0 +1,214 @@
+// "Dessiner" and "Note calcul" driven from the main window: the routes of the
+// bar choice, what a stopped calculation leaves, the quantities of the
+// drawn foundation, the output tail and the take-off entry.
+#include <cmath>
+
+#include "design/cap_bars.hpp"
+#include "output/runs/run_document.hpp"
+#include "run_fixture.hpp"
+
+namespace {
+
+using CommandsTest = OutputRunTest;
+
+TEST_F(CommandsTest, BarChoiceRoutesOfDessiner) {
+  struct Case {
+    const char* name;
+    int type;  // PopupMenu1
+    int rule;  // PopupMenu2, 2 = "économique"
+    bool manual;
+    int manualDialogs;
+  };
+  const Case cases[] = {
+      {"économique never opens the manual dialog", 0, 2, true, 0},
+      {"manual choice of a footing", 0, 0, true, 1},
+      {"automatic choice of a footing", 0, 0, false, 0},
+      {"strip footing, manual", 1, 1, true, 1},
+      {"pile cap with the automatic choice ticked", 3, 0, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::resetProgramState();
+    testsupport::useStandardOptions();
+    Init_Defauts_PLDRX();
+    w = &tervane();
+    ChA_manuel().setChecked(c.manual);
+    ChA_auto().setChecked(!c.manual);
+    if (c.type == 3) {
+      typeCap(2);
+    } else {
+      w->PopupMenu1.setListIndex(c.type);
+      typeFooting();
+      if (c.type == 1) w->EditField15.type("1");
+    }
+    w->PopupMenu2.setListIndex(c.rule);
+    calculer();
+    const int before = hb->modalCount("DialogChoixAcierManuel");
+    const int attentes = hb->modalCount("DialogAttentes");
+    w->PushButton2.push();
+    EXPECT_EQ(hb->modalCount("DialogChoixAcierManuel") - before, c.manualDialogs);
+    EXPECT_EQ(hb->modalCount("DialogAttentes") - attentes, 1);
+    EXPECT_NE(Module1().FDessin, nullptr);
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(CommandsTest, StoppedCalculationDrawsNothing) {
+  typeFooting();
+  calculer();
+  w->EditField2.type("");  // no steel grade: an input error
+  w->PushButton2.push();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_FALSE(w->Fl_Calcul_Complet);
+  EXPECT_EQ(hb->modalCount("DialogChoixAcierManuel"), 0);
+  EXPECT_EQ(hb->modalCount("DialogAttentes"), 0);
+  EXPECT_EQ(Module1().FDessin, nullptr);
+  EXPECT_EQ(wMetreIfExists(), nullptr);
+  EXPECT_TRUE(hb->openedDocuments.empty());
+}
+
+TEST_F(CommandsTest, NoteOnlyAfterACompletedCalculation) {
+  // No calculation yet.
+  w->PushButton4.setEnabled(true);
+  w->PushButton4.push();
+  EXPECT_EQ(hb->beeps, 1);
+  EXPECT_EQ(Module1().FDessin, nullptr);
+  // A completed one.
+  typeFooting();
+  calculer();
+  w->PushButton4.push();
+  ASSERT_NE(Module1().FDessin, nullptr);
+  EXPECT_EQ(read(exported(kNoteFileName)), PLDX_Text(*Module1().FDessin, Module1().MyPSetup.setupString(), false));
+  EXPECT_EQ(wMetreIfExists(), nullptr);  // a note pre-fills no take-off
+  // One that stopped after it.
+  WDessin* note = Module1().FDessin.get();
+  w->EditField2.type("");
+  w->PushButton1.push();
+  ASSERT_FALSE(w->Fl_Calcul_Complet);
+  const int beeps = hb->beeps;
+  w->PushButton4.push();
+  EXPECT_EQ(hb->beeps, beeps + 1);
+  EXPECT_EQ(Module1().FDessin.get(), note);
+}
+
+TEST_F(CommandsTest, NoteFooterOnThePrintableArea) {
+  typeFooting();
+  calculer();
+  w->PushButton4.push();
+  const auto W = Module1().MyPSetup.printableWidth();
+  const auto H = Module1().MyPSetup.printableHeight();
+  const Objet_String& t = lastText();
+  EXPECT_EQ(t.Texte, "Tervane B.A.");
+  EXPECT_DOUBLE_EQ(Element(t.LPoints, 0).x, noteFooterX(W, footerTitleWidth()));
+  EXPECT_DOUBLE_EQ(Element(t.LPoints, 1).y, static_cast<double>(H - 21));
+}
+
+// Starters 8 HA 12 over a 3.00 m column: the sheet states the cage and the
+// mass with it; the take-off entry gets them, and no row.
+TEST_F(CommandsTest, DessinerWritesTheSheetAndPreFillsTheTakeOff) {
+  starters = {"8", "12", "0.6", "3"};
+  typeFooting();
+  calculer();
+  w->PushButton2.push();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_DOUBLE_EQ(w->Esp_cadres, 0.18);
+  EXPECT_EQ(w->Nb_cadres, 17);
+  EXPECT_EQ(w->Nb_epingles, 34);
+  EXPECT_DOUBLE_EQ(w->e, w->Hsem);
+  EXPECT_NEAR(Module1().Vb, w->Asem * w->Bsem * w->Hsem, 1e-12);
+  EXPECT_GT(Module1().Pda, barTableMass(Module1().AI));
+  ASSERT_NE(Module1().FDessin, nullptr);
+  EXPECT_EQ(read(exported(kSheetFileName)), PLDX_Text(*Module1().FDessin, Module1().MyPSetup.setupString(), false));
+  ASSERT_EQ(hb->openedDocuments.size(), 1u);
+  EXPECT_EQ(hb->openedDocuments[0], exported(kSheetFileName));
+  WMetre* metre = wMetreIfExists();
+  ASSERT_NE(metre, nullptr);
+  EXPECT_EQ(metre->EditField1.text(), "S1");
+  EXPECT_EQ(metre->EditField2.text(), "2");
+  EXPECT_EQ(metre->EditField3.text(), rtoa(Module1().Pda, 3));
+  EXPECT_EQ(metre->EditField4.text(), rtoa(Module1().Vb, 3));
+  EXPECT_EQ(metre->ListBox1.listCount(), 0);
+}
+
+// Neither output item: nothing printed or written, the document still
+// replaces the previous one and the take-off is still pre-filled.
+TEST_F(CommandsTest, NoOutputItemStillReplacesTheDocumentAndPreFills) {
+  typeFooting();
+  calculer();
+  w->PushButton2.push();
+  const WDessin* first = Module1().FDessin.get();
+  std::filesystem::remove(exported(kSheetFileName));
+  noOutput();
+  w->EditField23.type("5");
+  w->PushButton2.push();
+  EXPECT_NE(Module1().FDessin.get(), first);
+  EXPECT_FALSE(std::filesystem::exists(exported(kSheetFileName)));
+  EXPECT_EQ(hb->openedDocuments.size(), 1u);
+  EXPECT_EQ(wMetre().EditField2.text(), "5");
+}
+
+// A file that cannot be written is reported; the take-off is pre-filled all
+// the same.
+TEST_F(CommandsTest, UnwritableFileStillPreFillsTheTakeOff) {
+  typeFooting();
+  calculer();
+  std::ofstream(hb->folder(platform::Folder::Documents) / "Plandrex") << "a file, not a folder";
+  w->PushButton2.push();
+  ASSERT_EQ(hb->messageBoxes.size(), 1u);
+  EXPECT_EQ(hb->messageBoxes[0].message, "Fichier : Temp_Dessin.PLDX création ou écriture impossible !");
+  EXPECT_TRUE(hb->openedDocuments.empty());
+  ASSERT_NE(wMetreIfExists(), nullptr);
+  EXPECT_EQ(wMetre().EditField1.text(), "S1");
+}
+
+// The printer item alone exports nothing and still pre-fills the take-off.
+TEST_F(CommandsTest, PrinterItemAloneWritesNoFile) {
+  printerOutput();
+  typeFooting();
+  calculer();
+  w->PushButton2.push();
+  EXPECT_FALSE(std::filesystem::exists(exported(kSheetFileName)));
+  EXPECT_TRUE(hb->openedDocuments.empty());
+  ASSERT_NE(wMetreIfExists(), nullptr);
+  EXPECT_EQ(wMetre().EditField1.text(), "S1");
+}
+
+// Condensed mode is for footings on soil; a pile cap is drawn one per sheet.
+TEST_F(CommandsTest, CondensedFooterOnlyForFootings) {
+  w->CheckBox1.setValue(true);
+  typeFooting();
+  calculer();
+  w->PushButton2.push();
+  EXPECT_DOUBLE_EQ(Element(lastText().LPoints, 1).x, 729);
+  EXPECT_DOUBLE_EQ(Element(lastText().LPoints, 1).y, 525);
+
+  testsupport::resetProgramState();
+  testsupport::useStandardOptions();
+  Init_Defauts_PLDRX();
+  w = &tervane();
+  w->CheckBox1.setValue(true);
+  typeCap(4);
+  calculer();
+  w->PushButton2.push();
+  const auto W = Module1().MyPSetup.printableWidth();
+  const auto H = Module1().MyPSetup.printableHeight();
+  EXPECT_DOUBLE_EQ(Element(lastText().LPoints, 1).x, static_cast<double>(W - 10));
+  EXPECT_DOUBLE_EQ(Element(lastText().LPoints, 1).y, static_cast<double>(H - 22));
+}
+
+// After the manual confirmation the cap's table holds the lengths and counts
+// the sheet draws; a cap draws no column, so the cage has no frame.
+TEST_F(CommandsTest, DessinerCompletesAPileCapTable) {
+  typeCap(1);
+  calculer();
+  w->PushButton2.push();
+  ASSERT_TRUE(errors.empty());
+  const auto& ai = Module1().AI;
+  const double A = w->Asem, B = w->Bsem, H = w->Hsem;
+  EXPECT_NEAR(ai[1][3], 2 * (H + A) - 0.32 + 0.025 * ai[1][2], 1e-12);
+  EXPECT_NEAR(ai[2][3], 2 * (H + B) - 8 * (0.04 + ai[1][2] / 1000) + 0.025 * ai[2][2], 1e-12);
+  EXPECT_EQ(w->Nb_cadres, 0);
+  EXPECT_GT(Module1().Pda, 0);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#pragma once
+// Fixture of the output-run tests: a fresh program on the headless back end
+// with the standard options and drawing styles, the main window open, every error box answered
+// and recorded, the manual bar choice confirmed as proposed and the
+// starter-bar dialog answered with `starters`.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/erreur.hpp"
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
+#include "drawing/model/element.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
+#include "drawing/objects/objet_string.hpp"
+#include "support/headless_test.hpp"
+#include "support/program_state.hpp"
+#include "support/standard_job.hpp"
+#include "takeoff/wmetre.hpp"
+#include "ui/dialog_attentes.hpp"
+#include "ui/dialog_choix_acier_manuel.hpp"
+#include "ui/menu_bar.hpp"
+#include "ui/tervane.hpp"
+
+class OutputRunTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    testsupport::resetProgramState();
+    testsupport::useStandardOptions();
+    Init_Defauts_PLDRX();  // the drawing styles start-up sets
+    Module1().MyPSetup = hb->defaultPageSetup();
+    ChA_auto().setChecked(true);
+    screenOutput();
+    w = &tervane();
+    hb->alwaysModal("DialErreur", [this](platform::Window& box) {
+      errors.push_back(static_cast<DialErreur&>(box).StaticText1().text());
+      static_cast<DialErreur&>(box).PushButton1().push();
+    });
+    hb->alwaysModal("DialogChoixAcierManuel", [](platform::Window& box) {
+      auto& d = static_cast<DialogChoixAcierManuel&>(box);
+      d.PushButton1().push();
+      if (d.isVisible()) {
+        ADD_FAILURE() << "the proposed bars were refused";
+        d.hide();
+      }
+    });
+    hb->alwaysModal("DialogAttentes", [this](platform::Window& box) {
+      auto& d = static_cast<DialogAttentes&>(box);
+      d.EditField1().setText(starters[0]);
+      d.EditField2().setText(starters[1]);
+      if (d.EditField3().enabled()) d.EditField3().setText(starters[3]);
+      d.EditField4().setText(starters[2]);
+      d.PushButton1().push();
+    });
+  }
+  void TearDown() override {
+    testsupport::resetProgramState();
+    HeadlessTest::TearDown();
+  }
+
+  void screenOutput() {
+    OptionEcran().setChecked(true);
+    OptionImprimante().setChecked(false);
+  }
+  void printerOutput() {
+    OptionEcran().setChecked(false);
+    OptionImprimante().setChecked(true);
+  }
+  void noOutput() {
+    OptionEcran().setChecked(false);
+    OptionImprimante().setChecked(false);
+  }
+
+  // The standard isolated footing "S1", 2 footings.
+  void typeFooting() {
+    testsupport::typeJob(*w, testsupport::kStandardFooting);
+    w->EditField23.type("2");
+  }
+  // A cap on `piles` piles of 0.50 m, 1.50 m apart, under a 0.40 m square column.
+  void typeCap(int piles) {
+    w->PopupMenu1.setListIndex(piles + 1);
+    w->EditField1.type("P1");
+    w->EditG(0).type(piles == 1 ? "0.8" : piles == 2 ? "0.8" : piles == 3 ? "1.2" : "1.6");
+    w->EditField14.type("0.4");
+    w->EditField15.type("0.4");
+    w->EditField16.type(piles == 1 ? "0.6" : "0.5");
+    if (piles > 1) w->EditField17.type(piles == 2 ? "1.8" : "1.5");
+    w->EditField2.type("400");
+    w->EditField3.type("0.2");
+    w->EditField23.type("1");
+  }
+  // "Calculer", which enables the two output buttons.
+  void calculer() {
+    w->PushButton1.push();
+    ASSERT_TRUE(w->Fl_Calcul_Complet) << "the calculation did not complete";
+  }
+
+  std::filesystem::path exported(const std::string& name) const {
+    return hb->folder(platform::Folder::Documents) / "Plandrex" / name;
+  }
+  static std::string read(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The last object of the current document, a text.
+  static const Objet_String& lastText() {
+    const WDessin& d = *Module1().FDessin;
+    return dynamic_cast<const Objet_String&>(*Element(d.Liste_Objet, d.Dim_Liste));
+  }
+
+  Tervane* w = nullptr;
+  std::vector<std::string> errors;
+  std::array<const char*, 4> starters{"4", "12", "0.6", "3"};  // count, diameter, length, height
+};
