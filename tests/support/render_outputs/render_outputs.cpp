@@ -1,0 +1,277 @@
+// render_outputs: runs a form through "Calculer", "Dessiner" or "Note calcul"
+// without a screen and writes the resulting document as a picture and as its
+// drawing file, so that every output can be looked at.
+//
+// Usage:
+//   render_outputs FORM OUT [dessiner|note|calculer]
+//
+//   FORM  a text file of "key = value" lines (see forms/*.form; '#' starts a
+//         comment). Keys: type (0 isolée, 1 filante, 2..5 sur 1..4 pieux),
+//         rule (0 homothétique, 1 à débord constant, 2 économique),
+//         crack (0..2), unit (MN or T), fc28, site, number, title,
+//         reference, G Q Sn Wn Fa (up to three texts V M H, "-" leaves a
+//         field empty), a, b, shaft, soil, fe, q, A, B, H (imposed sizes),
+//         as, ff, count, shaftbox (0/1 "Massif avec fût"), condensed (0/1),
+//         pyramidal (0/1), formed (0/1), manual (0/1 manual bar choice),
+//         spacing (free, or a fixed spacing in cm), starters (count diameter
+//         length height, as typed in "Attentes poteau"), hooked (0/1).
+//   OUT   the path prefix of what is written: OUT.png (every object of the
+//         document drawn at zoom 2 into an off-screen picture, white page)
+//         and OUT.pldx (the drawing file as "Dessin à l'écran" writes it).
+//   run   "dessiner" (default): "Calculer" then "Dessiner"; "note":
+//         "Calculer" then "Note calcul"; "calculer": the calculation alone
+//         (no document; the results are printed).
+//
+// The manual reinforcement dialog is confirmed as it opens; the starter-bar
+// dialog gets the "starters" and "hooked" values. Messages shown, beeps and
+// the take-off entry line are printed on the standard output. Everything
+// runs on the test back end, except that texts are measured with Qt's fonts
+// as in the program; Qt's offscreen platform is used (set here when
+// QT_QPA_PLATFORM is not set).
+//
+// Example, from the build folder:
+//   tests/support/render_outputs/render_outputs
+//       ../../tests/support/render_outputs/forms/isolated.form /tmp/isolated
+//   (one command line; the forms folder holds a form of each kind)
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/bael.hpp"
+#include "design/erreur.hpp"
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
+#include "drawing/model/element.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/numbers.hpp"
+#include "platform/qt/qt_graphics.hpp"
+#include "support/program_state.hpp"
+#include "support/standard_job.hpp"
+#include "takeoff/wmetre.hpp"
+#include "ui/dialog_attentes.hpp"
+#include "ui/dialog_choix_acier_manuel.hpp"
+#include "ui/menu_bar.hpp"
+#include "ui/tervane.hpp"
+
+namespace {
+
+constexpr double kZoom = 2;
+
+// The test back end, except that pictures are Qt's: texts are measured in
+// the fonts they are drawn with, as in the program.
+class RenderBackend : public platform::HeadlessBackend {
+ public:
+  std::unique_ptr<platform::Picture> newPicture(int width, int height, int depth) override {
+    return std::make_unique<platform::QtPicture>(width, height, depth);
+  }
+};
+
+using Form = std::map<std::string, std::string>;
+
+std::string trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  const auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+bool readForm(const std::filesystem::path& path, Form& form) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    form[trim(line.substr(0, eq))] = trim(line.substr(eq + 1));
+  }
+  return true;
+}
+
+std::vector<std::string> words(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w == "-" ? "" : w);
+  return out;
+}
+
+bool flag(const Form& f, const char* key) {
+  auto it = f.find(key);
+  return it != f.end() && it->second == "1";
+}
+
+// Types a text as the engineer would, in a field enabled for it.
+void put(platform::EditField& field, const std::string& text) {
+  field.setEnabled(true);
+  field.setText(text);
+}
+
+void fillForm(Tervane& w, const Form& f) {
+  auto get = [&](const char* key) -> const std::string* {
+    auto it = f.find(key);
+    return it == f.end() ? nullptr : &it->second;
+  };
+  if (auto v = get("unit"); v && *v == "T") {
+    OptionT().setChecked(true);
+    OptionMN().setChecked(false);
+    BAEL().MN = 100;
+  }
+  if (auto v = get("fc28")) BAEL().Fc28 = platform::truncToInt(platform::toDouble(*v));
+  if (auto v = get("site")) Module1().Nom_chantier = *v;
+  if (auto v = get("number")) Module1().Num_chantier = *v;
+  if (auto v = get("title")) Module1().Int_chantier = *v;
+  if (auto v = get("spacing"); v && *v != "free") {
+    Module1().Espact_libre = false;
+    Module1().Espact_utilisateur = platform::truncToInt(platform::toDouble(*v));
+  }
+  SemellePyra().setChecked(flag(f, "pyramidal"));
+  SemelleRect().setChecked(!flag(f, "pyramidal"));
+  SemelleCoffree().setChecked(flag(f, "formed"));
+  SemelleNonCoffree().setChecked(!flag(f, "formed"));
+  ChA_manuel().setChecked(flag(f, "manual"));
+  ChA_auto().setChecked(!flag(f, "manual"));
+  OptionEcran().setChecked(true);
+  OptionImprimante().setChecked(false);
+  if (auto v = get("type")) w.PopupMenu1.setListIndex(static_cast<int>(platform::toDouble(*v)));
+  if (auto v = get("rule")) w.PopupMenu2.setListIndex(static_cast<int>(platform::toDouble(*v)));
+  if (auto v = get("crack")) w.PopupMenu3.setListIndex(static_cast<int>(platform::toDouble(*v)));
+  w.CheckBox2.setValue(flag(f, "shaftbox"));
+  w.CheckBox1.setValue(flag(f, "condensed"));
+  if (auto v = get("reference")) put(w.EditField1, *v);
+  const std::pair<const char*, platform::ControlArray<platform::EditField>*> rows[] = {
+      {"G", &w.EditG}, {"Q", &w.EditQ}, {"Sn", &w.EditSn}, {"Wn", &w.EditWn}, {"Fa", &w.EditFa}};
+  for (const auto& [key, row] : rows)
+    if (auto v = get(key)) {
+      const auto texts = words(*v);
+      for (std::size_t c = 0; c < texts.size() && c < 3; ++c) put((*row)(static_cast<int>(c)), texts[c]);
+    }
+  const std::pair<const char*, platform::EditField*> fields[] = {
+      {"a", &w.EditField14}, {"b", &w.EditField15},  {"shaft", &w.EditField16}, {"soil", &w.EditField17},
+      {"fe", &w.EditField2}, {"q", &w.EditField3},   {"A", &w.EditField18},     {"B", &w.EditField19},
+      {"H", &w.EditField20}, {"as", &w.EditField21}, {"ff", &w.EditField22},    {"count", &w.EditField23}};
+  for (const auto& [key, field] : fields)
+    if (auto v = get(key)) put(*field, *v);
+}
+
+void answerDialogs(platform::HeadlessBackend& hb, const Form& f) {
+  hb.alwaysModal("DialErreur", [](platform::Window& box) {
+    auto& d = static_cast<DialErreur&>(box);
+    std::cout << "error: " << d.StaticText1().text() << "\n";
+    d.PushButton1().push();
+  });
+  hb.alwaysModal("DialogChoixAcierManuel", [](platform::Window& box) {
+    auto& d = static_cast<DialogChoixAcierManuel&>(box);
+    d.PushButton1().push();
+    if (d.isVisible()) {
+      std::cout << "the manual bar choice was refused as proposed\n";
+      d.hide();
+    }
+  });
+  const auto starters = words(f.count("starters") ? f.at("starters") : std::string());
+  const bool hooked = flag(f, "hooked");
+  hb.alwaysModal("DialogAttentes", [starters, hooked](platform::Window& box) {
+    auto& d = static_cast<DialogAttentes&>(box);
+    platform::EditField* order[4] = {&d.EditField1(), &d.EditField2(), &d.EditField4(), &d.EditField3()};
+    for (std::size_t k = 0; k < starters.size() && k < 4; ++k)
+      if (order[k]->enabled()) order[k]->setText(starters[k]);
+    d.CheckBox1().setValue(hooked);
+    d.PushButton1().push();
+  });
+}
+
+void printResults(const Tervane& w) {
+  const auto& m = Module1();
+  std::cout << "completed: " << (w.Fl_Calcul_Complet ? "yes" : "no") << "  Mi " << w.Mi << "\n"
+            << "A " << w.Asem << "  B " << w.Bsem << "  H " << w.Hsem << "  e " << w.e << "\n"
+            << "Aa " << m.A[1] << "  Ab " << m.A[2] << "  A3 " << m.A[3] << "\n";
+  for (int r = 0; r <= 4; ++r)
+    std::cout << "AI(" << r << ") " << m.AI[r][1] << " HA " << m.AI[r][2] << " x " << m.AI[r][3] << "\n";
+}
+
+bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: render_outputs FORM OUT [dessiner|note|calculer]\n";
+    return 2;
+  }
+  const std::string run = argc > 3 ? argv[3] : "dessiner";
+  if (run != "dessiner" && run != "note" && run != "calculer") {
+    std::cerr << "unknown run '" << run << "'\n";
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+
+  Form form;
+  if (!readForm(argv[1], form)) {
+    std::cerr << "cannot read " << argv[1] << "\n";
+    return 2;
+  }
+  auto backend = std::make_unique<RenderBackend>();
+  platform::HeadlessBackend& hb = *backend;
+  platform::setBackend(std::move(backend));
+  platform::setDecimalSeparator('.');
+  testsupport::resetProgramState();
+  testsupport::useStandardOptions();
+  Init_Defauts_PLDRX();
+  Module1().Nom_chantier = "Chantier";
+  Module1().Num_chantier = "1";
+  Module1().MyPSetup = hb.defaultPageSetup();
+  Tervane& w = tervane();
+  answerDialogs(hb, form);
+  fillForm(w, form);
+
+  w.PushButton1.push();
+  if (run == "dessiner") w.PushButton2.push();
+  if (run == "note") w.PushButton4.push();
+  printResults(w);
+  for (const auto& box : hb.messageBoxes) std::cout << "message: " << box.message << "\n";
+  if (hb.beeps > 0) std::cout << "beeps: " << hb.beeps << "\n";
+  if (run == "dessiner")
+    if (WMetre* metre = wMetreIfExists())
+      std::cout << "take-off: " << metre->EditField1.text() << " | " << metre->EditField2.text() << " | "
+                << metre->EditField3.text() << " kg | " << metre->EditField4.text() << " m3\n";
+
+  int status = 0;
+  if (run != "calculer") {
+    if (!Module1().FDessin) {
+      std::cout << "no document was composed\n";
+      status = 1;
+    } else {
+      const WDessin& d = *Module1().FDessin;
+      const std::string out = argv[2];
+      const std::filesystem::path parent = std::filesystem::path(out).parent_path();
+      if (!parent.empty()) std::filesystem::create_directories(parent);
+      const int width = static_cast<int>(d.Largeur_Dessin_initiale * kZoom);
+      const int height = static_cast<int>(d.Hauteur_Dessin_initiale * kZoom);
+      platform::QtPicture picture(width > 0 ? width : 1, height > 0 ? height : 1, 32);
+      for (std::int64_t i = 1; i <= d.Dim_Liste; ++i)
+        Element(d.Liste_Objet, i)->Dessine(picture.graphics(), 0, 0, kZoom);
+      const std::string text = PLDX_Text(d, Module1().MyPSetup.setupString(), false);
+      if (!writeFile(out + ".png", picture.encodePNG()) || !writeFile(out + ".pldx", text)) {
+        std::cerr << "cannot write " << out << ".png or .pldx\n";
+        status = 2;
+      }
+      std::cout << d.Dim_Liste << " objects on a page of " << d.Largeur_Dessin_initiale << " x "
+                << d.Hauteur_Dessin_initiale << " points: " << out << ".png, " << out << ".pldx\n";
+    }
+  }
+  testsupport::resetProgramState();
+  platform::setBackend(nullptr);
+  return status;
+}
