@@ -1,0 +1,80 @@
+// "Dessiner" from a filled form to a written drawing file, through the main
+// window on the headless back end: calculation, bar choice, starter bars,
+// quantities, sheet, export and take-off entry.
+#include <benchmark/benchmark.h>
+
+#include "design/erreur.hpp"
+#include "design/module1.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/numbers.hpp"
+#include "support/program_state.hpp"
+#include "support/standard_job.hpp"
+#include "ui/dialog_attentes.hpp"
+#include "ui/dialog_choix_acier_manuel.hpp"
+#include "ui/menu_bar.hpp"
+#include "ui/tervane.hpp"
+
+namespace {
+
+Tervane& prepare(int type, const testsupport::TypedJob& job) {
+  platform::HeadlessBackend& hb = platform::installHeadless();
+  platform::setDecimalSeparator('.');
+  testsupport::resetProgramState();
+  testsupport::useStandardOptions();
+  Init_Defauts_PLDRX();
+  Module1().MyPSetup = hb.defaultPageSetup();
+  OptionEcran().setChecked(true);
+  OptionImprimante().setChecked(false);
+  ChA_auto().setChecked(true);
+  hb.alwaysModal("DialErreur", [](platform::Window& box) { static_cast<DialErreur&>(box).PushButton1().push(); });
+  hb.alwaysModal("DialogChoixAcierManuel", [](platform::Window& box) {
+    static_cast<DialogChoixAcierManuel&>(box).PushButton1().push();  // the proposed bars
+    if (box.isVisible()) box.hide();
+  });
+  hb.alwaysModal("DialogAttentes", [](platform::Window& box) {
+    auto& d = static_cast<DialogAttentes&>(box);
+    d.EditField1().setText("4");
+    d.EditField2().setText("12");
+    d.EditField4().setText("0.6");
+    d.PushButton1().push();
+  });
+  Tervane& w = tervane();
+  w.PopupMenu1.setListIndex(type);
+  testsupport::typeJob(w, job);
+  w.EditField23.setText("1");
+  return w;
+}
+
+void run(benchmark::State& state, int type, const testsupport::TypedJob& job) {
+  Tervane& w = prepare(type, job);
+  for (auto _ : state) {
+    w.EditField18.setText("");
+    w.EditField19.setText("");
+    w.EditField20.setText("");
+    w.PushButton2_Action();
+    if (!w.Fl_Calcul_Complet) state.SkipWithError("the calculation did not complete");
+  }
+  testsupport::resetProgramState();
+  platform::setBackend(nullptr);
+}
+
+void BM_DessinerSemelleIsolee(benchmark::State& state) { run(state, 0, testsupport::kStandardFooting); }
+BENCHMARK(BM_DessinerSemelleIsolee)->Unit(benchmark::kMillisecond);
+
+void BM_DessinerMassif4Pieux(benchmark::State& state) {
+  run(state, 5,
+      {.reference = "P4",
+       .G = {"1.6", "", ""},
+       .a = "0.4",
+       .b = "0.4",
+       .shaft = "0.5",
+       .soil = "1.5",
+       .feE = "400",
+       .q = "0.2"});
+}
+BENCHMARK(BM_DessinerMassif4Pieux)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
