@@ -3,15 +3,13 @@
 // quantities, sheet, export and take-off entry.
 #include <benchmark/benchmark.h>
 
-#include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "drawing/model/pldrx_prefs.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/numbers.hpp"
+#include "support/output_dialogs.hpp"
 #include "support/program_state.hpp"
 #include "support/standard_job.hpp"
-#include "ui/dialog_attentes.hpp"
-#include "ui/dialog_choix_acier_manuel.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -27,18 +25,8 @@ Tervane& prepare(int type, const testsupport::TypedJob& job) {
   OptionEcran().setChecked(true);
   OptionImprimante().setChecked(false);
   ChA_auto().setChecked(true);
-  hb.alwaysModal("DialErreur", [](platform::Window& box) { static_cast<DialErreur&>(box).PushButton1().push(); });
-  hb.alwaysModal("DialogChoixAcierManuel", [](platform::Window& box) {
-    static_cast<DialogChoixAcierManuel&>(box).PushButton1().push();  // the proposed bars
-    if (box.isVisible()) box.hide();
-  });
-  hb.alwaysModal("DialogAttentes", [](platform::Window& box) {
-    auto& d = static_cast<DialogAttentes&>(box);
-    d.EditField1().setText("4");
-    d.EditField2().setText("12");
-    d.EditField4().setText("0.6");
-    d.PushButton1().push();
-  });
+  static const testsupport::StarterBars starters{"4", "12", "0.6", ""};
+  testsupport::answerOutputDialogs(hb, starters);
   Tervane& w = tervane();
   w.PopupMenu1.setListIndex(type);
   testsupport::typeJob(w, job);
@@ -53,7 +41,7 @@ void run(benchmark::State& state, int type, const testsupport::TypedJob& job) {
     w.EditField19.setText("");
     w.EditField20.setText("");
     w.PushButton2_Action();
-    if (!w.Fl_Calcul_Complet) state.SkipWithError("the calculation did not complete");
+    if (!w.lastCalculationCompleted()) state.SkipWithError("the calculation did not complete");
   }
   testsupport::resetProgramState();
   platform::setBackend(nullptr);

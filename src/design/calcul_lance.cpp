@@ -128,7 +128,7 @@ std::string nommerCombinaisons(std::vector<std::int64_t> liste) {
 
 bool Tervane::Lance_Calcul() {
   const FoundationKind kind = foundationKind();
-  Fl_Calcul_Complet = false;
+  calculationCompleted_ = false;
   startRun();
   if (!Lit_Donnees()) {
     endAfterInputError();
@@ -160,7 +160,7 @@ bool Tervane::Lance_Calcul() {
   }
   if (complet) complet = showResults(kind);
   endRun(complet, textesSaisis);
-  Fl_Calcul_Complet = complet;
+  calculationCompleted_ = complet;
   return complet;
 }
 

@@ -297,9 +297,9 @@ class Tervane : public platform::Window {
 
   // ---------------------------------------------- note and drawing sheet
   // (declared by the outputs, defined in src/output)
-  // Whether the latest calculation completed (set by Lance_Calcul; false
-  // before the first). A note is composed only from a completed one.
-  bool Fl_Calcul_Complet = false;
+  // Whether the latest calculation completed (false before the first). A
+  // note is composed only from a completed one.
+  bool lastCalculationCompleted() const { return calculationCompleted_; }
   // "Dessiner": recalculates, has the bars chosen (and completes a pile
   // cap's), asks for the starter bars and runs Lance_Dessin; nothing after a
   // calculation that stopped.
@@ -316,15 +316,15 @@ class Tervane : public platform::Window {
   void Lance_Dessin(bool screen, bool printer);
   // The first step of the sheet run: edge height e, frame spacing and counts
   // of the starter cage, concrete volume and steel mass of the foundation.
-  void Calcul_Quantites();
+  void workOutDrawnQuantities();
   // The counts and lengths of a pile cap's bars as the sheet draws them,
   // completed in Module1().AI after the manual choice.
-  void Complete_Aciers_Massif();
+  void completeCapBars();
   // The bodies of the documents: the note, the one-footing sheet, the
   // condensed sheet's fixed frame and its rows of isolated or strip footings.
   void Note_Calcul();
   void Dessine_Pas_Cond();
-  void Dessine_Cadre_Cond();
+  void drawCondensedFrame();
   void Dessine_Cond_I();
   void Dessine_Cond_F();
 
@@ -362,6 +362,8 @@ class Tervane : public platform::Window {
 
   // Whether the foundation-type rules last shaped the form for a pile cap.
   bool formIsPileCap_ = false;
+  // Set by Lance_Calcul: the latest run completed.
+  bool calculationCompleted_ = false;
 
   // ---- phases of Lance_Calcul (src/design/calcul_lance.cpp)
   struct Sizes {

@@ -19,7 +19,7 @@ void Tervane::PushButton2_Action() {
   } else {
     // The bars of a pile cap are always confirmed by hand.
     Choix_Aciers_Manuel();
-    Complete_Aciers_Massif();
+    completeCapBars();
   }
   Choix_Attentes();
   Lance_Dessin(OptionEcran().checked(), OptionImprimante().checked());
@@ -28,14 +28,14 @@ void Tervane::PushButton2_Action() {
 // A note states the results of the latest calculation: none while that one
 // did not complete.
 void Tervane::PushButton4_Action() {
-  if (!Fl_Calcul_Complet) {
+  if (!lastCalculationCompleted()) {
     platform::backend().beep();
     return;
   }
   Lance_Note_Calcul(OptionEcran().checked(), OptionImprimante().checked());
 }
 
-void Tervane::Complete_Aciers_Massif() {
+void Tervane::completeCapBars() {
   BarTable ai = Module1().AI;
   completeCapTable(foundationKind(), ai, CapGeometry{Asem, Bsem, Hsem, C2_3_pieux, C3_3_pieux}, Module1().A[3]);
   Module1().AI = ai;

@@ -21,10 +21,10 @@ void Tervane::Lance_Note_Calcul(bool screen, bool printer) {
 void Tervane::Lance_Dessin(bool screen, bool printer) {
   WDessin& document = newOutputDocument();
   // Before anything is drawn: the sheet prints these values.
-  Calcul_Quantites();
+  workOutDrawnQuantities();
   const int kind = PopupMenu1.listIndex();
   if (CheckBox1.value() && (kind == 0 || kind == 1)) {
-    Dessine_Cadre_Cond();
+    drawCondensedFrame();
     if (kind == 0)
       Dessine_Cond_I();
     else
@@ -39,7 +39,7 @@ void Tervane::Lance_Dessin(bool screen, bool printer) {
   wMetre().AjouteAuto(EditField23.text());
 }
 
-void Tervane::Calcul_Quantites() {
+void Tervane::workOutDrawnQuantities() {
   Module1State& m = Module1();
   DrawnFoundation f;
   f.kind = foundationKind();

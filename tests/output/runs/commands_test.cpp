@@ -59,7 +59,7 @@ TEST_F(CommandsTest, StoppedCalculationDrawsNothing) {
   w->EditField2.type("");  // no steel grade: an input error
   w->PushButton2.push();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_FALSE(w->Fl_Calcul_Complet);
+  EXPECT_FALSE(w->lastCalculationCompleted());
   EXPECT_EQ(hb->modalCount("DialogChoixAcierManuel"), 0);
   EXPECT_EQ(hb->modalCount("DialogAttentes"), 0);
   EXPECT_EQ(Module1().FDessin, nullptr);
@@ -84,7 +84,7 @@ TEST_F(CommandsTest, NoteOnlyAfterACompletedCalculation) {
   WDessin* note = Module1().FDessin.get();
   w->EditField2.type("");
   w->PushButton1.push();
-  ASSERT_FALSE(w->Fl_Calcul_Complet);
+  ASSERT_FALSE(w->lastCalculationCompleted());
   const int beeps = hb->beeps;
   w->PushButton4.push();
   EXPECT_EQ(hb->beeps, beeps + 1);
@@ -106,7 +106,7 @@ TEST_F(CommandsTest, NoteFooterOnThePrintableArea) {
 // Starters 8 HA 12 over a 3.00 m column: the sheet states the cage and the
 // mass with it; the take-off entry gets them, and no row.
 TEST_F(CommandsTest, DessinerWritesTheSheetAndPreFillsTheTakeOff) {
-  starters = {"8", "12", "0.6", "3"};
+  starters.count = "8";
   typeFooting();
   calculer();
   w->PushButton2.push();

@@ -1,29 +1,26 @@
 #pragma once
 // Fixture of the output-run tests: a fresh program on the headless back end
-// with the standard options and drawing styles, the main window open, every error box answered
-// and recorded, the manual bar choice confirmed as proposed and the
-// starter-bar dialog answered with `starters`.
+// with the standard options and drawing styles, the main window open, every
+// error box answered and recorded, the manual bar choice confirmed as
+// proposed and the starter-bar dialog answered with `starters`.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/element.hpp"
 #include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/objects/objet_string.hpp"
 #include "support/headless_test.hpp"
+#include "support/output_dialogs.hpp"
 #include "support/program_state.hpp"
 #include "support/standard_job.hpp"
 #include "takeoff/wmetre.hpp"
-#include "ui/dialog_attentes.hpp"
-#include "ui/dialog_choix_acier_manuel.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -38,26 +35,9 @@ class OutputRunTest : public HeadlessTest {
     ChA_auto().setChecked(true);
     screenOutput();
     w = &tervane();
-    hb->alwaysModal("DialErreur", [this](platform::Window& box) {
-      errors.push_back(static_cast<DialErreur&>(box).StaticText1().text());
-      static_cast<DialErreur&>(box).PushButton1().push();
-    });
-    hb->alwaysModal("DialogChoixAcierManuel", [](platform::Window& box) {
-      auto& d = static_cast<DialogChoixAcierManuel&>(box);
-      d.PushButton1().push();
-      if (d.isVisible()) {
-        ADD_FAILURE() << "the proposed bars were refused";
-        d.hide();
-      }
-    });
-    hb->alwaysModal("DialogAttentes", [this](platform::Window& box) {
-      auto& d = static_cast<DialogAttentes&>(box);
-      d.EditField1().setText(starters[0]);
-      d.EditField2().setText(starters[1]);
-      if (d.EditField3().enabled()) d.EditField3().setText(starters[3]);
-      d.EditField4().setText(starters[2]);
-      d.PushButton1().push();
-    });
+    testsupport::answerOutputDialogs(
+        *hb, starters, [this](const std::string& message) { errors.push_back(message); },
+        [] { ADD_FAILURE() << "the proposed bars were refused"; });
   }
   void TearDown() override {
     testsupport::resetProgramState();
@@ -98,7 +78,7 @@ class OutputRunTest : public HeadlessTest {
   // "Calculer", which enables the two output buttons.
   void calculer() {
     w->PushButton1.push();
-    ASSERT_TRUE(w->Fl_Calcul_Complet) << "the calculation did not complete";
+    ASSERT_TRUE(w->lastCalculationCompleted()) << "the calculation did not complete";
   }
 
   std::filesystem::path exported(const std::string& name) const {
@@ -118,5 +98,5 @@ class OutputRunTest : public HeadlessTest {
 
   Tervane* w = nullptr;
   std::vector<std::string> errors;
-  std::array<const char*, 4> starters{"4", "12", "0.6", "3"};  // count, diameter, length, height
+  testsupport::StarterBars starters{"4", "12", "0.6", "3"};  // 4 HA 12, 0.60 m above, column 3.00 m
 };

@@ -45,7 +45,6 @@
 #include <vector>
 
 #include "design/bael.hpp"
-#include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/element.hpp"
@@ -53,11 +52,10 @@
 #include "platform/headless/headless_backend.hpp"
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_graphics.hpp"
+#include "support/output_dialogs.hpp"
 #include "support/program_state.hpp"
 #include "support/standard_job.hpp"
 #include "takeoff/wmetre.hpp"
-#include "ui/dialog_attentes.hpp"
-#include "ui/dialog_choix_acier_manuel.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -161,37 +159,23 @@ void fillForm(Tervane& w, const Form& f) {
     if (auto v = get(key)) put(*field, *v);
 }
 
-void answerDialogs(platform::HeadlessBackend& hb, const Form& f) {
-  hb.alwaysModal("DialErreur", [](platform::Window& box) {
-    auto& d = static_cast<DialErreur&>(box);
-    std::cout << "error: " << d.StaticText1().text() << "\n";
-    d.PushButton1().push();
-  });
-  hb.alwaysModal("DialogChoixAcierManuel", [](platform::Window& box) {
-    auto& d = static_cast<DialogChoixAcierManuel&>(box);
-    d.PushButton1().push();
-    if (d.isVisible()) {
-      std::cout << "the manual bar choice was refused as proposed\n";
-      d.hide();
-    }
-  });
-  const auto starters = words(f.count("starters") ? f.at("starters") : std::string());
-  const bool hooked = flag(f, "hooked");
-  hb.alwaysModal("DialogAttentes", [starters, hooked](platform::Window& box) {
-    auto& d = static_cast<DialogAttentes&>(box);
-    platform::EditField* order[4] = {&d.EditField1(), &d.EditField2(), &d.EditField4(), &d.EditField3()};
-    for (std::size_t k = 0; k < starters.size() && k < 4; ++k)
-      if (order[k]->enabled()) order[k]->setText(starters[k]);
-    d.CheckBox1().setValue(hooked);
-    d.PushButton1().push();
-  });
+testsupport::StarterBars startersOf(const Form& f) {
+  testsupport::StarterBars s;
+  const auto typed = words(f.count("starters") ? f.at("starters") : std::string());
+  std::string* fields[4] = {&s.count, &s.diameter, &s.length, &s.height};
+  for (std::size_t k = 0; k < typed.size() && k < 4; ++k) *fields[k] = typed[k];
+  s.hooked = flag(f, "hooked");
+  return s;
 }
 
 void printResults(const Tervane& w) {
   const auto& m = Module1();
-  std::cout << "completed: " << (w.Fl_Calcul_Complet ? "yes" : "no") << "  Mi " << w.Mi << "\n"
+  std::cout << "completed: " << (w.lastCalculationCompleted() ? "yes" : "no") << "  Mi " << w.Mi << "\n"
             << "A " << w.Asem << "  B " << w.Bsem << "  H " << w.Hsem << "  e " << w.e << "\n"
             << "Aa " << m.A[1] << "  Ab " << m.A[2] << "  A3 " << m.A[3] << "\n";
+  std::cout << "starters " << m.At[1] << " HA " << m.At[2] << ", " << m.At[3] << " m above, column " << m.At[4]
+            << " m; frames " << w.Nb_cadres << " at " << w.Esp_cadres << " m, pins " << w.Nb_epingles << "\n"
+            << "steel " << m.Pda << " kg, concrete " << m.Vb << " m3\n";
   for (int r = 0; r <= 4; ++r)
     std::cout << "AI(" << r << ") " << m.AI[r][1] << " HA " << m.AI[r][2] << " x " << m.AI[r][3] << "\n";
 }
@@ -233,7 +217,10 @@ int main(int argc, char** argv) {
   Module1().Num_chantier = "1";
   Module1().MyPSetup = hb.defaultPageSetup();
   Tervane& w = tervane();
-  answerDialogs(hb, form);
+  const testsupport::StarterBars starters = startersOf(form);
+  testsupport::answerOutputDialogs(
+      hb, starters, [](const std::string& message) { std::cout << "error: " << message << "\n"; },
+      [] { std::cout << "the manual bar choice was refused as proposed\n"; });
   fillForm(w, form);
 
   w.PushButton1.push();
