@@ -330,6 +330,9 @@ class Tervane : public platform::Window {
 
   // ---------------------------------------------------------- schedules
   // (declared by the bar schedule and condensed schedule, defined in src/output)
+  // The bar schedule of the foundation, one numbered cell per bar mark,
+  // from the cursor the sheet header leaves.
+  void Nomenclature_Aciers();
 
   // ---------------------------------------------------- dialog openers
   // (declared by the option dialogs and the manual reinforcement dialog)

@@ -11,6 +11,7 @@
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "drawing/render/dessine_pointille.hpp"
+#include "output/schedule/subdessin.hpp"
 #include "takeoff/dmetre.hpp"
 #include "takeoff/printout.hpp"
 #include "takeoff/wmetre.hpp"
@@ -53,6 +54,7 @@ void resetProgramState() {
   resetPerp_Oval();
   resetTang_Oval();
   resetDessine_Pointille();
+  resetSubDessin();
 }
 
 }  // namespace testsupport

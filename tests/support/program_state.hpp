@@ -2,7 +2,7 @@
 // The whole program back to its state before start-up, for every fixture
 // that drives more than one module: every window and dialog destroyed
 // (without its Close event), the application object, menu bar and shell
-// hooks gone, and the design, drawing, geometry and dash state at their
+// hooks gone, and the design, drawing, geometry, dash and schedule state at their
 // initial values. The back end is the fixture's: install it before, remove it after.
 namespace testsupport {
 

@@ -1,0 +1,166 @@
+#include "output/schedule/subdessin.hpp"
+
+#include <algorithm>
+
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
+#include "drawing/model/error_crash.hpp"
+#include "platform/numbers.hpp"
+
+namespace {
+
+SubDessinState g_subDessin;
+
+constexpr std::int64_t kBlack = 7;
+constexpr std::int64_t kWhite = 0;
+constexpr double kGrid = 0.35;    // cell grid, header frame, mark box
+constexpr double kSketch = 0.75;  // bar sketches
+constexpr std::int64_t kTextSize = 12;
+constexpr std::int64_t kDimensionSize = 10;
+
+WDessin& document() {
+  WDessin* d = Module1().FDessin.get();
+  if (d == nullptr) throw Error_Crash::NilObjectException();
+  return *d;
+}
+
+// A text at the absolute point (x, y), y its baseline.
+void text(const std::string& s, double x, double y, std::int64_t size, std::int64_t justification = 0,
+          bool bold = false) {
+  document().Add_String(s, x, y, size, justification, bold, false, false, kBlack, kWhite, "Helvetica", false, 0);
+}
+
+// Objects placed relative to the cursor as it stands when each is added.
+void cellText(const std::string& s, double dx0, double dy0, std::int64_t size, std::int64_t justification = 0,
+              bool bold = false) {
+  const SubDessinState& c = g_subDessin;
+  text(s, c.xo + dx0, c.yo + dy0, size, justification, bold);
+}
+
+void cellLine(double x1, double y1, double x2, double y2, double thickness) {
+  const SubDessinState& c = g_subDessin;
+  document().Add_Line(c.xo + x1, c.yo + y1, c.xo + x2, c.yo + y2, thickness, kBlack, false, false);
+}
+
+void cellRect(double x1, double y1, double x2, double y2, double thickness) {
+  const SubDessinState& c = g_subDessin;
+  document().Add_Rect(c.xo + x1, c.yo + y1, c.xo + x2, c.yo + y2, thickness, kBlack, kWhite, false);
+}
+
+// The page width in points: the paper's width as it is oriented.
+double pageWidth(const platform::PageSetup& setup) { return setup.landscape ? setup.paperHeight : setup.paperWidth; }
+
+}  // namespace
+
+SubDessinState& SubDessin() { return g_subDessin; }
+
+void resetSubDessin() { g_subDessin = SubDessinState{}; }
+
+void Nomenclature_Entete(const std::string& siteName, const std::string& siteNumber, const std::string& titleLine,
+                         const std::string& label, const std::string& reference) {
+  SubDessinState& c = g_subDessin;
+  c.dx = 232;
+  c.dy = 20;
+  // 233, not 232: the block and the grid end 231 points right of the centre.
+  c.xo = static_cast<double>(platform::floorToInt(pageWidth(Module1().MyPSetup) / 2) - 233);
+  c.yo = 50;
+  cellText("Chantier : " + siteName, 6, -24, kTextSize);
+  cellText("N° : " + siteNumber, 236, -24, kTextSize);
+  cellText(titleLine, 6, -4, kTextSize);
+  cellText(label + reference, 236, -4, kTextSize);
+  cellRect(0, -39, 464, 0, kGrid);
+  cellLine(232, -39, 232, 0, kGrid);
+  cellLine(0, -19, 463, -19, kGrid);
+}
+
+void Nomenclature(const std::string& count, const std::string& diameter, const std::string& length) {
+  cellText("HA", 54, 15, kTextSize);
+  cellText(count, 50, 15, kTextSize, 2);
+  cellText(diameter, 88, 15, kTextSize, 2);
+  cellText("x", 92, 15, kTextSize);
+  cellText(length, 100, 15, kTextSize);
+}
+
+void Nomenclature_Cote1(const std::string& text1, const std::string& text2, std::int64_t x1, std::int64_t y1,
+                        std::int64_t x2, std::int64_t y2) {
+  cellText(text1, static_cast<double>(x1), static_cast<double>(y1), kDimensionSize);
+  cellText(text2, static_cast<double>(x2), static_cast<double>(y2), kDimensionSize);
+}
+
+void Nomenclature_DessinAcier(double straightCm, double hookCm, bool bothEnds) {
+  if (!(hookCm > 0)) {
+    Nomenclature_Cote1("Droites", "", 160, 15, 210, 15);
+    return;
+  }
+  cellText(rtoa(straightCm, 0), 165, 12, kDimensionSize);
+  cellText(rtoa(hookCm, 0), 210, 15, kDimensionSize);
+  cellLine(150, 13, 205, 13, kSketch);
+  cellLine(205, 13, 198, 6, kSketch);
+  if (bothEnds) cellLine(150, 13, 156, 6, kSketch);
+}
+
+void Nomenclature_DessinU(double width, double legHeight, bool leftLeg, bool hooked, bool openTop) {
+  const std::string widthText = width == 0 ? std::string("var.") : rtoa(100 * width, 0);
+  Nomenclature_Cote1(widthText, rtoa(100 * legHeight, 0), 165, 15, 200, 15);
+  const double c = 156;
+  const double e = 3;
+  if (openTop)
+    cellLine(c, e + 14, c + 38, e + 14, kSketch);
+  else
+    cellLine(c, e, c + 38, e, kSketch);
+  cellLine(c + 38, e, c + 38, e + 14, kSketch);
+  if (hooked) cellLine(c + 34, e + 4, c + 38, e, kSketch);
+  if (leftLeg) {
+    cellLine(c, e, c, e + 14, kSketch);
+    if (hooked) cellLine(c, e, c + 4, e + 4, kSketch);
+  }
+}
+
+void Nomenclature_Cadre(double a, double b) {
+  Nomenclature_Cote1(rtoa(100 * std::max(a, b), 0), rtoa(100 * std::min(a, b), 0), 165, 15, 200, 15);
+  cellLine(160, 7, 156, 3, kSketch);
+  cellRect(156, 3, 194, 17, kSketch);
+}
+
+void Nomenclature_Epingle(std::int64_t lengthCm) {
+  Nomenclature_Cote1(rtoa(static_cast<double>(lengthCm), 0), "", 165, 15, 0, 0);
+  cellLine(155, 13, 151, 17, kSketch);
+  cellLine(151, 17, 189, 17, kSketch);
+  cellLine(189, 17, 185, 13, kSketch);
+}
+
+void Nomenclature_DesRect(FoundationKind kind) {
+  SubDessinState& c = g_subDessin;
+  cellText(rtoa(static_cast<double>(c.nbb), 0), 3, 15, kTextSize, 0, true);
+  ++c.nbb;
+  if (Module1().Fl_Dessin_Cond && isSoilFooting(kind)) {
+    c.yo += c.dy - 1;
+  } else if (c.nbb % 2 != 0) {
+    // The cell just marked was a right cell: the next row starts.
+    c.xo -= c.dx;
+    c.yo += c.dy;
+  } else {
+    // A left cell: its row's frame encloses both cells, filled or not.
+    cellRect(0, 0, 2 * c.dx, c.dy, kGrid);
+    cellLine(24, 0, 24, c.dy, kGrid);
+    cellLine(c.dx, 0, c.dx, c.dy, kGrid);
+    cellLine(c.dx + 24, 0, c.dx + 24, c.dy, kGrid);
+    c.xo += c.dx;
+  }
+}
+
+void Nomenclature_PoidsVolume(double mass, double volume, double scale, FoundationKind kind) {
+  SubDessinState& c = g_subDessin;
+  const int emptyCells = c.nbb % 2 == 0 ? 3 : 2;
+  for (int i = 0; i < emptyCells; ++i) Nomenclature_DesRect(kind);
+  c.yo += 15;
+  cellText("Masse aciers " + rtoa(mass, 2) + " kg", 0, 0, kTextSize);
+  cellText("Volume béton " + rtoa(volume, 2) + " m3", 240, 0, kTextSize);
+  c.yo += c.dy;
+  cellText("Ech. coupe: " + rtoa(scale, 0) + " cm/m", 0, 0, kTextSize);
+}
+
+void Numerote(std::int64_t n, double x, double y) {
+  text(rtoa(static_cast<double>(n), 0), x + 3, y + 6, kTextSize);
+  document().Add_Rect(x, y - 6, x + 14, y + 8, kGrid, kBlack, kWhite, false);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The bar schedule's drawing routines and the sheet coordinates they share.
+//
+// The schedule of a one-footing sheet is a grid centred on the page: a header
+// block 464 points wide and 39 high, then rows 20 points high of two cells
+// 232 points wide, filled left cell first. In a cell the bar mark takes the
+// first 24 points, the bar line (count "HA" diameter "x" length) follows, and
+// the bar sketch with its dimensions in centimetres takes the part from 150
+// points on.
+//
+// Units: points of the page (1/72 inch), y growing downwards; a text's y is
+// its baseline. Bar lengths and sides are given in metres or centimetres as
+// each routine says. Positions inside a cell are relative to the cursor
+// (xo, yo), read when each object is added.
+//
+// Every routine draws into the document Module1().FDessin; with no document
+// there, the first object raises Error_Crash::NilObjectException, which
+// passes to the caller, as the errors of the document's operations do.
+#include <cstdint>
+#include <string>
+
+#include "design/foundation_kind.hpp"
+
+struct SubDessinState {
+  // The schedule cursor: the left edge of the current cell and the top edge
+  // of the current row; after the closing block, the baseline of its scale
+  // line, from which the sections of a pile cap hang.
+  double xo = 0;
+  double yo = 0;
+  // The mark the next cell carries; the sections reuse it afterwards.
+  std::int64_t nbb = 0;
+  // Cell width (232) and row height (20), set by the header block; the
+  // sections reuse them afterwards.
+  double dx = 0;
+  double dy = 0;
+  // Working coordinates of the sections and the condensed rows, each of
+  // which sets them before use.
+  double x1 = 0;
+  double x2 = 0;
+  double xp1 = 0;
+  double xp2 = 0;
+  double y1 = 0;
+  double y2 = 0;
+  double yp1 = 0;
+  double yp2 = 0;
+};
+
+SubDessinState& SubDessin();
+// Puts every value back to 0 (tests).
+void resetSubDessin();
+
+// Sets the cell size and places the cursor under the header block, which it
+// draws: the block spans 464 points from Floor(page width / 2) - 233 and
+// y 11 to 50, and holds "Chantier : " + site name, "N° : " + site number,
+// the title line, and label + reference. The page width is the paper's width
+// as oriented, of the shared page setup Module1().MyPSetup.
+void Nomenclature_Entete(const std::string& siteName, const std::string& siteNumber, const std::string& titleLine,
+                         const std::string& label, const std::string& reference);
+
+// The bar line of the current cell: count ending at 50, "HA", diameter
+// ending at 88, "x", length from 100, all on the baseline 15 below the row
+// top.
+void Nomenclature(const std::string& count, const std::string& diameter, const std::string& length);
+
+// Two dimension texts, size 10, at (x1, y1) and (x2, y2) from the cursor;
+// both are added, empty ones included.
+void Nomenclature_Cote1(const std::string& text1, const std::string& text2, std::int64_t x1, std::int64_t y1,
+                        std::int64_t x2, std::int64_t y2);
+
+// A straight bar of `straightCm` with a hook of `hookCm` at its right end,
+// and at its left end too when `bothEnds`; with a hook of 0 or less only the
+// word "Droites".
+void Nomenclature_DessinAcier(double straightCm, double hookCm, bool bothEnds);
+
+// A U-shaped bar `width` wide with legs `legHeight` high (metres, shown in
+// cm; a width of 0 shows "var."): the base at the bottom when `openTop`
+// (a U), at the top otherwise (an inverted U); without `leftLeg` an L of the
+// base and the right leg; `hooked` adds a short hook stroke at the top of
+// each leg.
+void Nomenclature_DessinU(double width, double legHeight, bool leftLeg, bool hooked, bool openTop);
+
+// A closed frame of sides a and b (metres, any order): the larger side shown
+// inside the sketch, the smaller beside it.
+void Nomenclature_Cadre(double a, double b);
+
+// A pin of `lengthCm` with both ends bent up and inwards.
+void Nomenclature_Epingle(std::int64_t lengthCm);
+
+// Writes the current cell's mark, counts it and moves the cursor to the next
+// cell; the row frame is drawn when its left cell is marked. With the
+// condensed-drawing flag Module1().Fl_Dessin_Cond set and a footing on soil
+// (`kind`, the main window's foundation kind) the cursor only moves down one
+// row less a point, with no frame.
+void Nomenclature_DesRect(FoundationKind kind);
+
+// Completes the grid with numbered empty cells (the last row's right cell
+// when it is missing, and one more empty row), then writes "Masse aciers
+// ... kg" and "Volume béton ... m3" 15 points below the grid and "Ech.
+// coupe: ... cm/m" one row lower, where it leaves the cursor.
+// mass kg, volume m³, scale cm of drawing per metre.
+void Nomenclature_PoidsVolume(double mass, double volume, double scale, FoundationKind kind);
+
+// The numbered box of a bar mark at the absolute point (x, y): the number
+// at (x + 3, y + 6) in the box (x, y - 6) to (x + 14, y + 8).
+void Numerote(std::int64_t n, double x, double y);

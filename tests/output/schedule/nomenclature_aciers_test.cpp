@@ -1,0 +1,281 @@
+// The bar schedule of the foundation: which cells exist, in which order,
+// and what each one writes, for footings, each kind of pile cap and the
+// starter bars with their frames and pins.
+#include <string>
+#include <vector>
+
+#include "design/module1.hpp"
+#include "output/sheet_fixture.hpp"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+void bars(int g, double count, double diameter, double length) {
+  auto& row = Module1().AI[static_cast<std::size_t>(g)];
+  row[1] = count;
+  row[2] = diameter;
+  row[3] = length;
+}
+
+void starters(double count, double diameter, double length, double columnHeight) {
+  Module1().At = {0, count, diameter, length, columnHeight};
+}
+
+class ScheduleTest : public SheetTest {
+ protected:
+  void kind(FoundationKind k) { w->PopupMenu1.setListIndex(rowOf(k)); }
+  void sizes(double A, double B, double H, double a, double b) {
+    w->Asem = A;
+    w->Bsem = B;
+    w->Hsem = H;
+    w->Ap = a;
+    w->Bp = b;
+  }
+  // The schedule drawn after the header, cell by cell.
+  std::vector<ScheduleCell> schedule() {
+    Nomenclature_Entete("", "", "", "", "");
+    const std::int64_t from = count() + 1;
+    w->Nomenclature_Aciers();
+    return cells(from);
+  }
+};
+
+// The marks of the cells, in order.
+std::vector<std::string> marks(const std::vector<ScheduleCell>& cells) {
+  std::vector<std::string> out;
+  for (const ScheduleCell& c : cells) out.push_back(c.mark);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(ScheduleTest, FootingWithTwoGroupsFillsTheFirstRowAndTheClosingAddsAnEmptyRow) {
+  kind(FoundationKind::Isolated);
+  sizes(2, 2, 0.5, 0.3, 0.3);
+  bars(1, 10, 12, 1.92);
+  bars(2, 8, 12, 1.92);
+  const std::vector<ScheduleCell> c = schedule();
+  ASSERT_EQ(marks(c), (Texts{"1", "2"}));
+  EXPECT_EQ(c[0].texts, (Texts{"HA", "10", "12", "x", "1.92", "Droites", ""}));
+  EXPECT_EQ(c[1].texts, (Texts{"HA", "8", "12", "x", "1.92", "Droites", ""}));
+  EXPECT_EQ(SubDessin().nbb, 3);
+  const std::int64_t from = count() + 1;
+  Nomenclature_PoidsVolume(0, 0, 5, FoundationKind::Isolated);
+  EXPECT_EQ(marks(cells(from)), (Texts{"3", "4"}));
+}
+
+TEST_F(ScheduleTest, FootingBarsLongerThanTheSideCarryHooks) {
+  const struct {
+    FoundationKind kind;
+    int group;
+    double length;
+    Texts sketch;
+  } cases[] = {
+      {FoundationKind::Isolated, 1, 2.30, {"192", "18"}},  // 2.00 - 0.08 between hooks of 18 cm
+      {FoundationKind::Isolated, 1, 1.92, {"Droites", ""}},
+      {FoundationKind::Isolated, 2, 1.80, {"142", "18"}},  // group 2 runs along B = 1.50
+      {FoundationKind::Strip, 1, 2.30, {"192", "18"}},
+      {FoundationKind::Isolated, 3, 2.30, {"Droites", ""}},  // alternate rows are always shown straight
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.group);
+    newDocument();
+    Module1().AI = {};
+    kind(c.kind);
+    sizes(2, 1.5, 0.5, 0.3, 0.3);
+    bars(c.group, 10, 12, c.length);
+    const std::vector<ScheduleCell> cells = schedule();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0].mark, "1");
+    EXPECT_EQ(Texts(cells[0].texts.begin() + 5, cells[0].texts.end()), c.sketch);
+  }
+  // The hooked bar is drawn with a hook at each end.
+  newDocument();
+  Module1().AI = {};
+  bars(1, 10, 12, 2.30);
+  schedule();
+  std::size_t sketchLines = 0;
+  for (const DrawnSegment& l : lines())
+    if (l.thickness == 0.75) ++sketchLines;
+  EXPECT_EQ(sketchLines, 3u);
+}
+
+TEST_F(ScheduleTest, GroupsWithoutBarsTakeNoMark) {
+  kind(FoundationKind::Strip);
+  sizes(1.2, 1, 0.4, 0.2, 1);
+  bars(1, 8, 10, 1.12);
+  bars(3, 5, 8, 0.92);
+  const std::vector<ScheduleCell> c = schedule();
+  ASSERT_EQ(marks(c), (Texts{"1", "2"}));
+  EXPECT_EQ(c[1].texts[1], "5");  // group 3 carries mark 2
+  EXPECT_EQ(c[1].texts[4], ".92");
+}
+
+TEST_F(ScheduleTest, PileCapCells) {
+  const struct {
+    FoundationKind kind;
+    double n0, n3, n4;
+    std::vector<Texts> cells;
+  } cases[] = {
+      {FoundationKind::OnePile,
+       0,
+       0,
+       0,
+       {{"HA", "6", "12", "x", "3.00", "92", "52"}, {"HA", "5", "10", "x", "2.50", "90", "50"}}},
+      {FoundationKind::OnePile,
+       0,
+       4,
+       0,
+       {{"HA", "6", "12", "x", "3.00", "92", "52"},
+        {"HA", "5", "10", "x", "2.50", "90", "50"},
+        {"HA", "4", "8", "x", "1.50", "90", "88"}}},
+      {FoundationKind::TwoPiles,
+       0,
+       4,
+       3,
+       {{"HA", "2x6", "12", "x", "3.00", "92", "18"},
+        {"HA", "5", "10", "x", "2.50", "92", "15"},
+        {"HA", "4", "8", "x", "1.50", "92", "52"},
+        {"HA", "3", "6", "x", ".80", "52", ""}}},
+      {FoundationKind::TwoPiles,
+       2,
+       4,
+       3,
+       {{"HA", "2x6", "12", "x", "3.00", "92", "18"},
+        {"HA", "5", "10", "x", "2.50", "92", "15"},
+        {"HA", "4", "8", "x", "1.50", "92", "52"},
+        {"HA", "3", "6", "x", ".80", "52", ""},
+        {"HA", "2", "14", "x", "1.60", "92", "90"}}},
+      {FoundationKind::ThreePiles,
+       0,
+       4,
+       3,
+       {{"HA", "6", "12", "x", "3.00", "Cerces", ""},
+        {"HA", "5", "10", "x", "variables", "var.", "45"},
+        {"HA", "4", "8", "x", "variables", "var.", "50"},
+        {"HA", "3", "6", "x", ".80", "Cerces", ""}}},
+      {FoundationKind::FourPiles,
+       0,
+       4,
+       0,
+       {{"HA", "6", "12", "x", "3.00", "90", "90"},
+        {"HA", "5", "10", "x", "2.50", "160", "45"},
+        {"HA", "4", "8", "x", "1.50", "50", "50"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(rowOf(c.kind));
+    newDocument();
+    kind(c.kind);
+    sizes(1, 1, 0.6, 0.3, 0.3);
+    w->Nb_Lit = 2;
+    bars(0, c.n0, 14, 1.6);
+    bars(1, 6, 12, 3);
+    bars(2, 5, 10, 2.5);
+    bars(3, c.n3, 8, 1.5);
+    bars(4, c.n4, 6, 0.8);
+    const std::vector<ScheduleCell> drawn = schedule();
+    ASSERT_EQ(drawn.size(), c.cells.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_EQ(drawn[i].mark, std::to_string(i + 1));
+      EXPECT_EQ(drawn[i].texts, c.cells[i]) << "cell " << i + 1;
+    }
+  }
+}
+
+TEST_F(ScheduleTest, OnePileCapKeepsItsFirstTwoCellsWithoutBars) {
+  kind(FoundationKind::OnePile);
+  sizes(1, 1, 0.6, 0.3, 0.3);
+  EXPECT_EQ(marks(schedule()), (Texts{"1", "2"}));
+}
+
+TEST_F(ScheduleTest, TwoPileCapWithOneLayerWritesThePlainCount) {
+  kind(FoundationKind::TwoPiles);
+  sizes(1, 1, 0.6, 0.3, 0.3);
+  w->Nb_Lit = 1;
+  bars(1, 6, 12, 3);
+  EXPECT_EQ(schedule()[0].texts[1], "6");
+}
+
+TEST_F(ScheduleTest, StarterCell) {
+  const struct {
+    const char* name;
+    FoundationKind kind;
+    double H, M, count;
+    bool hooked;
+    Texts cell;
+  } cases[] = {
+      // v = 3.00 + 0.60 + 0.40 - 0.05 = 3.95, foot of 40 diameters = 0.48.
+      {"moment: L bar", FoundationKind::Isolated, 0.4, 0.01, 4, false, {"HA", "4", "12", "x", "4.43", "48", "395"}},
+      {"moment, hooked", FoundationKind::TwoPiles, 0.4, 0.01, 4, true, {"HA", "4", "12", "x", "4.53", "48", "395"}},
+      // 45 x 12 mm = 0.54 > 0.40: U-bars, 2 x 3.95 + 0.30 - 0.05 = 8.15.
+      {"shallow: U-bars", FoundationKind::Isolated, 0.4, 0, 7, false, {"HA", "3", "12", "x", "8.15", "25", "395"}},
+      {"shallow, hooked", FoundationKind::Isolated, 0.4, 0, 8, true, {"HA", "4", "12", "x", "8.35", "25", "395"}},
+      {"deep footing", FoundationKind::Isolated, 0.6, 0, 4, false, {"HA", "4", "12", "x", "4.15", "Droites", ""}},
+      {"deep, hooked", FoundationKind::Isolated, 0.6, 0, 4, true, {"HA", "4", "12", "x", "4.25", "415", "10"}},
+      // 55 x 12 mm = 0.66 < 0.70: 3.00 + 0.60 + 0.66 = 4.26.
+      {"deep cap", FoundationKind::OnePile, 0.7, 0, 4, false, {"HA", "4", "12", "x", "4.26", "Droites", ""}},
+      {"deep cap, hooked", FoundationKind::OnePile, 0.7, 0, 4, true, {"HA", "4", "12", "x", "4.36", "426", "10"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    newDocument();
+    Module1().AI = {};
+    kind(c.kind);
+    sizes(2, 2, c.H, 0.3, 0.3);
+    w->M_elu = c.M;
+    w->H_elu = 0;
+    w->Cla = 40;
+    w->Nb_cadres = 0;
+    starters(c.count, 12, 0.6, 3);
+    Module1().Fl_Cros = c.hooked;
+    const std::vector<ScheduleCell> drawn = schedule();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back().texts, c.cell);
+  }
+}
+
+TEST_F(ScheduleTest, StarterSketchShapes) {
+  kind(FoundationKind::Isolated);
+  sizes(2, 2, 0.4, 0.3, 0.3);
+  w->Cla = 40;
+  starters(4, 12, 0.6, 3);
+  // With a horizontal force: an L, no left leg.
+  w->H_elu = 0.02;
+  schedule();
+  std::vector<DrawnSegment> sketch;
+  for (const DrawnSegment& l : lines())
+    if (l.thickness == 0.75) sketch.push_back(l);
+  EXPECT_EQ(sketch, (std::vector<DrawnSegment>{{229, 67, 267, 67, 0.75}, {267, 53, 267, 67, 0.75}}));
+}
+
+TEST_F(ScheduleTest, FramesAndPinsFollowTheStarters) {
+  const struct {
+    const char* name;
+    double starters;
+    std::int64_t frames, pins;
+    std::vector<Texts> cells;
+  } cases[] = {
+      {"frames and pins",
+       8,
+       17,
+       34,
+       {{"HA", "17", "6", "x", "1.35", "30", "30"}, {"HA", "34", "6", "x", ".48", "30", ""}}},
+      {"frames alone", 4, 17, 0, {{"HA", "17", "6", "x", "1.35", "30", "30"}}},
+      {"no starter bars", 0, 17, 34, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    newDocument();
+    Module1().AI = {};
+    kind(FoundationKind::Isolated);
+    sizes(2, 2, 0.6, 0.35, 0.35);
+    starters(c.starters, 12, 0.6, 3);
+    w->Nb_cadres = c.frames;
+    w->Nb_epingles = c.pins;
+    std::vector<ScheduleCell> drawn = schedule();
+    if (c.starters > 0) drawn.erase(drawn.begin());  // the starter cell
+    ASSERT_EQ(drawn.size(), c.cells.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i].texts, c.cells[i]);
+  }
+}
