@@ -1,0 +1,199 @@
+// Sheets composed with the real text metrics (Qt, offscreen): no two texts
+// of the header and schedule overlap, and every text of a cell stays inside
+// its cell. The pictures are kept in the test output folder for a look.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/bael.hpp"
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
+#include "drawing/objects/objet_string.hpp"
+#include "output/schedule/subdessin.hpp"
+#include "platform/numbers.hpp"
+#include "platform/qt/qt_backend.hpp"
+#include "platform/qt/qt_graphics.hpp"
+#include "support/program_state.hpp"
+#include "support/standard_job.hpp"
+#include "ui/tervane.hpp"
+
+namespace {
+
+struct Bars {
+  double count, diameter, length;
+};
+
+struct Sheet {
+  const char* name;
+  FoundationKind kind;
+  double A, B, H, M;
+  Bars groups[5];
+  Bars starters;  // count, diameter, starter length
+  double columnHeight;
+  std::int64_t frames, pins;
+};
+
+const Sheet kSheets[] = {
+    {"isolated",
+     FoundationKind::Isolated,
+     2,
+     2,
+     0.5,
+     0,
+     {{0, 0, 0}, {10, 12, 2.30}, {10, 12, 1.92}, {9, 10, 1.92}, {0, 0, 0}},
+     {8, 12, 0.6},
+     3,
+     17,
+     34},
+    {"strip",
+     FoundationKind::Strip,
+     1.2,
+     1,
+     0.4,
+     0,
+     {{0, 0, 0}, {8, 10, 1.42}, {5, 8, 1}, {0, 0, 0}, {0, 0, 0}},
+     {0, 0, 0},
+     0,
+     0,
+     0},
+    {"one_pile",
+     FoundationKind::OnePile,
+     1,
+     1,
+     0.9,
+     0,
+     {{0, 0, 0}, {4, 16, 3.2}, {4, 12, 3}, {3, 10, 2.8}, {0, 0, 0}},
+     {4, 14, 0.6},
+     0,
+     0,
+     0},
+    {"two_piles",
+     FoundationKind::TwoPiles,
+     2.2,
+     0.6,
+     0.7,
+     0,
+     {{2, 14, 1.6}, {6, 20, 3.1}, {5, 10, 2.5}, {12, 8, 1.9}, {12, 6, 0.8}},
+     {4, 14, 0.6},
+     0,
+     0,
+     0},
+    {"three_piles",
+     FoundationKind::ThreePiles,
+     2.2,
+     2.2,
+     0.8,
+     0.1,
+     {{0, 0, 0}, {6, 20, 3.1}, {15, 10, 2.5}, {12, 8, 1.9}, {4, 10, 6.8}},
+     {6, 16, 0.6},
+     0,
+     0,
+     0},
+    {"four_piles",
+     FoundationKind::FourPiles,
+     2.4,
+     2.4,
+     0.9,
+     0,
+     {{0, 0, 0}, {8, 20, 2.3}, {14, 12, 3.28}, {14, 12, 2.92}, {4, 10, 2.32}},
+     {4, 20, 0.8},
+     0,
+     0,
+     0},
+};
+
+void compose(const Sheet& s) {
+  testsupport::resetProgramState();
+  Init_Defauts_PLDRX();
+  testsupport::useStandardOptions();
+  Module1State& m = Module1();
+  m.MyPSetup.paperName = "Letter";
+  m.MyPSetup.paperWidth = 612;
+  m.MyPSetup.paperHeight = 792;
+  m.Nom_chantier = "Les Tilleuls";
+  m.Num_chantier = "2026-042";
+  m.Int_chantier = "Bâtiment B - fondations";
+  m.NbSem = "S12";
+  Tervane& w = tervane();
+  w.PopupMenu1.setListIndex(rowOf(s.kind));
+  w.Asem = s.A;
+  w.Bsem = s.B;
+  w.Hsem = s.H;
+  w.Ap = 0.3;
+  w.Bp = 0.3;
+  w.M_elu = s.M;
+  w.Cla = 40;
+  w.Nb_Lit = 2;
+  w.Nb_cadres = s.frames;
+  w.Nb_epingles = s.pins;
+  for (int g = 0; g < 5; ++g)
+    m.AI[static_cast<std::size_t>(g)] = {0, s.groups[g].count, s.groups[g].diameter, s.groups[g].length, 0};
+  m.At = {0, s.starters.count, s.starters.diameter, s.starters.length, s.columnHeight};
+  m.Pda = 138.26;
+  m.Vb = 2;
+  m.FDessin = std::make_unique<WDessin>();
+  WDessin& d = *m.FDessin;
+  d.MyPSetup.emplace();
+  d.MyPSetup->setSetupString(m.MyPSetup.setupString());
+  d.Init_Dessin();
+  w.Dessine_Pas_Cond();
+}
+
+void keepPicture(const std::string& name) {
+  WDessin& d = *Module1().FDessin;
+  platform::QtPicture picture(1224, 700, 32);
+  for (std::size_t i = 1; i < d.Liste_Objet.size(); ++i) d.Liste_Objet[i]->Dessine(picture.graphics(), 0, 0, 2);
+  const std::filesystem::path out = std::filesystem::path(TERVANE_TEST_OUT) / "output" / ("sheet_" + name + ".png");
+  std::filesystem::create_directories(out.parent_path());
+  std::ofstream(out, std::ios::binary) << picture.encodePNG();
+}
+
+struct Box {
+  std::string text;
+  double left, top, right, bottom;
+};
+
+std::vector<Box> textBoxes() {
+  std::vector<Box> out;
+  for (const auto& object : Module1().FDessin->Liste_Objet)
+    if (auto* s = dynamic_cast<const Objet_String*>(object.get()); s && !s->Texte.empty())
+      out.push_back({s->Texte, s->LPoints[0].x, s->LPoints[0].y, s->LPoints[1].x, s->LPoints[1].y});
+  return out;
+}
+
+}  // namespace
+
+TEST(SheetQt, TextsNeitherOverlapNorLeaveTheirCells) {
+  platform::setBackend(std::make_unique<platform::QtBackend>());
+  platform::setDecimalSeparator('.');
+  for (const Sheet& s : kSheets) {
+    SCOPED_TRACE(s.name);
+    compose(s);
+    keepPicture(s.name);
+    const std::vector<Box> boxes = textBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box &a = boxes[i], &b = boxes[j];
+        const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+        EXPECT_TRUE(apart) << '"' << a.text << "\" and \"" << b.text << '"';
+      }
+    // The grid runs from x 73 to 537 in cells of 232 points; its texts lie
+    // between y 50 and the mass line.
+    for (const Box& b : boxes) {
+      if (b.bottom <= 50 || b.text.starts_with("Masse") || b.text.starts_with("Volume") || b.text.starts_with("Ech.") ||
+          b.text.starts_with("Béton"))
+        continue;
+      const double cellLeft = b.left < 305 ? 73 : 305;
+      EXPECT_GE(b.left, cellLeft) << b.text;
+      EXPECT_LE(b.right, cellLeft + 232) << b.text;
+    }
+  }
+  testsupport::resetProgramState();
+  platform::setBackend(nullptr);
+}
