@@ -3,7 +3,6 @@
 // its cell. The pictures are kept in the test output folder for a look.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <filesystem>
 #include <fstream>
 #include <memory>
