@@ -1,7 +1,6 @@
 #include "ui/tervane.hpp"
 
-// The bodies of the note and the condensed sheet are not composed yet.
-void Tervane::Note_Calcul() {}
+// The body of the condensed sheet is not composed yet.
 void Tervane::drawCondensedFrame() {}
 void Tervane::Dessine_Cond_I() {}
 void Tervane::Dessine_Cond_F() {}

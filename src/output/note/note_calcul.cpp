@@ -1,0 +1,310 @@
+#include "output/note/note_calcul.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "design/module1.hpp"
+#include "platform/numbers.hpp"
+
+namespace note {
+namespace {
+
+constexpr double kLeft = 20;        // every line of the note starts here
+constexpr std::int64_t kLine = 17;  // the usual line advance
+
+const std::array<const char*, 26> kCombinationNames{
+    "",
+    "1,35G + 1,5Q",
+    "1,35G + 1,5Q + Sn",
+    "1,35G + 1,5Q + 1,2W",
+    "1,35G + 1,5Q + 1,2W + Sn",
+    "1,35G + 1,5Sn",
+    "1,35G + 1,5Sn + Q",
+    "1,35G + 1,5Sn + 1,2W",
+    "1,35G + 1,5Sn + 1,2W + Q",
+    "1,35G + 1,8W",
+    "1,35G + 1,8W + Q",
+    "1,35G + 1,8W + Sn",
+    "1,35G + 1,8W + Q + Sn",
+    "G + 1,5Q",
+    "G + 1,5Q + Sn",
+    "G + 1,5Q + 1,2W",
+    "G + 1,5Q + 1,2W + Sn",
+    "G + 1,5Sn",
+    "G + 1,5Sn + Q",
+    "G + 1,5Sn + 1,2W",
+    "G + 1,5Sn + 1,2W + Q",
+    "G + 1,8W",
+    "G + 1,8W + Q",
+    "G + 1,8W + Sn",
+    "G + 1,8W + Q + Sn",
+    "G + 0,8Q + Fa",
+};
+
+// A line of a verification block: the label, then, when it has decimals,
+// the value so written and the unit.
+struct LineTemplate {
+  std::string_view label;
+  double value = 0;
+  int decimals = -1;  // below 0: the label alone
+  std::string_view unit = "";
+};
+
+// One text placed at x on the current line.
+struct Piece {
+  double x;
+  std::string text;
+};
+
+// A line of the head: its texts, then the advance to the next line.
+struct HeadRow {
+  std::vector<Piece> pieces;
+  std::int64_t advance;
+};
+
+// The texts written so far and the baseline of the next line.
+class Page {
+ public:
+  void put(double x, std::string text, std::int64_t size = 12, std::int64_t justification = 0,
+           bool boldUnderlined = false) {
+    texts.push_back(NoteText{std::move(text), x, y, size, justification, boldUnderlined});
+  }
+  void advance(std::int64_t dy) { y += dy; }
+  void line(std::string text) {
+    put(kLeft, std::move(text));
+    advance(kLine);
+  }
+  void lines(std::span<const LineTemplate> block) {
+    for (const LineTemplate& t : block) {
+      std::string text(t.label);
+      if (t.decimals >= 0) {
+        text += rtoa(t.value, t.decimals);
+        text += t.unit;
+      }
+      line(std::move(text));
+    }
+  }
+
+  std::vector<NoteText> texts;
+  std::int64_t y = 20;
+};
+
+std::string crackSuffix(std::int64_t crackClass) {
+  switch (crackClass) {
+    case 0:
+      return " PP";
+    case 1:
+      return " P";
+    case 2:
+      return " TP";
+    default:
+      return "";
+  }
+}
+
+// The pile diameter in whole millimetres.
+std::string millimetres(double metres) { return rtoa(static_cast<double>(platform::roundToInt(1000 * metres)), 0); }
+
+void head(Page& page, const NoteInput& in) {
+  const bool soil = isSoilFooting(in.kind);
+  const bool strip = in.kind == FoundationKind::Strip;
+  const double mn = static_cast<double>(in.mn);
+
+  std::string materials = "Fc28 (MPa) = " + rtoa(static_cast<double>(in.fc28), 0) +
+                          "     Fe (MPa) = " + rtoa(static_cast<double>(in.feE), 0) +
+                          "     Fissuration :" + crackSuffix(in.crackClass);
+  if (soil) materials += "     Sigma sol (MPa) =   " + in.soilStressText;
+
+  std::vector<HeadRow> rows;
+  rows.push_back({{{kLeft, "Chantier: " + in.siteName + "     N° " + in.siteNumber + "     " + in.siteTitle}}, 17});
+  rows.push_back({{{kLeft, std::move(materials)}}, 22});
+  rows.push_back({{{kLeft, "Semelle n° : " + in.reference}}, 17});
+  if (in.kind == FoundationKind::OnePile)
+    rows.push_back({{{kLeft, "Semelle sur un pieu : Ø pieu = " + millimetres(in.pileDiameter) + "mm"}}, 17});
+  if (isPileCap(in.kind) && in.kind != FoundationKind::OnePile) {
+    const int piles = rowOf(in.kind) - 1;
+    rows.push_back(
+        {{{kLeft, "Semelle sur " + std::to_string(piles) + " pieux : Ø pieux = " + millimetres(in.pileDiameter) +
+                      "mm - Entraxe pieux = " + rtoa(in.pileSpacing, 2) + "m"}},
+         17});
+  }
+  const char* support = strip ? "voile" : "poteau";
+  rows.push_back({{{kLeft, std::string("a ") + support + " (m) = " + rtoa(in.a, 2)},
+                   {180, std::string("b ") + support + " (m) = " + rtoa(in.b, 2)}},
+                  17});
+  rows.push_back({{{kLeft, "a semelle (m) = " + rtoa(in.A, 2)},
+                   {180, "b semelle (m) = " + rtoa(in.B, 2)},
+                   {340, "h semelle (m) = " + rtoa(in.H, 2)}},
+                  20});
+  rows.push_back({{{kLeft, "Charges"}, {120, "V"}, {200, "M"}, {280, "H"}}, 0});
+  for (const HeadRow& row : rows) {
+    for (const Piece& piece : row.pieces) page.put(piece.x, piece.text);
+    page.advance(row.advance);
+  }
+
+  // The load rows: each advances first; the values end at their column.
+  for (std::size_t i = 0; i < 5; ++i) {
+    page.advance(kLine);
+    page.put(30, in.loadNames[i] + " " + in.loadUnits[i]);
+    const std::array<double, 3> right{140, 220, 300};
+    for (std::size_t c = 0; c < 3; ++c) page.put(right[c], rtoa(in.loads[i][c] * mn, 3), 12, 2);
+  }
+
+  page.advance(25);
+  const std::string number = in.mi == 0 ? "0" : rtoa(static_cast<double>(in.mi), 0);
+  page.put(kLeft, "Vérification (Combinaison " + number + " : " + combinationName(in.mi) + ")", 12, 0, true);
+  page.advance(kLine);
+}
+
+void soilSection(Page& page, const NoteInput& in) {
+  const double mn = static_cast<double>(in.mn);
+  const SoilCheck s = soilCheck(in);
+  const double A = in.A, B = in.B;
+  const bool withinSixth = s.e <= A / 6;
+
+  if (in.coefVent > 1.1) page.line("W action variable de base, donc vérification avec 1,33q");
+  page.line("Ne = Nu + PP semelle = " + rtoa(s.Ne * mn, 3) +
+            (s.Mb > 0 ? "     Me = Mu + Hu x H semelle - Mbutée =" : "     Me = Mu + Hu x H semelle =") + " " +
+            rtoa(s.Me * mn, 3));
+  page.line("e = " + rtoa(s.e, 3) + " " + (withinSixth ? " ≤ a'/6" : " > a'/6"));
+  if (withinSixth)
+    page.line("Sigma = N/a'/b'*(1+3*e/a') =  " + rtoa(s.Ne / A / B * (1 + 3 * s.e / A), 3));
+  else
+    page.line("Sigma = 2*N/3/b'/(a'/2-e) =  " + rtoa((2 * s.Ne / 3) / B / (A / 2 - s.e), 3));
+  page.lines(std::array{LineTemplate{"Coef. frottement = ", (std::abs(in.Hu) - s.Fb) / std::abs(s.Ne), 2}});
+
+  const double nPrime = (1 + 3 * s.e / A) * s.Ne * mn;
+  if (s.e <= in.a / 6 && s.e <= A / 24) {
+    page.lines(std::array{
+        LineTemplate{"e ≤ a/6 et e ≤ a'/24"},
+        LineTemplate{"Calcul des aciers avec :"},
+        LineTemplate{"N' = N*(1+3*e/a') =  ", nPrime, 3},
+        LineTemplate{"Aa = N'*(a'-a)/8/d/Sig S = ", in.Aa, 2, " cm2"},
+        LineTemplate{"Ab = N'*(b'-b)/8/d/Sig S = ", in.Ab, 2, " cm2"},
+    });
+  } else {
+    // The stress at the edge and at 0.35 a from the footing axis.
+    double sigmaM, sigma1;
+    if (withinSixth) {
+      sigmaM = s.Ne / A / B * (1 + 6 * s.e / A);
+      sigma1 = s.Ne / A / B * (1 + 4.2 * s.e * in.a / A / A);
+    } else {
+      sigmaM = (2 * s.Ne / 3) / B / (A / 2 - s.e);
+      sigma1 = sigmaM / (3 * (A / 2 - s.e)) * (0.35 * in.a + A - 3 * s.e);
+    }
+    page.lines(std::array{
+        LineTemplate{"e > a/6 ou e > a'/24"},
+        LineTemplate{"Calcul des aciers suivant a en console à 0.35a avec :"},
+        LineTemplate{"Sigma M =  ", sigmaM, 3},
+        LineTemplate{"Sigma 1 =  ", sigma1, 3},
+        LineTemplate{"Soit Mu = ", in.Mfu * mn, 3},
+        LineTemplate{"Aa (en flexion) = ", in.Aa, 2, " cm2"},
+        LineTemplate{"Calcul des aciers suivant b avec :"},
+        LineTemplate{"N' = N*(1+3*e/a') =  ", nPrime, 3},
+        LineTemplate{"Ab = N'*(b'-b)/8/d/Sig S = ", in.Ab, 2, " cm2"},
+    });
+  }
+
+  // Combinations 1 to 24, no headings: forces and moments in the user's
+  // unit, then sizes and steel areas as they stand.
+  for (std::size_t i = 1; i <= 24; ++i) {
+    page.advance(12);
+    for (std::size_t j = 1; j <= 8; ++j) {
+      const double value = j <= 3 ? in.results[i][j] * mn : in.results[i][j];
+      page.put(60.0 * static_cast<double>(j), rtoa(value, j <= 3 ? 3 : 2), 9, 2);
+    }
+  }
+}
+
+// The vertical force on the piles: the cap's own weight and the column's.
+double capNe(const NoteInput& in) { return in.A * in.B * in.H * 0.025 * in.coefComb + in.Nu; }
+
+void onePileSection(Page& page, const NoteInput& in) {
+  // The side of the square of the pile's cross-section area.
+  const double C = std::sqrt(std::numbers::pi * in.pileDiameter * in.pileDiameter / 4);
+  page.lines(std::array{
+      LineTemplate{"Ne = Nu + PP semelle = ", capNe(in) * static_cast<double>(in.mn), 3},
+      LineTemplate{"Côté pieu carré équivalent = ", C, 2, " m"},
+      LineTemplate{"Abs( C - a ) / 4 = ", std::abs(C - in.a) / 4, 2, " m"},
+      LineTemplate{"Abs( C - b ) / 4 = ", std::abs(C - in.b) / 4, 2, " m"},
+      LineTemplate{"0.9 x Ø pieu = ", 0.9 * in.pileDiameter, 2, " m"},
+      LineTemplate{"d'où H dé = ", in.H, 2, " m"},
+      LineTemplate{"Asx = ", in.Aa, 2, " cm2"},
+      LineTemplate{"Asy = ", in.Ab, 2, " cm2"},
+      LineTemplate{"% mini vertical = ", 4 * in.A, 2, " cm2"},
+      LineTemplate{"% mini horizontal = ", 2 * in.H, 2, " cm2"},
+  });
+}
+
+void pilesSection(Page& page, const NoteInput& in) {
+  const bool two = in.kind == FoundationKind::TwoPiles;
+  const double fc28 = static_cast<double>(in.fc28);
+  page.lines(std::array{
+      LineTemplate{"Ne = Nu + PP semelle = ", capNe(in) * static_cast<double>(in.mn), 3},
+      LineTemplate{two ? "Effort dans le tirant = " : "Effort de traction dans cerce = ",
+                   in.tie * static_cast<double>(in.mn), 3},
+      LineTemplate{"Aciers de tirant = ", in.Aa, 2, " cm2"},
+      LineTemplate{"Angle inclinaison bielles = ", 180 * in.strutAngle / std::numbers::pi, 2, " °"},
+  });
+
+  // The strut limit of three and four piles is not divided by 1.5.
+  const double strutLimit = two ? 0.8 * fc28 / 1.5 : (in.kind == FoundationKind::ThreePiles ? 0.75 : 0.9) * fc28;
+  const double shearLimit = two ? (in.crackClass == 0 ? 0.2 : 0.15) * fc28 / 1.5 : 0.045 * fc28 / 1.5;
+  const double bearingLimit = 1.3 * fc28 / 1.5;
+  struct Check {
+    const char* label;
+    double stress, limit;
+  };
+  const std::array checks{
+      Check{"Vérification bielle sous poteau : Sigma = ", in.sigmaStrutColumn, strutLimit},
+      Check{"Vérification bielles sous poteau : Sigma = ", in.sumSigmaStrutColumn, bearingLimit},
+      Check{"Vérification bielles sur pieux : Sigma = ", in.sigmaStrutPile, strutLimit},
+      Check{two ? "Vérification du cisaillement : Tauu = " : "Vérification du poinçonnement : Tauu = ", in.sigmaShear,
+            shearLimit},
+      Check{"Contrainte sous poteau : Sigma = ", in.sigmaUnderColumn, bearingLimit},
+  };
+  for (const Check& c : checks) page.line(c.label + rtoa(c.stress, 2) + " MPa   (Maxi = " + rtoa(c.limit, 2) + " MPa)");
+}
+
+}  // namespace
+
+std::string combinationName(std::int64_t mi) {
+  if (mi < 0 || mi >= static_cast<std::int64_t>(kCombinationNames.size())) return "";
+  return kCombinationNames[static_cast<std::size_t>(mi)];
+}
+
+SoilCheck soilCheck(const NoteInput& in) {
+  const double A = in.A, B = in.B, H = in.H, a = in.a, b = in.b, Hf = in.Hf, Ht = in.Ht, g = in.coefComb;
+  SoilCheck s;
+  const double phi = std::atan(in.mu) / 0.667;
+  const double Kp = std::pow(std::sin(std::numbers::pi / 4 + phi / 2) / std::cos(std::numbers::pi / 4 + phi / 2), 2);
+  if (in.passiveOnH && in.Hu != 0) {
+    s.Fb = 0.018 * H * Kp * H / 2 * B;
+    if (s.Fb > std::abs(in.Hu)) s.Fb = std::abs(in.Hu);
+    s.Mb = s.Fb * H / 3;
+  }
+  s.Me = std::abs((H + Hf) * in.Hu + in.Mu) - s.Mb;
+  // Unit weights, MN/m³: 0.022 footing, 0.025 shaft, 0.018 soil.
+  const double soil =
+      0 < Hf && Hf < Ht ? ((A * B - a * b) * Hf + A * B * (Ht - Hf)) * 0.018 * g : (A * B - a * b) * Ht * 0.018 * g;
+  s.Ne = A * B * H * 0.022 * g + in.Nu + a * b * Hf * 0.025 * g + soil;
+  s.e = std::abs(s.Me / s.Ne);
+  return s;
+}
+
+std::vector<NoteText> composeNote(const NoteInput& in) {
+  Page page;
+  head(page, in);
+  if (isSoilFooting(in.kind))
+    soilSection(page, in);
+  else if (in.kind == FoundationKind::OnePile)
+    onePileSection(page, in);
+  else if (isPileCap(in.kind))
+    pilesSection(page, in);
+  return std::move(page.texts);
+}
+
+}  // namespace note

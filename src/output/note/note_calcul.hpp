@@ -1,0 +1,72 @@
+#pragma once
+// The calculation note as a list of texts: what the note reads of the last
+// calculation, gathered as plain values, and the composition of its lines.
+// The main window gathers the values and writes the texts into the current
+// drawing document; nothing here knows the window or the document.
+//
+// Units: lengths m, forces MN, moments MN·m, stresses MPa, steel areas cm².
+// Positions are points, y growing downwards; y is a text's baseline.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "design/foundation_kind.hpp"
+
+namespace note {
+
+// One text of the note, in Helvetica, black, unfilled, unturned, upright.
+struct NoteText {
+  std::string text;
+  double x = 20;
+  std::int64_t y = 0;
+  std::int64_t size = 12;
+  std::int64_t justification = 0;  // 0 starts at x, 2 ends at x
+  bool boldUnderlined = false;
+  friend bool operator==(const NoteText&, const NoteText&) = default;
+};
+
+// What the note reads, as the last calculation and the form left it.
+struct NoteInput {
+  FoundationKind kind = FoundationKind::Isolated;
+  std::int64_t crackClass = 0;  // 0 "PP", 1 "P", 2 "TP"; any other row: none
+  std::string siteName, siteNumber, siteTitle;
+  std::int64_t fc28 = 0, feE = 0;  // MPa
+  std::int64_t mn = 1;             // load unit factor on every force and moment shown
+  std::string soilStressText;      // the soil stress as typed
+  std::string reference;
+  double pileDiameter = 0, pileSpacing = 0;
+  double a = 0, b = 0;                           // column or wall sides
+  double A = 0, B = 0, H = 0;                    // foundation sides and height
+  std::array<std::string, 5> loadNames;          // "G", "Q", "Sn", "Wn", "Fa"
+  std::array<std::string, 5> loadUnits;          // "(MN) =", ...
+  std::array<std::array<double, 3>, 5> loads{};  // V, M, H per load case
+  std::int64_t mi = 0;                           // governing combination, 0 when none
+  double coefComb = 0, coefVent = 0;
+  double Nu = 0, Mu = 0, Hu = 0;
+  double Hf = 0, Ht = 0;  // shaft height, soil over the footing
+  double mu = 0;          // friction coefficient
+  bool passiveOnH = false;
+  double Mfu = 0;
+  double Aa = 0, Ab = 0;           // steel areas parallel to A and B (the tie steel of a cap in Aa)
+  double tie = 0, strutAngle = 0;  // MN; radians
+  double sigmaStrutColumn = 0, sumSigmaStrutColumn = 0, sigmaStrutPile = 0, sigmaShear = 0, sigmaUnderColumn = 0;
+  // Results of combinations 1 to 26 (row 0 unused): N, M, H, A, B, H, Aa, Ab in columns 1 to 8.
+  std::array<std::array<double, 9>, 27> results{};
+};
+
+// The name of load combination `mi`, empty for a number that has none.
+std::string combinationName(std::int64_t mi);
+
+// The quantities the note shows for a footing on soil, recomputed from the
+// governing combination: passive force and its moment, moment and vertical
+// force at the footing base, eccentricity.
+struct SoilCheck {
+  double Fb = 0, Mb = 0, Me = 0, Ne = 0, e = 0;
+};
+SoilCheck soilCheck(const NoteInput& in);
+
+// Every text of the note in writing order.
+std::vector<NoteText> composeNote(const NoteInput& in);
+
+}  // namespace note

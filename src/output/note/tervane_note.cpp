@@ -1,0 +1,74 @@
+// The main window's calculation note: the values of the last calculation
+// and of the form, composed into texts and written into the current drawing
+// document.
+#include "design/bael.hpp"
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
+#include "drawing/model/error_crash.hpp"
+#include "output/note/note_calcul.hpp"
+#include "ui/tervane.hpp"
+
+namespace {
+
+note::NoteInput noteInput(const Tervane& w) {
+  const Module1State& m = Module1();
+  note::NoteInput in;
+  in.kind = w.foundationKind();
+  in.crackClass = w.PopupMenu3.listIndex();
+  in.siteName = m.Nom_chantier;
+  in.siteNumber = m.Num_chantier;
+  in.siteTitle = m.Int_chantier;
+  in.fc28 = BAEL().Fc28;
+  in.feE = BAEL().FeE;
+  in.mn = BAEL().MN;
+  in.soilStressText = w.EditField3.text();
+  in.reference = m.NbSem;
+  in.pileDiameter = m.D_pieu;
+  in.pileSpacing = m.e_pieux;
+  in.a = w.Ap;
+  in.b = w.Bp;
+  in.A = w.Asem;
+  in.B = w.Bsem;
+  in.H = w.Hsem;
+  for (int i = 0; i < 5; ++i) {
+    const auto row = static_cast<std::size_t>(i);
+    in.loadNames[row] = w.Charge(i).text();
+    in.loadUnits[row] = w.Unite(i).text();
+    for (int c = 0; c < 3; ++c) in.loads[row][static_cast<std::size_t>(c)] = w.TabDUZ(i, c);
+  }
+  in.mi = w.Mi;
+  in.coefComb = w.coef_comb;
+  in.coefVent = w.coef_vent;
+  in.Nu = w.N_elu;
+  in.Mu = w.M_elu;
+  in.Hu = w.H_elu;
+  in.Hf = w.H_fut;
+  in.Ht = w.H_terresursemelle;
+  in.mu = m.Coef_frot;
+  in.passiveOnH = m.Fl_Butee_sur_H;
+  in.Mfu = w.Mfu;
+  in.Aa = m.A[1];
+  in.Ab = m.A[2];
+  in.tie = w.Tirant_pieux;
+  in.strutAngle = w.Inclinaison_bielle;
+  in.sigmaStrutColumn = w.Sigma_bielle_poteau;
+  in.sumSigmaStrutColumn = w.Somme_Sigma_bielle_poteau;
+  in.sigmaStrutPile = w.Sigma_bielle_pieu;
+  in.sigmaShear = w.Sigma_cisaillement;
+  in.sigmaUnderColumn = w.Sigma_sous_poteau;
+  in.results = m.TabResultat;
+  return in;
+}
+
+}  // namespace
+
+void Tervane::Note_Calcul() {
+  for (const note::NoteText& t : note::composeNote(noteInput(*this))) {
+    // Without a document the note stops at its first text, as any creation
+    // on a missing document does.
+    WDessin* document = Module1().FDessin.get();
+    if (document == nullptr) throw Error_Crash::NilObjectException();
+    document->Add_String(t.text, t.x, static_cast<double>(t.y), t.size, t.justification, t.boldUnderlined, false,
+                         t.boldUnderlined, 7, 0, "Helvetica", false, 0);
+  }
+}
