@@ -171,3 +171,240 @@ TEST_F(NoteRunTest, NoDocumentStopsTheNote) {
 }
 
 }  // namespace
+
+namespace {
+
+// A small design state for one branch of the note: what the last
+// calculation leaves of a footing on soil. The defaults put the load at
+// e = A'/6 exactly: Ne = Nu = 1 MN (no height, no soil), Me = Mu = 0.25.
+struct SoilState {
+  double A = 1.5, B = 1, H = 0, a = 0.4, b = 0.3;
+  double Nu = 1, Mu = 0.25, Hu = 0;
+  double Hf = 0, Ht = 0;
+  bool passive = false;
+  double coefComb = 1;
+};
+
+class NoteStateTest : public NoteTest {
+ protected:
+  void soilFooting(const SoilState& s) {
+    w->PopupMenu1.setListIndex(0);
+    w->Asem = s.A;
+    w->Bsem = s.B;
+    w->Hsem = s.H;
+    w->Ap = s.a;
+    w->Bp = s.b;
+    w->N_elu = s.Nu;
+    w->M_elu = s.Mu;
+    w->H_elu = s.Hu;
+    w->H_fut = s.Hf;
+    w->H_terresursemelle = s.Ht;
+    w->coef_comb = s.coefComb;
+    w->coef_vent = 1;
+    w->Mi = 1;
+    Module1().Fl_Butee_sur_H = s.passive;
+  }
+  // A cap on 1 to 4 piles (kind 2 to 5) with its stresses.
+  void pileCap(int kind, int crackClass) {
+    w->PopupMenu1.setListIndex(kind);
+    w->PopupMenu3.setListIndex(crackClass);
+    BAEL().Fc28 = 25;
+    w->Mi = 1;
+    w->coef_comb = 1.35;
+    w->N_elu = 1;
+    w->Asem = w->Bsem = 1;
+    w->Hsem = 0.8;
+    w->Ap = w->Bp = 0.4;
+    Module1().D_pieu = 0.5;
+    Module1().e_pieux = 1.5;
+    w->Tirant_pieux = 0.3;
+    w->Inclinaison_bielle = std::numbers::pi / 4;
+    w->Sigma_bielle_poteau = 5;
+    w->Somme_Sigma_bielle_poteau = 6;
+    w->Sigma_bielle_pieu = 7;
+    w->Sigma_cisaillement = 1.2;
+    w->Sigma_sous_poteau = 8;
+  }
+  void expectLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) EXPECT_TRUE(find(line)) << "missing: " << line << "\n" << dump();
+  }
+  static std::string dump() {
+    std::string out;
+    for (const Objet_String* s : texts())
+      if (s->Ep_Trait == 12) out += s->Texte + "\n";
+    return out;
+  }
+};
+
+struct SoilCase {
+  const char* name;
+  SoilState state;
+  std::vector<std::string> lines;
+  std::vector<std::string> absent;
+};
+
+class NoteSoilCaseTest : public NoteStateTest, public ::testing::WithParamInterface<SoilCase> {};
+
+TEST_P(NoteSoilCaseTest, Lines) {
+  soilFooting(GetParam().state);
+  writeNote();
+  expectLines(GetParam().lines);
+  for (const std::string& line : GetParam().absent) EXPECT_FALSE(find(line)) << line;
+  EXPECT_EQ(tableTexts().size(), 24u * 8);
+}
+
+// Forces 1.5 × 1 × 1 × 0.022 + 1 = 1.033 MN, H 0.01 MN on a footing 1 m
+// high: the passive force, 0.018 × Kp / 2 = 0.026 MN for μ = 0.35, is
+// limited to 0.01.
+constexpr SoilState kPushed{.H = 1, .Mu = 0, .Hu = 0.01};
+
+INSTANTIATE_TEST_SUITE_P(
+    Branches, NoteSoilCaseTest,
+    ::testing::Values(
+        SoilCase{"SixthOfTheSideIsWithinIt",
+                 {},
+                 {"e = .250  ≤ a'/6", "Sigma = N/a'/b'*(1+3*e/a') =  1.000", "e > a/6 ou e > a'/24", "Sigma M =  1.333",
+                  "Sigma 1 =  .791", "N' = N*(1+3*e/a') =  1.500"},
+                 {}},
+        SoilCase{"ColumnSixthAndTwentyFourthGiveTheCentredCase",
+                 {.A = 6, .B = 0.5, .a = 1.5},
+                 {"e = .250  ≤ a'/6", "Sigma = N/a'/b'*(1+3*e/a') =  .375", "e ≤ a/6 et e ≤ a'/24",
+                  "Calcul des aciers avec :", "N' = N*(1+3*e/a') =  1.125"},
+                 {"e > a/6 ou e > a'/24"}},
+        SoilCase{"BeyondTheSixth",
+                 {.Mu = 0.5},
+                 {"e = .500  > a'/6", "Sigma = 2*N/3/b'/(a'/2-e) =  2.667", "Sigma M =  2.667", "Sigma 1 =  .498"},
+                 {}},
+        SoilCase{"PassiveOptionWithoutHorizontalForce",
+                 {.passive = true},
+                 {"Ne = Nu + PP semelle = 1.000     Me = Mu + Hu x H semelle = .250", "Coef. frottement = .00"},
+                 {}},
+        SoilCase{
+            "PassiveForceLimitedToH",
+            {.H = 1, .Mu = 0, .Hu = 0.01, .passive = true},
+            {"Ne = Nu + PP semelle = 1.033     Me = Mu + Hu x H semelle - Mbutée = .007", "Coef. frottement = .00"},
+            {}},
+        SoilCase{"WithoutPassiveOption",
+                 kPushed,
+                 {"Ne = Nu + PP semelle = 1.033     Me = Mu + Hu x H semelle = .010", "Coef. frottement = .01"},
+                 {}},
+        // Soil 1 m over a footing 2 × 2 × 0.5 under a 0.4 × 0.4 column:
+        // 0.044 MN of footing, the shaft at 0.025 and the soil at 0.018.
+        SoilCase{"ShaftBelowTheSoilWeighsInTwoParts",
+                 {.A = 2, .B = 2, .H = 0.5, .a = 0.4, .b = 0.4, .Mu = 0, .Hf = 0.5, .Ht = 1},
+                 {"Ne = Nu + PP semelle = 1.117     Me = Mu + Hu x H semelle = .000"},
+                 {}},
+        SoilCase{"NoShaft",
+                 {.A = 2, .B = 2, .H = 0.5, .a = 0.4, .b = 0.4, .Mu = 0, .Hf = 0, .Ht = 1},
+                 {"Ne = Nu + PP semelle = 1.113     Me = Mu + Hu x H semelle = .000"},
+                 {}},
+        SoilCase{"ShaftAboveTheSoil",
+                 {.A = 2, .B = 2, .H = 0.5, .a = 0.4, .b = 0.4, .Mu = 0, .Hf = 1.5, .Ht = 1},
+                 {"Ne = Nu + PP semelle = 1.119     Me = Mu + Hu x H semelle = .000"},
+                 {}}),
+    [](const ::testing::TestParamInfo<SoilCase>& info) { return std::string(info.param.name); });
+
+TEST_F(NoteStateTest, LoadsInTonnesScaleForcesAndMomentsOnly) {
+  soilFooting({});
+  BAEL().MN = 100;
+  w->TabDUZ(0, 0) = 0.5;
+  w->Mfu = 0.2;
+  Module1().A[1] = 12.5;
+  Module1().TabResultat[1] = {0, 1.35, 0.25, 0.01, 1.5, 1, 0.5, 12.5, 3};
+  writeNote();
+  expectLines({"50.000", "Ne = Nu + PP semelle = 100.000     Me = Mu + Hu x H semelle = 25.000", "e = .250  ≤ a'/6",
+               "Sigma = N/a'/b'*(1+3*e/a') =  1.000", "Soit Mu = 20.000", "Aa (en flexion) = 12.50 cm2",
+               "N' = N*(1+3*e/a') =  150.000"});
+  // Combination 1's row: N, M, H in tonnes, sizes and areas unchanged.
+  std::vector<std::string> row;
+  for (const Objet_String* s : texts())
+    if (s->Ep_Trait == 9 && row.size() < 8) row.push_back(s->Texte);
+  EXPECT_EQ(row, (std::vector<std::string>{"135.000", "25.000", "1.000", "1.50", "1.00", ".50", "12.50", "3.00"}));
+}
+
+TEST_F(NoteStateTest, HeadingOfCombinationsWithoutAName) {
+  for (const auto& [mi, heading] :
+       {std::pair{26, "Vérification (Combinaison 26 : )"}, std::pair{0, "Vérification (Combinaison 0 : )"},
+        std::pair{25, "Vérification (Combinaison 25 : G + 0,8Q + Fa)"}}) {
+    soilFooting({});
+    w->Mi = mi;
+    writeNote();
+    EXPECT_TRUE(find(heading)) << mi;
+    EXPECT_EQ(tableTexts().size(), 24u * 8) << mi;
+  }
+}
+
+TEST_F(NoteStateTest, EmptyStatePrintsWhatTheDivisionsGive) {
+  soilFooting({.A = 0, .B = 0, .a = 0, .b = 0, .Nu = 0, .Mu = 0});
+  writeNote();
+  expectLines({"e = NaN  > a'/6", "Coef. frottement = NaN"});
+  EXPECT_EQ(tableTexts().size(), 24u * 8);
+}
+
+TEST_F(NoteStateTest, CrackClassOnTheMaterialsLine) {
+  for (const auto& [row, suffix] : {std::pair{0, " PP"}, std::pair{1, " P"}, std::pair{2, " TP"}}) {
+    soilFooting({});
+    w->PopupMenu3.setListIndex(row);
+    w->EditField3.setText("0,25");
+    BAEL().FeE = 500;
+    writeNote();
+    EXPECT_EQ(textStarting("Fc28"), std::string("Fc28 (MPa) = 20     Fe (MPa) = 500     Fissuration :") + suffix +
+                                        "     Sigma sol (MPa) =   0,25");
+  }
+}
+
+struct CapLimits {
+  int kind;
+  int crackClass;
+  std::vector<std::string> lines;
+};
+
+class NoteCapLimitsTest : public NoteStateTest, public ::testing::WithParamInterface<CapLimits> {};
+
+TEST_P(NoteCapLimitsTest, StressesAgainstTheirLimits) {
+  pileCap(GetParam().kind, GetParam().crackClass);
+  writeNote();
+  expectLines(GetParam().lines);
+}
+
+// Fc28 25: 0.8 × 25 / 1.5 = 13.33, 1.3 × 25 / 1.5 = 21.67, shear 3.33 or
+// 2.50, punching 0.045 × 25 / 1.5 = 0.75; the three- and four-pile strut
+// limits 0.75 × 25 and 0.9 × 25 are not divided by 1.5.
+INSTANTIATE_TEST_SUITE_P(
+    Caps, NoteCapLimitsTest,
+    ::testing::Values(CapLimits{3,
+                                0,
+                                {"Ne = Nu + PP semelle = 1.027", "Effort dans le tirant = .300",
+                                 "Angle inclinaison bielles = 45.00 °",
+                                 "Vérification bielle sous poteau : Sigma = 5.00 MPa   (Maxi = 13.33 MPa)",
+                                 "Vérification bielles sous poteau : Sigma = 6.00 MPa   (Maxi = 21.67 MPa)",
+                                 "Vérification bielles sur pieux : Sigma = 7.00 MPa   (Maxi = 13.33 MPa)",
+                                 "Vérification du cisaillement : Tauu = 1.20 MPa   (Maxi = 3.33 MPa)",
+                                 "Contrainte sous poteau : Sigma = 8.00 MPa   (Maxi = 21.67 MPa)"}},
+                      CapLimits{3, 1, {"Vérification du cisaillement : Tauu = 1.20 MPa   (Maxi = 2.50 MPa)"}},
+                      CapLimits{3, 2, {"Vérification du cisaillement : Tauu = 1.20 MPa   (Maxi = 2.50 MPa)"}},
+                      CapLimits{4,
+                                0,
+                                {"Effort de traction dans cerce = .300",
+                                 "Vérification bielle sous poteau : Sigma = 5.00 MPa   (Maxi = 18.75 MPa)",
+                                 "Vérification bielles sur pieux : Sigma = 7.00 MPa   (Maxi = 18.75 MPa)",
+                                 "Vérification du poinçonnement : Tauu = 1.20 MPa   (Maxi = .75 MPa)"}},
+                      CapLimits{5,
+                                2,
+                                {"Vérification bielle sous poteau : Sigma = 5.00 MPa   (Maxi = 22.50 MPa)",
+                                 "Vérification bielles sous poteau : Sigma = 6.00 MPa   (Maxi = 21.67 MPa)",
+                                 "Vérification du poinçonnement : Tauu = 1.20 MPa   (Maxi = .75 MPa)"}}));
+
+TEST_F(NoteStateTest, OnePileSmallerThanTheColumn) {
+  pileCap(2, 0);
+  w->Ap = 0.8;
+  w->Bp = 0.2;
+  Module1().D_pieu = 0.4;  // C = √(π × 0.16 / 4) = 0.3545
+  Module1().A[1] = 3.6;
+  writeNote();
+  expectLines({"Semelle sur un pieu : Ø pieu = 400mm", "Côté pieu carré équivalent = .35 m", "Abs( C - a ) / 4 = .11 m",
+               "Abs( C - b ) / 4 = .04 m", "0.9 x Ø pieu = .36 m", "d'où H dé = .80 m", "Asx = 3.60 cm2",
+               "% mini vertical = 4.00 cm2", "% mini horizontal = 1.60 cm2"});
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// Calculation notes composed and drawn by Qt, offscreen, with its own font
+// measures: on each line the texts keep apart and every text stays inside
+// the printable width. The pages are written to the test output folder for
+// a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "design/bael.hpp"
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
+#include "drawing/model/wd_module1.hpp"
+#include "drawing/objects/objet_string.hpp"
+#include "platform/numbers.hpp"
+#include "platform/qt/qt_backend.hpp"
+#include "platform/qt/qt_graphics.hpp"
+#include "support/program_state.hpp"
+#include "support/standard_job.hpp"
+#include "ui/menu_bar.hpp"
+#include "ui/tervane.hpp"
+
+namespace {
+
+struct Job {
+  const char* file;
+  int kind;
+  bool tonnes;
+  testsupport::TypedJob typed;
+};
+
+class NoteQt : public ::testing::TestWithParam<Job> {
+ protected:
+  void SetUp() override {
+    testsupport::resetProgramState();
+    auto b = std::make_unique<platform::QtBackend>();
+    b->setMenuBar(&Menu());
+    platform::setBackend(std::move(b));
+    platform::setDecimalSeparator('.');
+    Init_Defauts_PLDRX();
+    testsupport::useStandardOptions();
+  }
+  void TearDown() override {
+    testsupport::resetProgramState();
+    platform::setBackend(nullptr);
+  }
+};
+
+TEST_P(NoteQt, TextsKeepApartInsideThePage) {
+  const Job job = GetParam();
+  Module1().Nom_chantier = "Résidence des Tilleuls";
+  Module1().Num_chantier = "2026-114";
+  Module1().Int_chantier = "Fondations du bâtiment B";
+  Tervane& w = tervane();
+  w.PopupMenu1.setListIndex(job.kind);
+  if (job.tonnes) {
+    BAEL().MN = 100;
+    w.Update_Unite();
+  }
+  testsupport::typeJob(w, job.typed);
+  ASSERT_TRUE(w.Lance_Calcul());
+
+  Module1().FDessin = std::make_unique<WDessin>();
+  WDessin& d = *Module1().FDessin;
+  d.MyPSetup.emplace();
+  d.MyPSetup->setSetupString(Module1().MyPSetup.setupString());
+  d.Init_Dessin();
+  w.Note_Calcul();
+
+  std::vector<const Objet_String*> texts;
+  for (std::int64_t i = 1; i <= d.Dim_Liste; ++i)
+    texts.push_back(dynamic_cast<const Objet_String*>(d.Liste_Objet[static_cast<std::size_t>(i)].get()));
+  const double width = static_cast<double>(Module1().MyPSetup.printableWidth());
+  const double height = static_cast<double>(Module1().MyPSetup.printableHeight());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const Objet_String& t = *texts[i];
+    EXPECT_GE(t.LPoints[0].x, 0) << t.Texte;
+    EXPECT_LE(t.LPoints[1].x, width) << t.Texte;
+    EXPECT_LE(t.LPoints[1].y, height - 30) << t.Texte;  // above the footer
+    // A gap of a few points between neighbours on one baseline.
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Objet_String& u = *texts[j];
+      if (u.LPoints[1].y != t.LPoints[1].y) continue;
+      const bool apart = u.LPoints[0].x >= t.LPoints[1].x + 3 || t.LPoints[0].x >= u.LPoints[1].x + 3;
+      EXPECT_TRUE(apart) << "'" << t.Texte << "' and '" << u.Texte << "'";
+    }
+  }
+
+  // The page at twice its size, white.
+  constexpr double zoom = 2;
+  platform::QtPicture picture(static_cast<int>(width * zoom), static_cast<int>(height * zoom), 32);
+  platform::Graphics& g = picture.graphics();
+  g.setForeColor({255, 255, 255});
+  g.fillRect(0, 0, width * zoom, height * zoom);
+  for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) d.Liste_Objet[static_cast<std::size_t>(i)]->Dessine(g, 0, 0, zoom);
+  const std::filesystem::path out = std::filesystem::path(TERVANE_TEST_OUT) / job.file;
+  std::filesystem::create_directories(out.parent_path());
+  std::ofstream(out, std::ios::binary) << picture.encodePNG();
+}
+
+testsupport::TypedJob windy() {
+  testsupport::TypedJob job = testsupport::kStandardFooting;
+  job.G = {"50", "", ""};
+  job.Q = {"20", "", ""};
+  job.Wn = {"", "30", "5"};
+  job.q = "0.2";
+  return job;
+}
+
+testsupport::TypedJob twoPiles() {
+  testsupport::TypedJob job = testsupport::kStandardFooting;
+  job.G = {"1", "", ""};
+  job.Q = {"0.4", "", ""};
+  job.b = "0.4";
+  job.shaft = "0.6";
+  job.soil = "1.8";
+  job.q = "";
+  return job;
+}
+
+testsupport::TypedJob onePile() {
+  testsupport::TypedJob job = twoPiles();
+  job.soil = "";
+  return job;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, NoteQt,
+                         ::testing::Values(Job{"note_isolee.png", 0, false, testsupport::kStandardFooting},
+                                           Job{"note_filante_tonnes_vent.png", 1, true, windy()},
+                                           Job{"note_2_pieux.png", 3, false, twoPiles()},
+                                           Job{"note_1_pieu.png", 2, false, onePile()}),
+                         [](const ::testing::TestParamInfo<Job>& info) { return std::to_string(info.index); });
+
+}  // namespace
