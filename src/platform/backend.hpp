@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/page_setup.hpp"
+#include "platform/printing.hpp"
 
 namespace platform {
 
@@ -63,6 +64,15 @@ class Backend {
   // The page setup a new printer setup starts from: the default printer's
   // paper, or A4.
   virtual PageSetup defaultPageSetup() = 0;
+  // The page-setup dialog on `setup`: a confirmed dialog changes the paper,
+  // orientation and margins of the setup and answers true; a cancelled one
+  // leaves it as it was.
+  virtual bool pageSetupDialog(PageSetup& setup) = 0;
+  // The printer dialog on `setup`, attached to no window: the job the user
+  // confirmed, or nullptr when he cancels. On confirmation the setup takes
+  // the chosen printer's resolution within its caps (setPrinterResolution),
+  // which is the resolution the job draws at.
+  virtual std::unique_ptr<PrintJob> printerDialog(PageSetup& setup) = 0;
   // Save-file dialog; no value when the user cancels.
   virtual std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
                                                               const std::string& defaultName) = 0;

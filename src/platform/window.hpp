@@ -12,7 +12,9 @@
 
 namespace platform {
 
-enum class WindowKind { Document, Floating, Modal, MovableModal };
+// ShadowedBox: a plain box without title bar or close box, shown without
+// being modal (a progress box).
+enum class WindowKind { Document, Floating, Modal, MovableModal, ShadowedBox };
 
 enum class WindowProp { Title, Visible, Size, Controls, Destroyed };
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
@@ -82,6 +83,31 @@ std::optional<std::filesystem::path> HeadlessBackend::saveFileDialog(const std::
   return a;
 }
 
+bool HeadlessBackend::pageSetupDialog(PageSetup& setup) {
+  ++pageSetupDialogs;
+  if (pageSetupAnswers.empty()) return false;
+  std::optional<PageSetup> answer = std::move(pageSetupAnswers.front());
+  pageSetupAnswers.pop_front();
+  return answer && setup.setSetupString(answer->setupString());
+}
+
+std::unique_ptr<PrintJob> HeadlessBackend::printerDialog(PageSetup& setup) {
+  ++printerDialogs;
+  if (!printer.confirm) return nullptr;
+  setup.setPrinterResolution(printer.resolution, printer.resolution);
+  auto job = std::make_shared<PrintedJob>();
+  // The setup's printable area, its whole points rounded up to whole pixels
+  // as the Qt printer gives it.
+  job->width = printer.width.value_or(
+      std::ceil(static_cast<double>(setup.printableWidth()) * setup.horizontalResolution() / 72));
+  job->height = printer.height.value_or(
+      std::ceil(static_cast<double>(setup.printableHeight()) * setup.verticalResolution() / 72));
+  job->firstPage = printer.firstPage;
+  job->lastPage = printer.lastPage;
+  printJobs.push_back(job);
+  return std::make_unique<RecordingPrintJob>(std::move(job), textMetrics);
+}
+
 void HeadlessBackend::showWindow(Window& w) { shownWindows.push_back(w.className()); }
 
 void HeadlessBackend::runModal(Window& w) {
@@ -100,7 +126,11 @@ void HeadlessBackend::runModal(Window& w) {
   if (w.isVisible() && !w.isClosed()) throw std::logic_error("modal dialog '" + cls + "' was left open by its script");
 }
 
-void HeadlessBackend::refreshNow(Control& c) { refreshed.push_back(c.name()); }
+void HeadlessBackend::refreshNow(Control& c) {
+  refreshed.push_back(c.name());
+  if (c.kind() == ControlKind::StaticText)
+    refreshedTexts.push_back(c.name() + "=" + static_cast<StaticText&>(c).text());
+}
 
 HeadlessBackend& installHeadless() {
   auto b = std::make_unique<HeadlessBackend>();

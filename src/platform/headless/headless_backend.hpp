@@ -11,6 +11,7 @@
 
 #include "platform/backend.hpp"
 #include "platform/headless/recording_graphics.hpp"
+#include "platform/headless/recording_printer.hpp"
 
 namespace platform {
 
@@ -41,10 +42,20 @@ class HeadlessBackend : public Backend {
   RecordingTextMetrics textMetrics;
   // What defaultPageSetup() answers: A4 portrait unless the test sets it.
   PageSetup pageSetupDefault;
+  // Answers of the next page-setup dialogs, in order: the page the user
+  // sets, or none when he cancels; without one the dialog is cancelled.
+  std::deque<std::optional<PageSetup>> pageSetupAnswers;
+  int pageSetupDialogs = 0;
+  // What the printer dialog answers, how often it was shown, and every job
+  // it confirmed, in order.
+  HeadlessPrinter printer;
+  int printerDialogs = 0;
+  std::vector<std::shared_ptr<PrintedJob>> printJobs;
   // Answers of the next save dialogs, in order; none means cancelled.
   std::deque<std::optional<std::filesystem::path>> saveDialogAnswers;
   std::vector<std::string> saveDialogNames;  // the suggested name of every save dialog shown
   std::vector<std::string> refreshed;        // names of controls redrawn at once
+  std::vector<std::string> refreshedTexts;   // "name=text" of every label redrawn at once
   bool quitRequested = false;
   std::vector<std::string> shownWindows;  // class names, in order
   MouseCursor mouseCursor = MouseCursor::Default;
@@ -72,6 +83,8 @@ class HeadlessBackend : public Backend {
   std::filesystem::path folder(Folder which) override;
   bool openDocument(const std::filesystem::path& path) override;
   PageSetup defaultPageSetup() override { return pageSetupDefault; }
+  bool pageSetupDialog(PageSetup& setup) override;
+  std::unique_ptr<PrintJob> printerDialog(PageSetup& setup) override;
   std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
                                                       const std::string& defaultName) override;
   void showWindow(Window& w) override;

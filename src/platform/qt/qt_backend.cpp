@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -22,6 +23,7 @@
 #include "platform/qt/qt_binder.hpp"
 #include "platform/qt/qt_graphics.hpp"
 #include "platform/qt/qt_page_setup.hpp"
+#include "platform/qt/qt_printing.hpp"
 #include "platform/window.hpp"
 
 namespace platform {
@@ -193,6 +195,23 @@ bool QtBackend::openDocument(const std::filesystem::path& path) {
 }
 
 PageSetup QtBackend::defaultPageSetup() { return qtDefaultPageSetup(); }
+
+bool QtBackend::pageSetupDialog(PageSetup& setup) { return runPageSetupDialog(setup); }
+
+std::unique_ptr<PrintJob> QtBackend::printerDialog(PageSetup& setup) {
+  std::unique_ptr<QPrinter> printer = newPrinterFor(setup);
+  bool confirmed = false;
+  if (printerDialogScript) {
+    confirmed = printerDialogScript(*printer);
+  } else {
+    QPrintDialog dialog(printer.get());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, 9999);
+    confirmed = dialog.exec() == QDialog::Accepted;
+  }
+  if (!confirmed) return nullptr;
+  return startPrintJob(std::move(printer), setup);
+}
 
 std::optional<std::filesystem::path> QtBackend::saveFileDialog(const std::string& prompt,
                                                                const std::string& defaultName) {

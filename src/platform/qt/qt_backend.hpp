@@ -1,11 +1,14 @@
 #pragma once
 // The back end of the real program, over Qt 6 Widgets.
 #include <QElapsedTimer>
+#include <functional>
 #include <map>
 #include <memory>
 
 #include "platform/backend.hpp"
 #include "platform/menu.hpp"
+
+class QPrinter;
 
 namespace platform {
 
@@ -34,6 +37,12 @@ class QtBackend : public Backend {
   std::filesystem::path folder(Folder which) override;
   bool openDocument(const std::filesystem::path& path) override;
   PageSetup defaultPageSetup() override;
+  bool pageSetupDialog(PageSetup& setup) override;
+  // Runs the printer dialog, or printerDialogScript in its place when set.
+  std::unique_ptr<PrintJob> printerDialog(PageSetup& setup) override;
+  // Stands in for the printer dialog (tests print to a file): it sets up the
+  // printer and answers whether the job is confirmed.
+  std::function<bool(QPrinter&)> printerDialogScript;
   std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
                                                       const std::string& defaultName) override;
   void showWindow(Window& w) override;

@@ -628,6 +628,7 @@ void WindowView::applyWindowSettings() {
     if (m.minimizeBox()) f |= Qt::WindowMinimizeButtonHint;
     if (m.closeBox()) f |= Qt::WindowCloseButtonHint;
     if (m.kind() == WindowKind::Floating) f |= Qt::Tool;
+    if (m.kind() == WindowKind::ShadowedBox) f = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     mw->setWindowFlags(f);
   } else {
     top_->setFixedSize(m.width(), m.height());
