@@ -7,6 +7,7 @@
 #include "design/bael.hpp"
 #include "design/erreur.hpp"
 #include "design/module1.hpp"
+#include "drawing/document/dialog_impression.hpp"
 #include "drawing/geometry/ellipse_solvers.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/wd_module1.hpp"
@@ -42,6 +43,7 @@ void resetProgramState() {
   resetDialogMH();
   resetDialogPrix();
   resetDialErreur();
+  resetDialogImpression();
   resetTervane();
   setTervaneQuitHook({});
   resetApp();

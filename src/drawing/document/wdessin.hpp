@@ -211,11 +211,21 @@ class WDessin : public WDessin_Base {
   }
 
   // ---- printing ----
-  // Prints the document through the printer dialog, one sheet per tile of
-  // the printable area, with a cancellable progress box.
+  // Prints the document through the printer dialog on MyPSetup (its
+  // resolution caps lifted) at the printer's resolution, one sheet per tile
+  // of the printable area, row by row, within the page range chosen, with
+  // the progress box DialogImpression; the cancel key stops the job. The
+  // selection is cleared; the zoom, page size and offsets are put back
+  // afterwards. A cancelled dialog beeps and changes nothing else.
   void Imprime_Dessin();
+  // Draws every object of a visible layer that lies in the context's area
+  // at the current zoom and offsets into `g`; changes nothing.
+  void Dessine_All(platform::Graphics& g);
 
  private:
+  // Empties the selection: no object selected, the list back to its unused
+  // element 0.
+  void clearSelection();
   // The line colour a new object takes under the layer rule.
   std::int64_t layerColour(std::int64_t colour) const;
   // Raises Dim_Liste and appends the object.

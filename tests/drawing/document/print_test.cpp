@@ -1,0 +1,320 @@
+// Printing a drawing document over tiled sheets on the recording printer,
+// and drawing it whole into a context.
+#include <optional>
+#include <vector>
+
+#include "document_fixture.hpp"
+#include "drawing/document/dialog_impression.hpp"
+#include "platform/headless/recording_printer.hpp"
+#include "platform/numbers.hpp"
+#include "support/layout.hpp"
+
+using platform::GPoint;
+
+namespace {
+
+class PrintTest : public DocumentTest {
+ protected:
+  void TearDown() override {
+    EXPECT_EQ(crashLocation(), "");
+    DocumentTest::TearDown();
+  }
+  // The start of a case of a table: no document, nothing printed yet.
+  void fresh() {
+    testsupport::resetProgramState();
+    Init_Defauts_PLDRX();
+    hb->printJobs.clear();
+    hb->refreshedTexts.clear();
+    hb->polls = 0;
+  }
+  // A document whose page is w × h points, at zoom 1, holding the marker: a
+  // thin line from the page's origin to its far corner, drawn on every tile,
+  // whose first pixel is (Round(deltax × zoom), Round(deltay × zoom)).
+  WDessin& page(std::int64_t w, std::int64_t h) {
+    WDessin& d = newDocument();
+    d.Largeur_Dessin_initiale = d.Largeur_Dessin = w;
+    d.Hauteur_Dessin_initiale = d.Hauteur_Dessin = h;
+    d.Add_Line(0, 0, static_cast<double>(w), static_cast<double>(h), 0, 7, false, false);
+    return d;
+  }
+  // The next printer dialog confirms a job of printable w × h pixels.
+  void printer(double w, double h, int dpi = 72, int first = 0, int last = 0) {
+    hb->printer.width = w;
+    hb->printer.height = h;
+    hb->printer.resolution = dpi;
+    hb->printer.firstPage = first;
+    hb->printer.lastPage = last;
+  }
+  const platform::PrintedJob& job() const { return *hb->printJobs.at(0); }
+  // Where the marker starts on each sheet that shows something.
+  std::vector<GPoint> origins() const {
+    std::vector<GPoint> at;
+    for (const auto& sheet : job().sheets)
+      if (!sheet->ops.empty()) at.push_back({sheet->ops[0].args[0], sheet->ops[0].args[1]});
+    return at;
+  }
+  // The x of every line drawn, sheet by sheet.
+  std::vector<std::vector<double>> lineXs() const {
+    std::vector<std::vector<double>> xs;
+    for (const auto& sheet : job().sheets) {
+      xs.emplace_back();
+      for (const auto& op : sheet->ops) {
+        EXPECT_EQ(op.op, "line");
+        xs.back().push_back(op.args[0]);
+      }
+    }
+    return xs;
+  }
+  // The box's numbers as shown: "sur" n first, then each page number.
+  static std::vector<std::string> counting(int pages, int tiles) {
+    std::vector<std::string> texts{"StaticText5=" + std::to_string(tiles)};
+    for (int p = 1; p <= pages; ++p) texts.push_back("StaticText3=" + std::to_string(p));
+    return texts;
+  }
+};
+
+TEST_F(PrintTest, TilesCoverThePageRoundingUp) {
+  struct Case {
+    double width, height;
+    std::vector<GPoint> origins;
+  };
+  const Case cases[] = {
+      {600, 800, {{0, 0}}},                        // the page fits exactly
+      {599, 800, {{0, 0}, {-599, 0}}},             // one pixel more than the printable width
+      {300, 800, {{0, 0}, {-300, 0}}},             // exactly twice
+      {600, 799, {{0, 0}, {0, -799}}},             // the same down the page
+      {600, 400, {{0, 0}, {0, -400}}},             //
+      {299, 800, {{0, 0}, {-299, 0}, {-598, 0}}},  //
+  };
+  for (const Case& c : cases) {
+    fresh();
+    page(600, 800);
+    printer(c.width, c.height);
+    Module1().FDessin->Imprime_Dessin();
+    const int n = static_cast<int>(c.origins.size());
+    EXPECT_EQ(origins(), c.origins) << c.width << " x " << c.height;
+    EXPECT_EQ(job().newPages, n - 1);
+    EXPECT_EQ(hb->refreshedTexts, counting(n, n));
+    EXPECT_TRUE(job().ended);
+  }
+}
+
+TEST_F(PrintTest, TilesAreNumberedRowByRow) {
+  page(600, 800);
+  printer(300, 267);  // 2 across, 3 down
+  Module1().FDessin->Imprime_Dessin();
+  EXPECT_EQ(origins(), (std::vector<GPoint>{{0, 0}, {-300, 0}, {0, -267}, {-300, -267}, {0, -534}, {-300, -534}}));
+  EXPECT_EQ(hb->refreshedTexts, counting(6, 6));
+}
+
+TEST_F(PrintTest, OnlyTilesInTheRangePrint) {
+  struct Case {
+    int first, last;
+    std::vector<GPoint> origins;
+  };
+  const Case cases[] = {
+      {0, 0, {{0, 0}, {-300, 0}, {0, -400}, {-300, -400}}},
+      {2, 3, {{-300, 0}, {0, -400}}},
+      {4, 4, {{-300, -400}}},
+      {5, 9, {}},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    page(600, 800);
+    printer(300, 400, 72, c.first, c.last);
+    Module1().FDessin->Imprime_Dessin();
+    const int n = static_cast<int>(c.origins.size());
+    EXPECT_EQ(origins(), c.origins) << c.first << "-" << c.last;
+    // A sheet per printed tile, the first one the job's own: no new page
+    // before it, none at all when no tile prints.
+    EXPECT_EQ(job().newPages, n > 0 ? n - 1 : 0);
+    EXPECT_EQ(job().sheets.size(), n > 0 ? c.origins.size() : 1u);
+    EXPECT_EQ(hb->refreshedTexts, counting(4, 4));
+  }
+}
+
+TEST_F(PrintTest, EmptyDocumentGivesBlankSheets) {
+  WDessin& d = newDocument();
+  printer(300, 403);  // 2 × 2 on the A4 page of 559 × 806 points
+  d.Imprime_Dessin();
+  ASSERT_EQ(job().sheets.size(), 4u);
+  for (const auto& sheet : job().sheets) EXPECT_TRUE(sheet->ops.empty());
+}
+
+TEST_F(PrintTest, HiddenLayersAndTheFrameNeverPrintAndEdgesTouchBothTiles) {
+  WDessin& d = newDocument();
+  d.Largeur_Dessin_initiale = 600;
+  // The frame holds a box, as after a selection.
+  d.Liste_Objet[0]->LPoints = {{10, 10}, {500, 500}};
+  d.Liste_Objet[0]->Min_Max();
+  d.Add_Line(300, 10, 300, 20, 0, 7, false, false);  // on the edge between the tiles
+  d.Add_Line(299, 10, 299, 20, 0, 7, false, false);  // first tile only
+  d.Add_Line(301, 10, 301, 20, 0, 7, false, false);  // second tile only
+  d.New_Layer();
+  d.Actif_Layer = 1;
+  d.Add_Line(100, 10, 100, 20, 0, 7, false, false);
+  d.Tab_Layers[1].Fl_Visible = false;
+  printer(300, 806);
+  d.Imprime_Dessin();
+  EXPECT_EQ(lineXs(), (std::vector<std::vector<double>>{{300, 299}, {0, 1}}));
+}
+
+TEST_F(PrintTest, OffsetsAreWholePointsAtThePrinterResolution) {
+  WDessin& d = page(1000, 800);
+  printer(4760, 7000, 600);
+  d.Imprime_Dessin();
+  // 4760 pixels are 571.2 points: the second column starts at -571.
+  const double zoom = 600 / 72.0;
+  EXPECT_EQ(origins(), (std::vector<GPoint>{{0, 0}, {static_cast<double>(platform::roundToInt(-571 * zoom)), 0}}));
+  EXPECT_EQ(d.MyPSetup->maxHorizontalResolution, -1);
+  EXPECT_EQ(d.MyPSetup->maxVerticalResolution, -1);
+  EXPECT_EQ(d.MyPSetup->horizontalResolution(), 600);
+  EXPECT_EQ(d.Coef_Zoom, 1);
+  EXPECT_EQ(d.Largeur_Dessin, 1000);
+}
+
+// The document's page is the printable area of its setup: one sheet at any
+// resolution, also where the page in printer pixels rounds up.
+TEST_F(PrintTest, PageOfTheSetupFitsOneSheet) {
+  for (int dpi : {72, 300, 600, 1200}) {
+    fresh();
+    WDessin& d = newDocument();
+    hb->printer = platform::HeadlessPrinter{};
+    hb->printer.resolution = dpi;
+    d.Imprime_Dessin();
+    EXPECT_EQ(job().sheets.size(), 1u) << dpi;
+    EXPECT_EQ(hb->refreshedTexts, counting(1, 1)) << dpi;
+  }
+}
+
+TEST_F(PrintTest, StoppedOrCompletedTheDocumentComesBackAsBefore) {
+  struct Case {
+    const char* what;
+    int cancelOnPoll;
+    std::size_t sheets;
+    std::size_t ops;  // drawn on all sheets
+    int polls;
+  };
+  // Three objects, the marker on every tile and one line on tile 1 and on
+  // tile 4 each: the cancel test runs before each object of a tile, then
+  // after the tile, then after the row.
+  const Case cases[] = {
+      {"cancel at the first object of tile 1", 1, 1, 0, 1},
+      {"cancel between tiles 2 and 3", 8, 2, 3, 8},
+      {"not cancelled", 0, 4, 6, 4 * 4 + 2},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    hb->cancelOnPoll = c.cancelOnPoll;
+    WDessin& d = page(600, 800);
+    d.Add_Line(10, 10, 20, 20, 0, 7, false, false);
+    d.Add_Line(310, 410, 320, 420, 0, 7, false, false);
+    for (std::int64_t i : {1, 3}) {
+      d.Liste_Objet[static_cast<std::size_t>(i)]->Selected = true;
+      d.Liste_Selected.push_back(i);
+    }
+    d.NbSelected = 2;
+    d.Coef_Zoom = 1.5;
+    d.deltax = -7;
+    d.deltay = -3;
+    printer(300, 400);
+    d.Imprime_Dessin();
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(job().sheets.size(), c.sheets);
+    std::size_t ops = 0;
+    for (const auto& sheet : job().sheets) ops += sheet->ops.size();
+    EXPECT_EQ(ops, c.ops);
+    EXPECT_EQ(hb->polls, c.polls);
+    EXPECT_TRUE(job().ended);
+    EXPECT_EQ(d.Coef_Zoom, 1.5);
+    EXPECT_EQ(d.Largeur_Dessin, 600);
+    EXPECT_EQ(d.Hauteur_Dessin, 800);
+    EXPECT_EQ(d.deltax, -7);
+    EXPECT_EQ(d.deltay, -3);
+    EXPECT_EQ(d.NbSelected, 0);
+    EXPECT_EQ(d.Liste_Selected, std::vector<std::int64_t>{0});
+    for (const auto& obj : d.Liste_Objet) EXPECT_FALSE(obj->Selected);
+    EXPECT_FALSE(dialogImpressionOpen());
+  }
+}
+
+TEST_F(PrintTest, PrintableAreaOfZeroPrintsNothing) {
+  for (const auto& [width, height] : {std::pair{0.9, 800.0}, std::pair{300.0, 0.0}}) {
+    fresh();
+    WDessin& d = page(600, 800);
+    printer(width, height);
+    d.Imprime_Dessin();
+    ASSERT_EQ(job().sheets.size(), 1u);
+    EXPECT_TRUE(job().sheets[0]->ops.empty());
+    EXPECT_TRUE(hb->refreshedTexts.empty());
+    EXPECT_EQ(d.Coef_Zoom, 1);
+    EXPECT_EQ(d.Largeur_Dessin, 600);
+    EXPECT_FALSE(dialogImpressionOpen());
+  }
+}
+
+TEST_F(PrintTest, CancelledDialogBeepsAndChangesNothing) {
+  WDessin& d = page(600, 800);
+  d.Liste_Objet[1]->Selected = true;
+  d.Liste_Selected.push_back(1);
+  d.NbSelected = 1;
+  hb->printer.confirm = false;
+  d.Imprime_Dessin();
+  EXPECT_EQ(hb->printerDialogs, 1);
+  EXPECT_EQ(hb->beeps, 1);
+  EXPECT_TRUE(hb->printJobs.empty());
+  EXPECT_TRUE(hb->shownWindows.empty());
+  EXPECT_EQ(d.NbSelected, 1);
+  EXPECT_TRUE(d.Liste_Objet[1]->Selected);
+  // The caps stay lifted.
+  EXPECT_EQ(d.MyPSetup->maxHorizontalResolution, -1);
+  EXPECT_EQ(d.MyPSetup->maxVerticalResolution, -1);
+}
+
+TEST_F(PrintTest, ProgressBoxLayout) {
+  DialogImpression& box = dialogImpression();
+  EXPECT_EQ(hb->shownWindows, std::vector<std::string>{"DialogImpression"});
+  EXPECT_TRUE(box.isVisible());
+  EXPECT_EQ(box.kind(), platform::WindowKind::ShadowedBox);
+  EXPECT_EQ(box.width(), 252);
+  EXPECT_EQ(box.height(), 65);
+  EXPECT_FALSE(box.closeBox());
+  const testsupport::LayoutRow rows[] = {
+      {"StaticText1", 13, 13, 226, 16, "Pour stopper l'impression, tapez Commande :"},
+      {"StaticText2", 13, 39, 90, 16, "Impression page :"},
+      {"StaticText3", 109, 39, 30, 16, ""},
+      {"StaticText4", 145, 39, 20, 16, "sur"},
+      {"StaticText5", 171, 39, 30, 16, ""},
+  };
+  testsupport::expectLayout(box, rows);
+  EXPECT_EQ(&dialogImpression(), &box);
+  box.close();
+  EXPECT_FALSE(dialogImpressionOpen());
+  EXPECT_TRUE(dialogImpression().isVisible());  // a new box
+}
+
+TEST_F(PrintTest, DrawingEverythingUsesTheDocumentsZoomAndOffsets) {
+  WDessin& d = newDocument();
+  d.Add_Line(150, 60, 160, 70, 0, 7, false, false);    // inside
+  d.Add_Line(350, 60, 360, 70, 0, 7, false, false);    // right of the area
+  d.Add_Line(40, 60, 50, 70, 0, 7, false, false);      // left of it
+  d.Add_Line(150, 260, 160, 270, 0, 7, false, false);  // below it
+  d.Add_Line(100, 50, 100, 50, 0, 7, false, false);    // on its top left corner
+  d.New_Layer();
+  d.Tab_Layers[1].Fl_Visible = false;
+  d.Actif_Layer = 1;
+  d.Add_Line(150, 60, 160, 70, 0, 7, false, false);
+  d.Coef_Zoom = 2;
+  d.deltax = -100;
+  d.deltay = -50;
+  // The area runs from (100, 50) to (300, 200) points.
+  platform::RecordingGraphics g(400, 300);
+  d.Dessine_All(g);
+  ASSERT_EQ(g.ops.size(), 2u);
+  EXPECT_EQ(g.ops[0].args, (std::vector<double>{100, 20, 120, 40}));
+  EXPECT_EQ(g.ops[1].args, (std::vector<double>{0, 0, 0, 0}));
+  EXPECT_EQ(d.Coef_Zoom, 2);
+  EXPECT_EQ(d.deltax, -100);
+}
+
+}  // namespace
