@@ -180,7 +180,9 @@ bool App1::_OptionEcran_Action() {
 }
 
 bool App1::_FileFimp_Action() {
-  runHook(shellHooks().pageSetupDialog);
+  // A confirmed dialog has changed the shared setup itself; the answer
+  // needs nothing more.
+  platform::backend().pageSetupDialog(Module1().MyPSetup);
   return false;
 }
 

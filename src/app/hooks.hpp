@@ -10,8 +10,6 @@ struct ShellHooks {
   // Creates the five strip-footing and five isolated-footing rows of the
   // condensed schedules, each with its three bar lines, and initialises them.
   std::function<void()> createCondensedRows;
-  // The page-setup dialog on the shared printer setup ("Format d'impression").
-  std::function<void()> pageSetupDialog;
 };
 
 ShellHooks& shellHooks();

@@ -214,8 +214,6 @@ TEST_F(AppTest, ConcreteStrengthCommands) {
 
 TEST_F(AppTest, OptionDialogCommandsOpenTheirDialogs) {
   start();
-  std::string log;
-  shellHooks().pageSetupDialog = [&] { log += "page;"; };
   const std::pair<const char*, const char*> cases[] = {{"BetonAutre", "DialogFc28"},
                                                        {"PrixBA", "DialogPrix"},
                                                        {"FixerDiamDispo", "DialogADispo"},
@@ -229,9 +227,25 @@ TEST_F(AppTest, OptionDialogCommandsOpenTheirDialogs) {
     }
     EXPECT_EQ(hb->modalCount(dialog), 2) << dialog;
   }
-  Menu().runEnablingPass();
-  EXPECT_FALSE(FileFimp().choose());
-  EXPECT_EQ(log, "page;");
+}
+
+TEST_F(AppTest, PageSetupCommandEditsTheSharedSetup) {
+  start();
+  platform::PageSetup letter;
+  letter.paperName = "Letter";
+  letter.paperWidth = 612;
+  letter.paperHeight = 792;
+  letter.landscape = true;
+  Module1().MyPSetup.maxHorizontalResolution = -1;
+  // Cancelled, then confirmed with a Letter page in landscape.
+  hb->pageSetupAnswers = {std::nullopt, letter};
+  for (int time = 0; time < 2; ++time) {
+    Menu().runEnablingPass();
+    EXPECT_FALSE(FileFimp().choose());
+    EXPECT_EQ(hb->pageSetupDialogs, time + 1);
+    EXPECT_EQ(Module1().MyPSetup.setupString(), (time == 0 ? platform::PageSetup{} : letter).setupString());
+    EXPECT_EQ(Module1().MyPSetup.maxHorizontalResolution, -1);
+  }
 }
 
 TEST_F(AppTest, OtherConcreteStrength) {
