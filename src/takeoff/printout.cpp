@@ -1,18 +1,48 @@
 #include "takeoff/printout.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
+#include "design/module1.hpp"
+#include "platform/backend.hpp"
 #include "platform/numbers.hpp"
 
 namespace metre {
 
+namespace {
+
+// A job of the platform: its page is the printable area of its graphics in
+// whole device pixels, which are points while the setup's caps stand at 72.
+class PlatformJob : public PrintJob {
+ public:
+  explicit PlatformJob(std::unique_ptr<platform::PrintJob> job) : job_(std::move(job)) {}
+  int pageWidth() const override { return size(job_->graphics().width()); }
+  int pageHeight() const override { return size(job_->graphics().height()); }
+  platform::Graphics& page() override { return job_->graphics(); }
+  void nextPage() override { job_->newPage(); }
+
+ private:
+  static int size(double pixels) {
+    return static_cast<int>(std::clamp<std::int64_t>(platform::truncToInt(pixels), 0, INT_MAX));
+  }
+  std::unique_ptr<platform::PrintJob> job_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> platformPrinterDialog() {
+  std::unique_ptr<platform::PrintJob> job = platform::backend().printerDialog(Module1().MyPSetup);
+  if (!job) return nullptr;
+  return std::make_unique<PlatformJob>(std::move(job));
+}
+
 PrinterDialog& printerDialog() {
-  static PrinterDialog dialog;
+  static PrinterDialog dialog = platformPrinterDialog;
   return dialog;
 }
 
-void resetPrinterDialog() { printerDialog() = nullptr; }
+void resetPrinterDialog() { printerDialog() = platformPrinterDialog; }
 
 namespace {
 

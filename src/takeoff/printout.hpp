@@ -32,11 +32,15 @@ class PrintJob {
 };
 
 // The printer dialog on the shared page setup Module1().MyPSetup: the job the
-// engineer confirmed, or nullptr when he cancels. Empty while the program has
-// no printer; printing then does nothing.
+// engineer confirmed, or nullptr when he cancels. It is the platform's
+// printer dialog, whose job has the printable area of the setup as its page;
+// tests may put another in its place. Empty, printing does nothing.
 using PrinterDialog = std::function<std::unique_ptr<PrintJob>()>;
 PrinterDialog& printerDialog();
+// Puts the platform's printer dialog back.
 void resetPrinterDialog();
+// The platform's printer dialog on Module1().MyPSetup.
+std::unique_ptr<PrintJob> platformPrinterDialog();
 
 // Line height of the printout: 12-point text plus 3.
 constexpr std::int64_t kLigne = 15;

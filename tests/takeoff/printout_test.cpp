@@ -207,7 +207,8 @@ TEST(Printout, TheLongestCellSetsItsColumnEverywhere) {
 // drawn, nothing at all without a printer.
 TEST_F(MetreTest, PrintingAsksThePrinterAndShowsTheWaitCursor) {
   enter("S1", "2", "45.30", "1.80");
-  wMetre().Imprime_Metre();  // no printer yet: nothing happens
+  metre::printerDialog() = nullptr;
+  wMetre().Imprime_Metre();  // no printer: nothing happens
   EXPECT_TRUE(hb->cursorChanges.empty());
 
   installPrinter(600, 800, false);
@@ -225,6 +226,30 @@ TEST_F(MetreTest, PrintingAsksThePrinterAndShowsTheWaitCursor) {
   EXPECT_EQ(find(job, 0, "S1"), (Placed{"S1", 0, 41}));
   EXPECT_EQ(find(job, 0, "90.60").y, 71);
   EXPECT_EQ(find(job, 0, "25.17 kg/m3").y, 86);
+}
+
+// The platform's printer dialog on the shared page setup: the page is the
+// setup's printable area, in points while its caps stand at 72.
+TEST_F(MetreTest, PrintingGoesThroughThePlatformPrinter) {
+  enter("S1", "2", "45.30", "1.80");
+  hb->printer.confirm = false;
+  wMetre().Imprime_Metre();
+  EXPECT_EQ(hb->printerDialogs, 1);
+  EXPECT_TRUE(hb->printJobs.empty());
+  EXPECT_TRUE(hb->cursorChanges.empty());
+
+  hb->printer.confirm = true;
+  wMetre().Imprime_Metre();
+  ASSERT_EQ(hb->printJobs.size(), 1u);
+  const platform::PrintedJob& job = *hb->printJobs[0];
+  EXPECT_TRUE(job.ended);
+  EXPECT_EQ(job.width, Module1().MyPSetup.printableWidth());
+  EXPECT_EQ(job.height, Module1().MyPSetup.printableHeight());
+  ASSERT_EQ(job.sheets.size(), 1u);
+  std::vector<std::string> texts;
+  for (const auto& op : job.sheets[0]->opsOf("text")) texts.push_back(op.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Métré", "S1", "2", "45.30", "1.80", "Totaux :", "90.60", "3.60",
+                                             "Ratio :", "25.17 kg/m3"}));
 }
 
 }  // namespace
