@@ -68,12 +68,14 @@ WDessin& composedDocument(std::shared_ptr<platform::Picture> logo) {
 
 void BM_Dessine_All_Recording(benchmark::State& state) {
   WDessin& d = composedDocument(std::make_shared<platform::RecordingPicture>(16, 16, 32));
+  std::size_t ops = 0;
   for (auto _ : state) {
     platform::RecordingGraphics g(595, 842);
     d.Dessine_All(g);
-    benchmark::DoNotOptimize(g.ops.data());
+    ops = g.ops.size();
   }
   state.SetItemsProcessed(state.iterations() * d.Dim_Liste);
+  state.counters["ops"] = static_cast<double>(ops);
   testsupport::resetProgramState();
 }
 BENCHMARK(BM_Dessine_All_Recording)->Unit(benchmark::kMillisecond);
