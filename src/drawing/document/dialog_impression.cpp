@@ -28,7 +28,8 @@ DialogImpression::DialogImpression() : Window("DialogImpression") {
   setSize(252, 65);
   setResizable(false);
   setCloseBox(false);
-  staticText1_ = &label(*this, "StaticText1", 13, 226, 13, "Pour stopper l'impression, tapez Commande :");
+  // The keys that stop a job on this system (the cancel test reads them).
+  staticText1_ = &label(*this, "StaticText1", 13, 226, 13, "Pour stopper l'impression : Ctrl+. ou Échap");
   staticText2_ = &label(*this, "StaticText2", 13, 90, 39, "Impression page :");
   staticText3_ = &label(*this, "StaticText3", 109, 30, 39, "");
   staticText4_ = &label(*this, "StaticText4", 145, 20, 39, "sur");

@@ -280,7 +280,7 @@ TEST_F(PrintTest, ProgressBoxLayout) {
   EXPECT_EQ(box.height(), 65);
   EXPECT_FALSE(box.closeBox());
   const testsupport::LayoutRow rows[] = {
-      {"StaticText1", 13, 13, 226, 16, "Pour stopper l'impression, tapez Commande :"},
+      {"StaticText1", 13, 13, 226, 16, "Pour stopper l'impression : Ctrl+. ou Échap"},
       {"StaticText2", 13, 39, 90, 16, "Impression page :"},
       {"StaticText3", 109, 39, 30, 16, ""},
       {"StaticText4", 145, 39, 20, 16, "sur"},
