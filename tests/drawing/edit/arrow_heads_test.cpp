@@ -86,4 +86,16 @@ TEST_F(ArrowTest, ASelectionWithoutLinesChangesNothing) {
   EXPECT_EQ(crashLocation(), "");
 }
 
+TEST_F(ArrowTest, ARuntimeErrorStopsTheLoopUnderItsNameAndKeepsTheLinesDone) {
+  line(std::nullopt);
+  select({1});
+  doc->Liste_Selected.push_back(99);  // names no object
+  ++doc->NbSelected;
+  ArrowRight_Change(*doc, true);
+  EXPECT_EQ(crashLocation(), "WDessin:ArrowRight_Change");
+  ArrowLeft_Change(*doc, true);
+  EXPECT_EQ(crashLocation(), "WDessin:ArrowLeft_Change");
+  EXPECT_EQ(at<Objet_Line>(1).Fleche, record(7, 30, 5, true, true));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/objects/objet_line.hpp"
@@ -257,6 +258,26 @@ TEST_F(TransformTest, APictureKeepsItsCornersUnderRotationButMovesAndMirrors) {
   DoMirrorH(*doc);
   expectPoints(p, {{twice - 55, 25}, {twice - 15, 85}}, 1e-12);
   EXPECT_EQ(crashLocation(), "");
+}
+
+TEST_F(TransformTest, ARuntimeErrorStopsTheOperationUnderItsNameAndKeepsWhatWasDone) {
+  const std::int64_t l = line(0, 0, 10, 0);
+  select({l});
+  doc->Liste_Selected.push_back(99);  // names no object
+  ++doc->NbSelected;
+  using Op = void (*)(WDessin&);
+  const std::vector<std::pair<const char*, Op>> cases{
+      {"WDessin:Liste_move", [](WDessin& d) { Liste_Move(d, 5, 0, false); }},
+      {"WDessin:DoMirrorH", [](WDessin& d) { DoMirrorH(d); }},
+      {"WDessin:DoMirrorV", [](WDessin& d) { DoMirrorV(d); }},
+      {"WDessin:DoRotate", [](WDessin& d) { DoRotate(d, 0, false, false); }},
+  };
+  for (const auto& [location, op] : cases) {
+    hb->messageBoxes.clear();
+    op(*doc);
+    EXPECT_EQ(crashLocation(), location);
+    if (op == cases.front().second) expectPoints(l, {{5, 0}, {15, 0}}, 0);  // moved before the error
+  }
 }
 
 }  // namespace
