@@ -1,0 +1,252 @@
+#include "drawing/edit/outline_trimming.hpp"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "drawing/document/wdessin.hpp"
+#include "drawing/edit/cloning.hpp"
+#include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/element.hpp"
+#include "drawing/model/error_crash.hpp"
+#include "drawing/model/objet_dessin.hpp"
+#include "drawing/objects/objet_spline.hpp"
+
+namespace {
+
+// The carrier in the form the intersection routines take it: the x of end 1,
+// then slope, intercept and not-vertical flag. A vertical carrier keeps its x
+// in the intercept (the edge table does the opposite); the routines read the
+// separate x for a vertical line, so both forms meet alike.
+struct Carrier {
+  double x;
+  double slope;
+  double intercept;
+  bool notVertical;
+};
+
+Carrier carrierThrough(const Point& end1, const Point& end2) {
+  if (end1.x != end2.x) {
+    const double slope = (end2.y - end1.y) / (end2.x - end1.x);
+    return {end1.x, slope, end1.y - slope * end1.x, true};
+  }
+  return {end1.x, 0, end1.x, false};
+}
+
+// Files a crossing of the carrier as lying on the line or beyond it, and
+// keeps the nearest crossing beyond each end up to date.
+void record(OutlineCrossings& out, const Point& crossing, const Point& end1, const Point& end2) {
+  if (Point2_In_Line(crossing.x, crossing.y, end1.x, end1.y, end2.x, end2.y)) {
+    out.onLine.push_back(crossing);
+    return;
+  }
+  const auto k = static_cast<std::int64_t>(out.beyond.size());
+  out.beyond.push_back(crossing);
+  const double d1 = Distance(crossing.x, crossing.y, end1.x, end1.y);
+  if (out.distance1 > d1) {
+    out.distance1 = d1;
+    out.nearest1 = k;
+  }
+  const double d2 = Distance(crossing.x, crossing.y, end2.x, end2.y);
+  if (out.distance2 > d2) {
+    out.distance2 = d2;
+    out.nearest2 = k;
+  }
+}
+
+using InsideTest = std::function<bool(double x, double y)>;
+
+// One cutter call on the line at `index`: the ends as they came in, the
+// crossings, and the stages that settle the line's ends and split it.
+class LineTrim {
+ public:
+  LineTrim(WDessin& document, std::int64_t index, InsideTest inside, bool cutInside, bool cutOutside, bool extendLines)
+      : d_(document),
+        index_(index),
+        inside_(std::move(inside)),
+        cutInside_(cutInside),
+        cutOutside_(cutOutside),
+        extendLines_(extendLines) {}
+
+  void run(std::span<const Point> outline) {
+    const Objet_Dessin& l = line();
+    entry1_ = Element(l.LPoints, 0);
+    entry2_ = Element(l.LPoints, 1);
+    // Nothing to cut against.
+    if (outline.empty()) return;
+    crossings_ = LineOutlineCrossings(entry1_, entry2_, outline);
+    settleEnds();
+    if (!crossings_.onLine.empty()) split();
+  }
+
+ private:
+  // Read from the list at each use: the cutter appends and drops copies
+  // behind it.
+  Objet_Dessin& line() const { return object(index_); }
+  Objet_Dessin& object(std::int64_t i) const {
+    const std::unique_ptr<Objet_Dessin>& o = Element(d_.Liste_Objet, i);
+    if (!o) throw Error_Crash::NilObjectException();
+    return *o;
+  }
+
+  // Whether a point lies on the side being cut away: inside when cutting the
+  // inside, outside otherwise.
+  bool onCutSide(const Point& p) const { return inside_(p.x, p.y) == cutInside_; }
+
+  // Carries end `end` (0 or 1) of the line onto crossing `k` beyond it,
+  // writing into the end's own point.
+  void moveEnd(std::int64_t end, std::int64_t k) {
+    const Point& crossing = Element(crossings_.beyond, k);
+    Point& p = Element(line().LPoints, end);
+    p.x = crossing.x;
+    p.y = crossing.y;
+  }
+
+  // A line that does not meet the outline between its ends is settled here:
+  // marked when both ends lie on the cut side, else left, or lengthened onto
+  // the outline. Of a line that does meet it, only ends on the kept side may
+  // be carried onto the outline, and only the end nearer to a crossing that
+  // is the nearest for both. The inside tests read the ends as they came in.
+  void settleEnds() {
+    const OutlineCrossings& c = crossings_;
+    const bool sharedNearest = c.nearest1 == c.nearest2;
+    const bool end1Nearer = c.distance2 > c.distance1;
+    if (c.onLine.empty()) {
+      if (onCutSide(entry1_) && onCutSide(entry2_)) {
+        line().Selected = true;
+        return;
+      }
+      if (!extendLines_ || c.beyond.empty()) return;
+      if (!sharedNearest) {
+        moveEnd(0, c.nearest1);
+        moveEnd(1, c.nearest2);
+      } else if (end1Nearer) {
+        moveEnd(0, c.nearest1);
+      } else {
+        moveEnd(1, c.nearest2);
+      }
+      line().Min_Max();
+      return;
+    }
+    if (!extendLines_ || c.beyond.empty()) return;
+    if ((!sharedNearest || end1Nearer) && !onCutSide(entry1_)) {
+      moveEnd(0, c.nearest1);
+      line().Min_Max();
+    }
+    if ((!sharedNearest || !end1Nearer) && !onCutSide(entry2_)) {
+      moveEnd(1, c.nearest2);
+      line().Min_Max();
+    }
+  }
+
+  // Cuts the line at every crossing on it into copies appended in order from
+  // its current end 1, each kept or dropped at once by the inside test of the
+  // point one third of the way along it; then marks the line.
+  void split() {
+    std::vector<Point>& cuts = crossings_.onLine;
+    const std::size_t n = cuts.size();
+    const Point start = Element(line().LPoints, 0);
+    std::vector<double> distance(n);
+    for (std::size_t i = 0; i < n; ++i) distance[i] = Distance(start, cuts[i]);
+    // An exchange sort: two crossings at equal distances are never swapped
+    // with each other.
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t j = i + 1; j < n; ++j) {
+        if (distance[i] > distance[j]) {
+          std::swap(distance[i], distance[j]);
+          std::swap(cuts[i], cuts[j]);
+        }
+      }
+    }
+    for (std::size_t k = 0; k <= n; ++k) {
+      const std::int64_t before = d_.Dim_Liste;
+      Clone_Objet(d_, index_, false);
+      // The copy failed and was reported: what is last now is not a piece,
+      // and must be neither reshaped nor dropped.
+      if (d_.Dim_Liste != before + 1) return;
+      Objet_Dessin& piece = object(d_.Dim_Liste);
+      Point& p0 = Element(piece.LPoints, 0);
+      Point& p1 = Element(piece.LPoints, 1);
+      if (k == n) {
+        p0 = cuts[n - 1];
+      } else if (k == 0) {
+        p1 = cuts[0];
+      } else {
+        p0 = cuts[k - 1];
+        p1 = cuts[k];
+      }
+      piece.Min_Max();
+      // A third of the way along, not the middle.
+      const double tx = (p1.x - p0.x) / 3 + p0.x;
+      const double ty = (p1.y - p0.y) / 3 + p0.y;
+      if (inside_(tx, ty) ? cutInside_ : cutOutside_) {
+        d_.Dim_Liste -= 1;
+        d_.Liste_Objet.resize(static_cast<std::size_t>(d_.Dim_Liste) + 1);
+      }
+    }
+    line().Selected = true;
+  }
+
+  WDessin& d_;
+  std::int64_t index_;
+  InsideTest inside_;
+  bool cutInside_;
+  bool cutOutside_;
+  bool extendLines_;
+  Point entry1_;
+  Point entry2_;
+  OutlineCrossings crossings_;
+};
+
+}  // namespace
+
+OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std::span<const Point> outline) {
+  OutlineCrossings out;
+  if (outline.empty()) return out;
+  const Carrier carrier = carrierThrough(end1, end2);
+  GeometrieState& g = Geometrie();
+  const auto n = static_cast<std::int64_t>(outline.size()) - 1;
+  for (std::int64_t i = 1; i <= n; ++i) {
+    const Point& a = outline[static_cast<std::size_t>(i - 1)];
+    const Point& b = outline[static_cast<std::size_t>(i)];
+    // An edge on the carrier yields no point of its own: its start stands.
+    g.CX1 = a.x;
+    g.CY1 = a.y;
+    const EquationDroite& edge = g.Tab_EquaDroite[i];
+    if (!Intersection3_Ligne_Ligne(carrier.x, carrier.slope, carrier.intercept, carrier.notVertical, a.x, edge.ad,
+                                   edge.bd, edge.dd))
+      continue;
+    if (!Point2_In_Line(g.CX1, g.CY1, a.x, a.y, b.x, b.y)) continue;
+    record(out, {g.CX1, g.CY1}, end1, end2);
+  }
+  const Point& first = outline.front();
+  const Point& last = outline.back();
+  if (first.x == last.x && first.y == last.y) return out;
+  // The closing edge has no entry in the table: its line is formed on the spot.
+  if (Intersection2_Ligne_Ligne(carrier.x, carrier.slope, carrier.intercept, carrier.notVertical, last.x, last.y,
+                                first.x, first.y) &&
+      Point2_In_Line(g.CX1, g.CY1, last.x, last.y, first.x, first.y))
+    record(out, {g.CX1, g.CY1}, end1, end2);
+  return out;
+}
+
+void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dessin& shape, bool cutInside,
+                         bool cutOutside, bool extendLines) {
+  Error_Crash::Guard("WDessin:CutLinesWithPolygon", [&] {
+    LineTrim trim(
+        document, index, [&shape](double x, double y) { return Point_In_Polygon(x, y, shape); }, cutInside, cutOutside,
+        extendLines);
+    trim.run(shape.LPoints);
+  });
+}
+
+void CutLinesWithSpline(WDessin& document, std::int64_t index, const Objet_Spline& shape, bool cutInside,
+                        bool cutOutside, bool extendLines) {
+  Error_Crash::Guard("WDessin:CutLinesWithSpline", [&] {
+    LineTrim trim(
+        document, index, [&shape](double x, double y) { return Point_In_Spline(x, y, shape); }, cutInside, cutOutside,
+        extendLines);
+    trim.run(shape.LocalPoints);
+  });
+}

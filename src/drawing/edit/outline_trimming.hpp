@@ -1,0 +1,78 @@
+#pragma once
+// Trimming one line object against the outline of a polygon or a spline, the
+// work of the trim command for those two shapes.
+//
+// Units: drawing units (points), y growing downwards. Every comparison is
+// exact: no tolerance anywhere.
+//
+// The outline is a list of points P(0)..P(n) joined by straight edges and
+// closed by an extra edge from P(n) back to P(0) when the two differ in x or
+// in y. Geometrie().Tab_EquaDroite must hold the edge table of that same
+// list (Construc_TabEquaDroite) when a routine here runs; the trim command
+// builds it once before its first line and empties it after its last.
+//
+// The line's carrier is the unbounded line through its ends, anchored at end
+// 1 (LPoints[0]); end 2 is LPoints[1]. A carrier crossing that lies in the
+// closed box of the line's two ends lies on the line (a crossing exactly at
+// an end included); any other lies beyond one of its ends.
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "drawing/model/records.hpp"
+
+class Objet_Dessin;
+class Objet_Spline;
+class WDessin;
+
+// The crossings of a line's carrier with an outline, each list in outline
+// order (edges 1 to n, then the closing edge); nothing is sorted or merged,
+// so a vertex met through both of its edges may be listed twice. An edge
+// lying on the carrier gives one crossing, its start point.
+struct OutlineCrossings {
+  std::vector<Point> onLine;  // crossings between the line's ends
+  std::vector<Point> beyond;  // crossings beyond either end
+  // Index in `beyond` of the crossing nearest to end 1 (end 2), searched on
+  // both sides of the line, and its distance; on a tie the crossing found
+  // first stays. 0 and +infinity while `beyond` is empty.
+  std::int64_t nearest1 = 0;
+  std::int64_t nearest2 = 0;
+  double distance1 = std::numeric_limits<double>::infinity();
+  double distance2 = std::numeric_limits<double>::infinity();
+};
+
+// The crossings of the carrier of end1-end2 with the outline. The edge table
+// must have been built from `outline`. An outline of one point has no edge
+// and gives none. Writes Geometrie().CX1, CY1. Runtime errors (an edge table
+// shorter than the outline) pass to the caller.
+OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std::span<const Point> outline);
+
+// Trims the line object at `index` of the document's list against the
+// polygon's vertices LPoints, the inside test being Point_In_Polygon.
+//
+// A line that does not meet the outline between its ends is marked for
+// deletion when both ends lie on the side being cut away (inside when
+// cutInside, outside otherwise); else, with extendLines, its ends are carried
+// along the carrier onto the nearest crossings beyond them. A line that meets
+// the outline may have its ends on the kept side so carried (extendLines),
+// then is cut at every crossing on it into copies (Clone_Objet) appended in
+// order from end 1; a copy whose point one third of the way along lies
+// inside is dropped when cutInside, one lying outside when cutOutside, each
+// while it is still the last object. The line itself is then marked.
+//
+// Marking sets the line's Selected; nothing is deleted here: the trim command
+// deletes the marked objects after its last line, and hands the line in
+// unmarked (copies take over the flag). Moved ends are written in place and
+// followed by Min_Max. An outline without points leaves the line as it is.
+// Runtime errors go to the crash handler ("WDessin:CutLinesWithPolygon");
+// the changes made before stay.
+void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dessin& shape, bool cutInside,
+                         bool cutOutside, bool extendLines);
+
+// The same against a spline's sampled curve LocalPoints as it stands (never
+// recomputed here), with Point_In_Spline as the inside test
+// ("WDessin:CutLinesWithSpline"). An open curve is closed by the chord from
+// its last point to its first.
+void CutLinesWithSpline(WDessin& document, std::int64_t index, const Objet_Spline& shape, bool cutInside,
+                        bool cutOutside, bool extendLines);
