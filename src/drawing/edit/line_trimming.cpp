@@ -1,0 +1,232 @@
+#include "drawing/edit/line_trimming.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+
+#include "drawing/document/wdessin.hpp"
+#include "drawing/edit/cloning.hpp"
+#include "drawing/edit/line_crossings.hpp"
+#include "drawing/edit/outline_trimming.hpp"
+#include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/error_crash.hpp"
+#include "drawing/model/objet_dessin.hpp"
+#include "drawing/model/type_objet.hpp"
+#include "drawing/objects/objet_spline.hpp"
+
+namespace {
+
+enum class Shape { Rect, Oval };
+
+Objet_Dessin& objectAt(WDessin& d, std::int64_t index) {
+  Objet_Dessin* object = d.Liste_Objet.at(static_cast<std::size_t>(index)).get();
+  if (object == nullptr) throw std::runtime_error("empty list entry");
+  return *object;
+}
+
+void moveTo(Point& end, const Point& crossing) {
+  end.x = crossing.x;
+  end.y = crossing.y;
+}
+
+double squared(const Point& a, const Point& b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
+
+// The end nearest to a crossing moves onto it; ties go to P0 before P1 and
+// to C1 before C2. A distance that is not a number moves nothing.
+void nearestEndMove(Objet_Dessin& line, const Point& c1, const Point& c2) {
+  Point& p0 = line.LPoints[0];
+  Point& p1 = line.LPoints[1];
+  const double d00 = squared(p0, c1);
+  const double d01 = squared(p0, c2);
+  const double d10 = squared(p1, c1);
+  const double d11 = squared(p1, c2);
+  double m = d00;
+  if (m > d01) m = d01;
+  if (m > d10) m = d10;
+  if (m > d11) m = d11;
+  if (m == d00)
+    moveTo(p0, c1);
+  else if (m == d01)
+    moveTo(p0, c2);
+  else if (m == d10)
+    moveTo(p1, c1);
+  else if (m == d11)
+    moveTo(p1, c2);
+  line.Min_Max();
+}
+
+// Both crossings on the line, both ends outside: the line keeps the piece
+// from P0 to the crossing nearer P0, a copy the piece from the other to P1.
+void split(WDessin& d, std::int64_t index, const Point& c1, const Point& c2, double tol) {
+  Clone_Objet(d, index, false);
+  Objet_Dessin& line = objectAt(d, index);
+  Objet_Dessin& copy = objectAt(d, d.Dim_Liste);
+  moveTo(line.LPoints[1], c2);
+  line.Min_Max();
+  if (Point_In_Line(c1.x, c1.y, line, tol)) {
+    moveTo(line.LPoints[1], c1);
+    moveTo(copy.LPoints[0], c2);
+    copy.Min_Max();
+    line.Min_Max();
+  } else {
+    moveTo(copy.LPoints[0], c1);
+    copy.Min_Max();
+  }
+}
+
+bool inside(Shape kind, const Point& p, const Objet_Dessin& shape) {
+  return kind == Shape::Rect ? Point_In_Rect(p, shape) : Point_In_Oval(p, shape);
+}
+
+// The two cutters differ only where `kind` is tested: the rectangle settles
+// a line wholly inside before it looks for crossings, and in trim mode
+// leaves a line alone that already ends on the outline.
+void cutLine(WDessin& d, Shape kind, std::int64_t index, const Objet_Dessin& shape, bool cutInside, bool cutOutside,
+             bool extendLines, double tol) {
+  Objet_Dessin& line = objectAt(d, index);
+  Point& p0 = line.LPoints.at(0);
+  Point& p1 = line.LPoints.at(1);
+  if (kind == Shape::Rect && inside(kind, p0, shape) && inside(kind, p1, shape)) {
+    if (cutInside) {
+      line.Selected = true;
+      return;
+    }
+    if (!extendLines) return;
+  }
+  GeometrieState& g = Geometrie();
+  g.CX1 = p0.x;
+  g.CY1 = p0.y;
+  g.CX2 = p1.x;
+  g.CY2 = p1.y;
+  const bool meets = kind == Shape::Rect ? Intersection_Ligne_Rect(d, shape) : Intersection_Ligne_Oval(d, shape);
+  if (!meets) {
+    if (cutOutside) line.Selected = true;
+    return;
+  }
+  const Point c1{g.CX1, g.CY1};
+  const Point c2{g.CX2, g.CY2};
+  const bool on1 = Point_In_Line(c1.x, c1.y, line, tol);
+  if (cutInside) {
+    const bool in0 = inside(kind, p0, shape);
+    if (kind == Shape::Oval && in0 && inside(kind, p1, shape)) {
+      line.Selected = true;
+      return;
+    }
+    if (in0 || inside(kind, p1, shape)) {
+      moveTo(in0 ? p0 : p1, on1 ? c1 : c2);
+      line.Min_Max();
+      return;
+    }
+    if (on1 && Point_In_Line(c2.x, c2.y, line, tol)) {
+      split(d, index, c1, c2, tol);
+      return;
+    }
+    if (extendLines) nearestEndMove(line, c1, c2);
+    return;
+  }
+  const bool on2 = Point_In_Line(c2.x, c2.y, line, tol);
+  if ((on1 && on2) || extendLines) {
+    moveTo(p0, c1);
+    moveTo(p1, c2);
+    line.Min_Max();
+    return;
+  }
+  if (on1 || on2) {
+    if (kind == Shape::Rect && squared(p0, c1) * squared(p0, c2) * squared(p1, c1) * squared(p1, c2) < 0.0001) return;
+    const Point& crossing = on1 ? c1 : c2;
+    moveTo(inside(kind, p0, shape) ? p1 : p0, crossing);
+    line.Min_Max();
+    return;
+  }
+  if (!(inside(kind, p0, shape) && inside(kind, p1, shape))) line.Selected = true;
+}
+
+}  // namespace
+
+void CutLinesWithRect(WDessin& document, std::int64_t index, const Objet_Dessin& shape, bool cutInside, bool cutOutside,
+                      bool extendLines, double tol) {
+  Error_Crash::Guard("WDessin:CutLinesWithRect",
+                     [&] { cutLine(document, Shape::Rect, index, shape, cutInside, cutOutside, extendLines, tol); });
+}
+
+void CutLinesWithOval(WDessin& document, std::int64_t index, const Objet_Dessin& shape, bool cutInside, bool cutOutside,
+                      bool extendLines, double tol) {
+  Error_Crash::Guard("WDessin:CutLinesWithOval",
+                     [&] { cutLine(document, Shape::Oval, index, shape, cutInside, cutOutside, extendLines, tol); });
+}
+
+void CutLineswithRO(WDessin& document, bool allLines, bool cutInside, bool cutOutside, bool extendLines,
+                    std::int64_t keepCount) {
+  Error_Crash::Guard("WDessin:CutLinesWithRO", [&] {
+    WDessin& d = document;
+    Objet_Dessin* cutter = nullptr;
+    for (std::int64_t k = 1; k <= d.NbSelected && cutter == nullptr; ++k) {
+      Objet_Dessin& candidate = objectAt(d, d.Liste_Selected.at(static_cast<std::size_t>(k)));
+      switch (candidate.Type()) {
+        case TypeObjet::Rect:
+        case TypeObjet::Oval:
+        case TypeObjet::RRect:
+        case TypeObjet::Polygon:
+        case TypeObjet::Spline:
+          cutter = &candidate;
+          break;
+        default:
+          break;
+      }
+    }
+    if (cutter == nullptr) return;
+    const double tol = ZoomTolerance(d);
+    const TypeObjet kind = cutter->Type();
+    if (kind == TypeObjet::Polygon) Construc_TabEquaDroite(*cutter);
+    if (kind == TypeObjet::Spline) Construc_TabEquaDroite(static_cast<const Objet_Spline&>(*cutter).LocalPoints);
+    const auto cut = [&](std::int64_t n) {
+      switch (kind) {
+        case TypeObjet::Oval:
+          CutLinesWithOval(d, n, *cutter, cutInside, cutOutside, extendLines, tol);
+          break;
+        case TypeObjet::Polygon:
+          CutLinesWithPolygon(d, n, *cutter, cutInside, cutOutside, extendLines);
+          break;
+        case TypeObjet::Spline:
+          CutLinesWithSpline(d, n, static_cast<const Objet_Spline&>(*cutter), cutInside, cutOutside, extendLines);
+          break;
+        default:
+          CutLinesWithRect(d, n, *cutter, cutInside, cutOutside, extendLines, tol);
+          break;
+      }
+    };
+    std::int64_t bound = 1;
+    if (allLines) {
+      for (std::int64_t k = d.NbSelected; k >= 1; --k)
+        objectAt(d, d.Liste_Selected.at(static_cast<std::size_t>(k))).Selected = false;
+      d.NbSelected = 0;
+      d.Liste_Selected.resize(1);
+      for (std::int64_t n = d.Dim_Liste; n >= 1; --n)
+        if (objectAt(d, n).Type() == TypeObjet::Line) cut(n);
+    } else {
+      // Below 0 the purge would reach the selection frame.
+      bound = std::max<std::int64_t>(keepCount, 0) + 1;
+      for (std::int64_t k = d.NbSelected; k >= 1; --k) {
+        const std::int64_t p = d.Liste_Selected.at(static_cast<std::size_t>(k));
+        Objet_Dessin& object = objectAt(d, p);
+        object.Selected = false;
+        if (object.Type() == TypeObjet::Line) cut(p);
+      }
+    }
+    Geometrie().Tab_EquaDroite.redim(-1);
+    cutter->Selected = false;
+    for (std::int64_t i = d.Dim_Liste; i >= bound; --i) {
+      if (!objectAt(d, i).Selected) continue;
+      if (i != d.Dim_Liste)
+        d.Liste_Objet[static_cast<std::size_t>(i)] = std::move(d.Liste_Objet[static_cast<std::size_t>(d.Dim_Liste)]);
+      --d.Dim_Liste;
+      d.Liste_Objet.resize(static_cast<std::size_t>(d.Dim_Liste) + 1);
+    }
+    // The command ends with an empty selection: a mark the purge kept is no
+    // longer a selection either.
+    for (std::int64_t i = 1; i < bound && i <= d.Dim_Liste; ++i) objectAt(d, i).Selected = false;
+    d.NbSelected = 0;
+    d.Liste_Selected.resize(1);
+  });
+}

@@ -1,0 +1,265 @@
+// The rectangle and ellipse cutters and the trim command that drives them.
+#include "drawing/edit/line_trimming.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "drawing/geometry/geometrie.hpp"
+#include "edit_fixture.hpp"
+#include "support/point_assertions.hpp"
+
+namespace {
+
+using testsupport::pointText;
+
+struct Piece {
+  Point a;
+  Point b;
+};
+
+bool samePoint(const Point& p, const Point& q) { return std::abs(p.x - q.x) <= 1e-9 && std::abs(p.y - q.y) <= 1e-9; }
+
+std::string piecesText(const std::vector<Piece>& pieces) {
+  std::string t;
+  for (const Piece& p : pieces) t += pointText(p.a) + "-" + pointText(p.b) + " ";
+  return pieces.empty() ? "(none)" : t;
+}
+
+struct Flags {
+  bool cutInside;
+  bool cutOutside;
+  bool extendLines;
+};
+
+// One cutter case: the line, the flags, the pieces after (the line object
+// first, then an appended copy) and whether the line ends marked.
+struct CutCase {
+  const char* name;
+  Piece line;
+  Flags flags;
+  std::vector<Piece> after;
+  bool marked;
+};
+
+constexpr Flags kCut{true, false, false};
+constexpr Flags kCutOut{true, true, false};
+constexpr Flags kCutExtend{true, false, true};
+constexpr Flags kTrim{false, false, false};
+constexpr Flags kTrimOut{false, true, false};
+constexpr Flags kTrimExtend{false, false, true};
+
+class LineTrimmingTest : public EditTest {
+ protected:
+  std::int64_t addLine(const Piece& p) {
+    doc->Add_Line(p.a.x, p.a.y, p.b.x, p.b.y, 1, 7, false, false);
+    return doc->Dim_Liste;
+  }
+  Piece piece(std::int64_t index) {
+    const Objet_Dessin& o = *doc->Liste_Objet.at(static_cast<std::size_t>(index));
+    return {o.LPoints[0], o.LPoints[1]};
+  }
+  // The lines from `index` on, as pieces.
+  std::vector<Piece> piecesFrom(std::int64_t index) {
+    std::vector<Piece> out;
+    for (std::int64_t i = index; i <= doc->Dim_Liste; ++i) out.push_back(piece(i));
+    return out;
+  }
+  void expectCase(const CutCase& c, std::int64_t index) {
+    const std::vector<Piece> actual = piecesFrom(index);
+    bool same = actual.size() == c.after.size();
+    for (std::size_t i = 0; same && i < actual.size(); ++i)
+      same = samePoint(actual[i].a, c.after[i].a) && samePoint(actual[i].b, c.after[i].b);
+    EXPECT_TRUE(same) << c.name << ": " << piecesText(actual) << "\n  expected " << piecesText(c.after);
+    EXPECT_EQ(doc->Liste_Objet[static_cast<std::size_t>(index)]->Selected, c.marked) << c.name;
+    for (std::int64_t i = index; i <= doc->Dim_Liste; ++i) {
+      const Objet_Dessin& o = *doc->Liste_Objet[static_cast<std::size_t>(i)];
+      EXPECT_EQ(o.Min_x, std::min(o.LPoints[0].x, o.LPoints[1].x)) << c.name << " box of " << i;
+      EXPECT_EQ(o.Max_y, std::max(o.LPoints[0].y, o.LPoints[1].y)) << c.name << " box of " << i;
+    }
+  }
+};
+
+// The box (0, 0)-(10, 10); crossings found left, right, top, bottom.
+TEST_F(LineTrimmingTest, RectangleDecisionTable) {
+  const std::vector<CutCase> cases{
+      {"inside, cut away", {{2, 2}, {8, 8}}, kCut, {{{2, 2}, {8, 8}}}, true},
+      {"on the outline, cut away", {{0, 2}, {10, 2}}, kCut, {{{0, 2}, {10, 2}}}, true},
+      {"inside, trim", {{2, 5}, {8, 5}}, kTrim, {{{2, 5}, {8, 5}}}, false},
+      {"inside, trim, extend", {{2, 5}, {8, 5}}, kTrimExtend, {{{0, 5}, {10, 5}}}, false},
+      {"carrier misses, cutOutside", {{-5, 20}, {15, 20}}, kCutOut, {{{-5, 20}, {15, 20}}}, true},
+      {"carrier misses", {{-5, 20}, {15, 20}}, kCut, {{{-5, 20}, {15, 20}}}, false},
+      {"carrier misses, trim, cutOutside", {{-5, 20}, {15, 20}}, kTrimOut, {{{-5, 20}, {15, 20}}}, true},
+      {"P0 inside, cut away", {{5, 5}, {15, 5}}, kCut, {{{10, 5}, {15, 5}}}, false},
+      {"P1 inside, cut away", {{-5, 5}, {5, 5}}, kCut, {{{-5, 5}, {0, 5}}}, false},
+      {"across, cut away", {{-5, 5}, {15, 5}}, kCut, {{{-5, 5}, {0, 5}}, {{10, 5}, {15, 5}}}, false},
+      {"across backwards, cut away", {{15, 5}, {-5, 5}}, kCut, {{{15, 5}, {10, 5}}, {{0, 5}, {-5, 5}}}, false},
+      {"through a corner, cut away", {{-5, -5}, {15, 15}}, kCut, {{{-5, -5}, {0, 0}}, {{10, 10}, {15, 15}}}, false},
+      {"vertical, cut away", {{5, -5}, {5, 15}}, kCut, {{{5, -5}, {5, 0}}, {{5, 10}, {5, 15}}}, false},
+      {"short of the box, cut away", {{-9, 5}, {-5, 5}}, kCut, {{{-9, 5}, {-5, 5}}}, false},
+      {"short of the box, cut away, extend", {{-9, 5}, {-5, 5}}, kCutExtend, {{{-9, 5}, {0, 5}}}, false},
+      {"across, trim", {{-5, 5}, {15, 5}}, kTrim, {{{0, 5}, {10, 5}}}, false},
+      {"across backwards, trim", {{15, 5}, {-5, 5}}, kTrim, {{{0, 5}, {10, 5}}}, false},
+      {"P0 inside, trim", {{5, 5}, {15, 5}}, kTrim, {{{5, 5}, {10, 5}}}, false},
+      {"P0 outside, trim", {{-5, 5}, {5, 5}}, kTrim, {{{0, 5}, {5, 5}}}, false},
+      {"touching at an end, trim", {{10, 5}, {15, 5}}, kTrim, {{{10, 5}, {15, 5}}}, false},
+      {"short of the box, trim", {{-9, 5}, {-5, 5}}, kTrim, {{{-9, 5}, {-5, 5}}}, true},
+      {"short of the box, trim, extend", {{-9, 5}, {-5, 5}}, kTrimExtend, {{{0, 5}, {10, 5}}}, false},
+  };
+  for (const CutCase& c : cases) {
+    doc = &newDocument();
+    const Objet_Dessin& box = addRect(0, 0, 10, 10);
+    const std::int64_t index = addLine(c.line);
+    CutLinesWithRect(*doc, index, box, c.flags.cutInside, c.flags.cutOutside, c.flags.extendLines, 3);
+    expectCase(c, index);
+  }
+}
+
+// The ellipse in the box (0, 0)-(20, 10): centre (10, 5), semi-axes 10 and
+// 5; C1 is the crossing of larger x.
+TEST_F(LineTrimmingTest, EllipseDecisionTable) {
+  const std::vector<CutCase> cases{
+      {"carrier misses, cutOutside", {{-5, 20}, {25, 20}}, kCutOut, {{{-5, 20}, {25, 20}}}, true},
+      {"carrier misses", {{-5, 20}, {25, 20}}, kTrim, {{{-5, 20}, {25, 20}}}, false},
+      {"tangent, cutOutside", {{-5, 0}, {25, 0}}, kTrimOut, {{{-5, 0}, {25, 0}}}, true},
+      {"inside, cut away", {{5, 5}, {15, 5}}, kCut, {{{5, 5}, {15, 5}}}, true},
+      {"P0 inside, cut away", {{10, 5}, {30, 5}}, kCut, {{{20, 5}, {30, 5}}}, false},
+      {"P1 inside, cut away", {{-10, 5}, {10, 5}}, kCut, {{{-10, 5}, {0, 5}}}, false},
+      {"across, cut away", {{-10, 5}, {30, 5}}, kCut, {{{-10, 5}, {0, 5}}, {{20, 5}, {30, 5}}}, false},
+      {"vertical tangent, cut away", {{0, -5}, {0, 15}}, kCut, {{{0, -5}, {0, 5}}, {{0, 5}, {0, 15}}}, false},
+      {"outside, cut away", {{25, 5}, {30, 5}}, kCut, {{{25, 5}, {30, 5}}}, false},
+      {"outside, cut away, extend", {{25, 5}, {30, 5}}, kCutExtend, {{{20, 5}, {30, 5}}}, false},
+      {"across, trim", {{-10, 5}, {30, 5}}, kTrim, {{{20, 5}, {0, 5}}}, false},
+      {"inside, trim, extend", {{5, 5}, {15, 5}}, kTrimExtend, {{{20, 5}, {0, 5}}}, false},
+      {"P0 inside, trim", {{10, 5}, {30, 5}}, kTrim, {{{10, 5}, {20, 5}}}, false},
+      {"P0 outside, trim", {{-10, 5}, {10, 5}}, kTrim, {{{0, 5}, {10, 5}}}, false},
+      {"inside, trim", {{5, 5}, {15, 5}}, kTrim, {{{5, 5}, {15, 5}}}, false},
+      {"outside, trim", {{25, 5}, {30, 5}}, kTrim, {{{25, 5}, {30, 5}}}, true},
+  };
+  for (const CutCase& c : cases) {
+    doc = &newDocument();
+    const Objet_Dessin& oval = addOval(0, 0, 20, 10);
+    const std::int64_t index = addLine(c.line);
+    CutLinesWithOval(*doc, index, oval, c.flags.cutInside, c.flags.cutOutside, c.flags.extendLines, 3);
+    expectCase(c, index);
+  }
+}
+
+TEST_F(LineTrimmingTest, FlatEllipseHasNoCrossingSoCutOutsideDecides) {
+  const Objet_Dessin& flat = addOval(0, 5, 20, 5);
+  const std::int64_t a = addLine({{-10, 5}, {30, 5}});
+  const std::int64_t b = addLine({{10, 0}, {10, 10}});
+  CutLinesWithOval(*doc, a, flat, true, true, true, 3);
+  CutLinesWithOval(*doc, b, flat, false, false, true, 3);
+  EXPECT_TRUE(doc->Liste_Objet[a]->Selected);
+  EXPECT_FALSE(doc->Liste_Objet[b]->Selected);
+  EXPECT_EQ(doc->Dim_Liste, 3);
+  for (std::int64_t i : {a, b})
+    for (const Point& p : doc->Liste_Objet[i]->LPoints) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+// The purge moves the last object into each freed place, from the end down.
+TEST_F(LineTrimmingTest, PurgeMovesTheLastObjectIntoEachFreedPlace) {
+  // (frame, A marked, B, C) -> (frame, C, B).
+  addLine({{2, 2}, {8, 8}});
+  addRect(0, 0, 10, 10);
+  const std::int64_t c = addLine({{-20, 50}, {-10, 50}});
+  Objet_Dessin* rect = doc->Liste_Objet[2].get();
+  Objet_Dessin* lineC = doc->Liste_Objet[static_cast<std::size_t>(c)].get();
+  select({2});
+  CutLineswithRO(*doc, true, true, false, false, 0);
+  ASSERT_EQ(doc->Dim_Liste, 2);
+  ASSERT_EQ(doc->Liste_Objet.size(), 3u);
+  EXPECT_EQ(doc->Liste_Objet[1].get(), lineC);
+  EXPECT_EQ(doc->Liste_Objet[2].get(), rect);
+
+  // (frame, A, B marked, C, D marked) -> (frame, A, C).
+  doc = &newDocument();
+  addRect(0, 0, 10, 10);
+  addLine({{2, 2}, {8, 8}});
+  addLine({{-20, 50}, {-10, 50}});
+  addLine({{3, 3}, {4, 4}});
+  Objet_Dessin* first = doc->Liste_Objet[1].get();
+  Objet_Dessin* third = doc->Liste_Objet[3].get();
+  select({1});
+  CutLineswithRO(*doc, true, true, false, false, 0);
+  ASSERT_EQ(doc->Dim_Liste, 2);
+  EXPECT_EQ(doc->Liste_Objet[1].get(), first);
+  EXPECT_EQ(doc->Liste_Objet[2].get(), third);
+  EXPECT_EQ(doc->NbSelected, 0);
+  EXPECT_EQ(doc->Liste_Selected.size(), 1u);
+}
+
+TEST_F(LineTrimmingTest, FirstSelectedClosedShapeCutsTheSelectedLines) {
+  doc->Add_String("Semelle", 10, 40, 12, 0, false, false, false, 0, 7, "Helvetica", false, 0);
+  addLine({{-5, 5}, {15, 5}});
+  addRect(0, 0, 10, 10);
+  addOval(0, 0, 20, 10);
+  const std::int64_t other = addLine({{-5, 6}, {15, 6}});
+  select({1, 2, 3, 4});
+  CutLineswithRO(*doc, false, true, false, false, 0);
+  ASSERT_EQ(doc->Dim_Liste, 6);
+  EXPECT_EQ(tag(3), "O_Rect");
+  EXPECT_EQ(tag(4), "O_Oval");
+  const std::vector<Piece> cut{piece(2), piece(6)};
+  EXPECT_TRUE(samePoint(cut[0].a, {-5, 5}) && samePoint(cut[0].b, {0, 5}) && samePoint(cut[1].a, {10, 5}) &&
+              samePoint(cut[1].b, {15, 5}))
+      << piecesText(cut);
+  EXPECT_TRUE(samePoint(piece(other).a, {-5, 6}) && samePoint(piece(other).b, {15, 6}));
+  EXPECT_EQ(doc->NbSelected, 0);
+  EXPECT_EQ(doc->Liste_Selected.size(), 1u);
+  for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i) EXPECT_FALSE(doc->Liste_Objet[i]->Selected) << i;
+}
+
+TEST_F(LineTrimmingTest, WithoutAClosedShapeNothingChanges) {
+  doc->Add_String("Semelle", 10, 40, 12, 0, false, false, false, 0, 7, "Helvetica", false, 0);
+  addLine({{2, 2}, {8, 8}});
+  select({2, 1});
+  CutLineswithRO(*doc, true, true, true, true, 0);
+  EXPECT_EQ(doc->Dim_Liste, 2);
+  EXPECT_EQ(doc->NbSelected, 2);
+  EXPECT_TRUE(doc->Liste_Objet[1]->Selected);
+  EXPECT_TRUE(doc->Liste_Objet[2]->Selected);
+  EXPECT_TRUE(samePoint(piece(2).a, {2, 2}) && samePoint(piece(2).b, {8, 8}));
+}
+
+TEST_F(LineTrimmingTest, KeepCountSparesTheFirstPlacesAndClearsTheirMarks) {
+  struct Case {
+    std::int64_t keepCount;
+    bool allLines;
+    std::int64_t remaining;
+  };
+  for (const Case c : {Case{2, false, 3}, Case{0, false, 1}, Case{-1, false, 1}, Case{5, true, 1}}) {
+    doc = &newDocument();
+    addLine({{1, 1}, {2, 2}});
+    addLine({{3, 3}, {4, 4}});
+    addRect(0, 0, 10, 10);
+    addLine({{5, 5}, {6, 6}});
+    select({3, 1, 2, 4});
+    CutLineswithRO(*doc, c.allLines, true, false, false, c.keepCount);
+    EXPECT_EQ(doc->Dim_Liste, c.remaining) << c.keepCount;
+    for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i) EXPECT_FALSE(doc->Liste_Objet[i]->Selected) << c.keepCount;
+    EXPECT_EQ(doc->Liste_Objet.size(), static_cast<std::size_t>(c.remaining) + 1);
+  }
+}
+
+TEST_F(LineTrimmingTest, PolygonCutterUsesAndEmptiesTheEdgeTable) {
+  doc->Add_Polygon(0, 0, 1, 7, 0, false);
+  for (auto [x, y] : {std::pair{10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}, {0.0, 0.0}}) doc->Add_PointToPolygon(x, y);
+  addLine({{-5, 5}, {15, 5}});
+  select({1});
+  CutLineswithRO(*doc, true, true, false, false, 0);
+  EXPECT_EQ(Geometrie().Tab_EquaDroite.ubound(), -1);
+  std::vector<Piece> lines;
+  for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i)
+    if (tag(i) == "O_Line") lines.push_back(piece(i));
+  std::sort(lines.begin(), lines.end(), [](const Piece& p, const Piece& q) { return p.a.x < q.a.x; });
+  ASSERT_EQ(lines.size(), 2u) << piecesText(lines);
+  EXPECT_TRUE(samePoint(lines[0].a, {-5, 5}) && samePoint(lines[0].b, {0, 5}) && samePoint(lines[1].a, {10, 5}) &&
+              samePoint(lines[1].b, {15, 5}))
+      << piecesText(lines);
+}
+
+}  // namespace
