@@ -39,6 +39,8 @@ void CutTextureWithArc(WDessin& document, const Objet_Dessin& shape, bool remove
 
 // Clips the buffer against the first selected closed shape (rectangle,
 // ellipse, rounded rectangle, polygon, spline or arc) with the tolerance
-// ZoomTolerance. Polygons and splines are not clipped yet. Without one the buffer stays as it is; the selection and
-// the object list are not changed.
+// ZoomTolerance; polygons and splines through their outline cutters, the
+// edge table built for the shape just before and emptied just after.
+// Without one the buffer stays as it is; the selection and the object list
+// are not changed.
 void CutTexturewithRO(WDessin& document, bool removeInside, bool removeOutside);

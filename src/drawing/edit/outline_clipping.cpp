@@ -1,0 +1,173 @@
+#include "drawing/edit/outline_clipping.hpp"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "drawing/edit/buffer_walk.hpp"
+#include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/element.hpp"
+#include "drawing/model/error_crash.hpp"
+#include "drawing/model/records.hpp"
+#include "drawing/model/wd_module1.hpp"
+#include "drawing/objects/objet_spline.hpp"
+
+namespace {
+
+using clipping_detail::BufferWalk;
+using clipping_detail::walkBuffer;
+
+// The unbounded line through a segment, described from its anchor end in the
+// equation form of the intersection routines: slope and intercept, or for a
+// vertical line slope 0 and its x as intercept. Results depend on the anchor
+// in their last bits, so each routine keeps the end it is specified from.
+struct Carrier {
+  Point anchor;
+  Point other;
+  bool notVertical = false;
+  double a = 0;
+  double b = 0;
+};
+
+Carrier carrierOf(const Point& anchor, const Point& other) {
+  Carrier c{anchor, other};
+  c.notVertical = anchor.x != other.x;
+  if (c.notVertical) {
+    c.a = (other.y - anchor.y) / (other.x - anchor.x);
+    c.b = anchor.y - c.a * anchor.x;
+  } else {
+    c.b = anchor.x;
+  }
+  return c;
+}
+
+bool inBox(const Point& p, const Point& a, const Point& b) { return Point2_In_Line(p.x, p.y, a.x, a.y, b.x, b.y); }
+
+// Appends to `out` the crossings of the carrier with the chain's edges, in
+// edge order, the closing edge last.
+void findCrossings(const std::vector<Point>& chain, const Carrier& c, std::vector<Point>& out) {
+  GeometrieState& g = Geometrie();
+  const std::int64_t n = static_cast<std::int64_t>(chain.size()) - 1;
+  const Point& first = Element(chain, 0);
+  const Point& last = chain[static_cast<std::size_t>(n)];
+  for (std::int64_t j = 1; j <= n; ++j) {
+    const Point& prev = chain[static_cast<std::size_t>(j - 1)];
+    const Point& cur = chain[static_cast<std::size_t>(j)];
+    // Where the carrier lies along the edge the routine writes no point:
+    // the edge's first point is then the crossing.
+    g.CX1 = prev.x;
+    g.CY1 = prev.y;
+    const EquationDroite& e = g.Tab_EquaDroite[j];
+    if (!Intersection3_Ligne_Ligne(c.anchor.x, c.a, c.b, c.notVertical, prev.x, e.ad, e.bd, e.dd)) continue;
+    const Point p{g.CX1, g.CY1};
+    if (inBox(p, prev, cur) && inBox(p, c.anchor, c.other)) out.push_back(p);
+  }
+  if (first.x == last.x && first.y == last.y) return;
+  if (!Intersection2_Ligne_Ligne(c.anchor.x, c.a, c.b, c.notVertical, last.x, last.y, first.x, first.y)) return;
+  const Point p{g.CX1, g.CY1};
+  if (inBox(p, last, first) && inBox(p, c.anchor, c.other)) out.push_back(p);
+}
+
+// Orders the crossings by distance from `from` with an exchange sort that
+// never swaps equal distances, so a vertex met twice keeps its two places.
+void orderFrom(const Point& from, std::vector<Point>& crossings, std::vector<double>& distances) {
+  distances.clear();
+  for (const Point& p : crossings) distances.push_back(Distance(from.x, from.y, p.x, p.y));
+  const std::size_t m = crossings.size();
+  for (std::size_t l = 0; l < m; ++l) {
+    for (std::size_t i = l + 1; i < m; ++i) {
+      if (distances[l] > distances[i]) {
+        std::swap(distances[l], distances[i]);
+        std::swap(crossings[l], crossings[i]);
+      }
+    }
+  }
+}
+
+// Piece k of a line from `start` to `end` cut at the ordered crossings.
+std::pair<Point, Point> piece(const std::vector<Point>& crossings, std::size_t k, const Point& start,
+                              const Point& end) {
+  const Point& p = k == 0 ? start : crossings[k - 1];
+  const Point& q = k == crossings.size() ? end : crossings[k];
+  return {p, q};
+}
+
+Point thirdOfTheWay(const Point& p, const Point& q) { return {p.x + (q.x - p.x) / 3, p.y + (q.y - p.y) / 3}; }
+Point midpoint(const Point& p, const Point& q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
+
+// The buffer clipped against one outline; `inside` is the shape's inside test.
+template <class Inside>
+void cutBuffer(const std::vector<Point>& chain, Inside&& inside, bool removeInside, bool removeOutside) {
+  std::vector<Point> crossings;
+  std::vector<double> distances;
+  walkBuffer([&](BufferWalk& walk, const Point& e, const Point& s) {
+    const Carrier c = carrierOf(e, s);
+    crossings.clear();
+    findCrossings(chain, c, crossings);
+    if (crossings.empty()) {
+      const bool drop = removeInside ? inside(e) || inside(s) : !inside(e) || !inside(s);
+      if (drop) walk.remove();
+      return;
+    }
+    orderFrom(e, crossings, distances);
+    for (std::size_t k = 0; k <= crossings.size(); ++k) {
+      const auto [p, q] = piece(crossings, k, e, s);
+      const bool keep = inside(thirdOfTheWay(p, q)) ? !removeInside : !removeOutside;
+      if (keep) walk.append(p, q);
+    }
+    walk.remove();
+  });
+}
+
+// The inside parts of one tile line appended to the buffer; `testPoint`
+// chooses the point at which a piece is judged.
+template <class Inside, class TestPoint>
+void addInsideParts(const std::vector<Point>& chain, Inside&& inside, TestPoint&& testPoint, const Point& start,
+                    const Point& end) {
+  const Carrier c = carrierOf(start, end);
+  std::vector<Point> crossings;
+  findCrossings(chain, c, crossings);
+  if (crossings.empty()) {
+    if (inside(start) || inside(end)) GTab_Append(start.x, start.y, end.x, end.y);
+    return;
+  }
+  std::vector<double> distances;
+  orderFrom(start, crossings, distances);
+  for (std::size_t k = 0; k <= crossings.size(); ++k) {
+    const auto [p, q] = piece(crossings, k, start, end);
+    if (inside(testPoint(p, q))) GTab_Append(p.x, p.y, q.x, q.y);
+  }
+}
+
+}  // namespace
+
+void CutTextureWithPolygon(WDessin&, const Objet_Dessin& shape, bool removeInside, bool removeOutside) {
+  Error_Crash::Guard("WDessin:CutTextureWithPolygon", [&] {
+    cutBuffer(
+        shape.LPoints, [&](const Point& p) { return Point_In_Polygon(p.x, p.y, shape); }, removeInside, removeOutside);
+  });
+}
+
+void CutTextureWithSpline(WDessin&, const Objet_Spline& shape, bool removeInside, bool removeOutside) {
+  Error_Crash::Guard("WDessin:CutTextureWithSpline", [&] {
+    cutBuffer(
+        shape.LocalPoints, [&](const Point& p) { return Point_In_Spline(p.x, p.y, shape); }, removeInside,
+        removeOutside);
+  });
+}
+
+void AddToTextureWithPolygon(WDessin&, const Objet_Dessin& shape, double x1, double y1, double x2, double y2) {
+  Error_Crash::Guard("WDessin:AddToTextureWithPolygon", [&] {
+    addInsideParts(
+        shape.LPoints, [&](const Point& p) { return Point_In_Polygon(p.x, p.y, shape); }, thirdOfTheWay, Point{x1, y1},
+        Point{x2, y2});
+  });
+}
+
+void AddToTextureWithSpline(WDessin&, const Objet_Spline& shape, double x1, double y1, double x2, double y2) {
+  Error_Crash::Guard("WDessin:AddToTextureWithSpline", [&] {
+    addInsideParts(
+        shape.LocalPoints, [&](const Point& p) { return Point_In_Spline(p.x, p.y, shape); }, midpoint, Point{x1, y1},
+        Point{x2, y2});
+  });
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Clipping against the outline of a polygon or a spline: the segment buffer
+// (WDModule1().GTabx, GTaby) cut in place for the hatching and texture
+// operations, and single tile lines of a texture fill whose inside parts are
+// appended to the buffer.
+//
+// Units: drawing units (points), y growing downwards.
+//
+// The outline chain is the polygon's vertex list LPoints, or the spline's
+// sampled curve LocalPoints as its last computation left it (never
+// recomputed here). Edge j runs from point j - 1 to point j; when the last
+// point differs from the first (exact comparison) one more edge closes the
+// outline from the last point back to the first. Every routine expects the
+// shared edge table Geometrie().Tab_EquaDroite to hold this very chain
+// (Construc_TabEquaDroite of the polygon, or of the spline) and the shape's
+// box to be current; the caller builds the table once and empties it after.
+// All comparisons are exact, with no tolerance.
+//
+// A crossing is where the line through the segment meets an edge's line,
+// kept when it lies in the closed boxes of both the edge and the segment. A
+// line lying along an edge meets it at the edge's first point; a line
+// through a vertex meets it once for each edge there. The crossings are put
+// in order of distance from the segment's first-named end (equal distances
+// keep the order found), and each piece between neighbours is judged alone
+// by the inside test at a point along it.
+//
+// Each routine hands runtime errors (an empty outline, an edge table shorter
+// than the outline) to Error_Crash::Crash with "WDessin:" and its name; the
+// buffer keeps what was done before. Geometrie().CX1, CY1 are left holding
+// whatever the last test wrote. Nothing here is re-entrant.
+class Objet_Dessin;
+class Objet_Spline;
+class WDessin;
+
+// Walks the buffer once from its last segment to its first. A segment from
+// S to E whose line meets the outline is replaced by its pieces between the
+// crossings, ordered and directed from E towards S (so reversed) and
+// appended after every segment that met nothing; a piece whose point a third
+// of the way from its E side is inside is kept unless removeInside is set,
+// one outside unless removeOutside is set. A segment that meets nothing is
+// judged by its ends, removeInside alone deciding: with it the segment goes
+// when E or S is inside, without it when E or S is outside.
+void CutTextureWithPolygon(WDessin& document, const Objet_Dessin& shape, bool removeInside, bool removeOutside);
+void CutTextureWithSpline(WDessin& document, const Objet_Spline& shape, bool removeInside, bool removeOutside);
+
+// Appends to the buffer the parts of the tile line (x1, y1)-(x2, y2) inside
+// the outline, each directed like the tile line, ordered from (x1, y1). A
+// tile line that meets the outline nowhere is appended whole when either end
+// is inside. A piece is judged at the point a third of the way from its
+// start for a polygon, at its midpoint for a spline. Nothing in the buffer
+// before is changed.
+void AddToTextureWithPolygon(WDessin& document, const Objet_Dessin& shape, double x1, double y1, double x2, double y2);
+void AddToTextureWithSpline(WDessin& document, const Objet_Spline& shape, double x1, double y1, double x2, double y2);
