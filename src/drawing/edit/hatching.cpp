@@ -1,0 +1,496 @@
+#include "drawing/edit/hatching.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drawing/document/wdessin.hpp"
+#include "drawing/edit/cloning.hpp"
+#include "drawing/edit/conversions.hpp"
+#include "drawing/edit/line_crossings.hpp"
+#include "drawing/edit/segment_clipping.hpp"
+#include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/element.hpp"
+#include "drawing/model/error_crash.hpp"
+#include "drawing/model/wd_module1.hpp"
+#include "drawing/objects/objet_in_region.hpp"
+#include "drawing/objects/objet_spline.hpp"
+#include "drawing/objects/objet_texture.hpp"
+#include "platform/numbers.hpp"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kPi_2 = 1.5707963267948966;
+// More lines than this only come from a spacing far too small for the box.
+constexpr double kMaxLines = 1000000;
+
+struct Box {
+  double x1, y1, x2, y2;
+};
+
+// The steps of the two walkers for one spacing: A's and B's horizontal and
+// vertical moves. A walker runs along one edge at a time, so at most one of
+// its two steps is non-zero.
+struct Steps {
+  double ah = 0;
+  double av = 0;
+  double bh = 0;
+  double bv = 0;
+
+  bool none() const { return ah == 0 && av == 0 && bh == 0 && bv == 0; }
+};
+
+// The whole degrees of an angle's magnitude, truncated: 0 walks exactly
+// horizontal lines and 90 exactly vertical ones.
+std::int64_t wholeDegrees(double a) { return platform::truncToInt(std::abs(a / kPi * 180)); }
+
+// Moves a walker's coordinate by a non-zero step; false when the step is too
+// small to change it, which ends the family rather than repeating a line
+// for ever.
+bool advance(double& coordinate, double step) {
+  const double moved = coordinate + step;
+  if (moved == coordinate) return false;
+  coordinate = moved;
+  return true;
+}
+
+// The walk of one family. Two walkers start at one corner and go round the
+// box in opposite directions, each moving by the distance along its edge
+// that shifts a line of angle a by one spacing and turning at the next
+// corner with the rest of the spacing; after each move the line through
+// them is one hatch line. `emit` receives A then B.
+class FamilyWalk {
+ public:
+  // clearBWithA: when A can go no further along its second edge in a space1
+  // half of a rising family, B's horizontal steps stop with A's, so the
+  // family ends only after that half has emitted its line once more.
+  FamilyWalk(const Box& box, double space1, double space2, bool clearBWithA)
+      : b_(box), sp_{space1, space2}, halves_(space2 > 0 ? 2 : 1), clearBWithA_(clearBWithA) {}
+
+  // Lines rising to the right (a > 0), from the top-left corner to the
+  // bottom-right one: A down the left edge then along the bottom, B along
+  // the top edge then down the right one.
+  template <class Emit>
+  void rising(double a, Emit&& emit) {
+    const std::int64_t d = wholeDegrees(a);
+    const double sinA = std::sin(a);
+    const double cosA = std::cos(a);
+    double xA = b_.x1, yA = b_.y1, xB = b_.x1, yB = b_.y1;
+    Steps st[2];
+    for (int i = 0; i < 2; ++i) {
+      if (d == 90)
+        st[i].ah = sp_[i] / sinA;
+      else
+        st[i].av = sp_[i] / cosA;
+      if (d == 0)
+        st[i].bv = sp_[i] / cosA;
+      else
+        st[i].bh = sp_[i] / sinA;
+    }
+    if (d == 90) yA = b_.y2;
+    if (d == 0) xB = b_.x2;
+    for (;;) {
+      for (int h = 0; h < halves_; ++h) {
+        Steps& k = st[h];
+        const double s = sp_[h];
+        if (k.ah > 0) {
+          if (xA + k.ah < b_.x2) {
+            if (!advance(xA, k.ah)) return;
+          } else {
+            st[0].ah = st[1].ah = 0;
+            if (clearBWithA_ && h == 0) st[0].bh = st[1].bh = 0;
+          }
+        }
+        if (k.av > 0) {
+          if (yA + k.av < b_.y2) {
+            if (!advance(yA, k.av)) return;
+          } else {
+            // At the bottom-left corner: onto the bottom edge.
+            if (d == 0) return;
+            st[0].ah = sp_[0] / sinA;
+            st[1].ah = sp_[1] / sinA;
+            xA = b_.x1 + (s - (b_.y2 - yA) * cosA) / sinA;
+            if (xA > b_.x2) return;
+            st[0].av = st[1].av = 0;
+            yA = b_.y2;
+          }
+        }
+        if (k.bv > 0) {
+          if (yB + k.bv < b_.y2) {
+            if (!advance(yB, k.bv)) return;
+          } else {
+            st[0].bv = st[1].bv = 0;
+          }
+        }
+        if (k.bh > 0) {
+          if (xB + k.bh < b_.x2) {
+            if (!advance(xB, k.bh)) return;
+          } else {
+            // At the top-right corner: down the right edge.
+            if (d == 90) return;
+            st[0].bv = sp_[0] / cosA;
+            st[1].bv = sp_[1] / cosA;
+            yB = b_.y1 + (s - (b_.x2 - xB) * sinA) / cosA;
+            if (yB > b_.y2) return;
+            st[0].bh = st[1].bh = 0;
+            xB = b_.x2;
+          }
+        }
+        emit(xA, yA, xB, yB);
+        if (k.none()) return;
+      }
+      if (st[0].none()) return;
+    }
+  }
+
+  // Lines falling to the right (a <= 0), the mirror image top to bottom:
+  // from the bottom-left corner to the top-right one, A up the left edge
+  // then along the top, B along the bottom edge then up the right one.
+  template <class Emit>
+  void falling(double a, Emit&& emit) {
+    const std::int64_t d = wholeDegrees(a);
+    const double sinA = std::sin(a);
+    const double cosA = std::cos(a);
+    double xA = b_.x1, yA = b_.y2, xB = b_.x1, yB = b_.y2;
+    Steps st[2];
+    for (int i = 0; i < 2; ++i) {
+      if (d == 90)
+        st[i].ah = std::abs(sp_[i] / sinA);
+      else
+        st[i].av = -sp_[i] / cosA;
+      if (d == 0)
+        st[i].bv = -sp_[i] / cosA;
+      else
+        st[i].bh = std::abs(sp_[i] / sinA);
+    }
+    if (d == 90) yA = b_.y1;
+    if (d == 0) xB = b_.x2;
+    for (;;) {
+      for (int h = 0; h < halves_; ++h) {
+        Steps& k = st[h];
+        const double s = sp_[h];
+        if (k.ah > 0) {
+          if (xA + k.ah < b_.x2) {
+            if (!advance(xA, k.ah)) return;
+          } else {
+            st[0].ah = st[1].ah = 0;
+          }
+        }
+        if (k.av < 0) {
+          if (yA + k.av > b_.y1) {
+            if (!advance(yA, k.av)) return;
+          } else {
+            // At the top-left corner: onto the top edge.
+            if (d == 0) return;
+            st[0].ah = std::abs(sp_[0] / sinA);
+            st[1].ah = std::abs(sp_[1] / sinA);
+            xA = b_.x1 + (s - (yA - b_.y1) * cosA) / std::abs(sinA);
+            if (xA > b_.x2) return;
+            st[0].av = st[1].av = 0;
+            yA = b_.y1;
+          }
+        }
+        if (k.bv < 0) {
+          if (yB + k.bv > b_.y1) {
+            if (!advance(yB, k.bv)) return;
+          } else {
+            st[0].bv = st[1].bv = 0;
+          }
+        }
+        if (k.bh > 0) {
+          if (xB + k.bh < b_.x2) {
+            if (!advance(xB, k.bh)) return;
+          } else {
+            // At the bottom-right corner: up the right edge.
+            if (d == 90) return;
+            st[0].bv = -sp_[0] / cosA;
+            st[1].bv = -sp_[1] / cosA;
+            yB = b_.y2 - (s - (b_.x2 - xB) * std::abs(sinA)) / cosA;
+            if (yB < b_.y1) return;
+            st[0].bh = st[1].bh = 0;
+            xB = b_.x2;
+          }
+        }
+        emit(xA, yA, xB, yB);
+        if (k.none()) return;
+      }
+      if (st[0].none()) return;
+    }
+  }
+
+ private:
+  Box b_;
+  double sp_[2];
+  int halves_;
+  bool clearBWithA_;
+};
+
+// The same lines, turned by a whole number of half turns into (-pi/2, pi/2].
+double withinHalfTurn(double a) {
+  double r = std::remainder(a, kPi);
+  if (r <= -kPi_2) r += kPi;
+  return r;
+}
+
+// About how many lines a family of angle a holds over the box.
+double lineCount(const Box& b, double a, double space1, double space2) {
+  const double across = (b.x2 - b.x1) * std::abs(std::sin(a)) + (b.y2 - b.y1) * std::abs(std::cos(a));
+  const double spacing = space2 > 0 ? (space1 + space2) / 2 : space1;
+  return across / spacing + 2;
+}
+
+// The two families of a hatch call, walked in order, each emitting through
+// `emit`.
+template <class Emit>
+void hatchBox(WDessin& document, const Box& box, double angle, double space1, double space2, bool cross,
+              bool clearBWithA, Emit&& emit) {
+  if (!(space1 > 0)) return;
+  ++document.Nb_groupe;
+  for (double v : {angle, space1, space2, box.x1, box.y1, box.x2, box.y2})
+    if (!std::isfinite(v)) return;
+  if (box.x1 > box.x2 || box.y1 > box.y2) return;
+
+  // A family walks only for angles within 91 degrees either way; beyond, a
+  // walker whose step points the wrong way would never reach its corner.
+  double a = angle;
+  const bool outside = cross ? !(a > -kPi_2 && a <= kPi_2) : wholeDegrees(a) > 90;
+  if (outside) a = withinHalfTurn(a);
+
+  if (cross && !(a > 0)) a += kPi_2;
+  const bool risingFamily = a > 0;
+  const double risingAngle = a;
+  if (cross && a >= 0) a -= kPi_2;
+  const bool fallingFamily = a <= 0;
+  const double fallingAngle = a;
+
+  double lines = 0;
+  if (risingFamily) lines += lineCount(box, risingAngle, space1, space2);
+  if (fallingFamily) lines += lineCount(box, fallingAngle, space1, space2);
+  if (!(lines <= kMaxLines)) return;
+
+  FamilyWalk walk(box, space1, space2, clearBWithA);
+  if (risingFamily) walk.rising(risingAngle, emit);
+  if (fallingFamily) walk.falling(fallingAngle, emit);
+}
+
+Objet_Dessin& objectAt(WDessin& d, std::int64_t index) {
+  const auto& object = Element(d.Liste_Objet, index);
+  if (!object) throw Error_Crash::NilObjectException();
+  return *object;
+}
+
+// Makes the object at `index` the only selected one, by flag and list,
+// whatever its group, so that the clipping takes exactly this shape.
+void selectAlone(WDessin& d, std::int64_t index) {
+  objectAt(d, index).Selected = true;
+  d.NbSelected = 1;
+  d.Liste_Selected.assign({0, index});
+}
+
+// Empties the selection, clearing the flag of the object at `index`.
+void deselectAlone(WDessin& d, std::int64_t index) {
+  objectAt(d, index).Selected = false;
+  d.NbSelected = 0;
+  d.Liste_Selected.assign(1, 0);
+}
+
+// Hatches the box and keeps only what lies inside the shape at `index`.
+void hatchInside(WDessin& d, const Box& box, double angle, double space1, double space2, bool cross,
+                 std::int64_t index) {
+  Hachure_Rect(d, box.x1, box.y1, box.x2, box.y2, angle, space1, space2, cross);
+  selectAlone(d, index);
+  CutTexturewithRO(d, false, true);
+  deselectAlone(d, index);
+}
+
+// ---- the command's phases ----
+
+bool isClosedKind(const std::string& tag) {
+  return tag == "O_Rect" || tag == "O_Oval" || tag == "O_Polygon" || tag == "O_Spline" || tag == "O_Arc";
+}
+
+// Whether s lies inside the region of t, by t's class; objects of other
+// classes contain nothing.
+bool liesInside(const Objet_Dessin& s, const Objet_Dessin& t) {
+  switch (t.Type()) {
+    case TypeObjet::Rect:
+      return Objet_In_Rect(s, t);
+    case TypeObjet::Oval:
+      return Objet_In_Oval(s, t);
+    case TypeObjet::Polygon:
+      return Objet_In_Polygon(s, t);
+    case TypeObjet::Spline:
+      return Objet_In_Spline(s, dynamic_cast<const Objet_Spline&>(t));
+    case TypeObjet::Arc:
+      return Objet_In_Arc(s, t);
+    default:
+      return false;
+  }
+}
+
+// Splits the selection: lines and rounded rectangles are replaced in it by
+// copies appended to the document; every other selected object leaves the
+// selection and joins the shape list, last position first.
+std::vector<std::int64_t> takeSelection(WDessin& d) {
+  std::vector<std::int64_t> shapes;
+  std::vector<std::int64_t> copies{0};
+  // Positions are visited from the last; the copies keep their positions'
+  // order when the selection is rebuilt from them.
+  std::vector<std::int64_t> copyAt(static_cast<std::size_t>(std::max<std::int64_t>(d.NbSelected, 0) + 1), 0);
+  for (std::int64_t n = d.NbSelected; n >= 1; --n) {
+    const std::int64_t j = Element(d.Liste_Selected, n);
+    Objet_Dessin& o = objectAt(d, j);
+    const TypeObjet type = o.Type();
+    if (type == TypeObjet::Line || type == TypeObjet::RRect) {
+      const std::int64_t before = d.Dim_Liste;
+      Clone_Objet(d, j, false);
+      // A copy that could not be made has been reported: the object just
+      // leaves the selection.
+      o.Selected = false;
+      if (d.Dim_Liste == before + 1) {
+        objectAt(d, d.Dim_Liste).Selected = true;
+        copyAt[static_cast<std::size_t>(n)] = d.Dim_Liste;
+      }
+    } else {
+      shapes.push_back(j);
+      o.Selected = false;
+    }
+  }
+  for (std::size_t n = 1; n < copyAt.size(); ++n)
+    if (copyAt[n] != 0) copies.push_back(copyAt[n]);
+  d.Liste_Selected = std::move(copies);
+  d.NbSelected = static_cast<std::int64_t>(d.Liste_Selected.size()) - 1;
+  return shapes;
+}
+
+void clearSelection(WDessin& d) {
+  for (std::int64_t n = 1; n <= d.NbSelected; ++n) objectAt(d, Element(d.Liste_Selected, n)).Selected = false;
+  d.NbSelected = 0;
+  d.Liste_Selected.assign(1, 0);
+}
+
+// The clipped hatch of the shape s at `index`, by its kind.
+void fill(WDessin& d, Objet_Dessin& s, std::int64_t index, const std::string& tag, double angle, double space1,
+          double space2, bool cross) {
+  const double x1 = s.Min_x, y1 = s.Min_y, x2 = s.Max_x, y2 = s.Max_y;
+  if (tag == "O_Rect") {
+    Hachure_Rect(d, x1, y1, x2, y2, angle, space1, space2, cross);
+  } else if (tag == "O_Oval") {
+    Hachure_Oval(d, x1, y1, x2, y2, angle, space1, space2, cross, s);
+  } else if (tag == "O_Polygon") {
+    Hachure_Polygon(d, x1, y1, x2, y2, angle, space1, space2, cross, index);
+  } else if (tag == "O_Spline") {
+    Hachure_Spline(d, x1, y1, x2, y2, angle, space1, space2, cross, index);
+  } else if (tag == "O_Arc") {
+    Hachure_Arc(d, x1, y1, x2, y2, angle, space1, space2, cross, index);
+  }
+}
+
+// Stores the buffer, when it holds a whole segment, as a texture object on
+// the active layer appended to the document; empties the buffer either way.
+void storeTexture(WDessin& d) {
+  std::vector<double> xs;
+  std::vector<double> ys;
+  if (!GTab_Take(xs, ys)) return;
+  auto texture = std::make_unique<Objet_Texture>();
+  texture->Ech_Obj = d.Echelle;
+  texture->Num_Layer = d.Actif_Layer;
+  const Layer& layer = Element(d.Tab_Layers, d.Actif_Layer);
+  if (layer.Fl_Color) texture->CLine = layer.Couleur;
+  texture->Tabx = std::move(xs);
+  texture->Taby = std::move(ys);
+  Objet_Texture& stored = *texture;
+  ++d.Dim_Liste;
+  d.Liste_Objet.resize(static_cast<std::size_t>(d.Dim_Liste + 1));
+  d.Liste_Objet[static_cast<std::size_t>(d.Dim_Liste)] = std::move(texture);
+  stored.Min_Max();
+}
+
+}  // namespace
+
+void Hachure_Rect(WDessin& document, double x1, double y1, double x2, double y2, double angle, double space1,
+                  double space2, bool cross) {
+  Error_Crash::Guard("WDessin:Hachure_Rect", [&] {
+    hatchBox(document, {x1, y1, x2, y2}, angle, space1, space2, cross, true,
+             [](double xA, double yA, double xB, double yB) { GTab_Append(xA, yA, xB, yB); });
+  });
+}
+
+void Hachure_Oval(WDessin& document, double x1, double y1, double x2, double y2, double angle, double space1,
+                  double space2, bool cross, const Objet_Dessin& shape) {
+  Error_Crash::Guard("WDessin:Hachure_Oval", [&] {
+    hatchBox(document, {x1, y1, x2, y2}, angle, space1, space2, cross, false,
+             [&](double xA, double yA, double xB, double yB) {
+               GeometrieState& g = Geometrie();
+               g.CX1 = xA;
+               g.CY1 = yA;
+               g.CX2 = xB;
+               g.CY2 = yB;
+               if (!Intersection_Ligne_Oval(document, shape)) return;
+               GTab_Append(g.CX1, g.CY1, g.CX2, g.CY2);
+             });
+  });
+}
+
+void Hachure_Arc(WDessin& document, double x1, double y1, double x2, double y2, double angle, double space1,
+                 double space2, bool cross, std::int64_t index) {
+  Error_Crash::Guard("WDessin:Hachure_Arc", [&] {
+    hatchInside(document, {x1, y1, x2, y2}, angle, space1, space2, cross, index);
+  });
+}
+
+void Hachure_Polygon(WDessin& document, double x1, double y1, double x2, double y2, double angle, double space1,
+                     double space2, bool cross, std::int64_t index) {
+  Error_Crash::Guard("WDessin:Hachure_Polygon", [&] {
+    hatchInside(document, {x1 - 5, y1 - 5, x2 + 5, y2 + 5}, angle, space1, space2, cross, index);
+  });
+}
+
+void Hachure_Spline(WDessin& document, double x1, double y1, double x2, double y2, double angle, double space1,
+                    double space2, bool cross, std::int64_t index) {
+  Error_Crash::Guard("WDessin:Hachure_Spline", [&] {
+    hatchInside(document, {x1 - 5, y1 - 5, x2 + 5, y2 + 5}, angle, space1, space2, cross, index);
+  });
+}
+
+void DoHachure(WDessin& document, double angle, double space1, double space2, bool cross) {
+  Error_Crash::Guard("WDessin:DoHachure", [&] {
+    WDessin& d = document;
+    const std::int64_t oldLast = d.Dim_Liste;
+    std::vector<std::int64_t> shapes = takeSelection(d);
+    if (d.NbSelected > 0) DoConverttoPolygon(d);
+    const std::int64_t conversionEnd = d.Dim_Liste;
+    for (std::int64_t i = oldLast + 1; i <= conversionEnd; ++i) shapes.push_back(i);
+    clearSelection(d);
+
+    for (std::size_t m = 0; m < shapes.size(); ++m) {
+      d.NbSelected = 0;
+      d.Liste_Selected.assign(1, 0);
+      Objet_Dessin& s = objectAt(d, shapes[m]);
+      const std::string tag = d.Return_Type_Objet(s);
+      bool inside = !isClosedKind(tag);
+      for (std::size_t o = 0; o < shapes.size() && !inside; ++o)
+        if (o != m) inside = liesInside(s, objectAt(d, shapes[o]));
+      if (!inside) {
+        fill(d, s, shapes[m], tag, angle, space1, space2, cross);
+        for (std::size_t o = 0; o < shapes.size(); ++o) {
+          if (o == m) continue;
+          selectAlone(d, shapes[o]);
+          CutTexturewithRO(d, true, false);
+          deselectAlone(d, shapes[o]);
+        }
+      }
+      storeTexture(d);
+    }
+
+    for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) objectAt(d, i).Selected = false;
+    d.NbSelected = 0;
+    d.Liste_Selected.assign(1, 0);
+    for (std::int64_t i = conversionEnd; i > oldLast; --i) d.Delete_Objet(i);
+  });
+}
