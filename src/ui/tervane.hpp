@@ -324,6 +324,11 @@ class Tervane : public platform::Window {
   // condensed sheet's fixed frame and its rows of isolated or strip footings.
   void Note_Calcul();
   void Dessine_Pas_Cond();
+  // The formwork section of the one-footing sheet, at the sheet scale, and
+  // its vertical dimensions: Cote draws one of L metres at SubDessin().xp1,
+  // its lower end z metres below the foundation's underside.
+  void Coupe_Coffrage();
+  void Cote(double L, double z);
   void drawCondensedFrame();
   void Dessine_Cond_I();
   void Dessine_Cond_F();

@@ -69,7 +69,7 @@ TEST_F(PasCondTest, IsolatedFootingSheet) {
   const DrawnText scale = text("Ech. coupe: 5 cm/m");
   EXPECT_EQ(scale.x, 73);
   EXPECT_EQ(scale.y, 145);
-  EXPECT_EQ(texts().back().text, "Ech. coupe: 5 cm/m");  // no concrete line on a footing
+  for (const DrawnText& t : texts()) EXPECT_NE(t.text.rfind("Béton : ", 0), 0u);  // no concrete line on a footing
   EXPECT_EQ(w->ecc, 5);
 }
 
@@ -96,9 +96,14 @@ TEST_F(PasCondTest, SectionScaleGoesToTheWindowTheDocumentAndLayerZero) {
     EXPECT_EQ(w->ecy, w->ecx);
     EXPECT_EQ(d.Echelle, 100 / static_cast<double>(c.ecc));
     EXPECT_EQ(d.Tab_Layers[0].Scale, 100 / static_cast<double>(c.ecc));
-    // What the sheet drew so far keeps the initial scale; what follows
-    // (sections, footer) takes the new one.
-    for (std::size_t i = 1; i < d.Liste_Objet.size(); ++i) EXPECT_EQ(d.Liste_Objet[i]->Ech_Obj, initial);
+    // What the sheet drew up to its closing block keeps the initial scale;
+    // what follows (sections, footer) takes the new one.
+    std::size_t i = 1;
+    while (i < d.Liste_Objet.size() && d.Liste_Objet[i]->Ech_Obj == initial) ++i;
+    const auto* last = dynamic_cast<const Objet_String*>(d.Liste_Objet[i - 1].get());
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->Texte.starts_with(isPileCap(c.kind) ? "Béton : Fc28" : "Ech. coupe"));
+    for (; i < d.Liste_Objet.size(); ++i) EXPECT_EQ(d.Liste_Objet[i]->Ech_Obj, 100 / static_cast<double>(c.ecc));
     d.Add_String("Tervane B.A.", 500, 700, 9, 2, false, false, false, 7, 0, "Helvetica", false, 0);
     EXPECT_EQ(d.Liste_Objet.back()->Ech_Obj, 100 / static_cast<double>(c.ecc));
   }
@@ -117,8 +122,7 @@ TEST_F(PasCondTest, PileCapSheetHasTheMassifLabelAndTheConcreteLine) {
     w->Dessine_Pas_Cond();
     EXPECT_EQ(text("Massif n° : S1").x, 309);
     const DrawnText scale = text("Ech. coupe: 3 cm/m");
-    const DrawnText concrete = texts().back();
-    EXPECT_EQ(concrete.text, "Béton : Fc28 = 25 MPa");
+    const DrawnText concrete = text("Béton : Fc28 = 25 MPa");
     EXPECT_EQ(concrete.x, 73 + 240);
     EXPECT_EQ(concrete.y, scale.y);
     EXPECT_EQ(concrete.size, 12);

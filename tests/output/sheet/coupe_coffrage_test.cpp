@@ -1,0 +1,232 @@
+// The formwork section: blinding or piles, outline, slab, level text and
+// dimensions of each kind, at 100 points per metre so that positions read
+// as metres.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "design/module1.hpp"
+#include "output/sheet_fixture.hpp"
+#include "ui/menu_bar.hpp"
+
+namespace {
+
+class CoffrageTest : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    w->ecx = w->ecy = 100;
+    SubDessin().yo = 145;
+  }
+  void foundation(FoundationKind k, double A, double B, double H, double h = 0) {
+    w->PopupMenu1.setListIndex(rowOf(k));
+    w->Asem = A;
+    w->Bsem = B;
+    w->Hsem = H;
+    w->e = H;
+    w->Ap = 0.3;
+    w->Bp = 0.4;
+    Module1().At[4] = h;
+    if (isPileCap(k)) {
+      Module1().D_pieu = 0.4;
+      Module1().e_pieux = 1.2;
+    }
+  }
+  bool hasText(const std::string& s) {
+    const std::vector<DrawnText> t = texts();
+    return std::any_of(t.begin(), t.end(), [&](const DrawnText& d) { return d.text == s; });
+  }
+  // The vertical lines of the section's piles, as (x, length) pairs.
+  std::vector<DrawnSegment> verticalsFrom(double y) {
+    std::vector<DrawnSegment> out;
+    for (const DrawnSegment& l : lines())
+      if (l.x1 == l.x2 && l.y1 == y && l.y2 > y) out.push_back(l);
+    return out;
+  }
+  std::int64_t dashedCount() {
+    std::int64_t n = 0;
+    for (std::size_t i = 1; i < doc().Liste_Objet.size(); ++i)
+      if (doc().Liste_Objet[i]->RIsPointille()) ++n;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST_F(CoffrageTest, WidthTextsOfEachKind) {
+  const struct {
+    FoundationKind kind;
+    const char* foundationText;
+    const char* columnText;
+  } cases[] = {
+      {FoundationKind::Isolated, "2.00 x 1.50", ".30 x .40"},   {FoundationKind::Strip, "2.00", ".30"},
+      {FoundationKind::OnePile, "1.50 x 2.00", ".40 x .30"},    {FoundationKind::TwoPiles, "1.50 x 2.00", ".40 x .30"},
+      {FoundationKind::ThreePiles, "2.20 x 1.90", ".40 x .30"}, {FoundationKind::FourPiles, "2.00 x 1.50", ".40 x .30"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.foundationText);
+    newDocument();
+    foundation(c.kind, 2, 1.5, 0.5);
+    w->C3_3_pieux = 2.2;
+    w->C2_3_pieux = 1.9;
+    w->Coupe_Coffrage();
+    const DrawnText f = text(c.foundationText);
+    const DrawnText col = text(c.columnText);
+    // Centred on the section axis, 30 points over a 30-point column stub.
+    EXPECT_NEAR((f.x + f.right) / 2, 290, 1e-9);
+    EXPECT_EQ(col.size, 10);
+    EXPECT_EQ(SubDessin().x2, 290);
+  }
+}
+
+TEST_F(CoffrageTest, BlindingThicknessAndOverhang) {
+  const struct {
+    const char* AS;
+    const char* FF;
+    bool formed;
+    double x1, x2, bottom;
+  } cases[] = {
+      {"10.00", "9.30", false, 190, 391, 350 + 20},  // 0.20 m: its own thickness
+      {"10.00", "9.45", false, 190, 391, 350 + 5},   // exactly 0.05 m
+      {"10.00", "9.48", true, 185, 395, 350 + 5},    // below 0.05 m: 0.05 m
+      {"", "", true, 185, 395, 350 + 5},             // empty fields read 0
+      {"abc", "x", false, 190, 391, 350 + 5},        // not numbers read 0
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.AS);
+    newDocument();
+    foundation(FoundationKind::Isolated, 2, 2, 0.5);
+    w->EditField21.setText(c.AS);
+    w->EditField22.setText(c.FF);
+    SemelleCoffree().setChecked(c.formed);
+    w->Coupe_Coffrage();
+    const DrawnSegment blinding = rects().at(0);
+    EXPECT_DOUBLE_EQ(blinding.x1, c.x1);
+    EXPECT_DOUBLE_EQ(blinding.x2, c.x2);
+    EXPECT_DOUBLE_EQ(blinding.y1, 350);
+    EXPECT_NEAR(blinding.y2, c.bottom, 1e-9);
+    const DrawnText label = text("Béton de propreté");
+    EXPECT_DOUBLE_EQ(label.x, c.x2 + 10);
+    EXPECT_NEAR(label.y, c.bottom - 2 + 27, 1e-9);
+    // The level text stands as typed at the top right corner, only when given.
+    EXPECT_EQ(hasText(c.AS), std::string(c.AS) != "");
+    if (std::string(c.AS) != "") {
+      EXPECT_DOUBLE_EQ(text(c.AS).x, 390);
+    }
+  }
+}
+
+TEST_F(CoffrageTest, ColumnStubAndDimensionsWithAndWithoutColumnHeight) {
+  // No column height: a 30-point stub open at the top, the width 60 points
+  // over the top, only H; pyramidal with a column: H and h at x2 + 100, e at
+  // x2 + 50.
+  foundation(FoundationKind::Isolated, 2, 2, 0.5);
+  w->Coupe_Coffrage();
+  EXPECT_DOUBLE_EQ(text("2.00 x 2.00").y, 300 - 60 - 5);
+  EXPECT_TRUE(hasText(".50"));
+  EXPECT_EQ(texts().back().text, ".50");
+  EXPECT_DOUBLE_EQ(texts().back().right, 390 + 50 - 2);
+  std::vector<DrawnSegment> stub;
+  for (const DrawnSegment& l : lines())
+    if (l.x1 == l.x2 && l.y1 == 300 && l.thickness == 0.75) stub.push_back(l);
+  ASSERT_EQ(stub.size(), 2u);
+  EXPECT_DOUBLE_EQ(stub[0].y2, 270);
+  const std::vector<DrawnSegment> all = lines();
+  EXPECT_FALSE(std::any_of(all.begin(), all.end(),
+                           [](const DrawnSegment& l) { return l.y1 == 270 && l.y2 == 270 && l.thickness == 0.75; }));
+
+  newDocument();
+  foundation(FoundationKind::Isolated, 2, 2, 0.5, 1.0);
+  w->e = 0.25;
+  SemellePyra().setChecked(true);
+  w->Coupe_Coffrage();
+  // Underside at 350 + h: 450; top at the column 400, column top 300.
+  std::vector<DrawnText> heights;
+  for (const DrawnText& t : texts())
+    if (t.text == ".50" || t.text == "1.00" || t.text == ".25") heights.push_back(t);
+  ASSERT_EQ(heights.size(), 3u);
+  EXPECT_EQ(heights[0].text, ".50");
+  EXPECT_DOUBLE_EQ(heights[0].right, 390 + 100 - 2);
+  EXPECT_EQ(heights[1].text, "1.00");
+  EXPECT_DOUBLE_EQ(heights[1].right, 390 + 100 - 2);
+  EXPECT_EQ(heights[2].text, ".25");
+  EXPECT_DOUBLE_EQ(heights[2].right, 390 + 50 - 2);
+  // The H dimension: ticks at the underside and the top, 5 points inside
+  // the line's ends; the sloped top runs from the edge to the column face.
+  const std::vector<DrawnSegment> l = lines();
+  EXPECT_NE(std::find(l.begin(), l.end(), DrawnSegment{490, 455, 490, 395, 0.35}), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), DrawnSegment{485, 450, 495, 450, 0.35}), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), DrawnSegment{485, 400, 495, 400, 0.35}), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), DrawnSegment{390, 425, 305, 400, 0.75}), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), DrawnSegment{275, 300, 305, 300, 0.75}), l.end());  // column top
+  EXPECT_DOUBLE_EQ(text("2.00 x 2.00").y, 300 - 50 - 5);
+}
+
+TEST_F(CoffrageTest, SlabGivesOneDashedUnderside) {
+  foundation(FoundationKind::FourPiles, 2, 2, 0.5);
+  w->Coupe_Coffrage();
+  const std::int64_t withoutSlab = dashedCount();
+  EXPECT_EQ(withoutSlab, 4);  // the four piles of the plan
+  newDocument();
+  w->Epaisseur_dalle = 0.2;
+  w->Coupe_Coffrage();
+  EXPECT_EQ(dashedCount(), withoutSlab + 1);
+  // Top of the cap y1 - H = 145 + 90; slab underside 20 points lower.
+  const std::vector<DrawnSegment> l = lines();
+  EXPECT_NE(std::find(l.begin(), l.end(), DrawnSegment{190, 255, 390, 255, 0.75}), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), DrawnSegment{410, 235, 310, 235, 0.75}), l.end());
+}
+
+TEST_F(CoffrageTest, PileSidesAndLabels) {
+  const struct {
+    FoundationKind kind;
+    std::size_t sides;
+    const char* label;
+    std::size_t piles;
+  } cases[] = {
+      {FoundationKind::OnePile, 2, "Pieu Ø 400", 1},
+      {FoundationKind::TwoPiles, 2, "Pieux Ø 400", 2},
+      {FoundationKind::ThreePiles, 4, "Pieux Ø 400", 3},
+      {FoundationKind::FourPiles, 4, "Pieux Ø 400", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    newDocument();
+    foundation(c.kind, 2, 2, 0.5);
+    w->C3_3_pieux = 2.4;
+    w->Coupe_Coffrage();
+    const double y1 = 145 + 90 + 50;
+    std::vector<DrawnSegment> sides;
+    for (const DrawnSegment& l : verticalsFrom(y1))
+      if (l.y2 - l.y1 == 80 || l.y2 - l.y1 == 70) sides.push_back(l);
+    ASSERT_EQ(sides.size(), c.sides);
+    for (std::size_t i = 0; i < sides.size(); ++i) EXPECT_EQ(sides[i].y2 - sides[i].y1, i % 2 == 0 ? 80 : 70);
+    EXPECT_DOUBLE_EQ(text(c.label).x, sides.back().x1 + 10);
+    EXPECT_EQ(dashedCount(), static_cast<std::int64_t>(c.piles));
+    EXPECT_EQ(SubDessin().yo, 145);
+  }
+}
+
+TEST_F(CoffrageTest, ThreePileOutlineClosesOnlyWhenC3IsAPlusB) {
+  for (const double C3 : {2.2, 2.5}) {
+    newDocument();
+    foundation(FoundationKind::ThreePiles, 0.8, 1.4, 0.5);
+    w->C3_3_pieux = C3;
+    w->Coupe_Coffrage();
+    const Objet_Dessin* polygon = nullptr;
+    for (std::size_t i = 1; i < doc().Liste_Objet.size(); ++i)
+      if (doc().Return_Type_Objet(*doc().Liste_Objet[i]) == "O_Polygon") polygon = doc().Liste_Objet[i].get();
+    ASSERT_NE(polygon, nullptr);
+    ASSERT_GE(polygon->LPoints.size(), 7u);
+    const auto& p = polygon->LPoints;
+    const std::size_t last = p.size() - 1;
+    EXPECT_NEAR(p[last - 5].x - p[last - 6].x, 140, 1e-9);
+    if (C3 == 2.2) {
+      EXPECT_NEAR(p[last].x, p[last - 6].x, 1e-9);
+      EXPECT_NEAR(p[last].y, p[last - 6].y, 1e-9);
+    } else {
+      EXPECT_GT(std::abs(p[last].x - p[last - 6].x), 1);
+    }
+  }
+}
