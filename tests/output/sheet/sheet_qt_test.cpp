@@ -183,10 +183,13 @@ TEST(SheetQt, TextsNeitherOverlapNorLeaveTheirCells) {
         EXPECT_TRUE(apart) << '"' << a.text << "\" and \"" << b.text << '"';
       }
     // The grid runs from x 73 to 537 in cells of 232 points; its texts lie
-    // between y 50 and the mass line.
+    // between y 50 and the mass line, the sections' texts below it.
+    double massLine = 0;
+    for (const Box& b : boxes)
+      if (b.text.starts_with("Masse")) massLine = b.top;
     for (const Box& b : boxes) {
-      if (b.bottom <= 50 || b.text.starts_with("Masse") || b.text.starts_with("Volume") || b.text.starts_with("Ech.") ||
-          b.text.starts_with("Béton"))
+      if (b.bottom <= 50 || b.top >= massLine || b.text.starts_with("Masse") || b.text.starts_with("Volume") ||
+          b.text.starts_with("Ech.") || b.text.starts_with("Béton"))
         continue;
       const double cellLeft = b.left < 305 ? 73 : 305;
       EXPECT_GE(b.left, cellLeft) << b.text;
