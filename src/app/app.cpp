@@ -5,11 +5,11 @@
 
 #include "app/about.hpp"
 #include "app/file_types.hpp"
-#include "app/hooks.hpp"
 #include "app/nom.hpp"
 #include "design/bael.hpp"
 #include "design/module1.hpp"
 #include "drawing/model/pldrx_prefs.hpp"
+#include "output/condensed/condensed_rows.hpp"
 #include "platform/backend.hpp"
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
@@ -27,11 +27,6 @@ namespace {
 std::unique_ptr<App1>& instance() {
   static std::unique_ptr<App1> app;
   return app;
-}
-
-template <class F>
-void runHook(const F& hook) {
-  if (hook) hook();
 }
 
 // Sets the mark of `item` and clears the other items of its check group.
@@ -104,7 +99,7 @@ void App1::AddMenuHandlers() {
 
 void App1::Event_Open() {
   Module1().MyPSetup = platform::backend().defaultPageSetup();
-  runHook(shellHooks().createCondensedRows);
+  createCondensedRows();
   Lit_Preferences();
   Init_Defauts_PLDRX();
   Lit_Pref_PLDRX();

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh application for every test: headless back end, design state, menu
-// bar, main window, take-off, dialogs and hooks all reset; the site dialog answered by
+// bar, main window, take-off, and dialogs all reset; the site dialog answered by
 // a script that types the next site identity of `sites`.
 #include <deque>
 #include <filesystem>
@@ -8,7 +8,6 @@
 
 #include "app/about.hpp"
 #include "app/app.hpp"
-#include "app/hooks.hpp"
 #include "app/nom.hpp"
 #include "design/bael.hpp"
 #include "design/module1.hpp"

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "app/file_types.hpp"
 #include "app_fixture.hpp"
 #include "drawing/model/wd_module1.hpp"
+#include "output/condensed/condensed_rows.hpp"
 #include "platform/headless/recording_graphics.hpp"
 #include "platform/text.hpp"
 #include "support/golden.hpp"
@@ -43,6 +45,31 @@ TEST_F(AppTest, StartWithoutPreferencesTakesTheDefaults) {
   EXPECT_FALSE(Module1().Fl_Cros);
   EXPECT_EQ(Module1().Nb_Sem_F, -1);
   EXPECT_EQ(Module1().Nb_Sem_I, -1);
+  // Both condensed tables start empty: ten distinct rows, each reset.
+  std::set<const TSem_F*> rows;
+  for (std::size_t i = 0; i < 5; ++i) {
+    const TSem_F* strip = Module1().MSem_F[i].get();
+    const TSem_I* isolated = Module1().MSem_I[i].get();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(isolated, nullptr);
+    rows.insert(strip);
+    rows.insert(isolated);
+    for (const TSem_F* row : {strip, static_cast<const TSem_F*>(isolated)}) {
+      EXPECT_EQ(row->Rep, "_YV_qoV_");
+      EXPECT_EQ(row->FF, "");
+      EXPECT_EQ(row->ArSup, "");
+      EXPECT_EQ(row->TSem_F::Longueur, 0.0);
+      EXPECT_EQ(row->Largeur + row->Hauteur + row->a, 0);
+      EXPECT_TRUE(row->L_Fl_cros);
+      for (const TAcier& bar : row->Aciers) {
+        EXPECT_EQ(bar.Nombre + bar.Diam + bar.e + bar.cote1 + bar.cote2, 0);
+        EXPECT_EQ(bar.L, 0.0);
+      }
+    }
+    EXPECT_EQ(isolated->Longueur, 0.0);
+    EXPECT_EQ(isolated->Nombre + isolated->b, 0);
+  }
+  EXPECT_EQ(rows.size(), 10u);
   EXPECT_EQ(checkedItems(), (std::vector<std::string>{"ChA_auto", "OptionT", "OptionEcran", "SemelleCoffree",
                                                       "SemelleRect", "Beton20"}));
   Tervane& w = tervane();
@@ -61,16 +88,17 @@ TEST_F(AppTest, StartWithoutPreferencesTakesTheDefaults) {
 
 TEST_F(AppTest, StartUpRunsItsStepsInOrder) {
   std::string log;
-  ShellHooks& h = shellHooks();
   hb->pageSetupDefault.paperName = "Letter";
-  h.createCondensedRows = [&] { log += "rows(" + Module1().MyPSetup.paperName + ");"; };
-  // The site is asked once the preferences and the drawing settings are in.
+  // The site is asked once the condensed rows, the preferences and the
+  // drawing settings are in.
   hb->expectModal("Nom", [&](platform::Window& w) {
-    log += "site(" + std::to_string(BAEL().Fc28) + "," + std::to_string(WDModule1().mColors.size()) + ");";
+    const bool rows = Module1().MSem_F[4] != nullptr && Module1().MSem_I[4] != nullptr;
+    log += "site(" + std::string(rows ? "rows," : "") + Module1().MyPSetup.paperName + "," +
+           std::to_string(BAEL().Fc28) + "," + std::to_string(WDModule1().mColors.size()) + ");";
     static_cast<Nom&>(w).PushButton1.push();
   });
   start();
-  EXPECT_EQ(log, "rows(Letter);site(20,256);");
+  EXPECT_EQ(log, "site(rows,Letter,20,256);");
   EXPECT_EQ(PaletteColor(14), (platform::Color{128, 0, 0}));
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/about.hpp"
 #include "app/app.hpp"
-#include "app/hooks.hpp"
 #include "app/nom.hpp"
 #include "design/bael.hpp"
 #include "design/erreur.hpp"
@@ -12,6 +11,7 @@
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "drawing/render/dessine_pointille.hpp"
+#include "output/condensed/condensed_rows.hpp"
 #include "output/schedule/subdessin.hpp"
 #include "takeoff/dmetre.hpp"
 #include "takeoff/printout.hpp"
@@ -48,7 +48,6 @@ void resetProgramState() {
   setTervaneQuitHook({});
   resetApp();
   resetMenu();
-  resetShellHooks();
   resetModule1();
   resetBAEL();
   resetWDModule1();
@@ -57,6 +56,12 @@ void resetProgramState() {
   resetTang_Oval();
   resetDessine_Pointille();
   resetSubDessin();
+}
+
+void startCondensedSchedules() {
+  createCondensedRows();
+  Module1().Nb_Sem_F = -1;
+  Module1().Nb_Sem_I = -1;
 }
 
 }  // namespace testsupport

@@ -1,11 +1,15 @@
 #pragma once
 // The whole program back to its state before start-up, for every fixture
 // that drives more than one module: every window and dialog destroyed
-// (without its Close event), the application object, menu bar and shell
-// hooks gone, and the design, drawing, geometry, dash and schedule state at their
+// (without its Close event), the application object and menu bar gone,
+// and the design, drawing, geometry, dash and schedule state at their
 // initial values. The back end is the fixture's: install it before, remove it after.
 namespace testsupport {
 
 void resetProgramState();
+
+// The condensed schedules as start-up leaves them: five reset rows of each
+// kind and both tables empty (ring indexes -1).
+void startCondensedSchedules();
 
 }  // namespace testsupport

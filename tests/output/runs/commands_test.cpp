@@ -185,6 +185,7 @@ TEST_F(CommandsTest, CondensedFooterOnlyForFootings) {
   testsupport::resetProgramState();
   testsupport::useStandardOptions();
   Init_Defauts_PLDRX();
+  testsupport::startCondensedSchedules();
   w = &tervane();
   w->CheckBox1.setValue(true);
   typeCap(4);

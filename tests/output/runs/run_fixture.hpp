@@ -32,6 +32,7 @@ class OutputRunTest : public HeadlessTest {
     testsupport::useStandardOptions();
     Init_Defauts_PLDRX();  // the drawing styles start-up sets
     Module1().MyPSetup = hb->defaultPageSetup();
+    testsupport::startCondensedSchedules();
     ChA_auto().setChecked(true);
     screenOutput();
     w = &tervane();

@@ -1,0 +1,20 @@
+#pragma once
+// The fixed parts of the condensed schedule sheet: the frame common to both
+// kinds (site lines, table grid, common heads, the circled bar marks and the
+// section legend with mark 3) and, per kind, the title, the heads and
+// separators of the span x 84 to 308 and the legend of marks 1 and 2.
+//
+// Positions are fixed points of the page, y growing downwards, a text's y
+// its baseline; they do not depend on the page size. Everything is drawn
+// into Module1().FDessin; with no document there the first object raises
+// Error_Crash::NilObjectException.
+#include <string>
+
+#include "design/foundation_kind.hpp"
+
+// 65 objects, the same for both kinds.
+void drawCondensedSheetFrame(const std::string& siteName, const std::string& siteNumber);
+
+// The title, heads, separators and legend of `kind` (Isolated or Strip;
+// any other kind draws nothing).
+void drawCondensedHeads(FoundationKind kind);

@@ -1,0 +1,272 @@
+#include "output/condensed/condensed_rows.hpp"
+
+#include <memory>
+
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
+#include "drawing/model/error_crash.hpp"
+#include "output/schedule/subdessin.hpp"
+#include "platform/numbers.hpp"
+
+namespace {
+
+constexpr std::int64_t kBlack = 7;
+constexpr std::int64_t kWhite = 0;
+constexpr std::int64_t kFieldSize = 14;
+constexpr std::int64_t kBarSize = 12;
+constexpr std::int64_t kDimensionSize = 10;
+constexpr double kBarColumnStart = 429;  // first bar block, 9 right of its column line
+constexpr double kBarColumnStep = 103;   // width of a bar column
+constexpr double kFirstBaseline = 272;
+constexpr double kRowStep = 54;
+constexpr std::int64_t kRingSize = 5;
+
+// Sizes that are whole centimetres in decimal notation can land just below
+// the whole number once multiplied (2.30 × 100 = 229.99...); this is far
+// below anything typed or computed to a meaningful digit.
+constexpr double kFloorTolerance = 1e-9;
+
+WDessin& document() {
+  WDessin* d = Module1().FDessin.get();
+  if (d == nullptr) throw Error_Crash::NilObjectException();
+  return *d;
+}
+
+void text(const std::string& s, double x, double y, std::int64_t size, std::int64_t justification) {
+  document().Add_String(s, x, y, size, justification, false, false, false, kBlack, kWhite, "Helvetica", false, 0);
+}
+
+void line(double x1, double y1, double x2, double y2) { document().Add_Line(x1, y1, x2, y2, 1, kBlack, false, false); }
+
+std::string whole(std::int64_t n) { return rtoa(static_cast<double>(n), 0); }
+
+// The hook of a straight bar of d mm: 15 cm at 10 mm, 1.5 cm more per mm.
+std::int64_t hookCm(std::int64_t d) { return floorWhole(15 + 1.5 * static_cast<double>(d - 10)); }
+
+// Bars spread over `width` cm with n - 1 gaps; a single bar has no gap.
+std::int64_t spreadSpacing(double width, std::int64_t n) {
+  if (n <= 1) return 0;
+  return floorWhole(width / static_cast<double>(n - 1));
+}
+
+// Bars at 100 cm divided by their count.
+std::int64_t perMetreSpacing(std::int64_t n) { return n > 0 ? floorWhole(100 / static_cast<double>(n)) : 0; }
+
+// The straight bar with a hook at each end, its two dimensions above.
+void straightSketch(const TAcier& bar, double x1, double y1) {
+  text(whole(bar.cote1), x1 + 25, y1 + 18, kDimensionSize, 0);
+  text(whole(bar.cote2), x1 + 58, y1 + 16, kDimensionSize, 0);
+  line(x1 + 10, y1 + 20, x1 + 60, y1 + 20);
+  line(x1 + 60, y1 + 20, x1 + 53, y1 + 13);
+  line(x1 + 10, y1 + 20, x1 + 17, y1 + 13);
+}
+
+// The starter U, open upwards, with hooks at the top of its legs when hooked.
+void uSketch(const TAcier& bar, bool hooked, double x1, double y1) {
+  text(whole(bar.cote1), x1 + 58, y1 + 20, kDimensionSize, 0);
+  text(whole(bar.cote2), x1 + 52, y1 + 16, kDimensionSize, 2);
+  if (hooked) line(x1 + 60, y1 - 1, x1 + 55, y1 - 6);
+  line(x1 + 55, y1 - 6, x1 + 55, y1 + 22);
+  line(x1 + 55, y1 + 22, x1 + 75, y1 + 22);
+  line(x1 + 75, y1 + 22, x1 + 75, y1 - 6);
+  if (hooked) line(x1 + 75, y1 - 6, x1 + 70, y1 - 1);
+}
+
+std::string barText(const TAcier& bar, bool withCount) {
+  return (withCount ? whole(bar.Nombre) + " " : std::string()) + "HA " + whole(bar.Diam) + " x " + rtoa(bar.L, 2);
+}
+
+void levels(const TSem_F& row, double y) {
+  if (!row.FF.empty()) text(row.FF, 337, y, kFieldSize, 1);
+  if (!row.ArSup.empty()) text(row.ArSup, 394, y, kFieldSize, 1);
+}
+
+template <class Row>
+Row& rowAt(std::array<std::shared_ptr<Row>, 5>& ring, std::int64_t index) {
+  if (index < 0 || index >= kRingSize) throw Error_Crash::OutOfBoundsException();
+  Row* row = ring[static_cast<std::size_t>(index)].get();
+  if (row == nullptr) throw Error_Crash::NilObjectException();
+  return *row;
+}
+
+template <class Row>
+void drawRows(std::array<std::shared_ptr<Row>, 5>& ring, std::int64_t last) {
+  SubDessinState& c = SubDessin();
+  c.y1 = kFirstBaseline;
+  for (std::int64_t i = 0; i <= last; ++i) {
+    rowAt(ring, i).Dessine();
+    c.y1 += kRowStep;
+  }
+}
+
+}  // namespace
+
+std::int64_t floorWhole(double x, double scale) { return platform::floorToInt(x * scale + kFloorTolerance); }
+
+void TAcier::Init() {
+  Nombre = 0;
+  Diam = 0;
+  e = 0;
+  cote1 = 0;
+  cote2 = 0;
+  L = 0.0;
+}
+
+void TSem_F::Init() {
+  ArSup.clear();
+  FF.clear();
+  Rep = kNoFooting;
+  Hauteur = 0;
+  Largeur = 0;
+  a = 0;
+  Longueur = 0.0;
+  L_Fl_cros = true;
+  for (TAcier& bar : Aciers) bar.Init();
+}
+
+void TSem_F::StockeDonnees(const CondensedFooting& f) {
+  Largeur = floorWhole(f.Asem, 100);
+  Hauteur = floorWhole(f.Hsem, 100);
+  Rep = f.reference;
+  Longueur = platform::toDouble(f.countOrLength);
+  FF = f.bottomLevel;
+  ArSup = f.topLevel;
+  a = floorWhole(f.Ap, 100);
+  L_Fl_cros = f.hooked;
+
+  TAcier& m1 = Aciers[0];
+  m1.Nombre = floorWhole(f.AI[1][1]);
+  m1.Diam = floorWhole(f.AI[1][2]);
+  m1.L = f.AI[1][3];
+  m1.e = perMetreSpacing(m1.Nombre);
+  m1.cote1 = Largeur - 8;
+  m1.cote2 = hookCm(m1.Diam);
+
+  TAcier& m2 = Aciers[1];
+  m2.Nombre = floorWhole(f.AI[2][1]);
+  m2.Diam = floorWhole(f.AI[2][2]);
+  m2.L = f.AI[2][3];
+  m2.e = spreadSpacing(static_cast<double>(Largeur - 8), m2.Nombre);
+  m2.cote1 = floorWhole(Longueur, 100) - 8;
+  m2.cote2 = hookCm(m2.Diam);
+
+  // Two starter bars make one U: its legs go from the footing underside
+  // (less the cover) to the top of the starters, its bottom spans the column.
+  const auto leg = [&] {
+    double t = f.At[4] + f.At[3];
+    t = t + static_cast<double>(Hauteur) / 100;
+    t = t - 0.05;
+    return t;
+  };
+  TAcier& m3 = Aciers[2];
+  m3.Nombre = floorWhole(f.At[1] / 2);
+  m3.Diam = floorWhole(f.At[2]);
+  double L = leg() * 2;
+  L = L + static_cast<double>(a) / 100;
+  L = L - 0.05;
+  if (L_Fl_cros) L = L + 0.2;
+  m3.L = L;
+  m3.e = perMetreSpacing(m3.Nombre);
+  m3.cote1 = a - 5;
+  m3.cote2 = floorWhole(leg(), 100);
+}
+
+void TSem_I::StockeDonneesI(const CondensedFooting& f) {
+  StockeDonnees(f);
+  b = floorWhole(f.Bp, 100);
+  Nombre = platform::truncToInt(platform::toDouble(f.countOrLength));
+  Longueur = static_cast<double>(floorWhole(f.Bsem, 100));
+  Aciers[0].e = spreadSpacing(Longueur - 8.0, Aciers[0].Nombre);
+  Aciers[1].cote1 = platform::truncToInt(Longueur - 8.0);
+}
+
+void TSem_F::Dessine() {
+  SubDessinState& c = SubDessin();
+  const double y = c.y1;
+  text(Rep, 45, y, kFieldSize, 0);
+  text(whole(Largeur), 112, y, kFieldSize, 1);
+  text(whole(Hauteur), 168, y, kFieldSize, 1);
+  if (Longueur > 0.01) text(rtoa(Longueur, 2), 224, y, kFieldSize, 1);
+  text(whole(a), 280, y, kFieldSize, 1);
+  levels(*this, y);
+
+  c.x1 = kBarColumnStart;
+  const TAcier& m1 = Aciers[0];
+  text(barText(m1, false), c.x1, y - 16, kBarSize, 0);
+  text("E = " + whole(m1.e), c.x1, y - 2, kBarSize, 0);
+  straightSketch(m1, c.x1, y);
+
+  c.x1 += kBarColumnStep;
+  const TAcier& m2 = Aciers[1];
+  text(whole(m2.Nombre) + " HA " + whole(m2.Diam), c.x1, y - 16, kBarSize, 0);
+  text("Filants", c.x1, y - 2, kBarSize, 0);
+  text("E = " + whole(m2.e), c.x1, y + 12, kBarSize, 0);
+
+  const TAcier& m3 = Aciers[2];
+  if (m3.Nombre > 0) {
+    c.x1 += kBarColumnStep;
+    text(barText(m3, false), c.x1, y - 16, kBarSize, 0);
+    text("E = " + whole(m3.e), c.x1, y - 2, kBarSize, 0);
+    uSketch(m3, L_Fl_cros, c.x1, y);
+  }
+}
+
+void TSem_I::Dessine() {
+  SubDessinState& c = SubDessin();
+  const double y = c.y1;
+  text(Rep, 45, y, kFieldSize, 0);
+  text(whole(Nombre), 112, y, kFieldSize, 1);
+  text(whole(Largeur) + "x" + rtoa(Longueur, 0) + "x" + whole(Hauteur), 193, y, kFieldSize, 1);
+  text(whole(a) + "x" + whole(b), 277, y, kFieldSize, 1);
+  levels(*this, y);
+
+  c.x1 = kBarColumnStart;
+  for (std::size_t k = 0; k < 2; ++k) {
+    const TAcier& bar = Aciers[k];
+    text(barText(bar, true), c.x1, y - 16, kBarSize, 0);
+    text("E = " + whole(bar.e), c.x1, y - 2, kBarSize, 0);
+    straightSketch(bar, c.x1, y);
+    c.x1 += kBarColumnStep;
+  }
+  const TAcier& m3 = Aciers[2];
+  if (m3.Nombre > 0) {
+    text(barText(m3, true), c.x1, y - 16, kBarSize, 0);
+    uSketch(m3, L_Fl_cros, c.x1, y);
+  }
+}
+
+void createCondensedRows() {
+  Module1State& m = Module1();
+  for (std::size_t i = 0; i < 5; ++i) {
+    m.MSem_F[i] = std::make_shared<TSem_F>();
+    m.MSem_I[i] = std::make_shared<TSem_I>();
+    m.MSem_F[i]->Init();
+    m.MSem_I[i]->Init();
+  }
+}
+
+std::int64_t stepRing(std::int64_t index, const std::string& repAtIndex, const std::string& reference) {
+  if (index == -1) return 0;
+  if (reference != repAtIndex) ++index;
+  return index == kRingSize ? 0 : index;
+}
+
+void storeAndDrawIsolated(const CondensedFooting& f) {
+  Module1State& m = Module1();
+  if (m.Nb_Sem_I != -1)
+    m.Nb_Sem_I = stepRing(m.Nb_Sem_I, rowAt(m.MSem_I, m.Nb_Sem_I).Rep, f.reference);
+  else
+    m.Nb_Sem_I = 0;
+  rowAt(m.MSem_I, m.Nb_Sem_I).StockeDonneesI(f);
+  drawRows(m.MSem_I, m.Nb_Sem_I);
+}
+
+void storeAndDrawStrip(const CondensedFooting& f) {
+  Module1State& m = Module1();
+  if (m.Nb_Sem_F != -1)
+    m.Nb_Sem_F = stepRing(m.Nb_Sem_F, rowAt(m.MSem_F, m.Nb_Sem_F).Rep, f.reference);
+  else
+    m.Nb_Sem_F = 0;
+  rowAt(m.MSem_F, m.Nb_Sem_F).StockeDonnees(f);
+  drawRows(m.MSem_F, m.Nb_Sem_F);
+}

@@ -1,0 +1,237 @@
+// Storing a footing into a condensed row, and the row reset.
+#include "output/condensed/condensed_rows.hpp"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "platform/numbers.hpp"
+
+namespace {
+
+using Bar = std::tuple<std::int64_t, std::int64_t, double, std::int64_t, std::int64_t, std::int64_t>;
+
+Bar bar(const TAcier& a) { return {a.Nombre, a.Diam, a.L, a.e, a.cote1, a.cote2}; }
+
+void expectBar(const TAcier& a, const Bar& expected, const char* mark) {
+  SCOPED_TRACE(mark);
+  EXPECT_EQ(a.Nombre, std::get<0>(expected));
+  EXPECT_EQ(a.Diam, std::get<1>(expected));
+  EXPECT_NEAR(a.L, std::get<2>(expected), 1e-12);
+  EXPECT_EQ(a.e, std::get<3>(expected));
+  EXPECT_EQ(a.cote1, std::get<4>(expected));
+  EXPECT_EQ(a.cote2, std::get<5>(expected));
+}
+
+// The isolated footing S1: 1.60 x 1.40 x 0.40 m under a 0.30 x 0.25 m
+// column, three of them, 9 HA 12 and 10 HA 10, 4 hooked starters HA 12.
+CondensedFooting isolatedS1() {
+  CondensedFooting f;
+  f.Asem = 1.60;
+  f.Bsem = 1.40;
+  f.Hsem = 0.40;
+  f.Ap = 0.30;
+  f.Bp = 0.25;
+  f.countOrLength = "3";
+  f.topLevel = "-0.20";
+  f.bottomLevel = "-0.60";
+  f.reference = "S1";
+  f.AI[1] = {0, 9, 12, 1.76, 0};
+  f.AI[2] = {0, 10, 10, 1.54, 0};
+  f.At = {0, 4, 12, 0.50, 0};
+  f.hooked = true;
+  return f;
+}
+
+// A 0.80 m strip, 0.40 m high, under a 0.20 m wall, 12.5 m long.
+CondensedFooting strip() {
+  CondensedFooting f;
+  f.Asem = 0.80;
+  f.Hsem = 0.40;
+  f.Ap = 0.20;
+  f.countOrLength = "12.5";
+  f.reference = "F1";
+  f.AI[1] = {0, 6, 10, 0.96, 0};
+  f.AI[2] = {0, 4, 8, 12.40, 0};
+  f.At = {0, 8, 8, 0.40, 0};
+  f.hooked = false;
+  return f;
+}
+
+class CondensedRows : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::setDecimalSeparator('.'); }
+};
+
+TEST_F(CondensedRows, IsolatedFootingStored) {
+  TSem_I row;
+  row.Init();
+  row.StockeDonneesI(isolatedS1());
+  EXPECT_EQ(row.Rep, "S1");
+  EXPECT_EQ(row.ArSup, "-0.20");
+  EXPECT_EQ(row.FF, "-0.60");
+  EXPECT_EQ(row.Largeur, 160);
+  EXPECT_EQ(row.Hauteur, 40);
+  EXPECT_EQ(row.a, 30);
+  EXPECT_TRUE(row.L_Fl_cros);
+  EXPECT_EQ(row.TSem_F::Longueur, 3.0);
+  EXPECT_EQ(row.b, 25);
+  EXPECT_EQ(row.Nombre, 3);
+  EXPECT_EQ(row.Longueur, 140.0);
+  expectBar(row.Aciers[0], {9, 12, 1.76, 16, 152, 18}, "mark 1");
+  expectBar(row.Aciers[1], {10, 10, 1.54, 16, 132, 15}, "mark 2");
+  expectBar(row.Aciers[2], {2, 12, 2.15, 50, 25, 85}, "mark 3");
+}
+
+// The strip rules alone, on the same row: mark 1 at 100 cm / n, mark 2
+// from the count as a length.
+TEST_F(CondensedRows, StripRulesBeforeTheIsolatedOnes) {
+  TSem_I row;
+  row.StockeDonnees(isolatedS1());
+  EXPECT_EQ(row.Aciers[0].e, 11);
+  EXPECT_EQ(row.Aciers[1].cote1, 292);
+  EXPECT_EQ(row.Longueur, 0.0);  // side B is not touched
+}
+
+TEST_F(CondensedRows, StripFootingStored) {
+  TSem_F row;
+  row.Init();
+  row.StockeDonnees(strip());
+  EXPECT_EQ(row.Largeur, 80);
+  EXPECT_EQ(row.Hauteur, 40);
+  EXPECT_EQ(row.a, 20);
+  EXPECT_EQ(row.Longueur, 12.5);
+  EXPECT_FALSE(row.L_Fl_cros);
+  expectBar(row.Aciers[0], {6, 10, 0.96, 16, 72, 15}, "mark 1");
+  expectBar(row.Aciers[1], {4, 8, 12.4, 24, 1242, 12}, "mark 2");
+  expectBar(row.Aciers[2], {4, 8, 1.65, 25, 15, 75}, "mark 3");
+}
+
+TEST_F(CondensedRows, InitKeepsTheIsolatedRowsOwnFields) {
+  TSem_I row;
+  row.StockeDonneesI(isolatedS1());
+  row.Init();
+  EXPECT_EQ(row.Rep, "_YV_qoV_");
+  EXPECT_EQ(row.FF, "");
+  EXPECT_EQ(row.ArSup, "");
+  EXPECT_EQ(row.TSem_F::Longueur, 0.0);
+  EXPECT_EQ(row.Largeur, 0);
+  EXPECT_EQ(row.Hauteur, 0);
+  EXPECT_EQ(row.a, 0);
+  EXPECT_TRUE(row.L_Fl_cros);
+  for (const TAcier& a : row.Aciers) EXPECT_EQ(bar(a), Bar(0, 0, 0.0, 0, 0, 0));
+  EXPECT_EQ(row.Longueur, 140.0);
+  EXPECT_EQ(row.Nombre, 3);
+  EXPECT_EQ(row.b, 25);
+}
+
+TEST_F(CondensedRows, HookLengthByDiameter) {
+  const std::pair<double, std::int64_t> cases[] = {{6, 9},   {8, 12},  {10, 15}, {12, 18}, {14, 21},
+                                                   {16, 24}, {20, 30}, {25, 37}, {32, 48}, {40, 60}};
+  for (const auto& [d, hook] : cases) {
+    CondensedFooting f = strip();
+    f.AI[1][2] = d;
+    f.AI[2][2] = d;
+    TSem_F row;
+    row.StockeDonnees(f);
+    EXPECT_EQ(row.Aciers[0].cote2, hook) << d;
+    EXPECT_EQ(row.Aciers[1].cote2, hook) << d;
+  }
+}
+
+// Two starters make one U; a lone starter makes none, with no spacing, the
+// U's sizes still worked out. Hooks add 0.2 m to the length only.
+TEST_F(CondensedRows, StarterBars) {
+  struct Case {
+    double count;
+    bool hooked;
+    Bar mark3;
+  };
+  const Case cases[] = {
+      {5, false, {2, 12, 1.95, 50, 25, 85}},
+      {1, false, {0, 12, 1.95, 0, 25, 85}},
+      {4, true, {2, 12, 2.15, 50, 25, 85}},
+  };
+  for (const Case& c : cases) {
+    CondensedFooting f = isolatedS1();
+    f.At[1] = c.count;
+    f.hooked = c.hooked;
+    TSem_I row;
+    row.StockeDonneesI(f);
+    expectBar(row.Aciers[2], c.mark3, c.hooked ? "hooked" : "straight");
+  }
+}
+
+// A line of one bar has no gap; no bar at all neither.
+TEST_F(CondensedRows, OneBarHasNoSpacing) {
+  for (double n : {1.0, 0.0, -2.0}) {
+    CondensedFooting f = isolatedS1();
+    f.AI[1][1] = n;
+    f.AI[2][1] = n;
+    TSem_I row;
+    row.StockeDonneesI(f);
+    EXPECT_EQ(row.Aciers[0].e, 0) << n;
+    EXPECT_EQ(row.Aciers[1].e, 0) << n;
+  }
+  CondensedFooting f = isolatedS1();
+  f.AI[2][1] = 2;
+  TSem_I row;
+  row.StockeDonneesI(f);
+  EXPECT_EQ(row.Aciers[1].e, 152);  // two bars: the width less the covers
+}
+
+TEST_F(CondensedRows, FootingCountIsTruncated) {
+  CondensedFooting f = isolatedS1();
+  f.countOrLength = "2.7";
+  TSem_I row;
+  row.StockeDonneesI(f);
+  EXPECT_EQ(row.Nombre, 2);
+  EXPECT_EQ(row.TSem_F::Longueur, 2.7);
+}
+
+// Whole centimetres stay whole: the floor allows for binary rounding.
+TEST_F(CondensedRows, WholeCentimetresAreNotLost) {
+  CondensedFooting f = isolatedS1();
+  f.Asem = 2.30;
+  f.Bsem = 1.15;
+  f.Hsem = 0.29;
+  f.Ap = 0.29;
+  f.Bp = 1.15;
+  f.At[3] = 0.60;  // leg 0.60 + 0.29 + 0.06 - 0.05 = 0.90 with the column height below
+  f.At[4] = 0.06;
+  f.countOrLength = "2.30";
+  TSem_I row;
+  row.StockeDonneesI(f);
+  EXPECT_EQ(row.Largeur, 230);
+  EXPECT_EQ(row.Longueur, 115.0);
+  EXPECT_EQ(row.Hauteur, 29);
+  EXPECT_EQ(row.a, 29);
+  EXPECT_EQ(row.b, 115);
+  EXPECT_EQ(row.Aciers[2].cote2, 90);
+  TSem_F stripRow;
+  f.countOrLength = "2.30";
+  stripRow.StockeDonnees(f);
+  EXPECT_EQ(stripRow.Aciers[1].cote1, 222);
+  // Still a floor: just under a whole centimetre is the one below.
+  EXPECT_EQ(floorWhole(2.2999, 100), 229);
+  EXPECT_EQ(floorWhole(-0.5), -1);
+}
+
+TEST_F(CondensedRows, StripLengthZero) {
+  CondensedFooting f = strip();
+  f.countOrLength = "";
+  TSem_F row;
+  row.StockeDonnees(f);
+  EXPECT_EQ(row.Aciers[1].cote1, -8);
+}
+
+TEST_F(CondensedRows, RingStep) {
+  EXPECT_EQ(stepRing(-1, "_YV_qoV_", "S1"), 0);
+  EXPECT_EQ(stepRing(0, "S1", "S1"), 0);
+  EXPECT_EQ(stepRing(0, "S1", "S2"), 1);
+  EXPECT_EQ(stepRing(4, "S5", "S6"), 0);
+  EXPECT_EQ(stepRing(4, "S5", "S5"), 4);
+  EXPECT_EQ(stepRing(2, "", ""), 2);
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// The condensed sheet: its fixed frame, the kinds' heads, the two rings and
+// the rows as drawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "design/module1.hpp"
+#include "drawing/objects/objet_oval.hpp"
+#include "output/condensed/condensed_frame.hpp"
+#include "output/condensed/condensed_rows.hpp"
+#include "output/sheet_fixture.hpp"
+
+namespace {
+
+CondensedFooting footing(const std::string& reference) {
+  CondensedFooting f;
+  f.Asem = 1.60;
+  f.Bsem = 1.40;
+  f.Hsem = 0.40;
+  f.Ap = 0.30;
+  f.Bp = 0.25;
+  f.countOrLength = "3";
+  f.topLevel = "-0.20";
+  f.bottomLevel = "-0.60";
+  f.reference = reference;
+  f.AI[1] = {0, 9, 12, 1.76, 0};
+  f.AI[2] = {0, 10, 10, 1.54, 0};
+  f.At = {0, 4, 12, 0.50, 0};
+  f.hooked = true;
+  return f;
+}
+
+class CondensedSheet : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    testsupport::startCondensedSchedules();
+  }
+
+  // The anchor of a text as it was placed (its justification undone).
+  static double anchor(const Objet_String& s) {
+    const double left = s.LPoints[0].x, right = s.LPoints[1].x;
+    return s.Option2 == 1 ? (left + right) / 2 : s.Option2 == 2 ? right : left;
+  }
+  const Objet_String* findText(const std::string& s, std::int64_t from = 1) {
+    for (std::size_t i = static_cast<std::size_t>(from); i < doc().Liste_Objet.size(); ++i)
+      if (auto* t = dynamic_cast<Objet_String*>(doc().Liste_Objet[i].get()); t && t->Texte == s) return t;
+    return nullptr;
+  }
+  // The baselines of the texts `s`, in drawing order, from object `from` on.
+  std::vector<double> baselines(const std::string& s, std::int64_t from = 1) {
+    std::vector<double> out;
+    for (const DrawnText& t : texts(from))
+      if (t.text == s) out.push_back(t.y);
+    return out;
+  }
+  std::int64_t lineCount(std::int64_t from) { return static_cast<std::int64_t>(lines(from).size()); }
+};
+
+TEST_F(CondensedSheet, FrameIsTheSameSixtyFiveObjectsForBothKinds) {
+  drawCondensedSheetFrame("", "");
+  ASSERT_EQ(count(), 65);
+  EXPECT_EQ(text("Chantier : ").y, 40);
+  EXPECT_EQ(text("N° : ").y, 70);
+
+  const std::vector<DrawnSegment> l = lines();
+  ASSERT_GE(l.size(), 13u);
+  EXPECT_EQ(l[11], (DrawnSegment{523, 216, 523, 512, 0.35}));  // grid line 12
+  EXPECT_EQ(rects()[0], (DrawnSegment{30, 200, 729, 512, 0.35}));
+
+  // The legend's circle of mark 3 and its number, the last two objects.
+  const auto* circle = dynamic_cast<const Objet_Oval*>(doc().Liste_Objet[64].get());
+  ASSERT_NE(circle, nullptr);
+  EXPECT_EQ(circle->LPoints[0].x, 707);
+  EXPECT_EQ(circle->LPoints[0].y, 50);
+  EXPECT_EQ(circle->LPoints[1].x, 729);
+  EXPECT_EQ(circle->LPoints[1].y, 72);
+  const auto* three = dynamic_cast<const Objet_String*>(doc().Liste_Objet[65].get());
+  ASSERT_NE(three, nullptr);
+  EXPECT_EQ(three->Texte, "3");
+  EXPECT_DOUBLE_EQ(anchor(*three), 719);
+  EXPECT_EQ(three->LPoints[1].y, 68);
+  EXPECT_EQ(three->Ep_Trait, 18);
+}
+
+TEST_F(CondensedSheet, SheetRoutinesOfTheWindow) {
+  Module1().Nom_chantier = "Les Tilleuls";
+  w->drawCondensedFrame();
+  EXPECT_EQ(count(), 65);
+  EXPECT_NE(findText("Chantier : Les Tilleuls"), nullptr);
+  Module1().NbSem = "S1";
+  w->EditField23.setText("3");
+  w->Asem = 1.6;
+  w->Dessine_Cond_I();
+  EXPECT_NE(findText("Semelles isolées", 66), nullptr);
+  EXPECT_EQ(Module1().Nb_Sem_I, 0);
+  EXPECT_EQ(Module1().MSem_I[0]->Largeur, 160);
+  EXPECT_EQ(Module1().MSem_I[0]->Nombre, 3);
+  EXPECT_EQ(Module1().Nb_Sem_F, -1);
+
+  newDocument();
+  w->drawCondensedFrame();
+  w->Dessine_Cond_F();
+  EXPECT_NE(findText("Semelles filantes", 66), nullptr);
+  EXPECT_EQ(Module1().Nb_Sem_F, 0);
+  EXPECT_EQ(Module1().MSem_F[0]->Longueur, 3.0);
+  EXPECT_EQ(Module1().Nb_Sem_I, 0);
+}
+
+TEST_F(CondensedSheet, HeadsOfEachKind) {
+  drawCondensedHeads(FoundationKind::Isolated);
+  EXPECT_EQ(text("A x B x H (cm)").y, 234);
+  EXPECT_EQ(lines()[0], (DrawnSegment{247, 200, 247, 512, 0.35}));
+  const std::int64_t isolated = count();
+  drawCondensedHeads(FoundationKind::Strip);
+  EXPECT_EQ(text("Longueur").y, 218);
+  const std::vector<DrawnSegment> stripLines = lines(isolated + 1);
+  EXPECT_EQ(stripLines[0], (DrawnSegment{196, 200, 196, 512, 0.35}));
+  EXPECT_EQ(stripLines[1], (DrawnSegment{252, 200, 252, 512, 0.35}));
+  const std::int64_t both = count();
+  drawCondensedHeads(FoundationKind::TwoPiles);
+  EXPECT_EQ(count(), both);
+}
+
+// Successive references: the ring index after each run, and the baselines
+// of the references drawn on the last sheet.
+TEST_F(CondensedSheet, RingOfReferences) {
+  struct Case {
+    std::vector<std::string> references;
+    std::int64_t index;
+    std::vector<double> drawn;  // baselines of the rows drawn by the last run
+  };
+  const Case cases[] = {
+      {{"S1"}, 0, {272}},
+      {{"S1", "S1"}, 0, {272}},
+      {{"S1", "S2"}, 1, {272, 326}},
+      {{"A", "B", "A"}, 2, {272, 326, 380}},
+      {{"S1", "S2", "S3", "S4", "S5"}, 4, {272, 326, 380, 434, 488}},
+      {{"S1", "S2", "S3", "S4", "S5", "S6"}, 0, {272}},
+      {{"S1", "S2", "S3", "S4", "S5", "S6", "S6"}, 0, {272}},
+      {{"", ""}, 0, {272}},
+      {{"S1", "S2", "S3", "S4", "S5", "S6", "S7"}, 1, {272, 326}},
+  };
+  for (const Case& c : cases) {
+    testsupport::startCondensedSchedules();
+    std::int64_t start = 1;
+    for (const std::string& r : c.references) {
+      newDocument();
+      start = count() + 1;
+      storeAndDrawIsolated(footing(r));
+    }
+    SCOPED_TRACE(c.references.size());
+    EXPECT_EQ(Module1().Nb_Sem_I, c.index);
+    EXPECT_EQ(Module1().Nb_Sem_F, -1);  // the other ring is untouched
+    // The references are the row's only texts at x 45.
+    std::vector<double> drawn;
+    for (const DrawnText& t : texts(start))
+      if (t.x == 45) drawn.push_back(t.y);
+    EXPECT_EQ(drawn, c.drawn);
+  }
+  // After the wrap the rows beyond the index keep their older footings.
+  EXPECT_EQ(Module1().MSem_I[1]->Rep, "S7");
+  EXPECT_EQ(Module1().MSem_I[2]->Rep, "S3");
+}
+
+TEST_F(CondensedSheet, RingsAreIndependent) {
+  CondensedFooting f = footing("S1");
+  storeAndDrawStrip(f);
+  f.reference = "S2";
+  storeAndDrawStrip(f);
+  storeAndDrawIsolated(f);
+  EXPECT_EQ(Module1().Nb_Sem_F, 1);
+  EXPECT_EQ(Module1().Nb_Sem_I, 0);
+  EXPECT_EQ(Module1().MSem_I[0]->Rep, "S2");
+  EXPECT_EQ(Module1().MSem_I[1]->Rep, "_YV_qoV_");
+  EXPECT_EQ(Module1().MSem_F[0]->Rep, "S1");
+}
+
+TEST_F(CondensedSheet, IsolatedRowAsDrawn) {
+  TSem_I row;
+  row.Init();
+  row.StockeDonneesI(footing("S1"));
+  SubDessin().y1 = 272;
+  row.Dessine();
+  std::vector<std::string> all;
+  for (const DrawnText& t : texts()) all.push_back(t.text);
+  const std::vector<std::string> expected = {"S1",
+                                             "3",
+                                             "160x140x40",
+                                             "30x25",
+                                             "-0.60",
+                                             "-0.20",  // left columns
+                                             "9 HA 12 x 1.76",
+                                             "E = 16",
+                                             "152",
+                                             "18",  // mark 1
+                                             "10 HA 10 x 1.54",
+                                             "E = 16",
+                                             "132",
+                                             "15",  // mark 2
+                                             "2 HA 12 x 2.15",
+                                             "25",
+                                             "85"};  // mark 3, no spacing
+  EXPECT_EQ(all, expected);
+  EXPECT_DOUBLE_EQ(anchor(*findText("160x140x40")), 193);
+  EXPECT_DOUBLE_EQ(anchor(*findText("-0.60")), 337);
+  EXPECT_EQ(text("2 HA 12 x 2.15").x, 635);
+  EXPECT_EQ(SubDessin().y1, 272);  // left for the caller to step
+}
+
+TEST_F(CondensedSheet, StripRowAsDrawn) {
+  CondensedFooting f = footing("F1");
+  f.countOrLength = "12.5";
+  f.AI[2] = {0, 4, 8, 12.40, 0};
+  f.bottomLevel = "";
+  f.topLevel = " ";
+  TSem_F row;
+  row.StockeDonnees(f);
+  SubDessin().y1 = 326;
+  row.Dessine();
+  std::vector<std::string> all;
+  for (const DrawnText& t : texts()) all.push_back(t.text);
+  const std::vector<std::string> expected = {"F1",           "160",    "40",  "12.50", "30",     " ",  // no F.F.
+                                             "HA 12 x 1.76", "E = 11", "152", "18",    "4 HA 8", "Filants", "E = 50",
+                                             "HA 12 x 2.15", "E = 50", "25",  "85"};
+  EXPECT_EQ(all, expected);
+  EXPECT_EQ(baselines("E = 50"), (std::vector<double>{326 + 12, 326 - 2}));
+  EXPECT_EQ(text("Filants").x, 532);
+}
+
+TEST_F(CondensedSheet, ShortStripLengthIsNotWritten) {
+  for (const char* length : {"0.01", "0", "-3"}) {
+    newDocument();
+    CondensedFooting f = footing("F1");
+    f.countOrLength = length;
+    TSem_F row;
+    row.StockeDonnees(f);
+    row.Dessine();
+    for (std::size_t i = 1; i < doc().Liste_Objet.size(); ++i)
+      if (auto* t = dynamic_cast<Objet_String*>(doc().Liste_Objet[i].get())) {
+        EXPECT_GT(std::abs(anchor(*t) - 224), 1) << length << " " << t->Texte;
+      }
+  }
+  newDocument();
+  CondensedFooting f = footing("F1");
+  f.countOrLength = "0.02";
+  TSem_F row;
+  row.StockeDonnees(f);
+  row.Dessine();
+  EXPECT_NE(findText(".02"), nullptr);
+}
+
+// The starters' U: legs and bottom, and a hook at each top when hooked; no
+// starter bar leaves the third column empty.
+TEST_F(CondensedSheet, StarterColumn) {
+  struct Case {
+    double starters;
+    bool hooked;
+    std::int64_t uLines;
+  };
+  for (const Case c : {Case{4, false, 3}, Case{4, true, 5}, Case{1, true, 0}, Case{-4, true, 0}}) {
+    newDocument();
+    CondensedFooting f = footing("S1");
+    f.At[1] = c.starters;
+    f.hooked = c.hooked;
+    TSem_I row;
+    row.StockeDonneesI(f);
+    row.Dessine();
+    const std::vector<DrawnSegment> l = lines();
+    // Two straight sketches of three lines each come first.
+    EXPECT_EQ(static_cast<std::int64_t>(l.size()) - 6, c.uLines) << c.starters << c.hooked;
+    for (const DrawnText& t : texts()) EXPECT_LT(t.x, 626 + (c.uLines > 0 ? 103 : 0)) << t.text;
+  }
+}
+
+// The fifth row keeps its lowest object, the bottom of the U, inside the frame.
+TEST_F(CondensedSheet, FifthRowStaysInsideTheFrame) {
+  for (const char* r : {"S1", "S2", "S3", "S4", "S5"}) {
+    newDocument();
+    storeAndDrawIsolated(footing(r));
+  }
+  double lowest = 0;
+  for (const DrawnSegment& l : lines()) lowest = std::max({lowest, l.y1, l.y2});
+  EXPECT_EQ(lowest, 510);
+}
+
+TEST_F(CondensedSheet, NoDocumentIsANilObject) {
+  Module1().FDessin.reset();
+  EXPECT_THROW(drawCondensedSheetFrame("", ""), Error_Crash::NilObjectException);
+  EXPECT_THROW(storeAndDrawIsolated(footing("S1")), Error_Crash::NilObjectException);
+  EXPECT_EQ(Module1().Nb_Sem_I, 0);  // stepped and stored before the drawing failed
+  EXPECT_EQ(Module1().MSem_I[0]->Rep, "S1");
+}
+
+}  // namespace
