@@ -3,9 +3,12 @@
 // drawing file, so that every output can be looked at.
 //
 // Usage:
-//   render_outputs FORM OUT [dessiner|note|calculer]
+//   render_outputs FORM[,FORM...] OUT [dessiner|note|calculer]
 //
-//   FORM  a text file of "key = value" lines (see forms/*.form; '#' starts a
+//   FORM  several forms separated by commas run one after the other in the
+//         same program (each typed over the previous one's form), so that
+//         a condensed sheet can collect several footings; the document of
+//         the last one is written. Each is a text file of "key = value" lines (see forms/*.form; '#' starts a
 //         comment). Keys: type (0 isolée, 1 filante, 2..5 sur 1..4 pieux),
 //         rule (0 homothétique, 1 à débord constant, 2 économique),
 //         crack (0..2), unit (MN or T), fc28, site, number, title,
@@ -201,9 +204,20 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
-  Form form;
-  if (!readForm(argv[1], form)) {
-    std::cerr << "cannot read " << argv[1] << "\n";
+  std::vector<Form> forms;
+  {
+    std::istringstream list(argv[1]);
+    for (std::string path; std::getline(list, path, ',');) {
+      Form form;
+      if (!readForm(path, form)) {
+        std::cerr << "cannot read " << path << "\n";
+        return 2;
+      }
+      forms.push_back(form);
+    }
+  }
+  if (forms.empty()) {
+    std::cerr << "no form given\n";
     return 2;
   }
   auto backend = std::make_unique<RenderBackend>();
@@ -216,16 +230,22 @@ int main(int argc, char** argv) {
   Module1().Nom_chantier = "Chantier";
   Module1().Num_chantier = "1";
   Module1().MyPSetup = hb.defaultPageSetup();
+  testsupport::startCondensedSchedules();
   Tervane& w = tervane();
-  const testsupport::StarterBars starters = startersOf(form);
-  testsupport::answerOutputDialogs(
-      hb, starters, [](const std::string& message) { std::cout << "error: " << message << "\n"; },
-      [] { std::cout << "the manual bar choice was refused as proposed\n"; });
-  fillForm(w, form);
+  // The dialogs answered for a form keep reading its starters.
+  std::vector<testsupport::StarterBars> starters;
+  starters.reserve(forms.size());
+  for (const Form& form : forms) {
+    starters.push_back(startersOf(form));
+    testsupport::answerOutputDialogs(
+        hb, starters.back(), [](const std::string& message) { std::cout << "error: " << message << "\n"; },
+        [] { std::cout << "the manual bar choice was refused as proposed\n"; });
+    fillForm(w, form);
 
-  w.PushButton1.push();
-  if (run == "dessiner") w.PushButton2.push();
-  if (run == "note") w.PushButton4.push();
+    w.PushButton1.push();
+    if (run == "dessiner") w.PushButton2.push();
+    if (run == "note") w.PushButton4.push();
+  }
   printResults(w);
   for (const auto& box : hb.messageBoxes) std::cout << "message: " << box.message << "\n";
   if (hb.beeps > 0) std::cout << "beeps: " << hb.beeps << "\n";
