@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -108,6 +110,27 @@ TEST_F(QtMetre, TypedRowsEditsAndDeletionGoThroughTheWidgets) {
 
   w.hide();
   EXPECT_FALSE(top->isVisible());
+}
+
+// Totals of four digits and more in the narrow result labels: every digit
+// shows, in a font no smaller than three quarters of the label's own.
+TEST_F(QtMetre, LongTotalsShowAllTheirDigits) {
+  WMetre& w = wMetre();
+  w.show();
+  w.EditField1.setText("S1");
+  w.EditField2.setText("1");
+  w.EditField3.setText("1268.4");
+  w.EditField4.setText("4.5");
+  w.PushButton1.push();
+  ASSERT_EQ(w.StaticText6.text(), "1268.40");
+  const int own = static_cast<QLabel*>(widget(w.StaticText5))->fontInfo().pixelSize();
+  for (const platform::StaticText* total : {&w.StaticText6, &w.StaticText7, &w.StaticText9}) {
+    auto* label = static_cast<QLabel*>(widget(*total));
+    EXPECT_EQ(label->text().toStdString(), total->text());
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << total->text();
+    EXPECT_GE(label->fontInfo().pixelSize() * 4, own * 3) << total->text();
+  }
+  w.hide();
 }
 
 }  // namespace

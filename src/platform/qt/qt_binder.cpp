@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -208,16 +209,18 @@ void applyCommon(const Control& c, QWidget* w) {
   w->setVisible(c.visible());
 }
 
-void applyFont(const Control& c, QWidget* w) {
-  QFont f = w->font();
+// The font a control's style asks for, on the given base font.
+QFont styledFont(const Control& c, QFont f) {
   const TextStyle& s = c.style();
   if (s.size > 0)
     f.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(roundToInt(s.size), 1, std::numeric_limits<int>::max())));
   f.setBold(s.bold);
   f.setItalic(s.italic);
   f.setUnderline(s.underline);
-  w->setFont(f);
+  return f;
 }
+
+void applyFont(const Control& c, QWidget* w) { w->setFont(styledFont(c, w->font())); }
 
 Qt::Alignment alignmentOf(TextAlign a) {
   switch (a) {
@@ -244,10 +247,32 @@ void showLabelText(QLabel* l, const StaticText& s) {
 // A multi-line label breaks its lines at word boundaries within its width,
 // from its top. When its lines need more height than its box has, the box
 // grows about its middle, so that a caption stays level with its field.
+// A single-line label whose text is wider than its box (a total of four
+// digits in the take-off's narrow result labels, in a font wider than the
+// one the boxes were laid out for) takes a smaller font, down to three
+// quarters of its own, rather than losing its last digits.
+void fitLabelFont(QLabel* l, const StaticText& s) {
+  const QFont own = styledFont(s, l->parentWidget() ? l->parentWidget()->font() : l->font());
+  QFont f = own;
+  const bool pixels = own.pixelSize() > 0;
+  const double size = pixels ? own.pixelSize() : own.pointSizeF();
+  const QString text = l->text();
+  for (int step = 0; step <= 5 && size > 0; ++step) {
+    const double k = 1.0 - 0.05 * step;
+    if (pixels)
+      f.setPixelSize(std::max(1, static_cast<int>(size * k)));
+    else
+      f.setPointSizeF(size * k);
+    if (QFontMetrics(f).horizontalAdvance(text) <= s.width()) break;
+  }
+  l->setFont(f);
+}
+
 void placeLabel(QLabel* l, const StaticText& s) {
   QRect box(s.left(), s.top(), s.width(), s.height());
   Qt::Alignment a = alignmentOf(s.align());
   l->setWordWrap(s.multiline());
+  if (!s.multiline()) fitLabelFont(l, s);
   if (s.multiline()) {
     a = (a & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
     const int extra = l->heightForWidth(s.width()) - box.height();
