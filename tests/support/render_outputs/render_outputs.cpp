@@ -19,7 +19,8 @@
 //         spacing (free, or a fixed spacing in cm), starters (count diameter
 //         length height, as typed in "Attentes poteau"), hooked (0/1).
 //   OUT   the path prefix of what is written: OUT.png (every object of the
-//         document drawn at zoom 2 into an off-screen picture, white page)
+//         document drawn at zoom 2 into an off-screen picture of the page,
+//         widened to the drawing where it goes past the page)
 //         and OUT.pldx (the drawing file as "Dessin à l'écran" writes it).
 //   run   "dessiner" (default): "Calculer" then "Dessiner"; "note":
 //         "Calculer" then "Note calcul"; "calculer": the calculation alone
@@ -37,6 +38,7 @@
 //       ../../tests/support/render_outputs/forms/isolated.form /tmp/isolated
 //   (one command line; the forms folder holds a form of each kind)
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -264,8 +266,16 @@ int main(int argc, char** argv) {
       const std::string out = argv[2];
       const std::filesystem::path parent = std::filesystem::path(out).parent_path();
       if (!parent.empty()) std::filesystem::create_directories(parent);
-      const int width = static_cast<int>(d.Largeur_Dessin_initiale * kZoom);
-      const int height = static_cast<int>(d.Hauteur_Dessin_initiale * kZoom);
+      // The picture covers the page, and the drawing where it goes past the
+      // page (a condensed sheet wider than a portrait page), so that nothing
+      // drawn goes unseen.
+      double right = d.Largeur_Dessin_initiale, bottom = d.Hauteur_Dessin_initiale;
+      for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+        right = std::max(right, Element(d.Liste_Objet, i)->Max_x + 10);
+        bottom = std::max(bottom, Element(d.Liste_Objet, i)->Max_y + 10);
+      }
+      const int width = platform::truncToInt(std::min(right, 5000.0) * kZoom);
+      const int height = platform::truncToInt(std::min(bottom, 5000.0) * kZoom);
       platform::QtPicture picture(width > 0 ? width : 1, height > 0 ? height : 1, 32);
       for (std::int64_t i = 1; i <= d.Dim_Liste; ++i)
         Element(d.Liste_Objet, i)->Dessine(picture.graphics(), 0, 0, kZoom);
@@ -275,7 +285,8 @@ int main(int argc, char** argv) {
         status = 2;
       }
       std::cout << d.Dim_Liste << " objects on a page of " << d.Largeur_Dessin_initiale << " x "
-                << d.Hauteur_Dessin_initiale << " points: " << out << ".png, " << out << ".pldx\n";
+                << d.Hauteur_Dessin_initiale << " points, drawn over " << right << " x " << bottom << " points: " << out
+                << ".png, " << out << ".pldx\n";
     }
   }
   testsupport::resetProgramState();
