@@ -1,28 +1,22 @@
 #include "drawing/edit/hatching.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "drawing/document/wdessin.hpp"
-#include "drawing/edit/cloning.hpp"
-#include "drawing/edit/conversions.hpp"
 #include "drawing/edit/line_crossings.hpp"
 #include "drawing/edit/segment_clipping.hpp"
+#include "drawing/edit/shape_fill.hpp"
 #include "drawing/geometry/geometrie.hpp"
-#include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/wd_module1.hpp"
-#include "drawing/objects/objet_in_region.hpp"
-#include "drawing/objects/objet_spline.hpp"
-#include "drawing/objects/objet_texture.hpp"
 #include "platform/numbers.hpp"
 
 namespace {
+
+using fill_detail::deselectAlone;
+using fill_detail::selectAlone;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kPi_2 = 1.5707963267948966;
@@ -278,27 +272,6 @@ void hatchBox(WDessin& document, const Box& box, double angle, double space1, do
   if (fallingFamily) walk.falling(fallingAngle, emit);
 }
 
-Objet_Dessin& objectAt(WDessin& d, std::int64_t index) {
-  const auto& object = Element(d.Liste_Objet, index);
-  if (!object) throw Error_Crash::NilObjectException();
-  return *object;
-}
-
-// Makes the object at `index` the only selected one, by flag and list,
-// whatever its group, so that the clipping takes exactly this shape.
-void selectAlone(WDessin& d, std::int64_t index) {
-  objectAt(d, index).Selected = true;
-  d.NbSelected = 1;
-  d.Liste_Selected.assign({0, index});
-}
-
-// Empties the selection, clearing the flag of the object at `index`.
-void deselectAlone(WDessin& d, std::int64_t index) {
-  objectAt(d, index).Selected = false;
-  d.NbSelected = 0;
-  d.Liste_Selected.assign(1, 0);
-}
-
 // Hatches the box and keeps only what lies inside the shape at `index`.
 void hatchInside(WDessin& d, const Box& box, double angle, double space1, double space2, bool cross,
                  std::int64_t index) {
@@ -306,72 +279,6 @@ void hatchInside(WDessin& d, const Box& box, double angle, double space1, double
   selectAlone(d, index);
   CutTexturewithRO(d, false, true);
   deselectAlone(d, index);
-}
-
-// ---- the command's phases ----
-
-bool isClosedKind(const std::string& tag) {
-  return tag == "O_Rect" || tag == "O_Oval" || tag == "O_Polygon" || tag == "O_Spline" || tag == "O_Arc";
-}
-
-// Whether s lies inside the region of t, by t's class; objects of other
-// classes contain nothing.
-bool liesInside(const Objet_Dessin& s, const Objet_Dessin& t) {
-  switch (t.Type()) {
-    case TypeObjet::Rect:
-      return Objet_In_Rect(s, t);
-    case TypeObjet::Oval:
-      return Objet_In_Oval(s, t);
-    case TypeObjet::Polygon:
-      return Objet_In_Polygon(s, t);
-    case TypeObjet::Spline:
-      return Objet_In_Spline(s, dynamic_cast<const Objet_Spline&>(t));
-    case TypeObjet::Arc:
-      return Objet_In_Arc(s, t);
-    default:
-      return false;
-  }
-}
-
-// Splits the selection: lines and rounded rectangles are replaced in it by
-// copies appended to the document; every other selected object leaves the
-// selection and joins the shape list, last position first.
-std::vector<std::int64_t> takeSelection(WDessin& d) {
-  std::vector<std::int64_t> shapes;
-  std::vector<std::int64_t> copies{0};
-  // Positions are visited from the last; the copies keep their positions'
-  // order when the selection is rebuilt from them.
-  std::vector<std::int64_t> copyAt(static_cast<std::size_t>(std::max<std::int64_t>(d.NbSelected, 0) + 1), 0);
-  for (std::int64_t n = d.NbSelected; n >= 1; --n) {
-    const std::int64_t j = Element(d.Liste_Selected, n);
-    Objet_Dessin& o = objectAt(d, j);
-    const TypeObjet type = o.Type();
-    if (type == TypeObjet::Line || type == TypeObjet::RRect) {
-      const std::int64_t before = d.Dim_Liste;
-      Clone_Objet(d, j, false);
-      // A copy that could not be made has been reported: the object just
-      // leaves the selection.
-      o.Selected = false;
-      if (d.Dim_Liste == before + 1) {
-        objectAt(d, d.Dim_Liste).Selected = true;
-        copyAt[static_cast<std::size_t>(n)] = d.Dim_Liste;
-      }
-    } else {
-      shapes.push_back(j);
-      o.Selected = false;
-    }
-  }
-  for (std::size_t n = 1; n < copyAt.size(); ++n)
-    if (copyAt[n] != 0) copies.push_back(copyAt[n]);
-  d.Liste_Selected = std::move(copies);
-  d.NbSelected = static_cast<std::int64_t>(d.Liste_Selected.size()) - 1;
-  return shapes;
-}
-
-void clearSelection(WDessin& d) {
-  for (std::int64_t n = 1; n <= d.NbSelected; ++n) objectAt(d, Element(d.Liste_Selected, n)).Selected = false;
-  d.NbSelected = 0;
-  d.Liste_Selected.assign(1, 0);
 }
 
 // The clipped hatch of the shape s at `index`, by its kind.
@@ -389,26 +296,6 @@ void fill(WDessin& d, Objet_Dessin& s, std::int64_t index, const std::string& ta
   } else if (tag == "O_Arc") {
     Hachure_Arc(d, x1, y1, x2, y2, angle, space1, space2, cross, index);
   }
-}
-
-// Stores the buffer, when it holds a whole segment, as a texture object on
-// the active layer appended to the document; empties the buffer either way.
-void storeTexture(WDessin& d) {
-  std::vector<double> xs;
-  std::vector<double> ys;
-  if (!GTab_Take(xs, ys)) return;
-  auto texture = std::make_unique<Objet_Texture>();
-  texture->Ech_Obj = d.Echelle;
-  texture->Num_Layer = d.Actif_Layer;
-  const Layer& layer = Element(d.Tab_Layers, d.Actif_Layer);
-  if (layer.Fl_Color) texture->CLine = layer.Couleur;
-  texture->Tabx = std::move(xs);
-  texture->Taby = std::move(ys);
-  Objet_Texture& stored = *texture;
-  ++d.Dim_Liste;
-  d.Liste_Objet.resize(static_cast<std::size_t>(d.Dim_Liste + 1));
-  d.Liste_Objet[static_cast<std::size_t>(d.Dim_Liste)] = std::move(texture);
-  stored.Min_Max();
 }
 
 }  // namespace
@@ -460,37 +347,8 @@ void Hachure_Spline(WDessin& document, double x1, double y1, double x2, double y
 
 void DoHachure(WDessin& document, double angle, double space1, double space2, bool cross) {
   Error_Crash::Guard("WDessin:DoHachure", [&] {
-    WDessin& d = document;
-    const std::int64_t oldLast = d.Dim_Liste;
-    std::vector<std::int64_t> shapes = takeSelection(d);
-    if (d.NbSelected > 0) DoConverttoPolygon(d);
-    const std::int64_t conversionEnd = d.Dim_Liste;
-    for (std::int64_t i = oldLast + 1; i <= conversionEnd; ++i) shapes.push_back(i);
-    clearSelection(d);
-
-    for (std::size_t m = 0; m < shapes.size(); ++m) {
-      d.NbSelected = 0;
-      d.Liste_Selected.assign(1, 0);
-      Objet_Dessin& s = objectAt(d, shapes[m]);
-      const std::string tag = d.Return_Type_Objet(s);
-      bool inside = !isClosedKind(tag);
-      for (std::size_t o = 0; o < shapes.size() && !inside; ++o)
-        if (o != m) inside = liesInside(s, objectAt(d, shapes[o]));
-      if (!inside) {
-        fill(d, s, shapes[m], tag, angle, space1, space2, cross);
-        for (std::size_t o = 0; o < shapes.size(); ++o) {
-          if (o == m) continue;
-          selectAlone(d, shapes[o]);
-          CutTexturewithRO(d, true, false);
-          deselectAlone(d, shapes[o]);
-        }
-      }
-      storeTexture(d);
-    }
-
-    for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) objectAt(d, i).Selected = false;
-    d.NbSelected = 0;
-    d.Liste_Selected.assign(1, 0);
-    for (std::int64_t i = conversionEnd; i > oldLast; --i) d.Delete_Objet(i);
+    fill_detail::FillSelectedShapes(document, [&](Objet_Dessin& s, std::int64_t index, const std::string& tag) {
+      fill(document, s, index, tag, angle, space1, space2, cross);
+    });
   });
 }
