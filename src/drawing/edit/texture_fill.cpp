@@ -1,0 +1,130 @@
+#include "drawing/edit/texture_fill.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "drawing/document/wdessin.hpp"
+#include "drawing/edit/line_crossings.hpp"
+#include "drawing/edit/outline_clipping.hpp"
+#include "drawing/edit/shape_fill.hpp"
+#include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/error_crash.hpp"
+#include "drawing/model/wd_module1.hpp"
+#include "drawing/objects/objet_spline.hpp"
+#include "platform/numbers.hpp"
+
+namespace {
+
+// More clipper calls than this only come from a step far too small for the
+// shape: the steps are read from a preferences file the user can change.
+constexpr double kMaxClipperCalls = 10000000;
+
+void polygonClipper(WDessin& d, const Objet_Dessin& shape, double, double x1, double y1, double x2, double y2) {
+  AddToTextureWithPolygon(d, shape, x1, y1, x2, y2);
+}
+
+void splineClipper(WDessin& d, const Objet_Dessin& shape, double, double x1, double y1, double x2, double y2) {
+  AddToTextureWithSpline(d, dynamic_cast<const Objet_Spline&>(shape), x1, y1, x2, y2);
+}
+
+bool validTexture(std::int64_t texture) {
+  return texture >= 0 && texture < static_cast<std::int64_t>(WDModule1().Tab_Textures.size());
+}
+
+bool validShape(const WDessin& d, std::int64_t index) {
+  return index >= 1 && index <= d.Dim_Liste && index < static_cast<std::int64_t>(d.Liste_Objet.size()) &&
+         d.Liste_Objet[static_cast<std::size_t>(index)] != nullptr;
+}
+
+// The clipper for the shape's kind; the kinds tested are unrelated classes.
+TileClipper clipperFor(const Objet_Dessin& shape, const TileClippers& clippers) {
+  switch (shape.Type()) {
+    case TypeObjet::Oval:
+      return clippers.oval;
+    case TypeObjet::Arc:
+      return clippers.arc;
+    case TypeObjet::Polygon:
+      return clippers.polygon;
+    case TypeObjet::Spline:
+      return clippers.spline;
+    default:
+      return clippers.rect;
+  }
+}
+
+// Builds the edge table of a polygon or spline shape for its clipper.
+void buildEdges(const Objet_Dessin& shape) {
+  if (shape.Type() == TypeObjet::Polygon)
+    Construc_TabEquaDroite(shape);
+  else if (shape.Type() == TypeObjet::Spline)
+    Construc_TabEquaDroite(dynamic_cast<const Objet_Spline&>(shape));
+}
+
+void tile(WDessin& d, double x1, double y1, double x2, double y2, const TTexture& entry, const Objet_Dessin& shape,
+          const TileClippers& clippers) {
+  const double sx = entry.Pasdeduplication.x;
+  const double sy = entry.Pasdeduplication.y;
+  const double w = x2 - x1;
+  const double h = y2 - y1;
+  if (!(sx > 0 && sy > 0 && w > 0 && h > 0)) return;
+  if (!std::isfinite(sx) || !std::isfinite(sy)) return;
+  const std::vector<TLine>& lines = entry.TabLines;
+  if (lines.empty()) return;
+  // Columns and rows: the whole steps within the width and height, plus one.
+  const double columns = std::trunc(w / sx) + 1;
+  const double rows = std::trunc(h / sy) + 1;
+  if (!(columns * rows * static_cast<double>(lines.size()) <= kMaxClipperCalls)) return;
+  const std::int64_t n = platform::truncToInt(columns) - 1;
+  const std::int64_t m = platform::truncToInt(rows) - 1;
+
+  const double tol = ZoomTolerance(d);
+  const TileClipper clip = clipperFor(shape, clippers);
+  double ox = x1 - sx;
+  for (std::int64_t i = 0; i <= n; ++i) {
+    ox += sx;
+    double oy = y1 - sy;
+    for (std::int64_t k = 0; k <= m; ++k) {
+      oy += sy;
+      for (const TLine& l : lines) clip(d, shape, tol, l.Pt1.x + ox, l.Pt1.y + oy, l.Pt2.x + ox, l.Pt2.y + oy);
+    }
+  }
+}
+
+}  // namespace
+
+const TileClippers& StandardTileClippers() {
+  static const TileClippers standard{AddToTextureWithRect, AddToTextureWithOval, AddToTextureWithArc, polygonClipper,
+                                     splineClipper};
+  return standard;
+}
+
+void Texture_Rect(WDessin& document, double x1, double y1, double x2, double y2, std::int64_t texture,
+                  std::int64_t index) {
+  Texture_Rect(document, x1, y1, x2, y2, texture, index, StandardTileClippers());
+}
+
+void Texture_Rect(WDessin& document, double x1, double y1, double x2, double y2, std::int64_t texture,
+                  std::int64_t index, const TileClippers& clippers) {
+  Error_Crash::Guard("WDessin:Texture_Rect", [&] {
+    WDessin& d = document;
+    if (!validTexture(texture) || !validShape(d, index)) return;
+    const TTexture& entry = WDModule1().Tab_Textures[static_cast<std::size_t>(texture)];
+    const Objet_Dessin& shape = *d.Liste_Objet[static_cast<std::size_t>(index)];
+    buildEdges(shape);
+    tile(d, x1, y1, x2, y2, entry, shape, clippers);
+    d.NbSelected = 0;
+    d.Liste_Selected.assign(1, 0);
+    Geometrie().Tab_EquaDroite.redim(-1);
+  });
+}
+
+void DoTextures(WDessin& document, std::int64_t texture) {
+  Error_Crash::Guard("WDessin:DoTextures", [&] {
+    if (!validTexture(texture)) return;
+    fill_detail::FillSelectedShapes(document, [&](Objet_Dessin& s, std::int64_t index, const std::string&) {
+      Texture_Rect(document, s.Min_x, s.Min_y, s.Max_x, s.Max_y, texture, index);
+    });
+  });
+}
