@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "drawing/document/wdessin.hpp"
+#include "drawing/edit/arc_trimming.hpp"
 #include "drawing/edit/cloning.hpp"
 #include "drawing/edit/line_crossings.hpp"
 #include "drawing/edit/outline_trimming.hpp"
@@ -169,6 +170,7 @@ void CutLineswithRO(WDessin& document, bool allLines, bool cutInside, bool cutOu
         case TypeObjet::RRect:
         case TypeObjet::Polygon:
         case TypeObjet::Spline:
+        case TypeObjet::Arc:
           cutter = &candidate;
           break;
         default:
@@ -184,6 +186,9 @@ void CutLineswithRO(WDessin& document, bool allLines, bool cutInside, bool cutOu
       switch (kind) {
         case TypeObjet::Oval:
           CutLinesWithOval(d, n, *cutter, cutInside, cutOutside, extendLines, tol);
+          break;
+        case TypeObjet::Arc:
+          CutLinesWithArc(d, n, *cutter, cutInside, cutOutside, extendLines, tol);
           break;
         case TypeObjet::Polygon:
           CutLinesWithPolygon(d, n, *cutter, cutInside, cutOutside, extendLines);

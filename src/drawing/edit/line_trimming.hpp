@@ -1,5 +1,6 @@
 #pragma once
-// The trim command and its rectangle and ellipse cutters.
+// The trim command and its rectangle and ellipse cutters (the arc cutter is
+// in arc_trimming.hpp, the polygon and spline ones in outline_trimming.hpp).
 //
 // Units: drawing units (points), y growing downwards.
 //
@@ -30,7 +31,7 @@ void CutLinesWithOval(WDessin& document, std::int64_t index, const Objet_Dessin&
                       bool extendLines, double tol);
 
 // The trim command ("WDessin:CutLinesWithRO"). The first selected
-// rectangle, rounded rectangle, ellipse, polygon or spline is the cutter;
+// rectangle, rounded rectangle, ellipse, polygon, spline or arc is the cutter;
 // without one nothing changes. allLines visits every line of the drawing
 // from the last down (the selection cleared first), otherwise each selected
 // line from the last selected down (its flag cleared just before). Pieces

@@ -4,83 +4,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "drawing/geometry/geometrie.hpp"
-#include "edit_fixture.hpp"
-#include "support/point_assertions.hpp"
+#include "drawing/objects/objet_spline.hpp"
+#include "trim_cases.hpp"
 
 namespace {
 
-using testsupport::pointText;
-
-struct Piece {
-  Point a;
-  Point b;
-};
-
-bool samePoint(const Point& p, const Point& q) { return std::abs(p.x - q.x) <= 1e-9 && std::abs(p.y - q.y) <= 1e-9; }
-
-std::string piecesText(const std::vector<Piece>& pieces) {
-  std::string t;
-  for (const Piece& p : pieces) t += pointText(p.a) + "-" + pointText(p.b) + " ";
-  return pieces.empty() ? "(none)" : t;
-}
-
-struct Flags {
-  bool cutInside;
-  bool cutOutside;
-  bool extendLines;
-};
-
-// One cutter case: the line, the flags, the pieces after (the line object
-// first, then an appended copy) and whether the line ends marked.
-struct CutCase {
-  const char* name;
-  Piece line;
-  Flags flags;
-  std::vector<Piece> after;
-  bool marked;
-};
-
-constexpr Flags kCut{true, false, false};
-constexpr Flags kCutOut{true, true, false};
-constexpr Flags kCutExtend{true, false, true};
-constexpr Flags kTrim{false, false, false};
-constexpr Flags kTrimOut{false, true, false};
-constexpr Flags kTrimExtend{false, false, true};
-
-class LineTrimmingTest : public EditTest {
- protected:
-  std::int64_t addLine(const Piece& p) {
-    doc->Add_Line(p.a.x, p.a.y, p.b.x, p.b.y, 1, 7, false, false);
-    return doc->Dim_Liste;
-  }
-  Piece piece(std::int64_t index) {
-    const Objet_Dessin& o = *doc->Liste_Objet.at(static_cast<std::size_t>(index));
-    return {o.LPoints[0], o.LPoints[1]};
-  }
-  // The lines from `index` on, as pieces.
-  std::vector<Piece> piecesFrom(std::int64_t index) {
-    std::vector<Piece> out;
-    for (std::int64_t i = index; i <= doc->Dim_Liste; ++i) out.push_back(piece(i));
-    return out;
-  }
-  void expectCase(const CutCase& c, std::int64_t index) {
-    const std::vector<Piece> actual = piecesFrom(index);
-    bool same = actual.size() == c.after.size();
-    for (std::size_t i = 0; same && i < actual.size(); ++i)
-      same = samePoint(actual[i].a, c.after[i].a) && samePoint(actual[i].b, c.after[i].b);
-    EXPECT_TRUE(same) << c.name << ": " << piecesText(actual) << "\n  expected " << piecesText(c.after);
-    EXPECT_EQ(doc->Liste_Objet[static_cast<std::size_t>(index)]->Selected, c.marked) << c.name;
-    for (std::int64_t i = index; i <= doc->Dim_Liste; ++i) {
-      const Objet_Dessin& o = *doc->Liste_Objet[static_cast<std::size_t>(i)];
-      EXPECT_EQ(o.Min_x, std::min(o.LPoints[0].x, o.LPoints[1].x)) << c.name << " box of " << i;
-      EXPECT_EQ(o.Max_y, std::max(o.LPoints[0].y, o.LPoints[1].y)) << c.name << " box of " << i;
-    }
-  }
-};
+using namespace trimcases;
 
 // The box (0, 0)-(10, 10); crossings found left, right, top, bottom.
 TEST_F(LineTrimmingTest, RectangleDecisionTable) {
@@ -260,6 +194,31 @@ TEST_F(LineTrimmingTest, PolygonCutterUsesAndEmptiesTheEdgeTable) {
   EXPECT_TRUE(samePoint(lines[0].a, {-5, 5}) && samePoint(lines[0].b, {0, 5}) && samePoint(lines[1].a, {10, 5}) &&
               samePoint(lines[1].b, {15, 5}))
       << piecesText(lines);
+}
+
+// A spline cuts along its computed curve, here the square itself.
+TEST_F(LineTrimmingTest, SplineCutterCutsAlongItsCurve) {
+  auto curve = std::make_unique<Objet_Spline>();
+  curve->LocalPoints = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+  curve->Min_x = 0;
+  curve->Min_y = 0;
+  curve->Max_x = 10;
+  curve->Max_y = 10;
+  append(std::move(curve));
+  addLine({{-5, 5}, {15, 5}});
+  addLine({{2, 2}, {8, 8}});
+  select({1});
+  CutLineswithRO(*doc, true, true, false, false, 0);
+  EXPECT_EQ(Geometrie().Tab_EquaDroite.ubound(), -1);
+  std::vector<Piece> lines;
+  for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i)
+    if (tag(i) == "O_Line") lines.push_back(piece(i));
+  std::sort(lines.begin(), lines.end(), [](const Piece& p, const Piece& q) { return p.a.x < q.a.x; });
+  ASSERT_EQ(lines.size(), 2u) << piecesText(lines);
+  EXPECT_TRUE(samePoint(lines[0].a, {-5, 5}) && samePoint(lines[0].b, {0, 5}) && samePoint(lines[1].a, {10, 5}) &&
+              samePoint(lines[1].b, {15, 5}))
+      << piecesText(lines);
+  EXPECT_EQ(tag(1), "O_Spline");
 }
 
 }  // namespace

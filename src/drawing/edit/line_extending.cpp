@@ -1,0 +1,128 @@
+#include "drawing/edit/line_extending.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+#include "drawing/document/wdessin.hpp"
+#include "drawing/edit/line_crossings.hpp"
+#include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/error_crash.hpp"
+#include "drawing/model/objet_dessin.hpp"
+#include "drawing/model/type_objet.hpp"
+
+namespace {
+
+Objet_Dessin& objectAt(WDessin& d, std::int64_t index) {
+  Objet_Dessin* object = d.Liste_Objet.at(static_cast<std::size_t>(index)).get();
+  if (object == nullptr) throw std::runtime_error("empty list entry");
+  return *object;
+}
+
+// Whether the click lies nearer than tol to the part from a to b, its ends
+// included. Unlike an on-line test bounded by the part's own box, this
+// accepts a click beside a horizontal or vertical part; unlike that box
+// merely widened by tol, it refuses a click on the carrier just past a,
+// which belongs to the other part.
+bool clickOnPart(double cx, double cy, const Point& a, const Point& b, double tol) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0 ? ((cx - a.x) * dx + (cy - a.y) * dy) / length2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(cx - (a.x + t * dx), cy - (a.y + t * dy)) < tol;
+}
+
+void moveTo(Point& end, const Point& m) {
+  end.x = m.x;
+  end.y = m.y;
+}
+
+// Cuts the line at M when M lies on it, keeping the part the click chooses,
+// or carries its nearer end out to M.
+void fitLine(Objet_Dessin& line, double cx, double cy, const Point& m, double tol) {
+  Point& p0 = line.LPoints.at(0);
+  Point& p1 = line.LPoints.at(1);
+  if (Point_In_Line(m.x, m.y, line, tol)) {
+    moveTo(clickOnPart(cx, cy, m, p0, tol) ? p1 : p0, m);
+  } else {
+    moveTo(Distance(m, p0) > Distance(m, p1) ? p1 : p0, m);
+  }
+  line.Min_Max();
+}
+
+Point registerPoint() { return {Geometrie().CX1, Geometrie().CY1}; }
+
+// The nearer of the crossings in CX1, CY1 and CX2, CY2 to the click.
+Point nearerCrossing(double x, double y) {
+  const GeometrieState& g = Geometrie();
+  PointPlusProche(x, y, g.CX1, g.CY1, g.CX2, g.CY2);
+  return registerPoint();
+}
+
+}  // namespace
+
+void ProlongAndCutLines(WDessin& document, double x1, double y1, double x2, double y2, std::int64_t lineIndex,
+                        std::int64_t targetIndex) {
+  Error_Crash::Guard("WDessin:ProlongAndCutLines", [&] {
+    WDessin& d = document;
+    Objet_Dessin& line = objectAt(d, lineIndex);
+    if (line.Type() != TypeObjet::Line) return;
+    GeometrieState& g = Geometrie();
+    const Point& p0 = line.LPoints.at(0);
+    const Point& p1 = line.LPoints.at(1);
+    g.CX1 = p0.x;
+    g.CY1 = p0.y;
+    g.CX2 = p1.x;
+    g.CY2 = p1.y;
+    Objet_Dessin& target = objectAt(d, targetIndex);
+    const double tol = ZoomTolerance(d);
+    Point m;
+    switch (target.Type()) {
+      case TypeObjet::Line:
+        if (!Intersection_Ligne_Ligne(line, target)) return;
+        m = registerPoint();
+        break;
+      case TypeObjet::Rect:
+      case TypeObjet::RRect:
+        if (!Intersection_Ligne_Rect(d, target)) return;
+        m = nearerCrossing(x2, y2);
+        break;
+      case TypeObjet::Oval:
+        if (!Intersection_Ligne_Oval(d, target)) return;
+        m = nearerCrossing(x2, y2);
+        break;
+      case TypeObjet::Polygon: {
+        const auto& vertices = target.LPoints;
+        std::size_t edge = 0;
+        for (std::size_t i = 1; i < vertices.size() && edge == 0; ++i)
+          if (Point_In_Line(x2, y2, vertices[i - 1].x, vertices[i - 1].y, vertices[i].x, vertices[i].y, tol)) edge = i;
+        if (edge == 0) return;
+        const Point& a = vertices[edge - 1];
+        const Point& b = vertices[edge];
+        if (!Intersection_Ligne_Ligne(g.CX1, g.CY1, g.CX2, g.CY2, a.x, a.y, b.x, b.y)) return;
+        m = registerPoint();
+        break;
+      }
+      case TypeObjet::Arc: {
+        // Only a crossing on the arc itself: the circle's other crossing
+        // would leave the line ending in empty space.
+        const std::int64_t last = Intersection_Ligne_Arc(d, target, false);
+        const auto& onArc = d.Pts_Sol;
+        if (last < 0 || onArc.empty()) return;
+        if (last == 0 || onArc.size() < 2) {
+          m = onArc[0];
+        } else {
+          PointPlusProche(x2, y2, onArc[0].x, onArc[0].y, onArc[1].x, onArc[1].y);
+          m = registerPoint();
+        }
+        break;
+      }
+      default:
+        return;
+    }
+    if (target.Type() == TypeObjet::Line) fitLine(target, x2, y2, m, tol);
+    fitLine(line, x1, y1, m, tol);
+  });
+}
