@@ -1,8 +1,8 @@
 // The trim command over 100,000 random lines of a 2,000-point square in the
 // all-lines mode, cutting away or keeping the inside of a rectangle, an
-// ellipse, a 270-degree arc and a 100-vertex polygon. Targets, on one core:
-// under 200 ms each for the rectangle, ellipse and arc, under 1 s for the
-// polygon.
+// ellipse, a 270-degree arc and a 100-vertex polygon (regular, and a star).
+// Targets, on one core: under 200 ms each for the rectangle, ellipse and
+// arc, under 1 s for the polygon.
 #include "drawing/edit/line_trimming.hpp"
 
 #include <benchmark/benchmark.h>
@@ -54,8 +54,9 @@ WDessin& trimDocument(int shape) {
       constexpr double pi = 3.141592653589793;
       d.Add_Polygon(1600, 1000, 1, 7, 0, false);
       for (int k = 1; k <= 100; ++k) {
-        // A star-like outline: every other vertex drawn in.
-        const double r = k % 2 == 0 ? 600 : 450;
+        // Shape 5 draws every other vertex in: a star of 50 points, whose
+        // spikes cut most lines into many pieces.
+        const double r = shape == 5 && k % 2 == 1 ? 450 : 600;
         d.Add_PointToPolygon(1000 + r * std::cos(k * pi / 50), 1000 + r * std::sin(k * pi / 50));
       }
       break;
@@ -69,7 +70,8 @@ WDessin& trimDocument(int shape) {
   return d;
 }
 
-// range(0): the cutter (1 rectangle, 2 ellipse, 3 arc, 4 polygon); range(1):
+// range(0): the cutter (1 rectangle, 2 ellipse, 3 arc, 4 regular 100-gon,
+// 5 100-vertex star); range(1):
 // 1 to cut the inside away, 0 to keep it.
 void BM_TrimAllLines(benchmark::State& state) {
   platform::installHeadless();
@@ -88,7 +90,7 @@ void BM_TrimAllLines(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kLines);
   testsupport::resetProgramState();
 }
-BENCHMARK(BM_TrimAllLines)->ArgsProduct({{1, 2, 3, 4}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrimAllLines)->ArgsProduct({{1, 2, 3, 4, 5}, {1, 0}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

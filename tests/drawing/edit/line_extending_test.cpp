@@ -149,6 +149,12 @@ TEST_F(LineExtendingTest, NothingChangesWithoutAMeetingPoint) {
   EXPECT_TRUE(lineIs(line, {{0, 0}, {10, 0}}));
   EXPECT_TRUE(lineIs(parallel, {{0, 5}, {10, 5}}));
   EXPECT_EQ(doc->Dim_Liste, rect);
+
+  // Parallel lines meet at a shared end; each click on its own line keeps it.
+  const std::int64_t next = addLine({{10, 0}, {20, 0}});
+  ProlongAndCutLines(*doc, 5, 0, 15, 0, line, next);
+  EXPECT_TRUE(lineIs(line, {{0, 0}, {10, 0}}));
+  EXPECT_TRUE(lineIs(next, {{10, 0}, {20, 0}}));
 }
 
 TEST_F(LineExtendingTest, RuntimeErrorsGoToTheCrashHandlerUnderItsName) {
