@@ -329,6 +329,9 @@ class Tervane : public platform::Window {
   // its lower end z metres below the foundation's underside.
   void Coupe_Coffrage();
   void Cote(double L, double z);
+  // The reinforcement section of the one-footing sheet, under the formwork
+  // section; leaves y_ni, y_ns, y_ch and SubDessin().dx for the bar marks.
+  void Coupe_Acier();
   void drawCondensedFrame();
   void Dessine_Cond_I();
   void Dessine_Cond_F();
