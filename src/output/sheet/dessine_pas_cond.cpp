@@ -46,4 +46,5 @@ void Tervane::Dessine_Pas_Cond() {
   // The sections come here, in this order: the formwork section, the
   // reinforcement section, then its bar marks and spacing labels.
   Coupe_Coffrage();
+  Coupe_Acier();
 }
