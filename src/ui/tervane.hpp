@@ -332,6 +332,14 @@ class Tervane : public platform::Window {
   // The reinforcement section of the one-footing sheet, under the formwork
   // section; leaves y_ni, y_ns, y_ch and SubDessin().dx for the bar marks.
   void Coupe_Acier();
+  // The bar marks of the reinforcement section, numbered as the schedule's
+  // cells, with their spacing labels or group names; the starter, frame and
+  // pin marks last. Runs right after Coupe_Acier.
+  void Coupe_RepBarres();
+  // The spacing label "E = ... cm" of a footing's row n (1 or 2) with its
+  // alternate row n + 2, beside the leader whose left end is (x, y), points;
+  // nothing when the rows have no spacing (one bar or none).
+  void Espa(std::int64_t n, std::int64_t x, std::int64_t y);
   void drawCondensedFrame();
   void Dessine_Cond_I();
   void Dessine_Cond_F();

@@ -47,4 +47,5 @@ void Tervane::Dessine_Pas_Cond() {
   // reinforcement section, then its bar marks and spacing labels.
   Coupe_Coffrage();
   Coupe_Acier();
+  Coupe_RepBarres();
 }
