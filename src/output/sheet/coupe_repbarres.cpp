@@ -175,7 +175,10 @@ void Tervane::Coupe_RepBarres() {
       mark(2, x2, y_ns);
 
       // The frames between the two rows, moved half a side-bar interval
-      // down off an odd middle side bar; the pins are spaced with them.
+      // down off an odd middle side bar. The pins are spaced with them:
+      // their mark stands beside the frames' one, as a second mark of the
+      // same leader: under it, it would cover the bottom bars' mark whenever
+      // the frames' leader lies less than 30 points above the bottom bars.
       const double sideBars = AI[0][1];
       const double sideGap = sideBars > 0 ? (H - 0.1) / (sideBars + 1) : 0;
       double ym = (y_ni + y_ns) / 2;
@@ -186,7 +189,7 @@ void Tervane::Coupe_RepBarres() {
       s.dx = AI[3][1] - 1 > 0 ? (A - 0.1) / (AI[3][1] - 1) : 0;
       label(d, spacingOver(A - 0.1, AI[3][1] - 1, 0), x2, ym, 10);
       s.nbb = 4;
-      mark(4, x2, ym + 16);
+      mark(4, x2, ym, true);
 
       if (sideBars > 0) {
         ym -= (sideBars > 2 ? 1.5 : 0.5) * sideGap * ky;

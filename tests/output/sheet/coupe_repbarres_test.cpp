@@ -1,0 +1,439 @@
+// The bar marks of the reinforcement section: numbered as the schedule's
+// cells for every kind, with their leaders, spacing labels and group names,
+// and the starter, frame and pin marks. Unit cases draw at 100 points per
+// metre so that positions read as metres.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "design/module1.hpp"
+#include "output/sheet_fixture.hpp"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// A numbered box of a bar mark: its number, the box's left edge and the
+// level it was placed at (the box runs from y - 6 to y + 8).
+struct Mark {
+  std::string number;
+  double x = 0, y = 0;
+};
+
+class RepBarresTest : public SheetTest {
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    w->ecx = w->ecy = 100;
+    SubDessin().yo = 145;
+    Module1().Espact_libre = true;
+  }
+  void foundation(FoundationKind k, double A, double B, double H) {
+    w->PopupMenu1.setListIndex(rowOf(k));
+    w->Asem = A;
+    w->Bsem = B;
+    w->Hsem = H;
+    w->e = H;
+    w->Ap = 0.3;
+    w->Bp = 0.4;
+    w->C3_3_pieux = 2.2;
+    w->Nb_Lit = 1;
+  }
+  void group(int r, double count, double diameter = 12, double length = 1) {
+    Module1().AI[static_cast<std::size_t>(r)] = {0, count, diameter, length, 0};
+  }
+  // The boxes drawn by the mark routine from object `from` on: a text
+  // followed by its 14-point square.
+  std::vector<Mark> marks(std::int64_t from = 1) {
+    std::vector<Mark> out;
+    const auto& objects = doc().Liste_Objet;
+    for (std::size_t i = static_cast<std::size_t>(std::max<std::int64_t>(from, 2)); i < objects.size(); ++i) {
+      const auto* r = dynamic_cast<const Objet_Rect*>(objects[i].get());
+      const auto* s = dynamic_cast<const Objet_String*>(objects[i - 1].get());
+      if (r && s && r->LPoints[1].x - r->LPoints[0].x == 14 && r->LPoints[1].y - r->LPoints[0].y == 14)
+        out.push_back({s->Texte, r->LPoints[0].x, r->LPoints[0].y + 6});
+    }
+    return out;
+  }
+  std::vector<std::string> numbers(std::int64_t from = 1) {
+    std::vector<std::string> out;
+    for (const Mark& m : marks(from)) out.push_back(m.number);
+    return out;
+  }
+  // The texts that are not mark numbers.
+  Texts labels() {
+    Texts out;
+    for (const DrawnText& t : texts())
+      if (t.text.empty() || !std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        out.push_back(t.text);
+    return out;
+  }
+  bool hasLine(const DrawnSegment& s) {
+    const std::vector<DrawnSegment> l = lines();
+    return std::any_of(l.begin(), l.end(), [&](const DrawnSegment& d) {
+      return std::abs(d.x1 - s.x1) < 1e-9 && std::abs(d.y1 - s.y1) < 1e-9 && std::abs(d.x2 - s.x2) < 1e-9 &&
+             std::abs(d.y2 - s.y2) < 1e-9 && d.thickness == s.thickness;
+    });
+  }
+  // The section and its marks, as the sheet draws them.
+  void drawSection() {
+    w->Coupe_Acier();
+    w->Coupe_RepBarres();
+  }
+};
+
+}  // namespace
+
+// The whole sheet of each kind and variant: the marks of the section are
+// the numbers of the schedule's cells, and each cell holds the group the
+// table names (its bar count, distinct per group here, shows which).
+TEST_F(RepBarresTest, SectionMarksAreTheScheduleCells) {
+  struct Case {
+    const char* name;
+    FoundationKind kind;
+    double rows[5];  // bar counts of groups 0 to 4
+    double starters;
+    std::int64_t frames, pins;
+    Texts cellCounts;  // the count text of each schedule cell, in order
+  };
+  const Case cases[] = {
+      {"isolated", FoundationKind::Isolated, {0, 10, 11, 0, 0}, 4, 17, 34, {"10", "11", "4", "17", "34"}},
+      {"isolated, alternate rows", FoundationKind::Isolated, {0, 10, 11, 9, 8}, 4, 0, 0, {"10", "11", "9", "8", "4"}},
+      {"isolated, row 4 alternate", FoundationKind::Isolated, {0, 10, 11, 0, 8}, 4, 3, 0, {"10", "11", "8", "4", "3"}},
+      {"isolated, one row empty", FoundationKind::Isolated, {0, 0, 11, 0, 0}, 4, 0, 0, {"11", "4"}},
+      {"strip", FoundationKind::Strip, {0, 8, 5, 0, 0}, 4, 0, 0, {"8", "5", "4"}},
+      {"strip, no starters, frames computed", FoundationKind::Strip, {0, 8, 5, 0, 0}, 0, 5, 10, {"8", "5"}},
+      {"one pile", FoundationKind::OnePile, {0, 4, 5, 3, 0}, 6, 0, 0, {"4", "5", "3", "6"}},
+      {"one pile, no hoops", FoundationKind::OnePile, {0, 4, 5, 0, 0}, 6, 0, 0, {"4", "5", "6"}},
+      {"two piles, side bars", FoundationKind::TwoPiles, {2, 7, 6, 5, 10}, 4, 0, 0, {"7", "6", "5", "10", "2", "4"}},
+      {"two piles, no side bars", FoundationKind::TwoPiles, {0, 7, 6, 5, 0}, 4, 0, 0, {"7", "6", "5", "", "4"}},
+      {"three piles, skin hoop", FoundationKind::ThreePiles, {0, 3, 15, 16, 1}, 6, 0, 0, {"3", "15", "16", "1", "6"}},
+      {"three piles, no skin", FoundationKind::ThreePiles, {0, 3, 15, 16, 0}, 6, 0, 0, {"3", "15", "16", "6"}},
+      {"four piles, skin bars", FoundationKind::FourPiles, {0, 8, 14, 13, 4}, 0, 0, 0, {"8", "14", "13", "4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newDocument();
+    foundation(c.kind, 2, 1.6, 0.9);
+    for (int r = 0; r < 5; ++r) group(r, c.rows[r], 10 + r, 1.5);
+    Module1().At = {0, c.starters, 14, 0.6, 0};
+    w->Nb_cadres = c.frames;
+    w->Nb_epingles = c.pins;
+    w->Nb_quadrillage = 5;
+    w->Dessine_Pas_Cond();
+
+    // The schedule's cells with bars, and after them the empty ones.
+    std::vector<ScheduleCell> cells = this->cells(1);
+    const auto empty = std::find_if(cells.begin(), cells.end(), [](const ScheduleCell& s) { return s.texts.empty(); });
+    cells.erase(empty, cells.end());
+    ASSERT_EQ(cells.size(), c.cellCounts.size());
+    Texts scheduleMarks, counts;
+    for (const ScheduleCell& s : cells) {
+      scheduleMarks.push_back(s.mark);
+      // The bar line: "HA", then the count.
+      const auto ha = std::find(s.texts.begin(), s.texts.end(), "HA");
+      ASSERT_LT(ha + 1, s.texts.end());
+      counts.push_back(*(ha + 1));
+    }
+    EXPECT_EQ(counts, c.cellCounts);
+
+    Texts section = numbers();
+    std::sort(section.begin(), section.end());
+    EXPECT_EQ(section, scheduleMarks);
+  }
+}
+
+// A footing 2 m wide with 11 bars across it: its first leader from the bar
+// line halfway between the first two bar ends (16.8 points apart), its
+// second through the second bar end, both ending 90 points left of the bar
+// line; 1.92 m over 10 intervals is 19.2 cm, written "E = 19".
+TEST_F(RepBarresTest, FootingLeadersMarksAndSpacings) {
+  foundation(FoundationKind::Isolated, 2, 2, 0.5);
+  group(1, 11);
+  group(2, 11);
+  Module1().At = {0, 4, 12, 0.6, 0};
+  drawSection();
+  EXPECT_NEAR(SubDessin().dx, 16.8, 1e-9);
+  EXPECT_TRUE(hasLine({212, 346, 212, 366, 0.35}));
+  EXPECT_TRUE(hasLine({212, 366, 104, 366, 0.35}));
+  EXPECT_TRUE(hasLine({222, 343, 222, 396, 0.35}));
+  EXPECT_TRUE(hasLine({222, 396, 104, 396, 0.35}));
+  const std::vector<Mark> m = marks();
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0].number, "1");
+  EXPECT_DOUBLE_EQ(m[0].x, 90);
+  EXPECT_DOUBLE_EQ(m[0].y, 366);
+  EXPECT_EQ(m[1].number, "2");
+  EXPECT_DOUBLE_EQ(m[1].y, 396);
+  // The starters: from the right starter 0.03 m inside the column, at mid
+  // height of the footing.
+  EXPECT_EQ(m[2].number, "3");
+  EXPECT_DOUBLE_EQ(m[2].y, 325);
+  EXPECT_TRUE(hasLine({302, 325, 104, 325, 0.35}));
+  // The labels 5 points right of the leaders' end, 1 point above them.
+  std::vector<DrawnText> spacing;
+  for (const DrawnText& s : texts())
+    if (s.text == "E = 19") spacing.push_back(s);
+  ASSERT_EQ(spacing.size(), 2u);
+  EXPECT_DOUBLE_EQ(spacing[0].x, 109);
+  EXPECT_DOUBLE_EQ(spacing[0].y, 365);
+  EXPECT_DOUBLE_EQ(spacing[1].x, 109);
+  EXPECT_DOUBLE_EQ(spacing[1].y, 395);
+  EXPECT_EQ(spacing[1].size, 12);
+  EXPECT_EQ(labels(), (Texts{"E = 19", "E = 19"}));
+}
+
+// Free spacing from the counts (a strip's bars along the wall per metre run,
+// without cover), or the imposed spacing whatever the counts; alternate
+// rows join the count and are said so, their marks beside the row's (a
+// second mark of a leader stands 20 points left of the first, at x 70).
+TEST_F(RepBarresTest, FootingSpacingTexts) {
+  const struct {
+    FoundationKind kind;
+    double A, B;
+    double rows[5];
+    bool free;
+    Texts labels;
+    std::vector<std::pair<std::string, double>> marks;  // number, left edge
+  } cases[] = {
+      {FoundationKind::Isolated, 2, 1.6, {0, 9, 11, 0, 0}, true, {"E = 19", "E = 19"}, {{"1", 90}, {"2", 90}}},
+      {FoundationKind::Isolated,
+       2,
+       2,
+       {0, 6, 5, 6, 6},
+       true,
+       {"E = 17 alternés", "E = 19 alternés"},
+       {{"1", 90}, {"3", 70}, {"2", 90}, {"4", 70}}},
+      {FoundationKind::Isolated,
+       2,
+       2,
+       {0, 11, 5, 0, 6},
+       true,
+       {"E = 19", "E = 19 alternés"},
+       {{"1", 90}, {"2", 90}, {"3", 70}}},
+      {FoundationKind::Isolated, 2, 2, {0, 11, 3, 0, 0}, false, {"E = 15", "E = 15"}, {{"1", 90}, {"2", 90}}},
+      {FoundationKind::Strip, 2, 1, {0, 8, 5, 0, 0}, true, {"E = 13", "E = 48"}, {{"1", 90}, {"2", 90}}},
+      // A strip as wide as its metre run: its row 2 still lies between covers.
+      {FoundationKind::Strip, 1, 1, {0, 4, 5, 0, 0}, true, {"E = 25", "E = 23"}, {{"1", 140}, {"2", 140}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.labels[0] + " / " + c.labels[1]);
+    newDocument();
+    foundation(c.kind, c.A, c.B, 0.5);
+    for (int r = 0; r < 5; ++r) group(r, c.rows[r]);
+    Module1().Espact_libre = c.free;
+    Module1().Espact_utilisateur = 15;
+    drawSection();
+    EXPECT_EQ(labels(), c.labels);
+    std::vector<std::pair<std::string, double>> drawn;
+    for (const Mark& m : marks()) drawn.emplace_back(m.number, m.x);
+    EXPECT_EQ(drawn, c.marks);
+  }
+}
+
+// After the bar groups: the starters, the first frame of the cage from the
+// column's axis (its spacing in cm) and the pins' mark 16 points under the
+// frames' one; a strip's starters carry their spacing along the wall, a
+// cap's anchored starters (deeper than 55 diameters) their length out.
+TEST_F(RepBarresTest, StarterFrameAndPinMarks) {
+  const struct {
+    const char* name;
+    FoundationKind kind;
+    double H, starters, diameter;
+    std::int64_t frames, pins;
+    Texts labels;
+    Texts marks;
+  } cases[] = {
+      {"isolated, frames and pins",
+       FoundationKind::Isolated,
+       0.5,
+       4,
+       12,
+       6,
+       12,
+       {"E = 19", "E = 19", "E = 20"},
+       {"1", "2", "3", "4", "5"}},
+      {"isolated, frames only",
+       FoundationKind::Isolated,
+       0.5,
+       4,
+       12,
+       6,
+       0,
+       {"E = 19", "E = 19", "E = 20"},
+       {"1", "2", "3", "4"}},
+      {"isolated, no starters", FoundationKind::Isolated, 0.5, 0, 12, 6, 12, {"E = 19", "E = 19"}, {"1", "2"}},
+      {"strip, 4 per metre", FoundationKind::Strip, 0.5, 4, 12, 0, 0, {"E = 18", "E = 19", "E = 25"}, {"1", "2", "3"}},
+      {"strip, 300 per metre", FoundationKind::Strip, 0.5, 300, 12, 0, 0, {"E = 18", "E = 19"}, {"1", "2", "3"}},
+      {"cap exactly 55 diameters deep",
+       FoundationKind::OnePile,
+       0.055 * 16,
+       4,
+       16,
+       0,
+       0,
+       {"E = 17", "E = 17"},
+       {"1", "2", "3"}},
+      {"deeper cap", FoundationKind::OnePile, 0.9, 4, 16, 0, 0, {"E = 17", "E = 17", "Attente = 60"}, {"1", "2", "3"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    newDocument();
+    foundation(c.kind, 2, 2, c.H);
+    group(1, 11);
+    group(2, 11);
+    Module1().At = {0, c.starters, c.diameter, 0.6, 1};
+    w->Nb_cadres = c.frames;
+    w->Nb_epingles = c.pins;
+    w->Esp_cadres = 0.2;
+    w->Coupe_RepBarres();
+    EXPECT_EQ(labels(), c.labels);
+    EXPECT_EQ(numbers(), c.marks);
+  }
+  // Footing 0.5 m high under a 1 m column: the first frame half a spacing
+  // above its top, 350 + (1 - 0.5 - 0.1) x 100; the pins' mark under it.
+  newDocument();
+  foundation(FoundationKind::Isolated, 2, 2, 0.5);
+  Module1().At = {0, 4, 12, 0.6, 1};
+  w->Nb_cadres = 6;
+  w->Nb_epingles = 12;
+  w->Esp_cadres = 0.2;
+  w->Coupe_RepBarres();
+  EXPECT_TRUE(hasLine({290, 390, 104, 390, 0.35}));
+  const std::vector<Mark> m = marks();
+  ASSERT_EQ(m.size(), 5u);
+  EXPECT_DOUBLE_EQ(m[3].y, 390);
+  EXPECT_DOUBLE_EQ(m[4].x, 90);
+  EXPECT_DOUBLE_EQ(m[4].y, 406);
+  EXPECT_DOUBLE_EQ(text("E = 20").y, 389);
+}
+
+// Caps on one and two piles drawn across B = 1.5 under yo = 145. One pile,
+// 0.8 m deep: the spacings of its two frame directions and of its
+// horizontal hoops over the height. Two piles, 0.9 m deep: bottom bars at
+// 318.5, top bars at 241.5, straight leaders from the right end of the
+// bars; three side bars (odd) put the frames' leader half an interval (10)
+// under the middle, the side bars' one an interval and a half above it; the
+// pins' mark stands beside the frames'.
+TEST_F(RepBarresTest, OneAndTwoPileCaps) {
+  foundation(FoundationKind::OnePile, 2, 1.5, 0.8);
+  group(1, 8);
+  group(2, 6);
+  group(3, 3);
+  drawSection();
+  EXPECT_EQ(labels(), (Texts{"E = 18", "E = 32", "E = 18"}));
+  EXPECT_EQ(numbers(), (Texts{"1", "2", "3"}));
+  // The hoops' leader from the left side bars to the lowest one.
+  const double yHoop = marks()[2].y;
+  EXPECT_TRUE(hasLine({290 - 71 + 4, yHoop, 290 - 71 - 90, yHoop, 0.35}));
+
+  newDocument();
+  foundation(FoundationKind::TwoPiles, 2, 1.5, 0.9);
+  group(0, 3);
+  group(1, 6);
+  group(2, 6);
+  group(3, 6);
+  group(4, 12);
+  drawSection();
+  const std::vector<Mark> m = marks();
+  ASSERT_EQ(m.size(), 5u);
+  const double ym = 290;
+  const double expected[][2] = {{115, 318.5}, {115, 241.5}, {115, ym}, {95, ym}, {115, 260}};
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    EXPECT_EQ(m[i].number, std::to_string(i + 1));
+    EXPECT_NEAR(m[i].x, expected[i][0], 1e-9);
+    EXPECT_NEAR(m[i].y, expected[i][1], 1e-9);
+  }
+  EXPECT_TRUE(hasLine({359, 318.5, 129, 318.5, 0.35}));
+  EXPECT_TRUE(hasLine({359, 241.5, 129, 241.5, 0.35}));
+  EXPECT_TRUE(hasLine({359, ym, 129, ym, 0.35}));
+  EXPECT_TRUE(hasLine({223, 260, 129, 260, 0.35}));
+  // Frames 1.9 m over 5 intervals; side bars 0.8 m over 4.
+  EXPECT_EQ(labels(), (Texts{"E = 38", "E = 20"}));
+  EXPECT_DOUBLE_EQ(text("E = 38").y, ym - 1);
+  EXPECT_EQ(text("E = 38").size, 10);
+  EXPECT_NEAR(SubDessin().dx, 0.2, 1e-12);
+
+  // Without side bars: no fifth mark, the frames' leader in the middle.
+  newDocument();
+  group(0, 0);
+  drawSection();
+  EXPECT_EQ(numbers(), (Texts{"1", "2", "3", "4"}));
+  EXPECT_DOUBLE_EQ(marks()[2].y, 280);
+}
+
+// Caps on three and four piles: group names, the grid spacing with one
+// decimal, the skin bars' mark when there are any, and the starters next.
+TEST_F(RepBarresTest, ThreeAndFourPileCaps) {
+  const struct {
+    FoundationKind kind;
+    double skin;
+    Texts labels;
+    Texts marks;
+  } cases[] = {
+      {FoundationKind::ThreePiles,
+       1,
+       {"Cerces principales", "Quadrillage U", "E = 17.5", "Cerces de peau"},
+       {"1", "2", "3", "4", "5"}},
+      {FoundationKind::FourPiles,
+       4,
+       {"Cadres principaux", "Quadrillage U", "E = 17.3", "Aciers de peau"},
+       {"1", "2", "3", "4", "5"}},
+      {FoundationKind::FourPiles, 0, {"Cadres principaux", "Quadrillage U", "E = 17.3"}, {"1", "2", "3", "4"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.labels[0] + " " + std::to_string(c.skin));
+    newDocument();
+    foundation(c.kind, 2, 2, 0.8);
+    group(1, 3);
+    group(2, 12);
+    group(3, 12);
+    group(4, c.skin);
+    w->Nb_quadrillage = 5;
+    Module1().At = {0, 4, 20, 0.6, 0};
+    drawSection();
+    EXPECT_EQ(labels(), c.labels);
+    EXPECT_EQ(numbers(), c.marks);
+    // Names and spacing in size 10; the leaders end 90 points left of the
+    // bars, across C3 = 2.2 for three piles and A = 2 for four.
+    const double x2 = 290 - ((c.kind == FoundationKind::ThreePiles ? 2.2 : 2) / 2 - 0.04) * 100 - 90;
+    for (const Mark& m : marks()) EXPECT_NEAR(m.x, x2 - 14, 1e-9);
+    EXPECT_EQ(text("Quadrillage U").size, 10);
+  }
+}
+
+// Degenerate bar tables draw without a spacing text and without failing:
+// one bar (n - 1 = 0), an empty row, a single frame of a two-pile cap, no
+// frame at all, a zero imposed spacing. A footing's row without bars has no
+// schedule cell, hence no mark.
+TEST_F(RepBarresTest, DegenerateCountsLeaveTheSpacingEmpty) {
+  const struct {
+    const char* name;
+    FoundationKind kind;
+    double rows[5];
+    std::int64_t imposed;  // cm, 0 for a free spacing
+    Texts labels;
+    Texts marks;
+  } cases[] = {
+      {"footing, one bar each way", FoundationKind::Isolated, {0, 1, 1, 0, 0}, -1, {}, {"1", "2"}},
+      {"footing, one bar, imposed", FoundationKind::Isolated, {0, 1, 11, 0, 0}, 15, {"E = 15"}, {"1", "2"}},
+      {"footing, zero imposed", FoundationKind::Isolated, {0, 11, 11, 0, 0}, 0, {}, {"1", "2"}},
+      {"footing, empty row 2", FoundationKind::Isolated, {0, 11, 0, 0, 0}, -1, {"E = 19"}, {"1"}},
+      {"strip, empty rows", FoundationKind::Strip, {0, 0, 0, 0, 0}, -1, {}, {}},
+      {"one pile, empty rows", FoundationKind::OnePile, {0, 0, 0, 0, 0}, -1, {}, {"1", "2"}},
+      {"two piles, one frame", FoundationKind::TwoPiles, {0, 1, 1, 1, 0}, -1, {}, {"1", "2", "3", "4"}},
+      {"two piles, no frame", FoundationKind::TwoPiles, {1, 0, 0, 0, 4}, -1, {"E = 35"}, {"1", "2", "3", "4", "5"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    newDocument();
+    foundation(c.kind, 2, 2, 0.8);
+    for (int r = 0; r < 5; ++r) group(r, c.rows[r]);
+    Module1().Espact_libre = c.imposed < 0;
+    Module1().Espact_utilisateur = c.imposed;
+    drawSection();
+    EXPECT_EQ(labels(), c.labels);
+    EXPECT_EQ(numbers(), c.marks);
+  }
+}
