@@ -91,7 +91,8 @@ void Tervane::Coupe_RepBarres() {
   const double A = Asem, B = Bsem, H = Hsem;
   const double kx = ecx, ky = ecy;
   const double yo = s.yo;
-  // A row of one bar or none has no spacing between bar ends.
+  // The points between the first two bar ends; a spacing that is not a
+  // number places the leaders as a row of one bar would.
   const double dx = std::isfinite(s.dx) ? s.dx : 0;
 
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
