@@ -17,6 +17,7 @@
 // of its bars; a label stands 5 points right of that end, 1 point above the
 // leader. A spacing that cannot be worked out (one bar or none, or a
 // spacing that shows as 0) leaves the label empty: nothing is written.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -33,6 +34,9 @@ namespace {
 constexpr double kAxis = 290;
 constexpr double kLeader = 0.35;
 constexpr std::int64_t kBlack = 7;
+// Between the leaders of two marks one above the other: a mark is 14 points
+// high.
+constexpr double kMarkSpacing = 18;
 
 WDessin& document() {
   WDessin* d = Module1().FDessin.get();
@@ -180,20 +184,28 @@ void Tervane::Coupe_RepBarres() {
       // their mark stands beside the frames' one, as a second mark of the
       // same leader: under it, it would cover the bottom bars' mark whenever
       // the frames' leader lies less than 30 points above the bottom bars.
+      //
+      // In a shallow cap the side bars' leader (drawn last, on a side bar)
+      // comes closer to the frames' one than a mark is high; the frames'
+      // leader, which may point anywhere on the frames, then goes down
+      // towards the bottom bars' one, halfway at most, so that the three
+      // marks on the left stand apart whenever the cap's height allows.
       const double sideBars = AI[0][1];
       const double sideGap = sideBars > 0 ? (H - 0.1) / (sideBars + 1) : 0;
       double ym = (y_ni + y_ns) / 2;
       if (platform::truncToInt(sideBars) % 2 != 0) ym += sideGap / 2 * ky;
-      leader(d, x1, ym, x2, ym);
+      const double ySide = ym - (sideBars > 2 ? 1.5 : 0.5) * sideGap * ky;
+      const double frames = sideBars > 0 ? std::max(ym, std::min(ySide + kMarkSpacing, (ySide + y_ni) / 2)) : ym;
+      leader(d, x1, frames, x2, frames);
       s.nbb = 3;
-      mark(3, x2, ym);
+      mark(3, x2, frames);
       s.dx = AI[3][1] - 1 > 0 ? (A - 0.1) / (AI[3][1] - 1) : 0;
-      label(d, spacingOver(A - 0.1, AI[3][1] - 1, 0), x2, ym, 10);
+      label(d, spacingOver(A - 0.1, AI[3][1] - 1, 0), x2, frames, 10);
       s.nbb = 4;
-      mark(4, x2, ym, true);
+      mark(4, x2, frames, true);
 
       if (sideBars > 0) {
-        ym -= (sideBars > 2 ? 1.5 : 0.5) * sideGap * ky;
+        ym = ySide;
         x1 = kAxis - (B / 2 - 0.04) * kx + 4;
         leader(d, x1, ym, x2, ym);
         s.dx = sideGap;

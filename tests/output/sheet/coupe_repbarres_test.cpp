@@ -361,6 +361,24 @@ TEST_F(RepBarresTest, OneAndTwoPileCaps) {
   drawSection();
   EXPECT_EQ(numbers(), (Texts{"1", "2", "3", "4"}));
   EXPECT_DOUBLE_EQ(marks()[2].y, 280);
+
+  // A shallow cap with two side bars: the side bars' leader on the upper
+  // one, 10 points above the middle, and the frames' leader 18 points under
+  // it, so that no two marks on the left cover each other.
+  newDocument();
+  foundation(FoundationKind::TwoPiles, 2, 1.5, 0.7);
+  group(0, 2);
+  drawSection();
+  const std::vector<Mark> shallow = marks();
+  ASSERT_EQ(numbers(), (Texts{"1", "2", "3", "4", "5"}));
+  const double middle = (shallow[0].y + shallow[1].y) / 2;
+  EXPECT_NEAR(shallow[4].y, middle - 10, 1e-9);
+  EXPECT_NEAR(shallow[2].y, middle - 10 + 18, 1e-9);
+  for (std::size_t i : {0u, 1u, 2u, 4u})
+    for (std::size_t j : {0u, 1u, 2u, 4u})
+      if (i < j) {
+        EXPECT_GE(std::abs(shallow[i].y - shallow[j].y), 14) << i << " " << j;
+      }
 }
 
 // Caps on three and four piles: group names, the grid spacing with one

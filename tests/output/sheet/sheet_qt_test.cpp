@@ -38,8 +38,6 @@ struct Sheet {
   Bars starters;  // count, diameter, starter length
   double columnHeight;
   std::int64_t frames, pins;
-  // Texts that the section's own positions make overlap on this sheet.
-  std::vector<std::pair<std::string, std::string>> knownOverlaps = {};
 };
 
 const Sheet kSheets[] = {
@@ -86,12 +84,7 @@ const Sheet kSheets[] = {
      {4, 14, 0.6},
      0,
      0,
-     0,
-     // Two side bars: their leader lies half a side-bar interval, here
-     // 0.6 / 3 / 2 m or 8.5 points, above the frames' one, so the two marks
-     // (14 points high) and the two spacing labels cover each other in any
-     // cap less than about 1.1 m deep at this scale.
-     {{"3", "5"}, {"E = 19", "E = 20"}}},
+     0},
     {"three_piles",
      FoundationKind::ThreePiles,
      2.2,
@@ -189,10 +182,7 @@ TEST(SheetQt, TextsNeitherOverlapNorLeaveTheirCells) {
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         const Box &a = boxes[i], &b = boxes[j];
         const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
-        const bool known = std::any_of(s.knownOverlaps.begin(), s.knownOverlaps.end(), [&](const auto& k) {
-          return (k.first == a.text && k.second == b.text) || (k.first == b.text && k.second == a.text);
-        });
-        EXPECT_TRUE(apart || known) << '"' << a.text << "\" and \"" << b.text << '"';
+        EXPECT_TRUE(apart) << '"' << a.text << "\" and \"" << b.text << '"';
       }
     // The grid runs from x 73 to 537 in cells of 232 points; its texts lie
     // between y 50 and the mass line, the sections' texts below it.
