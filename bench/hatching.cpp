@@ -11,9 +11,7 @@
 #include <memory>
 #include <utility>
 
-#include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
-#include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/numbers.hpp"
@@ -25,12 +23,7 @@ namespace {
 WDessin& hatchDocument() {
   platform::installHeadless();
   platform::setDecimalSeparator('.');
-  testsupport::resetProgramState();
-  Init_Defauts_PLDRX();
-  Module1().FDessin = std::make_unique<WDessin>();
-  WDessin& d = *Module1().FDessin;
-  d.MyPSetup.emplace();
-  d.Init_Dessin();
+  WDessin& d = testsupport::newActiveDocument();
   constexpr int kVertices = 999;
   auto vertex = [](int i) {
     const double t = 2 * 3.141592653589793 * i / kVertices;

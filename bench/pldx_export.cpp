@@ -7,7 +7,6 @@
 
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
-#include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/numbers.hpp"
@@ -19,12 +18,7 @@ namespace {
 WDessin& composedDocument() {
   platform::installHeadless();
   platform::setDecimalSeparator('.');
-  testsupport::resetProgramState();
-  Init_Defauts_PLDRX();
-  Module1().FDessin = std::make_unique<WDessin>();
-  WDessin& d = *Module1().FDessin;
-  d.MyPSetup.emplace();
-  d.Init_Dessin();
+  WDessin& d = testsupport::newActiveDocument();
   std::shared_ptr<platform::Picture> logo = platform::newPicture(16, 16);
   for (int i = 0; i < 1000; ++i) {
     const double x = 20 + (i % 25) * 21.5;

@@ -6,9 +6,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
-#include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/objects/objet_texture.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/headless/recording_graphics.hpp"
@@ -37,12 +35,7 @@ void addTexture(WDessin& d, double x, double y, double width) {
 WDessin& composedDocument(std::shared_ptr<platform::Picture> logo) {
   platform::installHeadless();
   platform::setDecimalSeparator('.');
-  testsupport::resetProgramState();
-  Init_Defauts_PLDRX();
-  Module1().FDessin = std::make_unique<WDessin>();
-  WDessin& d = *Module1().FDessin;
-  d.MyPSetup.emplace();
-  d.Init_Dessin();
+  WDessin& d = testsupport::newActiveDocument();
   for (int i = 0; i < 1000; ++i) {
     const double x = 20 + (i % 25) * 21.5;
     const double y = 20 + (i / 25) * 19.25;

@@ -11,7 +11,6 @@
 
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
-#include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/numbers.hpp"
@@ -22,12 +21,7 @@ namespace {
 WDessin& clippingDocument() {
   platform::installHeadless();
   platform::setDecimalSeparator('.');
-  testsupport::resetProgramState();
-  Init_Defauts_PLDRX();
-  Module1().FDessin = std::make_unique<WDessin>();
-  WDessin& d = *Module1().FDessin;
-  d.MyPSetup.emplace();
-  d.Init_Dessin();
+  WDessin& d = testsupport::newActiveDocument();
   d.Add_Rect(500, 600, 1500, 1400, 1, 7, 0, false);
   d.Add_Oval(500, 600, 1500, 1400, 1, 7, 0, false);
   d.Add_Arc(1000, 1000, 600, 0, 270, 1, 7, 0, false);

@@ -9,9 +9,7 @@
 #include <cmath>
 #include <memory>
 
-#include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
-#include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/numbers.hpp"
@@ -22,12 +20,7 @@ namespace {
 WDessin& emptyDocument() {
   platform::installHeadless();
   platform::setDecimalSeparator('.');
-  testsupport::resetProgramState();
-  Init_Defauts_PLDRX();
-  Module1().FDessin = std::make_unique<WDessin>();
-  WDessin& d = *Module1().FDessin;
-  d.MyPSetup.emplace();
-  d.Init_Dessin();
+  WDessin& d = testsupport::newActiveDocument();
   return d;
 }
 

@@ -1,5 +1,7 @@
 #include "support/program_state.hpp"
 
+#include <memory>
+
 #include "app/about.hpp"
 #include "app/app.hpp"
 #include "app/nom.hpp"
@@ -7,8 +9,10 @@
 #include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "drawing/document/dialog_impression.hpp"
+#include "drawing/document/wdessin.hpp"
 #include "drawing/geometry/ellipse_solvers.hpp"
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "drawing/render/dessine_pointille.hpp"
 #include "output/condensed/condensed_rows.hpp"
@@ -62,6 +66,16 @@ void startCondensedSchedules() {
   createCondensedRows();
   Module1().Nb_Sem_F = -1;
   Module1().Nb_Sem_I = -1;
+}
+
+WDessin& newActiveDocument() {
+  resetProgramState();
+  Init_Defauts_PLDRX();
+  Module1().FDessin = std::make_unique<WDessin>();
+  WDessin& d = *Module1().FDessin;
+  d.MyPSetup.emplace();
+  d.Init_Dessin();
+  return d;
 }
 
 }  // namespace testsupport
