@@ -112,8 +112,9 @@ TEST_F(QtMetre, TypedRowsEditsAndDeletionGoThroughTheWidgets) {
   EXPECT_FALSE(top->isVisible());
 }
 
-// Totals of four digits and more in the narrow result labels: every digit
-// shows, in a font no smaller than three quarters of the label's own.
+// Totals of four digits and more in the narrow result labels, and the
+// steel mass in its column: every digit shows, in a font no smaller than
+// three quarters of the label's own.
 TEST_F(QtMetre, LongTotalsShowAllTheirDigits) {
   WMetre& w = wMetre();
   w.show();
@@ -130,6 +131,13 @@ TEST_F(QtMetre, LongTotalsShowAllTheirDigits) {
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << total->text();
     EXPECT_GE(label->fontInfo().pixelSize() * 4, own * 3) << total->text();
   }
+  // The row's steel mass in its column of 50 too.
+  auto* list = static_cast<QTreeWidget*>(widget(w.ListBox1));
+  const QTreeWidgetItem* row = list->topLevelItem(0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->text(2).toStdString(), "1268.40");
+  EXPECT_LT(QFontMetrics(row->font(2)).horizontalAdvance(row->text(2)), list->columnWidth(2));
+  EXPECT_FALSE(row->font(2).italic());
   w.hide();
 }
 

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdint>
@@ -247,25 +248,28 @@ void showLabelText(QLabel* l, const StaticText& s) {
 // A multi-line label breaks its lines at word boundaries within its width,
 // from its top. When its lines need more height than its box has, the box
 // grows about its middle, so that a caption stays level with its field.
-// A single-line label whose text is wider than its box (a total of four
-// digits in the take-off's narrow result labels, in a font wider than the
-// one the boxes were laid out for) takes a smaller font, down to three
-// quarters of its own, rather than losing its last digits.
-void fitLabelFont(QLabel* l, const StaticText& s) {
-  const QFont own = styledFont(s, l->parentWidget() ? l->parentWidget()->font() : l->font());
+// A text wider than the room it has (a total of four digits in the
+// take-off's narrow result labels or columns, in a font wider than the one
+// they were laid out for) takes a smaller font, down to three quarters of
+// its own, rather than losing its last digits.
+QFont fittedFont(const QFont& own, const QString& text, int room) {
   QFont f = own;
   const bool pixels = own.pixelSize() > 0;
   const double size = pixels ? own.pixelSize() : own.pointSizeF();
-  const QString text = l->text();
   for (int step = 0; step <= 5 && size > 0; ++step) {
     const double k = 1.0 - 0.05 * step;
     if (pixels)
       f.setPixelSize(std::max(1, static_cast<int>(size * k)));
     else
       f.setPointSizeF(size * k);
-    if (QFontMetrics(f).horizontalAdvance(text) <= s.width()) break;
+    if (QFontMetrics(f).horizontalAdvance(text) <= room) break;
   }
-  l->setFont(f);
+  return f;
+}
+
+void fitLabelFont(QLabel* l, const StaticText& s) {
+  const QFont own = styledFont(s, l->parentWidget() ? l->parentWidget()->font() : l->font());
+  l->setFont(fittedFont(own, l->text(), s.width()));
 }
 
 void placeLabel(QLabel* l, const StaticText& s) {
@@ -294,15 +298,17 @@ void fillList(ListBox& m, QTreeWidget* t) {
     t->setHeaderHidden(true);
   }
   for (int i = 0; i < static_cast<int>(m.columnWidths().size()); ++i) t->setColumnWidth(i, m.columnWidths()[i]);
+  // A cell's text has its column less the view's margins on both sides.
+  const int margins = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
   for (int r = 0; r < m.listCount(); ++r) {
     auto* item = new QTreeWidgetItem(t);
     for (int c = 0; c < m.columnCount(); ++c) {
-      item->setText(c, qs(m.cell(r, c)));
-      if (m.cellItalic(r, c)) {
-        QFont f = t->font();
-        f.setItalic(true);
-        item->setFont(c, f);
-      }
+      const QString text = qs(m.cell(r, c));
+      item->setText(c, text);
+      QFont f = t->font();
+      f.setItalic(m.cellItalic(r, c));
+      f = fittedFont(f, text, t->columnWidth(c) - margins);
+      if (f != t->font()) item->setFont(c, f);
     }
   }
   if (m.listIndex() >= 0) t->setCurrentItem(t->topLevelItem(m.listIndex()));
