@@ -17,6 +17,7 @@
 #include "drawing/objects/objet_spline.hpp"
 #include "drawing/objects/objet_texture.hpp"
 #include "edit_fixture.hpp"
+#include "fill_command_fixture.hpp"
 
 namespace {
 
@@ -213,53 +214,18 @@ TEST_F(HatchLinesTest, OvalChords) {
 
 // ---- the command ----
 
-class HatchCommandTest : public EditTest {
+class HatchCommandTest : public FillCommandTest<EditTest> {
  protected:
-  Objet_Dessin& addLine(double x1, double y1, double x2, double y2) {
-    doc->Add_Line(x1, y1, x2, y2, 1, 7, false, false);
-    return lastObject();
-  }
   Objet_Polygon& addPolygon(const std::vector<Point>& vertices) {
     doc->Add_Polygon(vertices.front().x, vertices.front().y, 1, 7, 0, false);
     for (std::size_t i = 1; i < vertices.size(); ++i) doc->Add_PointToPolygon(vertices[i].x, vertices[i].y);
     return dynamic_cast<Objet_Polygon&>(lastObject());
   }
-  // Every segment of the texture at index.
-  std::vector<Seg> segments(std::int64_t index) {
-    const auto& t = at<Objet_Texture>(index);
-    std::vector<Seg> out;
-    for (std::size_t i = 0; i + 1 < t.Tabx.size(); i += 2)
-      out.push_back({{t.Tabx[i], t.Taby[i]}, {t.Tabx[i + 1], t.Taby[i + 1]}});
-    return out;
-  }
-  // Whether every point of every segment (sampled) satisfies `keep`.
-  template <class Keep>
-  ::testing::AssertionResult everywhere(std::int64_t index, Keep keep) {
-    for (const Seg& g : segments(index)) {
-      for (int k = 0; k <= 20; ++k) {
-        const Point p{g.s.x + (g.e.x - g.s.x) * k / 20, g.s.y + (g.e.y - g.s.y) * k / 20};
-        if (!keep(p)) return ::testing::AssertionFailure() << "(" << p.x << ", " << p.y << ") on " << segmentsText({g});
-      }
-    }
-    return ::testing::AssertionSuccess();
-  }
-  void expectNothingSelected() {
-    EXPECT_EQ(doc->NbSelected, 0);
-    EXPECT_EQ(doc->Liste_Selected, std::vector<std::int64_t>{0});
-    for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i) EXPECT_FALSE(doc->Liste_Objet[i]->Selected) << i;
-    EXPECT_TRUE(bufferIs({}, 0));
-    EXPECT_EQ(crashLocation(), "");
-  }
 };
 
-constexpr double kSlack = 1e-9;
-
-bool within(const Point& p, double x1, double y1, double x2, double y2) {
-  return p.x >= x1 - kSlack && p.x <= x2 + kSlack && p.y >= y1 - kSlack && p.y <= y2 + kSlack;
-}
-bool strictlyWithin(const Point& p, double x1, double y1, double x2, double y2) {
-  return p.x > x1 + kSlack && p.x < x2 - kSlack && p.y > y1 + kSlack && p.y < y2 - kSlack;
-}
+using filltest::kSlack;
+using filltest::strictlyWithin;
+using filltest::within;
 
 TEST_F(HatchCommandTest, AnEmptySelectionChangesNothing) {
   addRect(0, 0, 100, 100);

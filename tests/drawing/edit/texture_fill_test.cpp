@@ -16,6 +16,7 @@
 #include "drawing/objects/objet_spline.hpp"
 #include "drawing/objects/objet_texture.hpp"
 #include "edit_fixture.hpp"
+#include "fill_command_fixture.hpp"
 
 namespace {
 
@@ -264,55 +265,19 @@ TEST_F(TilingTest, TheStandardClippersKeepWhatIsInside) {
 
 // ---- the command ----
 
-class TextureCommandTest : public TilingTest {
+class TextureCommandTest : public FillCommandTest<TilingTest> {
  protected:
   void SetUp() override {
-    TilingTest::SetUp();
+    FillCommandTest<TilingTest>::SetUp();
     // Horizontal lines 10 apart, 5 below each tile's top.
     setEntry(10, 10, {{{0, 5}, {10, 5}}});
   }
-  Objet_Dessin& addLine(double x1, double y1, double x2, double y2) {
-    doc->Add_Line(x1, y1, x2, y2, 1, 7, false, false);
-    return lastObject();
-  }
-  std::vector<Seg> segments(std::int64_t index) {
-    const auto& t = at<Objet_Texture>(index);
-    std::vector<Seg> out;
-    for (std::size_t i = 0; i + 1 < t.Tabx.size(); i += 2)
-      out.push_back({{t.Tabx[i], t.Taby[i]}, {t.Tabx[i + 1], t.Taby[i + 1]}});
-    return out;
-  }
-  // Whether the texture holds segments and every point of them (sampled)
-  // satisfies `keep`.
-  template <class Keep>
-  ::testing::AssertionResult everywhere(std::int64_t index, Keep keep) {
-    const std::vector<Seg> all = segments(index);
-    if (all.empty()) return ::testing::AssertionFailure() << "no segment";
-    for (const Seg& g : all) {
-      for (int k = 0; k <= 20; ++k) {
-        const Point p{g.s.x + (g.e.x - g.s.x) * k / 20, g.s.y + (g.e.y - g.s.y) * k / 20};
-        if (!keep(p)) return ::testing::AssertionFailure() << "(" << p.x << ", " << p.y << ") on " << segmentsText({g});
-      }
-    }
-    return ::testing::AssertionSuccess();
-  }
-  void expectNothingSelected() {
-    EXPECT_EQ(doc->NbSelected, 0);
-    EXPECT_EQ(doc->Liste_Selected, std::vector<std::int64_t>{0});
-    for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i) EXPECT_FALSE(doc->Liste_Objet[i]->Selected) << i;
-    EXPECT_TRUE(bufferIs({}, 0));
-    EXPECT_EQ(crashLocation(), "");
-  }
 };
 
-constexpr double kSlack = 1e-9;
+using filltest::kSlack;
+using filltest::strictlyWithin;
+using filltest::within;
 
-bool within(const Point& p, double x1, double y1, double x2, double y2) {
-  return p.x >= x1 - kSlack && p.x <= x2 + kSlack && p.y >= y1 - kSlack && p.y <= y2 + kSlack;
-}
-bool strictlyWithin(const Point& p, double x1, double y1, double x2, double y2) {
-  return p.x > x1 + kSlack && p.x < x2 - kSlack && p.y > y1 + kSlack && p.y < y2 - kSlack;
-}
 // (u, v) from the centre of the box (x1, y1)-(x2, y2) in half axes.
 double ovalRadius(const Point& p, double x1, double y1, double x2, double y2) {
   const double u = (p.x - (x1 + x2) / 2) / ((x2 - x1) / 2);

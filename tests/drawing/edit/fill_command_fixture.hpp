@@ -1,0 +1,64 @@
+#pragma once
+// What the tests of the two fill commands (hatching and texture fill) share:
+// adding lines, reading a texture object's segments, checking every point of
+// them against the region it must stay in, and the commands' common end
+// state (nothing selected, an empty buffer, no crash).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "drawing/objects/objet_texture.hpp"
+#include "edit_fixture.hpp"
+
+template <class Base>
+class FillCommandTest : public Base {
+ protected:
+  Objet_Dessin& addLine(double x1, double y1, double x2, double y2) {
+    this->doc->Add_Line(x1, y1, x2, y2, 1, 7, false, false);
+    return this->lastObject();
+  }
+  // Every segment of the texture at index.
+  std::vector<Seg> segments(std::int64_t index) {
+    const auto& t = this->template at<Objet_Texture>(index);
+    std::vector<Seg> out;
+    for (std::size_t i = 0; i + 1 < t.Tabx.size(); i += 2)
+      out.push_back({{t.Tabx[i], t.Taby[i]}, {t.Tabx[i + 1], t.Taby[i + 1]}});
+    return out;
+  }
+  // Whether the texture holds segments and every point of them (sampled)
+  // satisfies `keep`.
+  template <class Keep>
+  ::testing::AssertionResult everywhere(std::int64_t index, Keep keep) {
+    const std::vector<Seg> all = segments(index);
+    if (all.empty()) return ::testing::AssertionFailure() << "no segment";
+    for (const Seg& g : all) {
+      for (int k = 0; k <= 20; ++k) {
+        const Point p{g.s.x + (g.e.x - g.s.x) * k / 20, g.s.y + (g.e.y - g.s.y) * k / 20};
+        if (!keep(p)) return ::testing::AssertionFailure() << "(" << p.x << ", " << p.y << ") on " << segmentsText({g});
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+  void expectNothingSelected() {
+    EXPECT_EQ(this->doc->NbSelected, 0);
+    EXPECT_EQ(this->doc->Liste_Selected, std::vector<std::int64_t>{0});
+    for (std::int64_t i = 1; i <= this->doc->Dim_Liste; ++i) EXPECT_FALSE(this->doc->Liste_Objet[i]->Selected) << i;
+    EXPECT_TRUE(bufferIs({}, 0));
+    EXPECT_EQ(this->crashLocation(), "");
+  }
+};
+
+namespace filltest {
+
+constexpr double kSlack = 1e-9;
+
+inline bool within(const Point& p, double x1, double y1, double x2, double y2) {
+  return p.x >= x1 - kSlack && p.x <= x2 + kSlack && p.y >= y1 - kSlack && p.y <= y2 + kSlack;
+}
+inline bool strictlyWithin(const Point& p, double x1, double y1, double x2, double y2) {
+  return p.x > x1 + kSlack && p.x < x2 - kSlack && p.y > y1 + kSlack && p.y < y2 - kSlack;
+}
+
+}  // namespace filltest
