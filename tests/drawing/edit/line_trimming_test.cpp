@@ -179,6 +179,19 @@ TEST_F(LineTrimmingTest, KeepCountSparesTheFirstPlacesAndClearsTheirMarks) {
   }
 }
 
+namespace {
+
+// What is left of the line (-5, 5)-(15, 5) once the square (0, 0)-(10, 10)
+// has cut its inside and its outside away: its two outer pieces.
+void expectOuterPiecesOfTheLevelLine(const std::vector<Piece>& lines) {
+  ASSERT_EQ(lines.size(), 2u) << piecesText(lines);
+  EXPECT_TRUE(samePoint(lines[0].a, {-5, 5}) && samePoint(lines[0].b, {0, 5}) && samePoint(lines[1].a, {10, 5}) &&
+              samePoint(lines[1].b, {15, 5}))
+      << piecesText(lines);
+}
+
+}  // namespace
+
 TEST_F(LineTrimmingTest, PolygonCutterUsesAndEmptiesTheEdgeTable) {
   doc->Add_Polygon(0, 0, 1, 7, 0, false);
   for (auto [x, y] : {std::pair{10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}, {0.0, 0.0}}) doc->Add_PointToPolygon(x, y);
@@ -186,14 +199,7 @@ TEST_F(LineTrimmingTest, PolygonCutterUsesAndEmptiesTheEdgeTable) {
   select({1});
   CutLineswithRO(*doc, true, true, false, false, 0);
   EXPECT_EQ(Geometrie().Tab_EquaDroite.ubound(), -1);
-  std::vector<Piece> lines;
-  for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i)
-    if (tag(i) == "O_Line") lines.push_back(piece(i));
-  std::sort(lines.begin(), lines.end(), [](const Piece& p, const Piece& q) { return p.a.x < q.a.x; });
-  ASSERT_EQ(lines.size(), 2u) << piecesText(lines);
-  EXPECT_TRUE(samePoint(lines[0].a, {-5, 5}) && samePoint(lines[0].b, {0, 5}) && samePoint(lines[1].a, {10, 5}) &&
-              samePoint(lines[1].b, {15, 5}))
-      << piecesText(lines);
+  expectOuterPiecesOfTheLevelLine(linesLeftToRight());
 }
 
 // A spline cuts along its computed curve, here the square itself.
@@ -210,14 +216,7 @@ TEST_F(LineTrimmingTest, SplineCutterCutsAlongItsCurve) {
   select({1});
   CutLineswithRO(*doc, true, true, false, false, 0);
   EXPECT_EQ(Geometrie().Tab_EquaDroite.ubound(), -1);
-  std::vector<Piece> lines;
-  for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i)
-    if (tag(i) == "O_Line") lines.push_back(piece(i));
-  std::sort(lines.begin(), lines.end(), [](const Piece& p, const Piece& q) { return p.a.x < q.a.x; });
-  ASSERT_EQ(lines.size(), 2u) << piecesText(lines);
-  EXPECT_TRUE(samePoint(lines[0].a, {-5, 5}) && samePoint(lines[0].b, {0, 5}) && samePoint(lines[1].a, {10, 5}) &&
-              samePoint(lines[1].b, {15, 5}))
-      << piecesText(lines);
+  expectOuterPiecesOfTheLevelLine(linesLeftToRight());
   EXPECT_EQ(tag(1), "O_Spline");
 }
 

@@ -70,6 +70,14 @@ class LineTrimmingTest : public EditTest {
     for (std::int64_t i = index; i <= doc->Dim_Liste; ++i) out.push_back(piece(i));
     return out;
   }
+  // The line objects of the document, left to right by their first point.
+  std::vector<Piece> linesLeftToRight() {
+    std::vector<Piece> out;
+    for (std::int64_t i = 1; i <= doc->Dim_Liste; ++i)
+      if (tag(i) == "O_Line") out.push_back(piece(i));
+    std::sort(out.begin(), out.end(), [](const Piece& p, const Piece& q) { return p.a.x < q.a.x; });
+    return out;
+  }
   void expectCase(const CutCase& c, std::int64_t index) {
     const std::vector<Piece> actual = piecesFrom(index);
     bool same = actual.size() == c.after.size();
