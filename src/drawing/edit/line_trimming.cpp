@@ -59,8 +59,12 @@ void nearestEndMove(Objet_Dessin& line, const Point& c1, const Point& c2) {
 
 // Both crossings on the line, both ends outside: the line keeps the piece
 // from P0 to the crossing nearer P0, a copy the piece from the other to P1.
+// A copy that could not be made (its error already reported) leaves the
+// line as it is.
 void split(WDessin& d, std::int64_t index, const Point& c1, const Point& c2, double tol) {
+  const std::int64_t before = d.Dim_Liste;
   Clone_Objet(d, index, false);
+  if (d.Dim_Liste != before + 1) return;
   Objet_Dessin& line = objectAt(d, index);
   Objet_Dessin& copy = objectAt(d, d.Dim_Liste);
   moveTo(line.LPoints[1], c2);
