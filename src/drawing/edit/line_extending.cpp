@@ -96,8 +96,10 @@ void ProlongAndCutLines(WDessin& document, double x1, double y1, double x2, doub
       case TypeObjet::Polygon: {
         const auto& vertices = target.LPoints;
         std::size_t edge = 0;
+        // The edge is picked as the line's part is: a click beside a level
+        // or upright edge picks it too.
         for (std::size_t i = 1; i < vertices.size() && edge == 0; ++i)
-          if (Point_In_Line(x2, y2, vertices[i - 1].x, vertices[i - 1].y, vertices[i].x, vertices[i].y, tol)) edge = i;
+          if (clickOnPart(x2, y2, vertices[i - 1], vertices[i], tol)) edge = i;
         if (edge == 0) return;
         const Point& a = vertices[edge - 1];
         const Point& b = vertices[edge];

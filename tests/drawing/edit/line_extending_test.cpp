@@ -96,10 +96,9 @@ TEST_F(LineExtendingTest, TheClickedPolygonEdgeIsMet) {
     Piece after;
   };
   const std::vector<Case> cases{
-      {{20, 6}, {{0, 5}, {20, 5}}},
-      {{10, 3}, {{0, 5}, {10, 5}}},
-      {{15, 0}, {{0, 5}, {4, 5}}},  // a level edge, parallel to the line
-      {{15, 5}, {{0, 5}, {4, 5}}},  // no edge under the click
+      {{20, 6}, {{0, 5}, {20, 5}}}, {{21, 6}, {{0, 5}, {20, 5}}},  // beside an upright edge, within 3
+      {{10, 3}, {{0, 5}, {10, 5}}}, {{15, 0}, {{0, 5}, {4, 5}}},   // a level edge, parallel to the line
+      {{15, 5}, {{0, 5}, {4, 5}}},                                 // no edge under the click
   };
   for (const Case& c : cases) {
     doc = &newDocument();
@@ -108,6 +107,13 @@ TEST_F(LineExtendingTest, TheClickedPolygonEdgeIsMet) {
     ProlongAndCutLines(*doc, 2, 5, c.click.x, c.click.y, line, polygon);
     EXPECT_TRUE(lineIs(line, c.after)) << pointText(c.click);
   }
+  // An upright line below the square, the click just beside its level
+  // bottom edge.
+  doc = &newDocument();
+  const std::int64_t upright = addLine({{15, 20}, {15, 14}});
+  const std::int64_t polygon = addPolygon(square);
+  ProlongAndCutLines(*doc, 15, 17, 15, 11, upright, polygon);
+  EXPECT_TRUE(lineIs(upright, {{15, 20}, {15, 10}}));
 }
 
 // Centre (0, 0), radius 10, 0 to 90 degrees. y = -x + 12 meets the arc at
