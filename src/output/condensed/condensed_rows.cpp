@@ -251,22 +251,27 @@ std::int64_t stepRing(std::int64_t index, const std::string& repAtIndex, const s
   return index == kRingSize ? 0 : index;
 }
 
+namespace {
+
+// The ring's index after a run with `reference` (an empty ring holds no row
+// to compare with).
+template <class Row>
+std::int64_t steppedIndex(std::array<std::shared_ptr<Row>, 5>& ring, std::int64_t index, const std::string& reference) {
+  return stepRing(index, index == -1 ? std::string() : rowAt(ring, index).Rep, reference);
+}
+
+}  // namespace
+
 void storeAndDrawIsolated(const CondensedFooting& f) {
   Module1State& m = Module1();
-  if (m.Nb_Sem_I != -1)
-    m.Nb_Sem_I = stepRing(m.Nb_Sem_I, rowAt(m.MSem_I, m.Nb_Sem_I).Rep, f.reference);
-  else
-    m.Nb_Sem_I = 0;
+  m.Nb_Sem_I = steppedIndex(m.MSem_I, m.Nb_Sem_I, f.reference);
   rowAt(m.MSem_I, m.Nb_Sem_I).StockeDonneesI(f);
   drawRows(m.MSem_I, m.Nb_Sem_I);
 }
 
 void storeAndDrawStrip(const CondensedFooting& f) {
   Module1State& m = Module1();
-  if (m.Nb_Sem_F != -1)
-    m.Nb_Sem_F = stepRing(m.Nb_Sem_F, rowAt(m.MSem_F, m.Nb_Sem_F).Rep, f.reference);
-  else
-    m.Nb_Sem_F = 0;
+  m.Nb_Sem_F = steppedIndex(m.MSem_F, m.Nb_Sem_F, f.reference);
   rowAt(m.MSem_F, m.Nb_Sem_F).StockeDonnees(f);
   drawRows(m.MSem_F, m.Nb_Sem_F);
 }

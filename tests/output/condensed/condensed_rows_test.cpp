@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "output/condensed/condensed_footing.hpp"
 #include "platform/numbers.hpp"
 
 namespace {
@@ -21,26 +22,6 @@ void expectBar(const TAcier& a, const Bar& expected, const char* mark) {
   EXPECT_EQ(a.e, std::get<3>(expected));
   EXPECT_EQ(a.cote1, std::get<4>(expected));
   EXPECT_EQ(a.cote2, std::get<5>(expected));
-}
-
-// The isolated footing S1: 1.60 x 1.40 x 0.40 m under a 0.30 x 0.25 m
-// column, three of them, 9 HA 12 and 10 HA 10, 4 hooked starters HA 12.
-CondensedFooting isolatedS1() {
-  CondensedFooting f;
-  f.Asem = 1.60;
-  f.Bsem = 1.40;
-  f.Hsem = 0.40;
-  f.Ap = 0.30;
-  f.Bp = 0.25;
-  f.countOrLength = "3";
-  f.topLevel = "-0.20";
-  f.bottomLevel = "-0.60";
-  f.reference = "S1";
-  f.AI[1] = {0, 9, 12, 1.76, 0};
-  f.AI[2] = {0, 10, 10, 1.54, 0};
-  f.At = {0, 4, 12, 0.50, 0};
-  f.hooked = true;
-  return f;
 }
 
 // A 0.80 m strip, 0.40 m high, under a 0.20 m wall, 12.5 m long.
@@ -66,7 +47,7 @@ class CondensedRows : public ::testing::Test {
 TEST_F(CondensedRows, IsolatedFootingStored) {
   TSem_I row;
   row.Init();
-  row.StockeDonneesI(isolatedS1());
+  row.StockeDonneesI(condensedFooting());
   EXPECT_EQ(row.Rep, "S1");
   EXPECT_EQ(row.ArSup, "-0.20");
   EXPECT_EQ(row.FF, "-0.60");
@@ -87,7 +68,7 @@ TEST_F(CondensedRows, IsolatedFootingStored) {
 // from the count as a length.
 TEST_F(CondensedRows, StripRulesBeforeTheIsolatedOnes) {
   TSem_I row;
-  row.StockeDonnees(isolatedS1());
+  row.StockeDonnees(condensedFooting());
   EXPECT_EQ(row.Aciers[0].e, 11);
   EXPECT_EQ(row.Aciers[1].cote1, 292);
   EXPECT_EQ(row.Longueur, 0.0);  // side B is not touched
@@ -109,7 +90,7 @@ TEST_F(CondensedRows, StripFootingStored) {
 
 TEST_F(CondensedRows, InitKeepsTheIsolatedRowsOwnFields) {
   TSem_I row;
-  row.StockeDonneesI(isolatedS1());
+  row.StockeDonneesI(condensedFooting());
   row.Init();
   EXPECT_EQ(row.Rep, "_YV_qoV_");
   EXPECT_EQ(row.FF, "");
@@ -153,7 +134,7 @@ TEST_F(CondensedRows, StarterBars) {
       {4, true, {2, 12, 2.15, 50, 25, 85}},
   };
   for (const Case& c : cases) {
-    CondensedFooting f = isolatedS1();
+    CondensedFooting f = condensedFooting();
     f.At[1] = c.count;
     f.hooked = c.hooked;
     TSem_I row;
@@ -165,7 +146,7 @@ TEST_F(CondensedRows, StarterBars) {
 // A line of one bar has no gap; no bar at all neither.
 TEST_F(CondensedRows, OneBarHasNoSpacing) {
   for (double n : {1.0, 0.0, -2.0}) {
-    CondensedFooting f = isolatedS1();
+    CondensedFooting f = condensedFooting();
     f.AI[1][1] = n;
     f.AI[2][1] = n;
     TSem_I row;
@@ -173,7 +154,7 @@ TEST_F(CondensedRows, OneBarHasNoSpacing) {
     EXPECT_EQ(row.Aciers[0].e, 0) << n;
     EXPECT_EQ(row.Aciers[1].e, 0) << n;
   }
-  CondensedFooting f = isolatedS1();
+  CondensedFooting f = condensedFooting();
   f.AI[2][1] = 2;
   TSem_I row;
   row.StockeDonneesI(f);
@@ -181,7 +162,7 @@ TEST_F(CondensedRows, OneBarHasNoSpacing) {
 }
 
 TEST_F(CondensedRows, FootingCountIsTruncated) {
-  CondensedFooting f = isolatedS1();
+  CondensedFooting f = condensedFooting();
   f.countOrLength = "2.7";
   TSem_I row;
   row.StockeDonneesI(f);
@@ -191,7 +172,7 @@ TEST_F(CondensedRows, FootingCountIsTruncated) {
 
 // Whole centimetres stay whole: the floor allows for binary rounding.
 TEST_F(CondensedRows, WholeCentimetresAreNotLost) {
-  CondensedFooting f = isolatedS1();
+  CondensedFooting f = condensedFooting();
   f.Asem = 2.30;
   f.Bsem = 1.15;
   f.Hsem = 0.29;

@@ -9,29 +9,12 @@
 
 #include "design/module1.hpp"
 #include "drawing/objects/objet_oval.hpp"
+#include "output/condensed/condensed_footing.hpp"
 #include "output/condensed/condensed_frame.hpp"
 #include "output/condensed/condensed_rows.hpp"
 #include "output/sheet_fixture.hpp"
 
 namespace {
-
-CondensedFooting footing(const std::string& reference) {
-  CondensedFooting f;
-  f.Asem = 1.60;
-  f.Bsem = 1.40;
-  f.Hsem = 0.40;
-  f.Ap = 0.30;
-  f.Bp = 0.25;
-  f.countOrLength = "3";
-  f.topLevel = "-0.20";
-  f.bottomLevel = "-0.60";
-  f.reference = reference;
-  f.AI[1] = {0, 9, 12, 1.76, 0};
-  f.AI[2] = {0, 10, 10, 1.54, 0};
-  f.At = {0, 4, 12, 0.50, 0};
-  f.hooked = true;
-  return f;
-}
 
 class CondensedSheet : public SheetTest {
  protected:
@@ -150,7 +133,7 @@ TEST_F(CondensedSheet, RingOfReferences) {
     for (const std::string& r : c.references) {
       newDocument();
       start = count() + 1;
-      storeAndDrawIsolated(footing(r));
+      storeAndDrawIsolated(condensedFooting(r));
     }
     SCOPED_TRACE(c.references.size());
     EXPECT_EQ(Module1().Nb_Sem_I, c.index);
@@ -167,7 +150,7 @@ TEST_F(CondensedSheet, RingOfReferences) {
 }
 
 TEST_F(CondensedSheet, RingsAreIndependent) {
-  CondensedFooting f = footing("S1");
+  CondensedFooting f = condensedFooting("S1");
   storeAndDrawStrip(f);
   f.reference = "S2";
   storeAndDrawStrip(f);
@@ -182,7 +165,7 @@ TEST_F(CondensedSheet, RingsAreIndependent) {
 TEST_F(CondensedSheet, IsolatedRowAsDrawn) {
   TSem_I row;
   row.Init();
-  row.StockeDonneesI(footing("S1"));
+  row.StockeDonneesI(condensedFooting("S1"));
   SubDessin().y1 = 272;
   row.Dessine();
   std::vector<std::string> all;
@@ -212,7 +195,7 @@ TEST_F(CondensedSheet, IsolatedRowAsDrawn) {
 }
 
 TEST_F(CondensedSheet, StripRowAsDrawn) {
-  CondensedFooting f = footing("F1");
+  CondensedFooting f = condensedFooting("F1");
   f.countOrLength = "12.5";
   f.AI[2] = {0, 4, 8, 12.40, 0};
   f.bottomLevel = "";
@@ -234,7 +217,7 @@ TEST_F(CondensedSheet, StripRowAsDrawn) {
 TEST_F(CondensedSheet, ShortStripLengthIsNotWritten) {
   for (const char* length : {"0.01", "0", "-3"}) {
     newDocument();
-    CondensedFooting f = footing("F1");
+    CondensedFooting f = condensedFooting("F1");
     f.countOrLength = length;
     TSem_F row;
     row.StockeDonnees(f);
@@ -245,7 +228,7 @@ TEST_F(CondensedSheet, ShortStripLengthIsNotWritten) {
       }
   }
   newDocument();
-  CondensedFooting f = footing("F1");
+  CondensedFooting f = condensedFooting("F1");
   f.countOrLength = "0.02";
   TSem_F row;
   row.StockeDonnees(f);
@@ -263,7 +246,7 @@ TEST_F(CondensedSheet, StarterColumn) {
   };
   for (const Case c : {Case{4, false, 3}, Case{4, true, 5}, Case{1, true, 0}, Case{-4, true, 0}}) {
     newDocument();
-    CondensedFooting f = footing("S1");
+    CondensedFooting f = condensedFooting("S1");
     f.At[1] = c.starters;
     f.hooked = c.hooked;
     TSem_I row;
@@ -280,7 +263,7 @@ TEST_F(CondensedSheet, StarterColumn) {
 TEST_F(CondensedSheet, FifthRowStaysInsideTheFrame) {
   for (const char* r : {"S1", "S2", "S3", "S4", "S5"}) {
     newDocument();
-    storeAndDrawIsolated(footing(r));
+    storeAndDrawIsolated(condensedFooting(r));
   }
   double lowest = 0;
   for (const DrawnSegment& l : lines()) lowest = std::max({lowest, l.y1, l.y2});
@@ -290,7 +273,7 @@ TEST_F(CondensedSheet, FifthRowStaysInsideTheFrame) {
 TEST_F(CondensedSheet, NoDocumentIsANilObject) {
   Module1().FDessin.reset();
   EXPECT_THROW(drawCondensedSheetFrame("", ""), Error_Crash::NilObjectException);
-  EXPECT_THROW(storeAndDrawIsolated(footing("S1")), Error_Crash::NilObjectException);
+  EXPECT_THROW(storeAndDrawIsolated(condensedFooting("S1")), Error_Crash::NilObjectException);
   EXPECT_EQ(Module1().Nb_Sem_I, 0);  // stepped and stored before the drawing failed
   EXPECT_EQ(Module1().MSem_I[0]->Rep, "S1");
 }
