@@ -161,6 +161,7 @@ bool Tervane::Lance_Calcul() {
   if (complet) complet = showResults(kind);
   endRun(complet, textesSaisis);
   calculationCompleted_ = complet;
+  if (complet) keepCalculatedFoundation();
   return complet;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "design/calculated_foundation.hpp"
 #include "design/foundation_kind.hpp"
 #include "platform/controls.hpp"
 #include "platform/graphics.hpp"
@@ -300,6 +301,13 @@ class Tervane : public platform::Window {
   // Whether the latest calculation completed (false before the first). A
   // note is composed only from a completed one.
   bool lastCalculationCompleted() const { return calculationCompleted_; }
+  // The calculated foundation that every output reads: kept by
+  // keepCalculatedFoundation, which copies the window's sizes, levels and
+  // options and the design state's bars and starter bars into it. A
+  // completed calculation keeps it, and so does the drawing command once the
+  // bars and the starter bars are chosen.
+  const CalculatedFoundation& calculatedFoundation() const { return calculated_; }
+  void keepCalculatedFoundation();
   // "Dessiner": recalculates, has the bars chosen (and completes a pile
   // cap's), asks for the starter bars and runs Lance_Dessin; nothing after a
   // calculation that stopped.
@@ -383,6 +391,8 @@ class Tervane : public platform::Window {
   bool formIsPileCap_ = false;
   // Set by Lance_Calcul: the latest run completed.
   bool calculationCompleted_ = false;
+  // The value the outputs read (keepCalculatedFoundation).
+  CalculatedFoundation calculated_;
 
   // ---- phases of Lance_Calcul (src/design/calcul_lance.cpp)
   struct Sizes {

@@ -124,7 +124,7 @@ void TSem_F::Init() {
   for (TAcier& bar : Aciers) bar.Init();
 }
 
-void TSem_F::StockeDonnees(const CondensedFooting& f) {
+void TSem_F::StockeDonnees(const CalculatedFoundation& f) {
   Largeur = floorWhole(f.Asem, 100);
   Hauteur = floorWhole(f.Hsem, 100);
   Rep = f.reference;
@@ -171,7 +171,7 @@ void TSem_F::StockeDonnees(const CondensedFooting& f) {
   m3.cote2 = floorWhole(leg(), 100);
 }
 
-void TSem_I::StockeDonneesI(const CondensedFooting& f) {
+void TSem_I::StockeDonneesI(const CalculatedFoundation& f) {
   StockeDonnees(f);
   b = floorWhole(f.Bp, 100);
   Nombre = platform::truncToInt(platform::toDouble(f.countOrLength));
@@ -262,14 +262,14 @@ std::int64_t steppedIndex(std::array<std::shared_ptr<Row>, 5>& ring, std::int64_
 
 }  // namespace
 
-void storeAndDrawIsolated(const CondensedFooting& f) {
+void storeAndDrawIsolated(const CalculatedFoundation& f) {
   Module1State& m = Module1();
   m.Nb_Sem_I = steppedIndex(m.MSem_I, m.Nb_Sem_I, f.reference);
   rowAt(m.MSem_I, m.Nb_Sem_I).StockeDonneesI(f);
   drawRows(m.MSem_I, m.Nb_Sem_I);
 }
 
-void storeAndDrawStrip(const CondensedFooting& f) {
+void storeAndDrawStrip(const CalculatedFoundation& f) {
   Module1State& m = Module1();
   m.Nb_Sem_F = steppedIndex(m.MSem_F, m.Nb_Sem_F, f.reference);
   rowAt(m.MSem_F, m.Nb_Sem_F).StockeDonnees(f);

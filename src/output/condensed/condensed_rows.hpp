@@ -15,25 +15,7 @@
 #include <cstdint>
 #include <string>
 
-// What a row stores of the footing being drawn: the main window's sizes and
-// form texts and the design state's bars, as the drawing run leaves them.
-struct CondensedFooting {
-  double Asem = 0;            // m, side A (strip: width)
-  double Bsem = 0;            // m, side B (isolated only)
-  double Hsem = 0;            // m, height H
-  double Ap = 0;              // m, column side a (strip: wall thickness)
-  double Bp = 0;              // m, column side b (isolated only)
-  std::string topLevel;       // "A.S." as typed
-  std::string bottomLevel;    // "F.F." as typed
-  std::string countOrLength;  // footing count (isolated) or strip length in m, as typed
-  std::string reference;      // the footing reference
-  // Bar groups 1 (parallel to A) and 2 (parallel to B): column 1 count,
-  // 2 diameter (mm), 3 bar length (m).
-  std::array<std::array<double, 5>, 5> AI{};
-  // Starter bars: 1 count, 2 diameter (mm), 3 length above (m), 4 column height (m).
-  std::array<double, 5> At{};
-  bool hooked = false;  // starter bars end in hooks
-};
+#include "design/calculated_foundation.hpp"
 
 // One bar line of a row.
 class TAcier {
@@ -59,7 +41,7 @@ class TSem_F {
   // Back to a row holding no footing; leaves what TSem_I adds alone.
   virtual void Init();
   // Stores the footing's sizes, texts and the three bar lines.
-  virtual void StockeDonnees(const CondensedFooting& f);
+  virtual void StockeDonnees(const CalculatedFoundation& f);
   // Draws the row at the baseline SubDessin().y1; sets SubDessin().x1.
   virtual void Dessine();
 
@@ -81,7 +63,7 @@ class TSem_I : public TSem_F {
   void Dessine() override;
   // StockeDonnees, then side B, the footing count and the two bar values
   // that depend on side B.
-  virtual void StockeDonneesI(const CondensedFooting& f);
+  virtual void StockeDonneesI(const CalculatedFoundation& f);
 
   // Side B in whole cm. It hides the inherited Longueur, which StockeDonnees
   // still writes (TSem_F::Longueur) and nothing of an isolated row reads.
@@ -102,8 +84,8 @@ std::int64_t stepRing(std::int64_t index, const std::string& repAtIndex, const s
 // Steps 2 to 4 of a condensed sheet of each kind: steps the kind's ring,
 // stores the footing into the row at the index, then draws rows 0 to the
 // index at baselines 272 + 54 k.
-void storeAndDrawIsolated(const CondensedFooting& f);
-void storeAndDrawStrip(const CondensedFooting& f);
+void storeAndDrawIsolated(const CalculatedFoundation& f);
+void storeAndDrawStrip(const CalculatedFoundation& f);
 
 // A size in metres (or any value) floored to whole units after scaling by
 // `scale`, allowing for the binary rounding of decimal sizes: 2.30 m is 230

@@ -109,35 +109,35 @@ std::string crackSuffix(std::int64_t crackClass) {
 std::string millimetres(double metres) { return rtoa(static_cast<double>(platform::roundToInt(1000 * metres)), 0); }
 
 void head(Page& page, const NoteInput& in) {
-  const bool soil = isSoilFooting(in.kind);
-  const bool strip = in.kind == FoundationKind::Strip;
+  const CalculatedFoundation& f = in.foundation;
+  const bool soil = isSoilFooting(f.kind);
+  const bool strip = f.kind == FoundationKind::Strip;
   const double mn = static_cast<double>(in.mn);
 
-  std::string materials = "Fc28 (MPa) = " + rtoa(static_cast<double>(in.fc28), 0) +
-                          "     Fe (MPa) = " + rtoa(static_cast<double>(in.feE), 0) +
+  std::string materials = "Fc28 (MPa) = " + rtoa(static_cast<double>(f.Fc28), 0) +
+                          "     Fe (MPa) = " + rtoa(static_cast<double>(f.FeE), 0) +
                           "     Fissuration :" + crackSuffix(in.crackClass);
   if (soil) materials += "     Sigma sol (MPa) =   " + in.soilStressText;
 
   std::vector<HeadRow> rows;
-  rows.push_back({{{kLeft, "Chantier: " + in.siteName + "     N° " + in.siteNumber + "     " + in.siteTitle}}, 17});
+  rows.push_back({{{kLeft, "Chantier: " + f.siteName + "     N° " + f.siteNumber + "     " + f.siteTitle}}, 17});
   rows.push_back({{{kLeft, std::move(materials)}}, 22});
-  rows.push_back({{{kLeft, "Semelle n° : " + in.reference}}, 17});
-  if (in.kind == FoundationKind::OnePile)
-    rows.push_back({{{kLeft, "Semelle sur un pieu : Ø pieu = " + millimetres(in.pileDiameter) + "mm"}}, 17});
-  if (isPileCap(in.kind) && in.kind != FoundationKind::OnePile) {
-    const int piles = rowOf(in.kind) - 1;
-    rows.push_back(
-        {{{kLeft, "Semelle sur " + std::to_string(piles) + " pieux : Ø pieux = " + millimetres(in.pileDiameter) +
-                      "mm - Entraxe pieux = " + rtoa(in.pileSpacing, 2) + "m"}},
-         17});
+  rows.push_back({{{kLeft, "Semelle n° : " + f.reference}}, 17});
+  if (f.kind == FoundationKind::OnePile)
+    rows.push_back({{{kLeft, "Semelle sur un pieu : Ø pieu = " + millimetres(f.D_pieu) + "mm"}}, 17});
+  if (isPileCap(f.kind) && f.kind != FoundationKind::OnePile) {
+    const int piles = rowOf(f.kind) - 1;
+    rows.push_back({{{kLeft, "Semelle sur " + std::to_string(piles) + " pieux : Ø pieux = " + millimetres(f.D_pieu) +
+                                 "mm - Entraxe pieux = " + rtoa(f.e_pieux, 2) + "m"}},
+                    17});
   }
   const char* support = strip ? "voile" : "poteau";
-  rows.push_back({{{kLeft, std::string("a ") + support + " (m) = " + rtoa(in.a, 2)},
-                   {180, std::string("b ") + support + " (m) = " + rtoa(in.b, 2)}},
+  rows.push_back({{{kLeft, std::string("a ") + support + " (m) = " + rtoa(f.Ap, 2)},
+                   {180, std::string("b ") + support + " (m) = " + rtoa(f.Bp, 2)}},
                   17});
-  rows.push_back({{{kLeft, "a semelle (m) = " + rtoa(in.A, 2)},
-                   {180, "b semelle (m) = " + rtoa(in.B, 2)},
-                   {340, "h semelle (m) = " + rtoa(in.H, 2)}},
+  rows.push_back({{{kLeft, "a semelle (m) = " + rtoa(f.Asem, 2)},
+                   {180, "b semelle (m) = " + rtoa(f.Bsem, 2)},
+                   {340, "h semelle (m) = " + rtoa(f.Hsem, 2)}},
                   20});
   rows.push_back({{{kLeft, "Charges"}, {120, "V"}, {200, "M"}, {280, "H"}}, 0});
   for (const HeadRow& row : rows) {
@@ -160,9 +160,10 @@ void head(Page& page, const NoteInput& in) {
 }
 
 void soilSection(Page& page, const NoteInput& in) {
+  const CalculatedFoundation& f = in.foundation;
   const double mn = static_cast<double>(in.mn);
   const SoilCheck s = soilCheck(in);
-  const double A = in.A, B = in.B;
+  const double A = f.Asem, B = f.Bsem;
   const bool withinSixth = s.e <= A / 6;
 
   if (in.coefVent > 1.1) page.line("W action variable de base, donc vérification avec 1,33q");
@@ -174,10 +175,10 @@ void soilSection(Page& page, const NoteInput& in) {
     page.line("Sigma = N/a'/b'*(1+3*e/a') =  " + rtoa(s.Ne / A / B * (1 + 3 * s.e / A), 3));
   else
     page.line("Sigma = 2*N/3/b'/(a'/2-e) =  " + rtoa((2 * s.Ne / 3) / B / (A / 2 - s.e), 3));
-  page.lines(std::array{LineTemplate{"Coef. frottement = ", (std::abs(in.Hu) - s.Fb) / std::abs(s.Ne), 2}});
+  page.lines(std::array{LineTemplate{"Coef. frottement = ", (std::abs(f.H_elu) - s.Fb) / std::abs(s.Ne), 2}});
 
   const double nPrime = (1 + 3 * s.e / A) * s.Ne * mn;
-  if (s.e <= in.a / 6 && s.e <= A / 24) {
+  if (s.e <= f.Ap / 6 && s.e <= A / 24) {
     page.lines(std::array{
         LineTemplate{"e ≤ a/6 et e ≤ a'/24"},
         LineTemplate{"Calcul des aciers avec :"},
@@ -190,10 +191,10 @@ void soilSection(Page& page, const NoteInput& in) {
     double sigmaM, sigma1;
     if (withinSixth) {
       sigmaM = s.Ne / A / B * (1 + 6 * s.e / A);
-      sigma1 = s.Ne / A / B * (1 + 4.2 * s.e * in.a / A / A);
+      sigma1 = s.Ne / A / B * (1 + 4.2 * s.e * f.Ap / A / A);
     } else {
       sigmaM = (2 * s.Ne / 3) / B / (A / 2 - s.e);
-      sigma1 = sigmaM / (3 * (A / 2 - s.e)) * (0.35 * in.a + A - 3 * s.e);
+      sigma1 = sigmaM / (3 * (A / 2 - s.e)) * (0.35 * f.Ap + A - 3 * s.e);
     }
     page.lines(std::array{
         LineTemplate{"e > a/6 ou e > a'/24"},
@@ -220,28 +221,33 @@ void soilSection(Page& page, const NoteInput& in) {
 }
 
 // The vertical force on the piles: the cap's own weight and the column's.
-double capNe(const NoteInput& in) { return in.A * in.B * in.H * 0.025 * in.coefComb + in.Nu; }
+double capNe(const NoteInput& in) {
+  const CalculatedFoundation& f = in.foundation;
+  return f.Asem * f.Bsem * f.Hsem * 0.025 * in.coefComb + f.N_elu;
+}
 
 void onePileSection(Page& page, const NoteInput& in) {
+  const CalculatedFoundation& f = in.foundation;
   // The side of the square of the pile's cross-section area.
-  const double C = std::sqrt(std::numbers::pi * in.pileDiameter * in.pileDiameter / 4);
+  const double C = std::sqrt(std::numbers::pi * f.D_pieu * f.D_pieu / 4);
   page.lines(std::array{
       LineTemplate{"Ne = Nu + PP semelle = ", capNe(in) * static_cast<double>(in.mn), 3},
       LineTemplate{"Côté pieu carré équivalent = ", C, 2, " m"},
-      LineTemplate{"Abs( C - a ) / 4 = ", std::abs(C - in.a) / 4, 2, " m"},
-      LineTemplate{"Abs( C - b ) / 4 = ", std::abs(C - in.b) / 4, 2, " m"},
-      LineTemplate{"0.9 x Ø pieu = ", 0.9 * in.pileDiameter, 2, " m"},
-      LineTemplate{"d'où H dé = ", in.H, 2, " m"},
+      LineTemplate{"Abs( C - a ) / 4 = ", std::abs(C - f.Ap) / 4, 2, " m"},
+      LineTemplate{"Abs( C - b ) / 4 = ", std::abs(C - f.Bp) / 4, 2, " m"},
+      LineTemplate{"0.9 x Ø pieu = ", 0.9 * f.D_pieu, 2, " m"},
+      LineTemplate{"d'où H dé = ", f.Hsem, 2, " m"},
       LineTemplate{"Asx = ", in.Aa, 2, " cm2"},
       LineTemplate{"Asy = ", in.Ab, 2, " cm2"},
-      LineTemplate{"% mini vertical = ", 4 * in.A, 2, " cm2"},
-      LineTemplate{"% mini horizontal = ", 2 * in.H, 2, " cm2"},
+      LineTemplate{"% mini vertical = ", 4 * f.Asem, 2, " cm2"},
+      LineTemplate{"% mini horizontal = ", 2 * f.Hsem, 2, " cm2"},
   });
 }
 
 void pilesSection(Page& page, const NoteInput& in) {
-  const bool two = in.kind == FoundationKind::TwoPiles;
-  const double fc28 = static_cast<double>(in.fc28);
+  const CalculatedFoundation& f = in.foundation;
+  const bool two = f.kind == FoundationKind::TwoPiles;
+  const double fc28 = static_cast<double>(f.Fc28);
   page.lines(std::array{
       LineTemplate{"Ne = Nu + PP semelle = ", capNe(in) * static_cast<double>(in.mn), 3},
       LineTemplate{two ? "Effort dans le tirant = " : "Effort de traction dans cerce = ",
@@ -251,7 +257,7 @@ void pilesSection(Page& page, const NoteInput& in) {
   });
 
   // The strut limit of three and four piles is not divided by 1.5.
-  const double strutLimit = two ? 0.8 * fc28 / 1.5 : (in.kind == FoundationKind::ThreePiles ? 0.75 : 0.9) * fc28;
+  const double strutLimit = two ? 0.8 * fc28 / 1.5 : (f.kind == FoundationKind::ThreePiles ? 0.75 : 0.9) * fc28;
   const double shearLimit = two ? (in.crackClass == 0 ? 0.2 : 0.15) * fc28 / 1.5 : 0.045 * fc28 / 1.5;
   const double bearingLimit = 1.3 * fc28 / 1.5;
   struct Check {
@@ -277,32 +283,34 @@ std::string combinationName(std::int64_t mi) {
 }
 
 SoilCheck soilCheck(const NoteInput& in) {
-  const double A = in.A, B = in.B, H = in.H, a = in.a, b = in.b, Hf = in.Hf, Ht = in.Ht, g = in.coefComb;
+  const CalculatedFoundation& f = in.foundation;
+  const double A = f.Asem, B = f.Bsem, H = f.Hsem, a = f.Ap, b = f.Bp, Hf = in.Hf, Ht = in.Ht, g = in.coefComb;
   SoilCheck s;
   const double phi = std::atan(in.mu) / 0.667;
   const double Kp = std::pow(std::sin(std::numbers::pi / 4 + phi / 2) / std::cos(std::numbers::pi / 4 + phi / 2), 2);
-  if (in.passiveOnH && in.Hu != 0) {
+  if (in.passiveOnH && f.H_elu != 0) {
     s.Fb = 0.018 * H * Kp * H / 2 * B;
-    if (s.Fb > std::abs(in.Hu)) s.Fb = std::abs(in.Hu);
+    if (s.Fb > std::abs(f.H_elu)) s.Fb = std::abs(f.H_elu);
     s.Mb = s.Fb * H / 3;
   }
-  s.Me = std::abs((H + Hf) * in.Hu + in.Mu) - s.Mb;
+  s.Me = std::abs((H + Hf) * f.H_elu + f.M_elu) - s.Mb;
   // Unit weights, MN/m³: 0.022 footing, 0.025 shaft, 0.018 soil.
   const double soil =
       0 < Hf && Hf < Ht ? ((A * B - a * b) * Hf + A * B * (Ht - Hf)) * 0.018 * g : (A * B - a * b) * Ht * 0.018 * g;
-  s.Ne = A * B * H * 0.022 * g + in.Nu + a * b * Hf * 0.025 * g + soil;
+  s.Ne = A * B * H * 0.022 * g + f.N_elu + a * b * Hf * 0.025 * g + soil;
   s.e = std::abs(s.Me / s.Ne);
   return s;
 }
 
 std::vector<NoteText> composeNote(const NoteInput& in) {
+  const CalculatedFoundation& f = in.foundation;
   Page page;
   head(page, in);
-  if (isSoilFooting(in.kind))
+  if (isSoilFooting(f.kind))
     soilSection(page, in);
-  else if (in.kind == FoundationKind::OnePile)
+  else if (f.kind == FoundationKind::OnePile)
     onePileSection(page, in);
-  else if (isPileCap(in.kind))
+  else if (isPileCap(f.kind))
     pilesSection(page, in);
   return std::move(page.texts);
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "design/foundation_kind.hpp"
+#include "design/calculated_foundation.hpp"
 
 namespace note {
 
@@ -26,24 +26,19 @@ struct NoteText {
   friend bool operator==(const NoteText&, const NoteText&) = default;
 };
 
-// What the note reads, as the last calculation and the form left it.
+// What the note reads: the calculated foundation, and what the last
+// calculation and the form leave besides it.
 struct NoteInput {
-  FoundationKind kind = FoundationKind::Isolated;
-  std::int64_t crackClass = 0;  // 0 "PP", 1 "P", 2 "TP"; any other row: none
-  std::string siteName, siteNumber, siteTitle;
-  std::int64_t fc28 = 0, feE = 0;  // MPa
-  std::int64_t mn = 1;             // load unit factor on every force and moment shown
-  std::string soilStressText;      // the soil stress as typed
-  std::string reference;
-  double pileDiameter = 0, pileSpacing = 0;
-  double a = 0, b = 0;                           // column or wall sides
-  double A = 0, B = 0, H = 0;                    // foundation sides and height
+  // The foundation, its job and its governing forces.
+  CalculatedFoundation foundation;
+  std::int64_t crackClass = 0;                   // 0 "PP", 1 "P", 2 "TP"; any other row: none
+  std::int64_t mn = 1;                           // load unit factor on every force and moment shown
+  std::string soilStressText;                    // the soil stress as typed
   std::array<std::string, 5> loadNames;          // "G", "Q", "Sn", "Wn", "Fa"
   std::array<std::string, 5> loadUnits;          // "(MN) =", ...
   std::array<std::array<double, 3>, 5> loads{};  // V, M, H per load case
   std::int64_t mi = 0;                           // governing combination, 0 when none
   double coefComb = 0, coefVent = 0;
-  double Nu = 0, Mu = 0, Hu = 0;
   double Hf = 0, Ht = 0;  // shaft height, soil over the footing
   double mu = 0;          // friction coefficient
   bool passiveOnH = false;

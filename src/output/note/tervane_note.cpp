@@ -13,23 +13,10 @@ namespace {
 note::NoteInput noteInput(const Tervane& w) {
   const Module1State& m = Module1();
   note::NoteInput in;
-  in.kind = w.foundationKind();
+  in.foundation = w.calculatedFoundation();
   in.crackClass = w.PopupMenu3.listIndex();
-  in.siteName = m.Nom_chantier;
-  in.siteNumber = m.Num_chantier;
-  in.siteTitle = m.Int_chantier;
-  in.fc28 = BAEL().Fc28;
-  in.feE = BAEL().FeE;
   in.mn = BAEL().MN;
   in.soilStressText = w.EditField3.text();
-  in.reference = m.NbSem;
-  in.pileDiameter = m.D_pieu;
-  in.pileSpacing = m.e_pieux;
-  in.a = w.Ap;
-  in.b = w.Bp;
-  in.A = w.Asem;
-  in.B = w.Bsem;
-  in.H = w.Hsem;
   for (int i = 0; i < 5; ++i) {
     const auto row = static_cast<std::size_t>(i);
     in.loadNames[row] = w.Charge(i).text();
@@ -39,9 +26,6 @@ note::NoteInput noteInput(const Tervane& w) {
   in.mi = w.Mi;
   in.coefComb = w.coef_comb;
   in.coefVent = w.coef_vent;
-  in.Nu = w.N_elu;
-  in.Mu = w.M_elu;
-  in.Hu = w.H_elu;
   in.Hf = w.H_fut;
   in.Ht = w.H_terresursemelle;
   in.mu = m.Coef_frot;

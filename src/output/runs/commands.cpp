@@ -22,6 +22,8 @@ void Tervane::PushButton2_Action() {
     completeCapBars();
   }
   Choix_Attentes();
+  // The bars and the starter bars complete the foundation the sheet draws.
+  keepCalculatedFoundation();
   Lance_Dessin(OptionEcran().checked(), OptionImprimante().checked());
 }
 

@@ -30,7 +30,7 @@ Cage starterCage(const std::array<double, 5>& At) {
   return c;
 }
 
-double concreteVolume(const DrawnFoundation& f, double e) {
+double concreteVolume(const CalculatedFoundation& f, double e) {
   if (f.kind == FoundationKind::ThreePiles) return f.Ssem * f.Hsem;
   // Outside the column a pyramidal footing counts at its mean height.
   return (f.Asem * f.Bsem - f.Ap * f.Bp) * (f.Hsem + e) / 2 + f.Ap * f.Bp * f.Hsem;
@@ -38,7 +38,7 @@ double concreteVolume(const DrawnFoundation& f, double e) {
 
 // The starter bars, then the frames and pins that hold them; nothing without
 // starter bars.
-double starterMass(const DrawnFoundation& f, const Cage& cage) {
+double starterMass(const CalculatedFoundation& f, const Cage& cage) {
   const auto& At = f.At;
   if (!(At[1] > 0)) return 0;
   double m = 0;
@@ -71,7 +71,7 @@ double edgeHeight(bool pyramidal, double diameter1, double diameter2, double Hse
   return (floorD(6 + 0.6 * phi) + 1) / 100;
 }
 
-DrawnQuantities drawnQuantities(const DrawnFoundation& f) {
+DrawnQuantities drawnQuantities(const CalculatedFoundation& f) {
   DrawnQuantities q;
   q.e = edgeHeight(f.pyramidal, f.AI[1][2], f.AI[2][2], f.Hsem);
   const Cage cage = starterCage(f.At);

@@ -4,28 +4,9 @@
 // steel mass of the bars, the starter bars, the frames and the pins.
 //
 // Units: lengths m, bar diameters mm, masses kg, volumes m³.
-#include <array>
 #include <cstdint>
 
-#include "design/cap_bars.hpp"
-#include "design/foundation_kind.hpp"
-
-// The foundation as the calculation, the bar choice and the starter-bar
-// dialog leave it.
-struct DrawnFoundation {
-  FoundationKind kind = FoundationKind::Isolated;
-  bool pyramidal = false;  // sloped top ("Pyramidales")
-  double Asem = 0, Bsem = 0, Hsem = 0;
-  double Ap = 0, Bp = 0;  // column sides
-  double Ssem = 0;        // plan area of a three-pile cap, m²
-  double M_elu = 0, H_elu = 0;
-  std::int64_t Cla = 0;     // anchorage length in bar diameters
-  std::int64_t Nb_Lit = 1;  // layers of the main bars of a two-pile cap
-  BarTable AI{};            // row g: 1 count, 2 diameter, 3 length of one bar
-  // Starter bars: 1 count, 2 diameter, 3 length above the foundation, 4 column height.
-  std::array<double, 5> At{};
-  bool hooked = false;  // starter bars end in hooks
-};
+#include "design/calculated_foundation.hpp"
 
 struct DrawnQuantities {
   double e = 0;           // edge height
@@ -45,4 +26,4 @@ inline constexpr double kFrameMassPerMetre = 0.222;
 double edgeHeight(bool pyramidal, double diameter1, double diameter2, double Hsem);
 
 // Every quantity, in the order the sheet works them out.
-DrawnQuantities drawnQuantities(const DrawnFoundation& f);
+DrawnQuantities drawnQuantities(const CalculatedFoundation& f);

@@ -22,10 +22,10 @@ void Tervane::Lance_Dessin(bool screen, bool printer) {
   WDessin& document = newOutputDocument();
   // Before anything is drawn: the sheet prints these values.
   workOutDrawnQuantities();
-  const int kind = PopupMenu1.listIndex();
-  if (CheckBox1.value() && (kind == 0 || kind == 1)) {
+  const FoundationKind kind = calculated_.kind;
+  if (CheckBox1.value() && isSoilFooting(kind)) {
     drawCondensedFrame();
-    if (kind == 0)
+    if (kind == FoundationKind::Isolated)
       Dessine_Cond_I();
     else
       Dessine_Cond_F();
@@ -36,28 +36,12 @@ void Tervane::Lance_Dessin(bool screen, bool printer) {
     addSheetFooter(document, page.printableWidth(), page.printableHeight());
   }
   outputTail(document, kSheetFileName, screen, printer);
-  wMetre().AjouteAuto(EditField23.text());
+  wMetre().AjouteAuto(calculated_.countOrLength);
 }
 
 void Tervane::workOutDrawnQuantities() {
   Module1State& m = Module1();
-  DrawnFoundation f;
-  f.kind = foundationKind();
-  f.pyramidal = SemellePyra().checked();
-  f.Asem = Asem;
-  f.Bsem = Bsem;
-  f.Hsem = Hsem;
-  f.Ap = Ap;
-  f.Bp = Bp;
-  f.Ssem = Ssem;
-  f.M_elu = M_elu;
-  f.H_elu = H_elu;
-  f.Cla = Cla;
-  f.Nb_Lit = Nb_Lit;
-  f.AI = m.AI;
-  f.At = m.At;
-  f.hooked = m.Fl_Cros;
-  const DrawnQuantities q = drawnQuantities(f);
+  const DrawnQuantities q = drawnQuantities(calculated_);
   e = q.e;
   Esp_cadres = q.Esp_cadres;
   Nb_cadres = q.Nb_cadres;

@@ -6,8 +6,8 @@
 
 #include "output/condensed/condensed_rows.hpp"
 
-inline CondensedFooting condensedFooting(const std::string& reference = "S1") {
-  CondensedFooting f;
+inline CalculatedFoundation condensedFooting(const std::string& reference = "S1") {
+  CalculatedFoundation f;
   f.Asem = 1.60;
   f.Bsem = 1.40;
   f.Hsem = 0.40;

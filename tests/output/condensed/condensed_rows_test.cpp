@@ -25,8 +25,8 @@ void expectBar(const TAcier& a, const Bar& expected, const char* mark) {
 }
 
 // A 0.80 m strip, 0.40 m high, under a 0.20 m wall, 12.5 m long.
-CondensedFooting strip() {
-  CondensedFooting f;
+CalculatedFoundation strip() {
+  CalculatedFoundation f;
   f.Asem = 0.80;
   f.Hsem = 0.40;
   f.Ap = 0.20;
@@ -110,7 +110,7 @@ TEST_F(CondensedRows, HookLengthByDiameter) {
   const std::pair<double, std::int64_t> cases[] = {{6, 9},   {8, 12},  {10, 15}, {12, 18}, {14, 21},
                                                    {16, 24}, {20, 30}, {25, 37}, {32, 48}, {40, 60}};
   for (const auto& [d, hook] : cases) {
-    CondensedFooting f = strip();
+    CalculatedFoundation f = strip();
     f.AI[1][2] = d;
     f.AI[2][2] = d;
     TSem_F row;
@@ -134,7 +134,7 @@ TEST_F(CondensedRows, StarterBars) {
       {4, true, {2, 12, 2.15, 50, 25, 85}},
   };
   for (const Case& c : cases) {
-    CondensedFooting f = condensedFooting();
+    CalculatedFoundation f = condensedFooting();
     f.At[1] = c.count;
     f.hooked = c.hooked;
     TSem_I row;
@@ -146,7 +146,7 @@ TEST_F(CondensedRows, StarterBars) {
 // A line of one bar has no gap; no bar at all neither.
 TEST_F(CondensedRows, OneBarHasNoSpacing) {
   for (double n : {1.0, 0.0, -2.0}) {
-    CondensedFooting f = condensedFooting();
+    CalculatedFoundation f = condensedFooting();
     f.AI[1][1] = n;
     f.AI[2][1] = n;
     TSem_I row;
@@ -154,7 +154,7 @@ TEST_F(CondensedRows, OneBarHasNoSpacing) {
     EXPECT_EQ(row.Aciers[0].e, 0) << n;
     EXPECT_EQ(row.Aciers[1].e, 0) << n;
   }
-  CondensedFooting f = condensedFooting();
+  CalculatedFoundation f = condensedFooting();
   f.AI[2][1] = 2;
   TSem_I row;
   row.StockeDonneesI(f);
@@ -162,7 +162,7 @@ TEST_F(CondensedRows, OneBarHasNoSpacing) {
 }
 
 TEST_F(CondensedRows, FootingCountIsTruncated) {
-  CondensedFooting f = condensedFooting();
+  CalculatedFoundation f = condensedFooting();
   f.countOrLength = "2.7";
   TSem_I row;
   row.StockeDonneesI(f);
@@ -172,7 +172,7 @@ TEST_F(CondensedRows, FootingCountIsTruncated) {
 
 // Whole centimetres stay whole: the floor allows for binary rounding.
 TEST_F(CondensedRows, WholeCentimetresAreNotLost) {
-  CondensedFooting f = condensedFooting();
+  CalculatedFoundation f = condensedFooting();
   f.Asem = 2.30;
   f.Bsem = 1.15;
   f.Hsem = 0.29;
@@ -199,7 +199,7 @@ TEST_F(CondensedRows, WholeCentimetresAreNotLost) {
 }
 
 TEST_F(CondensedRows, StripLengthZero) {
-  CondensedFooting f = strip();
+  CalculatedFoundation f = strip();
   f.countOrLength = "";
   TSem_F row;
   row.StockeDonnees(f);

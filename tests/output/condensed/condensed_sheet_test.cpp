@@ -69,14 +69,18 @@ TEST_F(CondensedSheet, FrameIsTheSameSixtyFiveObjectsForBothKinds) {
   EXPECT_EQ(three->Ep_Trait, 18);
 }
 
+// The window's routines draw the foundation it kept after its last
+// completed calculation.
 TEST_F(CondensedSheet, SheetRoutinesOfTheWindow) {
   Module1().Nom_chantier = "Les Tilleuls";
-  w->drawCondensedFrame();
-  EXPECT_EQ(count(), 65);
-  EXPECT_NE(findText("Chantier : Les Tilleuls"), nullptr);
   Module1().NbSem = "S1";
   w->EditField23.setText("3");
   w->Asem = 1.6;
+  w->keepCalculatedFoundation();
+  w->Asem = 2;
+  w->drawCondensedFrame();
+  EXPECT_EQ(count(), 65);
+  EXPECT_NE(findText("Chantier : Les Tilleuls"), nullptr);
   w->Dessine_Cond_I();
   EXPECT_NE(findText("Semelles isolées", 66), nullptr);
   EXPECT_EQ(Module1().Nb_Sem_I, 0);
@@ -150,7 +154,7 @@ TEST_F(CondensedSheet, RingOfReferences) {
 }
 
 TEST_F(CondensedSheet, RingsAreIndependent) {
-  CondensedFooting f = condensedFooting("S1");
+  CalculatedFoundation f = condensedFooting("S1");
   storeAndDrawStrip(f);
   f.reference = "S2";
   storeAndDrawStrip(f);
@@ -195,7 +199,7 @@ TEST_F(CondensedSheet, IsolatedRowAsDrawn) {
 }
 
 TEST_F(CondensedSheet, StripRowAsDrawn) {
-  CondensedFooting f = condensedFooting("F1");
+  CalculatedFoundation f = condensedFooting("F1");
   f.countOrLength = "12.5";
   f.AI[2] = {0, 4, 8, 12.40, 0};
   f.bottomLevel = "";
@@ -217,7 +221,7 @@ TEST_F(CondensedSheet, StripRowAsDrawn) {
 TEST_F(CondensedSheet, ShortStripLengthIsNotWritten) {
   for (const char* length : {"0.01", "0", "-3"}) {
     newDocument();
-    CondensedFooting f = condensedFooting("F1");
+    CalculatedFoundation f = condensedFooting("F1");
     f.countOrLength = length;
     TSem_F row;
     row.StockeDonnees(f);
@@ -228,7 +232,7 @@ TEST_F(CondensedSheet, ShortStripLengthIsNotWritten) {
       }
   }
   newDocument();
-  CondensedFooting f = condensedFooting("F1");
+  CalculatedFoundation f = condensedFooting("F1");
   f.countOrLength = "0.02";
   TSem_F row;
   row.StockeDonnees(f);
@@ -246,7 +250,7 @@ TEST_F(CondensedSheet, StarterColumn) {
   };
   for (const Case c : {Case{4, false, 3}, Case{4, true, 5}, Case{1, true, 0}, Case{-4, true, 0}}) {
     newDocument();
-    CondensedFooting f = condensedFooting("S1");
+    CalculatedFoundation f = condensedFooting("S1");
     f.At[1] = c.starters;
     f.hooked = c.hooked;
     TSem_I row;

@@ -53,8 +53,11 @@ class NoteTest : public HeadlessTest {
     HeadlessTest::TearDown();
   }
 
-  // A new current document, as the note run makes it, then the note.
+  // A new current document, as the note run makes it, then the note of the
+  // foundation as the window holds it now: tests that set the window's
+  // values by hand stand them for a completed calculation.
   void writeNote() {
+    w->keepCalculatedFoundation();
     Module1().FDessin = std::make_unique<WDessin>();
     WDessin& d = *Module1().FDessin;
     d.MyPSetup.emplace();

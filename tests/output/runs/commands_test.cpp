@@ -212,4 +212,40 @@ TEST_F(CommandsTest, DessinerCompletesAPileCapTable) {
   EXPECT_GT(Module1().Pda, 0);
 }
 
+// What the outputs read is the foundation as the last completed run left
+// it: a calculation keeps its sizes, levels and options; "Dessiner" adds the
+// bars and starter bars chosen after it; a form changed since, or a run that
+// stopped, changes nothing of it.
+TEST_F(CommandsTest, OutputsReadTheFoundationKeptAfterTheLastCompletedRun) {
+  typeFooting();
+  w->EditField21.type("-0.20");
+  w->EditField22.type("-1.00");
+  calculer();
+  const CalculatedFoundation& f = w->calculatedFoundation();
+  EXPECT_EQ(f.kind, FoundationKind::Isolated);
+  EXPECT_EQ(f.reference, Module1().NbSem);
+  EXPECT_EQ(f.Asem, w->Asem);
+  EXPECT_EQ(f.Bsem, w->Bsem);
+  EXPECT_EQ(f.Hsem, w->Hsem);
+  EXPECT_EQ(f.Ap, w->Ap);
+  EXPECT_EQ(f.topLevel, "-0.20");
+  EXPECT_EQ(f.AS, -0.20);
+  EXPECT_EQ(f.FF, -1.00);
+  EXPECT_EQ(f.countOrLength, "2");
+  EXPECT_EQ(f.countOrLengthValue, 2);
+  EXPECT_EQ(f.M_elu, w->M_elu);
+  EXPECT_EQ(f.At[1], 0);  // no starter bars asked yet
+
+  w->PushButton2.push();
+  EXPECT_EQ(w->calculatedFoundation().At, (std::array<double, 5>{0, 4, 12, 0.6, 3}));
+  EXPECT_EQ(w->calculatedFoundation().AI, Module1().AI);
+
+  w->EditField21.type("5.00");
+  w->EditField2.type("");  // no steel grade: the next run stops
+  w->PushButton1.push();
+  EXPECT_FALSE(w->lastCalculationCompleted());
+  EXPECT_EQ(w->calculatedFoundation().topLevel, "-0.20");
+  EXPECT_EQ(w->calculatedFoundation().At[1], 4);
+}
+
 }  // namespace

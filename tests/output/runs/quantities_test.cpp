@@ -13,8 +13,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kNotChecked = std::numeric_limits<double>::quiet_NaN();
 
 // A 2.00 × 2.00 × 0.50 m footing under a 0.30 × 0.30 m column, no bar.
-DrawnFoundation footing() {
-  DrawnFoundation f;
+CalculatedFoundation footing() {
+  CalculatedFoundation f;
   f.Asem = 2.0;
   f.Bsem = 2.0;
   f.Hsem = 0.5;
@@ -24,49 +24,49 @@ DrawnFoundation footing() {
 }
 
 // Starter bars: count, diameter (mm), length above the foundation and column height (m).
-DrawnFoundation withStarters(DrawnFoundation f, double n, double d, double length, double height) {
+CalculatedFoundation withStarters(CalculatedFoundation f, double n, double d, double length, double height) {
   f.At = {0, n, d, length, height};
   return f;
 }
 
-DrawnFoundation pyramidal(double d1, double d2) {
-  DrawnFoundation f = footing();
+CalculatedFoundation pyramidal(double d1, double d2) {
+  CalculatedFoundation f = footing();
   f.pyramidal = true;
   f.AI[1][2] = d1;
   f.AI[2][2] = d2;
   return f;
 }
 
-DrawnFoundation tenBars(FoundationKind kind, std::int64_t layers) {
-  DrawnFoundation f = footing();
+CalculatedFoundation tenBars(FoundationKind kind, std::int64_t layers) {
+  CalculatedFoundation f = footing();
   f.kind = kind;
   f.Nb_Lit = layers;
   f.AI[1] = {0, 10, 12, 2.00, 0};
   return f;
 }
 
-DrawnFoundation threePiles() {
-  DrawnFoundation f = footing();
+CalculatedFoundation threePiles() {
+  CalculatedFoundation f = footing();
   f.kind = FoundationKind::ThreePiles;
   f.Ssem = 3.2;
   f.Hsem = 0.8;
   return f;
 }
 
-DrawnFoundation withMoment(DrawnFoundation f, double M, double H) {
+CalculatedFoundation withMoment(CalculatedFoundation f, double M, double H) {
   f.M_elu = M;
   f.H_elu = H;
   f.Cla = 40;
   return f;
 }
 
-DrawnFoundation hooked(DrawnFoundation f) {
+CalculatedFoundation hooked(CalculatedFoundation f) {
   f.hooked = true;
   return f;
 }
 
-DrawnFoundation deepCap() {
-  DrawnFoundation f = withStarters(footing(), 4, 12, 0.60, 0);
+CalculatedFoundation deepCap() {
+  CalculatedFoundation f = withStarters(footing(), 4, 12, 0.60, 0);
   f.kind = FoundationKind::OnePile;
   f.Hsem = 0.8;  // above 55 diameters of 12 mm
   return f;
@@ -74,7 +74,7 @@ DrawnFoundation deepCap() {
 
 struct Case {
   const char* name;
-  DrawnFoundation f;
+  CalculatedFoundation f;
   double e, spacing;
   std::int64_t frames, pins;
   double Vb, Pda;

@@ -1,0 +1,31 @@
+#pragma once
+// The few ways the outputs add objects to a document: texts in Helvetica,
+// black, without a background box, upright; lines in black without arrow
+// heads; and the line weights the sheets use.
+//
+// Units: points of the page, y growing downwards; a text's y is its
+// baseline. Justification 0 starts the text at x, 1 centres it on x, 2 ends
+// it at x.
+#include <cstdint>
+#include <string>
+
+#include "drawing/document/wdessin.hpp"
+
+namespace output {
+
+inline constexpr std::int64_t kBlack = 7;
+inline constexpr std::int64_t kNoFill = 0;
+inline constexpr double kThin = 0.35;     // grids, frames of tables, dimension lines, leaders
+inline constexpr double kOutline = 0.75;  // outlines and bar sketches
+inline constexpr double kBar = 1.25;      // bars in section
+
+inline void text(WDessin& d, const std::string& s, double x, double y, std::int64_t size,
+                 std::int64_t justification = 0) {
+  d.Add_String(s, x, y, size, justification, false, false, false, kBlack, kNoFill, "Helvetica", false, 0);
+}
+
+inline void line(WDessin& d, double x1, double y1, double x2, double y2, double thickness) {
+  d.Add_Line(x1, y1, x2, y2, thickness, kBlack, false, false);
+}
+
+}  // namespace output
