@@ -233,11 +233,11 @@ void WMetre::Enregistre_Fichier() {
   Est_Modifie = false;
 }
 
-void WMetre::Imprime_Metre() {
+bool WMetre::Imprime_Metre() {
   const metre::PrinterDialog& dialog = metre::printerDialog();
-  if (!dialog) return;
+  if (!dialog) return false;
   std::unique_ptr<metre::PrintJob> job = dialog();
-  if (!job) return;
+  if (!job) return false;
   // The wait cursor while the pages are drawn, the default one afterwards,
   // also when drawing fails.
   struct WaitCursor {
@@ -246,28 +246,38 @@ void WMetre::Imprime_Metre() {
   } wait;
   metre::Dessine_Liste(*job, Contenu(), true, true);
   job.reset();
+  return true;
 }
 
 void WMetre::Event_Close() {
   if (!Est_Modifie || ListBox1.listCount() == 0) return;
   platform::backend().beep();
-  DMetre& question = dMetre();
-  question.showModal();
-  switch (question.N_Button) {
-    case 1:
-      Enregistre_Fichier();
-      break;
-    case 2:
-      Myfile.reset();
-      Enregistre_Fichier();
-      break;
-    case 4:
-      Imprime_Metre();
-      break;
-    default:
-      break;  // the rows are abandoned
+  // The question comes back until the rows are saved, printed or abandoned:
+  // a cancelled save or printer dialog, or a failed write, would otherwise
+  // lose them at quit.
+  for (bool settled = false; !settled;) {
+    DMetre& question = dMetre();
+    question.showModal();
+    const int answer = question.N_Button;
+    question.close();
+    switch (answer) {
+      case 1:
+        Enregistre_Fichier();
+        settled = !Est_Modifie;
+        break;
+      case 2:
+        Myfile.reset();
+        Enregistre_Fichier();
+        settled = !Est_Modifie;
+        break;
+      case 4:
+        settled = Imprime_Metre();
+        break;
+      default:
+        settled = true;  // the rows are abandoned
+        break;
+    }
   }
-  dMetre().close();
 }
 
 // ------------------------------------------------------------------ accessor

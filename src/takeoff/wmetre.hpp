@@ -76,8 +76,9 @@ class WMetre : public platform::Window {
   // failed write is shown and keeps the earlier file, Est_Modifie and the
   // title.
   void Enregistre_Fichier();
-  // Asks for the printer and prints the take-off with its totals.
-  void Imprime_Metre();
+  // Asks for the printer and prints the take-off with its totals; false when
+  // nothing was printed (the printer dialog cancelled or none to show).
+  bool Imprime_Metre();
   // Pre-fills the entry line after a drawing: the footing reference, the
   // main window's count field as typed (`nombre`), the steel mass and the
   // concrete volume of the foundation just drawn with 3 decimals. Nothing
@@ -90,7 +91,8 @@ class WMetre : public platform::Window {
  protected:
   void Event_Open() override;
   // Unsaved rows: asks whether to save, save under another name, abandon or
-  // print them. It cannot stop the closing.
+  // print them, and asks again when the save or the printout did not happen
+  // (a cancelled dialog, a failed write). It cannot stop the closing.
   void Event_Close() override;
   // Backspace with a row selected removes it. The key is never consumed.
   bool Event_KeyDown(const std::string& key) override;

@@ -293,6 +293,31 @@ TEST_F(AppTest, QuitClosesTheWindowsBeforeWritingThePreferences) {
   EXPECT_FALSE(std::filesystem::exists(prefPath()));
 }
 
+TEST_F(AppTest, QuitAsksAgainWhenTheTakeOffSaveIsCancelled) {
+  start();
+  WMetre& m = wMetre();
+  m.ListBox1.addRow({"S1", "1", "1.00", "1.00"});
+  m.Est_Modifie = true;
+  const auto file = hb->root() / "Documents" / "metre.txt";
+  std::filesystem::create_directories(file.parent_path());
+  hb->saveDialogAnswers = {std::nullopt, file};
+  std::string log;
+  for (bool saveAs : {false, true}) {
+    hb->expectModal("DMetre", [&log, saveAs, this](platform::Window& w) {
+      log += std::filesystem::exists(prefPath()) ? "prefs-before-metre;" : "metre-question;";
+      auto& question = static_cast<DMetre&>(w);
+      (saveAs ? question.PushButton2 : question.PushButton1).push();
+    });
+  }
+  quit();
+  // Cancelling the save dialog of "L'enregistrer" asks again; "L'enregistrer
+  // sous" then saves, and the preferences are written after.
+  EXPECT_EQ(log, "metre-question;metre-question;");
+  EXPECT_TRUE(m.isClosed());
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(lines(prefPath()).size(), 33u);
+}
+
 TEST_F(AppTest, MainWindowCloseControlQuitsLikeQuitter) {
   start();
   tervane().userClose();

@@ -19,15 +19,6 @@ class MetreFile : public MetreTest {
     enter("S1", "2", "45.30", "1.80");
     enter("S2", "1", "12.00", "1.35");
   }
-  // Closes the take-off, answering the question with button `n` when asked.
-  void closeAnswering(int n) {
-    hb->expectModal("DMetre", [n](platform::Window& w) {
-      auto& d = static_cast<DMetre&>(w);
-      platform::PushButton* buttons[] = {&d.PushButton1, &d.PushButton2, &d.PushButton3, &d.PushButton4};
-      buttons[n - 1]->push();
-    });
-    wMetre().close();
-  }
 };
 
 TEST_F(MetreFile, SavedFileMatchesTheGoldenText) {
@@ -123,32 +114,52 @@ TEST_F(MetreFile, NoQuestionWithoutUnsavedRows) {
   EXPECT_EQ(hb->beeps, 0);
 }
 
-TEST_F(MetreFile, TheFourAnswersOfTheQuestion) {
+TEST_F(MetreFile, TheQuestionComesBackUntilTheRowsAreSavedPrintedOrAbandoned) {
   struct Case {
-    int answer;
-    bool savedBefore;                      // a file was chosen by an earlier save
-    bool dialogGivesFile;                  // the save dialog's answer, when it shows
-    std::vector<std::string> dialogNames;  // suggested names of the dialogs shown by the question
+    const char* name;
+    std::vector<int> answers;              // the buttons pressed, one per question shown
+    bool savedBefore;                      // a file "first" was chosen by an earlier save
+    bool writeFails;                       // the first write of the question fails
+    std::vector<const char*> dialogFiles;  // answers of the save dialogs, "" for cancelled
+    std::deque<bool> printerConfirms;      // answers of the printer dialogs
+    std::vector<std::string> dialogNames;  // suggested names of the save dialogs shown
     const char* written;                   // file holding the three rows afterwards, "" for none
     int printJobs;
   };
   const Case cases[] = {
-      {1, false, true, {"Métré Aciers-Béton"}, "new", 0},
-      {1, true, false, {}, "first", 0},
-      {1, false, false, {"Métré Aciers-Béton"}, "", 0},  // cancelled: the rows are lost
-      {2, true, true, {"first"}, "new", 0},
-      {2, true, false, {"first"}, "", 0},
-      {3, true, false, {}, "", 0},
-      {4, true, false, {}, "", 1},
+      {"save, first time", {1}, false, false, {"new"}, {}, {"Métré Aciers-Béton"}, "new", 0},
+      {"save to the known file", {1}, true, false, {}, {}, {}, "first", 0},
+      {"save cancelled, then abandon", {1, 3}, false, false, {""}, {}, {"Métré Aciers-Béton"}, "", 0},
+      {"save cancelled, then saved",
+       {1, 1},
+       false,
+       false,
+       {"", "new"},
+       {},
+       {"Métré Aciers-Béton", "Métré Aciers-Béton"},
+       "new",
+       0},
+      {"save as", {2}, true, false, {"new"}, {}, {"first"}, "new", 0},
+      {"save as cancelled, then save as", {2, 2}, true, false, {"", "new"}, {}, {"first", "first"}, "new", 0},
+      // The cancelled "save as" left no file, so the plain save asks for one.
+      {"save as cancelled, then save", {2, 1}, true, false, {"", "new"}, {}, {"first", "first"}, "new", 0},
+      {"save as cancelled, then abandon", {2, 3}, true, false, {""}, {}, {"first"}, "", 0},
+      {"failed write, then save as", {1, 2}, true, true, {"new"}, {}, {"first"}, "new", 0},
+      {"abandon", {3}, true, false, {}, {}, {}, "", 0},
+      {"print", {4}, true, false, {}, {true}, {}, "", 1},
+      {"print cancelled, then printed", {4, 4}, true, false, {}, {false, true}, {}, "", 1},
+      {"print cancelled, then abandon", {4, 3}, true, false, {}, {false}, {}, "", 0},
+      {"print cancelled, then saved", {4, 2}, true, false, {"new"}, {false}, {"first"}, "new", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.answer);
+    SCOPED_TRACE(c.name);
     resetWMetre();
     resetDMetre();
     std::filesystem::remove_all(docs());
     std::filesystem::create_directories(docs());
     jobs.clear();
     installPrinter(600, 800);
+    printerAnswers = c.printerConfirms;
     twoRows();
     if (c.savedBefore) {
       hb->saveDialogAnswers.push_back(docs() / "first");
@@ -156,10 +167,30 @@ TEST_F(MetreFile, TheFourAnswersOfTheQuestion) {
     }
     enter("S3", "1", "1", "1");
     hb->saveDialogNames.clear();
-    if (c.dialogGivesFile) hb->saveDialogAnswers.push_back(docs() / "new");
+    for (const char* file : c.dialogFiles) {
+      if (*file == '\0') {
+        hb->saveDialogAnswers.push_back(std::nullopt);
+      } else {
+        hb->saveDialogAnswers.push_back(docs() / file);
+      }
+    }
+    // A folder that holds the name of the temporary file makes the write fail.
+    if (c.writeFails) std::filesystem::create_directories(docs() / "first.tmp");
+    int shown = 0;
+    for (int answer : c.answers) {
+      hb->expectModal("DMetre", [&shown, answer](platform::Window& w) {
+        ++shown;
+        auto& d = static_cast<DMetre&>(w);
+        platform::PushButton* buttons[] = {&d.PushButton1, &d.PushButton2, &d.PushButton3, &d.PushButton4};
+        buttons[answer - 1]->push();
+      });
+    }
     const int beeps = hb->beeps;
-    closeAnswering(c.answer);
+    const std::size_t boxes = hb->messageBoxes.size();
+    wMetre().close();
+    EXPECT_EQ(shown, static_cast<int>(c.answers.size()));
     EXPECT_EQ(hb->beeps, beeps + 1);
+    EXPECT_EQ(hb->messageBoxes.size(), boxes + (c.writeFails ? 1u : 0u));
     EXPECT_TRUE(wMetre().isClosed());
     EXPECT_EQ(hb->saveDialogNames, c.dialogNames);
     for (const char* name : {"first", "new"}) {
@@ -168,7 +199,10 @@ TEST_F(MetreFile, TheFourAnswersOfTheQuestion) {
       EXPECT_EQ(holdsThree, std::string(c.written) == name) << name;
     }
     EXPECT_EQ(static_cast<int>(jobs.size()), c.printJobs);
+    EXPECT_EQ(printerDialogs, static_cast<int>(c.printerConfirms.size()));
+    printerDialogs = 0;
     EXPECT_TRUE(hb->saveDialogAnswers.empty());
+    EXPECT_TRUE(printerAnswers.empty());
   }
 }
 

@@ -3,6 +3,7 @@
 // type an entry line and press the button, and a print job that records its
 // pages.
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,15 +86,22 @@ class MetreTest : public HeadlessTest {
     return {w.StaticText6.text(), w.StaticText7.text(), w.StaticText9.text()};
   }
   // A printer whose dialog is confirmed (or cancelled); every job it prints
-  // is kept in `jobs`.
+  // is kept in `jobs`. `printerAnswers`, while it holds any, answers the next
+  // dialogs in its place.
   void installPrinter(int width, int height, bool confirm = true) {
     metre::printerDialog() = [this, width, height, confirm]() -> std::unique_ptr<metre::PrintJob> {
       ++printerDialogs;
-      if (!confirm) return nullptr;
+      bool confirmed = confirm;
+      if (!printerAnswers.empty()) {
+        confirmed = printerAnswers.front();
+        printerAnswers.pop_front();
+      }
+      if (!confirmed) return nullptr;
       jobs.push_back(std::make_shared<RecordingJob>(width, height));
       return std::make_unique<ForwardingJob>(jobs.back());
     };
   }
   int printerDialogs = 0;
+  std::deque<bool> printerAnswers;
   std::vector<std::shared_ptr<RecordingJob>> jobs;
 };
