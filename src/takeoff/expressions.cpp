@@ -3,7 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "design/module1.hpp"
 #include "platform/numbers.hpp"
@@ -17,6 +20,16 @@ bool isOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/'; }
 // The characters an expression keeps.
 bool isExpressionChar(char c) {
   return c != '\0' && std::string_view("+-*/.,0123456789()").find(c) != std::string_view::npos;
+}
+
+// The value of a field holding only one of the texts a non-finite value is
+// shown with ("INF", "-INF", "NaN"), blanks around it aside.
+std::optional<double> nonFiniteShown(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  s = s.substr(first, s.find_last_not_of(" \t") - first + 1);
+  if (s == "INF" || s == "-INF" || s == "NaN") return lireNombre(s);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -42,13 +55,35 @@ double lireNombre(std::string_view text) {
   return platform::toDouble(text);
 }
 
-std::string Calc(std::string_view s) {
+namespace {
+
+// A group's value standing in the text as texteNombre wrote it: where it
+// begins (counted from `base`, see evaluate), its length, and the number that
+// text reads back as. An operand that is exactly that text needs no reading.
+struct KnownValue {
+  std::size_t begin = 0, length = 0;
+  double value = 0;
+};
+
+// The number texteNombre's text of x reads back as: x itself, but zero
+// without its sign (-0 is written "0").
+double readBack(double x) { return x == 0 ? 0.0 : x; }
+
+// The value of the parenthesis-free text s, as Calc describes it. `known`
+// lists the group values within s, in order, at s[begin - base].
+double evaluate(std::string_view s, std::span<const KnownValue> known, std::size_t base) {
   // The guard prefix: the text always begins with the digit 0 and an
   // operator, so a leading sign adds to or subtracts from 0.
-  std::string a = (!s.empty() && (s.front() == '+' || s.front() == '-')) ? "0" : "0+";
+  const std::string_view guard = (!s.empty() && (s.front() == '+' || s.front() == '-')) ? "0" : "0+";
+  std::string a;
+  a.reserve(guard.size() + s.size());
+  a += guard;
   a += s;
   // Positions count from 1, as the scan is told; a[p - 1] is position p.
   auto at = [&a](std::int64_t p) { return a[static_cast<std::size_t>(p - 1)]; };
+  // The operands are read from the right: the known values still to meet
+  // are known[0] to known[k - 1].
+  std::size_t k = known.size();
   std::int64_t e = static_cast<std::int64_t>(a.size());
   double f = 1, sum = 0;
   while (e > 1) {
@@ -68,8 +103,15 @@ std::string Calc(std::string_view s) {
       op = at(g - 1);
       next = g - 2;
     }
-    const double x = lireNombre(
-        std::string_view(a).substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(e - start + 1)));
+    // The operand is a[start - 1 .. e - 1], that is s[first .. last] past
+    // the guard.
+    const std::string_view operand =
+        std::string_view(a).substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(e - start + 1));
+    const std::int64_t first = start - 1 - static_cast<std::int64_t>(guard.size());
+    while (k > 0 && static_cast<std::int64_t>(known[k - 1].begin - base) > first) --k;
+    const bool isKnown =
+        k > 0 && static_cast<std::int64_t>(known[k - 1].begin - base) == first && known[k - 1].length == operand.size();
+    const double x = isKnown ? known[k - 1].value : lireNombre(operand);
     switch (op) {
       case '*':
         f = f * x;
@@ -88,31 +130,63 @@ std::string Calc(std::string_view s) {
     }
     e = next;
   }
-  return texteNombre(sum);
+  return sum;
 }
 
+}  // namespace
+
+std::string Calc(std::string_view s) { return texteNombre(evaluate(s, {}, 0)); }
+
 std::string Calcul(std::string_view s, int decimals) {
+  // A field that shows a non-finite value keeps it: its letters would
+  // otherwise be dropped and the value read as 0.
+  if (const std::optional<double> shown = nonFiniteShown(s)) return rtoa(*shown, decimals);
+  // One pass from left to right. `t` is the text as the groups closed so far
+  // left it; `opens` holds the places in `t` of the "(" not yet consumed, and
+  // `known` the group values standing in it. The leftmost ")" of the text is
+  // always the next one read, since every ")" before it is resolved, so the
+  // groups close in the same order as when the text is rewritten once per
+  // ")". Each character is copied and evaluated once; a group's value text
+  // is written once and read once more by the group around it, and not
+  // even read when it stands alone as an operand.
   std::string t;
-  for (char c : s)
-    if (isExpressionChar(c)) t += c;
-  // One pass per ")": each removes it and adds none, the group's value
-  // holding no parenthesis.
-  for (std::size_t close = t.find(')'); close != std::string::npos; close = t.find(')')) {
-    // Positions from 1: i is the ")", o the "(" found going left, never
-    // looking at position 1, which is taken as the opening when no "(" is
-    // found (0 when the ")" comes first).
-    const std::size_t i = close + 1;
-    std::size_t o = i >= 2 ? 1 : 0;
-    for (std::size_t p = i - 1; p >= 2; --p)
-      if (t[p - 1] == '(') {
-        o = p;
-        break;
+  t.reserve(s.size());
+  std::vector<std::size_t> opens;
+  std::vector<KnownValue> known;
+  for (char c : s) {
+    if (!isExpressionChar(c)) continue;
+    if (c == '(') {
+      opens.push_back(t.size());
+      t += c;
+    } else if (c == ')') {
+      // The opening is the nearest "(" left of the ")". Without one it is
+      // the first character, whatever it is; a ")" that comes first has
+      // none, and nothing stands before its group's value.
+      std::size_t o = 0;
+      if (!opens.empty()) {
+        o = opens.back();
+        opens.pop_back();
       }
-    const std::string inner = o + 1 <= i - 1 ? t.substr(o, i - 1 - o) : std::string();
-    const std::string before = o >= 2 ? t.substr(0, o - 1) : std::string();
-    t = before + Calc(inner) + t.substr(i);
+      // The values after the opening are inside the group; one that begins
+      // at it loses its first character to it.
+      std::size_t inside = known.size();
+      while (inside > 0 && known[inside - 1].begin >= o) --inside;
+      std::size_t firstInside = inside;
+      if (firstInside < known.size() && known[firstInside].begin == o) ++firstInside;
+      const double value = t.empty() ? evaluate({}, {}, 0)
+                                     : evaluate(std::string_view(t).substr(o + 1),
+                                                std::span<const KnownValue>(known).subspan(firstInside), o + 1);
+      known.resize(inside);
+      t.resize(o);
+      const std::string text = texteNombre(value);
+      known.push_back({o, text.size(), readBack(value)});
+      t += text;
+    } else {
+      t += c;
+    }
   }
-  return rtoa(lireNombre(Calc(t)), decimals);
+  // The last Calc's text read back is its value read back.
+  return rtoa(readBack(evaluate(t, known, 0)), decimals);
 }
 
 }  // namespace metre

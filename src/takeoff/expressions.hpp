@@ -28,7 +28,10 @@ std::string Calc(std::string_view s);
 
 // The value of an entry field, formatted by rtoa with `decimals` decimals.
 // Every character but "+-*/.,0123456789()" is dropped first; then each group
-// is replaced by its value, the group closed by the leftmost ")" first.
+// is replaced by its value, the group closed by the leftmost ")" first. The
+// time grows in proportion to the length of the entry. A field that holds
+// just "INF", "-INF" or "NaN", as a non-finite value is shown, keeps that
+// value, so editing or re-evaluating a row does not turn it into 0.
 std::string Calcul(std::string_view s, int decimals);
 
 }  // namespace metre

@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <string_view>
 
 #include "design/module1.hpp"
 #include "platform/numbers.hpp"
@@ -120,6 +123,57 @@ TEST_F(Expressions, ManyParenthesesEndWithOnePassEach) {
   const std::string open(2000, '('), close(2000, ')');
   EXPECT_EQ(metre::Calcul(open + "1+2" + close, 0), "3");
   EXPECT_EQ(metre::Calcul(close + "7", 0), "7");
+}
+
+// The groups resolved as the rule says it word for word: the whole text
+// rewritten once per ")", the group closed by the leftmost ")" first.
+std::string rewrittenOncePerClose(std::string_view s, int decimals) {
+  std::string t;
+  for (char c : s)
+    if (std::string_view("+-*/.,0123456789()").find(c) != std::string_view::npos && c != '\0') t += c;
+  for (std::size_t close = t.find(')'); close != std::string::npos; close = t.find(')')) {
+    // The nearest "(" left of the ")", never looking at the first
+    // character, which opens the group when no "(" is found.
+    std::size_t open = 0;
+    for (std::size_t p = close; p-- > 1;)
+      if (t[p] == '(') {
+        open = p;
+        break;
+      }
+    const std::string value = metre::Calc(close == 0 ? std::string() : t.substr(open + 1, close - open - 1));
+    t = (close == 0 ? std::string() : t.substr(0, open)) + value + t.substr(close + 1);
+  }
+  return rtoa(metre::lireNombre(metre::Calc(t)), decimals);
+}
+
+TEST_F(Expressions, OnePassGivesTheValuesOfTheRewriteOncePerClose) {
+  for (const Case& c : kCases) EXPECT_EQ(rewrittenOncePerClose(c.entry, 2), rtoa(c.value, 2)) << c.entry;
+  // Random entries over the characters that matter, unmatched and empty
+  // groups, doubled signs and separators included, plus a letter and a blank
+  // that the cleaning drops.
+  std::mt19937 random(46);
+  const std::string_view alphabet = "((()))+-*/.,0123456789 x";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1), length(0, 40);
+  for (int n = 0; n < 20000; ++n) {
+    std::string entry;
+    for (std::size_t k = length(random); k > 0; --k) entry += alphabet[pick(random)];
+    ASSERT_EQ(metre::Calcul(entry, 2), rewrittenOncePerClose(entry, 2)) << entry;
+  }
+}
+
+TEST_F(Expressions, LongEntriesKeepTheirValues) {
+  // 50,000 groups each inside the next: ((…(0.5+1)+1)…+1).
+  std::string nested(50000, '(');
+  nested += "0.5";
+  for (int i = 0; i < 50000; ++i) nested += "+1)";
+  EXPECT_EQ(metre::Calcul(nested, 2), "50000.50");
+  // 10,000 groups side by side, each 12.25, and 1: sums of exact values.
+  std::string flat;
+  for (int i = 0; i < 10000; ++i) flat += "(12.5+3*4)/2+";
+  EXPECT_EQ(metre::Calcul(flat + "1", 2), "122501.00");
+  // Each unmatched ")" consumes the first character: "12" becomes "2", then
+  // the empty group's "0", which the 3 joins.
+  EXPECT_EQ(metre::Calcul("12" + std::string(20000, ')') + "3", 0), "3");
 }
 
 }  // namespace

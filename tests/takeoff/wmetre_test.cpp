@@ -233,3 +233,27 @@ TEST_F(MetreTest, NonFiniteAndHugeValuesShowAsRtoaShowsThem) {
   EXPECT_EQ(row(0)[1], "100000000000000000000000");
   EXPECT_EQ(totals()[0], "9223372036854776000.00");
 }
+
+TEST_F(MetreTest, ANonFiniteRowKeepsItsValueWhenEditedOrPressedAgain) {
+  enter("A", "1", "1/0", "0/0");
+  enter("B", "2", "0-1/0", "1");
+  EXPECT_EQ(row(0), (Row{"A", "1", "INF", "NaN"}));
+  EXPECT_EQ(row(1), (Row{"B", "2", "-INF", "1.00"}));
+  WMetre& w = wMetre();
+  // Taken back into the entry line and confirmed unchanged, each row keeps
+  // what it showed instead of turning into 0.
+  for (int i : {0, 1}) {
+    const Row before = row(i);
+    w.ListBox1.doubleClick(i);
+    w.PushButton1.push();
+    EXPECT_EQ(row(i), before) << i;
+  }
+  EXPECT_EQ(totals(), (Totals{"NaN", "NaN", "NaN"}));
+  // A refused press leaves the evaluated texts, and the next press reads them
+  // back as they are shown.
+  enter("C", "0", "1/0", "1");
+  EXPECT_EQ(fields(), (Row{"C", "", "INF", "1.00"}));
+  w.EditField2.type("1");
+  w.PushButton1.push();
+  EXPECT_EQ(row(2), (Row{"C", "1", "INF", "1.00"}));
+}
