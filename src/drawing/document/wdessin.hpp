@@ -211,12 +211,20 @@ class WDessin : public WDessin_Base {
   }
 
   // ---- printing ----
+  // What a print covers, in points: the page (0, 0) to (Largeur_Dessin_
+  // initiale, Hauteur_Dessin_initiale), grown to the box of every object of
+  // a visible layer, so that nothing drawn off the page is lost on paper.
+  struct PrintedArea {
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
+  PrintedArea printedArea() const;
   // Prints the document through the printer dialog on MyPSetup (its
   // resolution caps lifted) at the printer's resolution, one sheet per tile
-  // of the printable area, row by row, within the page range chosen, with
-  // the progress box DialogImpression; the cancel key stops the job. The
-  // selection is cleared; the zoom, page size and offsets are put back
-  // afterwards. A cancelled dialog beeps and changes nothing else.
+  // of the printable area over printedArea(), row by row from its top left,
+  // within the page range chosen, with the progress box DialogImpression;
+  // the cancel key stops the job. The selection is cleared; the zoom, page
+  // size and offsets are put back afterwards. A cancelled dialog beeps and
+  // changes nothing else.
   void Imprime_Dessin();
   // Draws every object of a visible layer that lies in the context's area
   // at the current zoom and offsets into `g`; changes nothing.

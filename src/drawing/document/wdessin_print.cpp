@@ -1,7 +1,10 @@
-// Printing: the page, kept in points, is scaled to printer pixels and cut
-// into tiles of the printable area, one sheet per tile, row by row from the
-// top left. The offsets of a tile are whole points truncated toward zero, so
-// neighbouring tiles overlap by the fraction dropped and no strip is lost.
+// Printing: the page, kept in points and grown to whatever is drawn off it,
+// is scaled to printer pixels and cut into tiles of the printable area, one
+// sheet per tile, row by row from the top left. The left and top edges of a
+// tile are whole points rounded down, so neighbouring tiles overlap by the
+// fraction dropped and no strip is lost.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -48,20 +51,48 @@ void setNumber(platform::StaticText& label, std::int64_t n) {
   label.refresh();
 }
 
+// A document drawn thousands of pages away from its own page is none that
+// this program composes; its tiles stop there rather than print for ever.
+constexpr std::int64_t kMostTilesAlong = 100;
+
+// The sheets along one direction of the printed area: from `origin`, a
+// whole number of points, over `extent` pixels, by tiles of `printable`
+// pixels.
+struct TileRun {
+  std::int64_t origin = 0;
+  std::int64_t count = 1;
+};
+
+TileRun tileRun(double from, double to, double zoom, std::int64_t printable) {
+  TileRun run;
+  run.origin = platform::floorToInt(from);
+  const std::int64_t extent = platform::roundToInt((to - static_cast<double>(run.origin)) * zoom);
+  run.count = std::min(tileCount(extent, printable), kMostTilesAlong);
+  return run;
+}
+
+// The offset that puts the left (top) edge of tile `n` of a run at pixel 0.
+std::int64_t tileOffset(const TileRun& run, std::int64_t n, std::int64_t printable, double zoom) {
+  return -(run.origin + platform::floorToInt(static_cast<double>(printable * (n - 1)) / zoom));
+}
+
 // Prints the tiles within the job's range on printable areas of pw by ph
-// pixels, the document being in printer units.
+// pixels over the document's printed area, the document being in printer
+// units.
 void printTiles(WDessin& d, platform::PrintJob& job, DialogImpression& box, std::int64_t pw, std::int64_t ph) {
-  const std::int64_t across = tileCount(d.Largeur_Dessin, pw);
-  const std::int64_t down = tileCount(d.Hauteur_Dessin, ph);
+  const WDessin::PrintedArea area = d.printedArea();
+  const TileRun columns = tileRun(area.left, area.right, d.Coef_Zoom, pw);
+  const TileRun rows = tileRun(area.top, area.bottom, d.Coef_Zoom, ph);
+  const std::int64_t across = columns.count, down = rows.count;
   const double width = job.graphics().width(), height = job.graphics().height();
   const int first = job.firstPage(), last = job.lastPage();
   setNumber(box.StaticText5(), across * down);
   CancelTest cancelled;
   bool started = false;
   for (std::int64_t row = 1; row <= down; ++row) {
-    d.deltay = platform::truncToInt(static_cast<double>(-ph * (row - 1)) / d.Coef_Zoom);
+    d.deltay = tileOffset(rows, row, ph, d.Coef_Zoom);
     for (std::int64_t column = 1; column <= across; ++column) {
-      d.deltax = platform::truncToInt(static_cast<double>(-pw * (column - 1)) / d.Coef_Zoom);
+      d.deltax = tileOffset(columns, column, pw, d.Coef_Zoom);
       const double right = width / d.Coef_Zoom - static_cast<double>(d.deltax);
       const double bottom = height / d.Coef_Zoom - static_cast<double>(d.deltay);
       const std::int64_t page = across * (row - 1) + column;
@@ -117,6 +148,27 @@ void WDessin::Imprime_Dessin() {
     deltax = xoff;
     deltay = yoff;
     box.close();
+  });
+}
+
+WDessin::PrintedArea WDessin::printedArea() const {
+  const PrintedArea page{0, 0, static_cast<double>(Largeur_Dessin_initiale),
+                         static_cast<double>(Hauteur_Dessin_initiale)};
+  return Error_Crash::Guard("WDessin:printedArea", page, [&] {
+    PrintedArea area = page;
+    for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
+      const Objet_Dessin& obj = *Element(Liste_Objet, i);
+      if (!Element(Tab_Layers, obj.Num_Layer).Fl_Visible) continue;
+      // A box that is not a number places nothing on paper.
+      if (!std::isfinite(obj.Min_x) || !std::isfinite(obj.Min_y) || !std::isfinite(obj.Max_x) ||
+          !std::isfinite(obj.Max_y))
+        continue;
+      area.left = std::min(area.left, obj.Min_x);
+      area.top = std::min(area.top, obj.Min_y);
+      area.right = std::max(area.right, obj.Max_x);
+      area.bottom = std::max(area.bottom, obj.Max_y);
+    }
+    return area;
   });
 }
 

@@ -173,6 +173,99 @@ TEST_F(PrintTest, OffsetsAreWholePointsAtThePrinterResolution) {
   EXPECT_EQ(d.Largeur_Dessin, 1000);
 }
 
+// Whatever is drawn off the page still reaches paper: the tiles cover the
+// page and the box of every object of a visible layer, from the area's top
+// left corner rounded down to whole points.
+TEST_F(PrintTest, SheetsCoverWhatIsDrawnOffThePage) {
+  struct Case {
+    const char* what;
+    double x1, y1, x2, y2;  // a line beside the marker
+    bool hidden;            // on a hidden layer
+    // Per sheet: the offsets of its tile, and whether it draws the line.
+    std::vector<GPoint> offsets;
+    std::vector<bool> lineOn;
+  };
+  const Case cases[] = {
+      {"inside the page", 10, 10, 590, 790, false, {{0, 0}}, {true}},
+      {"below the page", 10, 700, 20, 1300, false, {{0, 0}, {0, -800}}, {true, true}},
+      {"right of the page", 500, 10, 1300, 20, false, {{0, 0}, {-600, 0}, {-1200, 0}}, {true, true, true}},
+      {"above and left of it",
+       -50,
+       -30,
+       10,
+       10,
+       false,
+       {{50, 30}, {-550, 30}, {50, -770}, {-550, -770}},
+       {true, false, false, false}},
+      {"a fraction left of it", -20.5, 10, 10, 10, false, {{21, 0}, {-579, 0}}, {true, false}},
+      {"on a hidden layer", 10, 700, 20, 5000, true, {{0, 0}}, {false}},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    WDessin& d = page(600, 800);
+    if (c.hidden) {
+      d.New_Layer();
+      d.Actif_Layer = 1;
+      d.Tab_Layers[1].Fl_Visible = false;
+    }
+    d.Add_Line(c.x1, c.y1, c.x2, c.y2, 0, 7, false, false);
+    printer(600, 800);
+    d.Imprime_Dessin();
+    SCOPED_TRACE(c.what);
+    const int n = static_cast<int>(c.offsets.size());
+    ASSERT_EQ(job().sheets.size(), c.offsets.size());
+    EXPECT_EQ(hb->refreshedTexts, counting(n, n));
+    // On each sheet the marker starts at the tile's offsets and the line,
+    // where the sheet meets it, at its own place shifted alike.
+    for (std::size_t i = 0; i < c.offsets.size(); ++i) {
+      const GPoint at = c.offsets[i];
+      const GPoint lineStart{static_cast<double>(platform::roundToInt(c.x1 + at.x)),
+                             static_cast<double>(platform::roundToInt(c.y1 + at.y))};
+      bool line = false;
+      for (const platform::GraphicsOp& op : job().sheets[i]->ops) {
+        const GPoint start{op.args[0], op.args[1]};
+        if (start == lineStart && !(lineStart == at)) {
+          line = true;
+          continue;
+        }
+        EXPECT_EQ(start, at) << "sheet " << i + 1;
+      }
+      EXPECT_EQ(line, c.lineOn[i]) << "sheet " << i + 1;
+    }
+    // The document's own page and offsets are as before.
+    EXPECT_EQ(d.Largeur_Dessin, 600);
+    EXPECT_EQ(d.Hauteur_Dessin, 800);
+    EXPECT_EQ(d.deltax, 0);
+    EXPECT_EQ(d.deltay, 0);
+  }
+}
+
+TEST_F(PrintTest, PrintedAreaIsThePageGrownToTheVisibleObjects) {
+  WDessin& d = page(600, 800);
+  EXPECT_EQ(d.printedArea().left, 0);
+  EXPECT_EQ(d.printedArea().right, 600);
+  d.Add_Line(-12.5, 40, 650, 900.25, 0, 7, false, false);
+  d.New_Layer();
+  d.Actif_Layer = 1;
+  d.Add_Line(-500, -500, 5000, 5000, 0, 7, false, false);
+  d.Tab_Layers[1].Fl_Visible = false;
+  const WDessin::PrintedArea area = d.printedArea();
+  EXPECT_EQ(area.left, -12.5);
+  EXPECT_EQ(area.top, 0);
+  EXPECT_EQ(area.right, 650);
+  EXPECT_EQ(area.bottom, 900.25);
+}
+
+// A document drawn absurdly far from its page prints a bounded number of
+// sheets instead of running on.
+TEST_F(PrintTest, TilesAlongADirectionAreBounded) {
+  WDessin& d = page(600, 800);
+  d.Add_Line(0, 0, 1e12, 10, 0, 7, false, false);
+  printer(600, 800);
+  d.Imprime_Dessin();
+  EXPECT_EQ(job().sheets.size(), 100u);
+}
+
 // The document's page is the printable area of its setup: one sheet at any
 // resolution, also where the page in printer pixels rounds up.
 TEST_F(PrintTest, PageOfTheSetupFitsOneSheet) {

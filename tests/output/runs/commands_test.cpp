@@ -173,6 +173,39 @@ TEST_F(CommandsTest, PrinterItemAloneWritesNoFile) {
   EXPECT_EQ(wMetre().EditField1.text(), "S1");
 }
 
+// The note is laid out down a portrait page; on a landscape setup its
+// results table runs below the page, and printing carries it over to a
+// second sheet instead of dropping it: every text of the note is printed
+// whole on some sheet.
+TEST_F(CommandsTest, NotePrintedOnALandscapeSetupComesOutWhole) {
+  Module1().MyPSetup.landscape = true;
+  printerOutput();
+  typeFooting();
+  calculer();
+  w->PushButton4.push();
+  ASSERT_EQ(hb->printJobs.size(), 1u);
+  const platform::PrintedJob& job = *hb->printJobs[0];
+  ASSERT_EQ(job.sheets.size(), 2u);
+  const WDessin& d = *Module1().FDessin;
+  ASSERT_GT(d.Hauteur_Dessin_initiale, 0);
+  std::size_t texts = 0;
+  for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+    const auto* text = dynamic_cast<const Objet_String*>(Element(d.Liste_Objet, i).get());
+    if (text == nullptr) continue;
+    ++texts;
+    const double size = text->Ep_Trait;
+    bool whole = false;
+    for (const auto& sheet : job.sheets)
+      for (const platform::GraphicsOp& op : sheet->ops)
+        if (op.op == "text" && op.text == text->Texte && op.args[1] - 0.8 * size >= 0 && op.args[1] <= job.height)
+          whole = true;
+    EXPECT_TRUE(whole) << text->Texte;
+  }
+  // The results table runs down to 681 points, below the page of 559.
+  EXPECT_GT(texts, 24u * 8);
+  EXPECT_LT(d.Hauteur_Dessin_initiale, 681);
+}
+
 // Condensed mode is for footings on soil; a pile cap is drawn one per sheet.
 TEST_F(CommandsTest, CondensedFooterOnlyForFootings) {
   w->CheckBox1.setValue(true);
