@@ -223,6 +223,12 @@ constexpr Shape kStrip[] = {
 
 }  // namespace
 
+void useLandscapePage(WDessin& document) {
+  if (!document.MyPSetup) throw Error_Crash::NilObjectException();
+  document.MyPSetup->landscape = true;
+  document.Init_Dessin();
+}
+
 void drawCondensedSheetFrame(const std::string& siteName, const std::string& siteNumber) {
   drawText("Chantier : " + siteName, 50, 40, 18, 0);
   drawText("N° : " + siteNumber, 50, 70, 18, 0);

@@ -12,6 +12,15 @@
 
 #include "design/foundation_kind.hpp"
 
+class WDessin;
+
+// The frame is 729 points wide, more than the printable width of a portrait
+// page: the condensed sheet's document takes its own copy of the page setup
+// turned to landscape, and its page from it, so that the whole frame prints
+// on one sheet. The shared setup Module1().MyPSetup is left as it is. To be
+// called on a new document that holds nothing yet: the page is set anew.
+void useLandscapePage(WDessin& document);
+
 // 65 objects, the same for both kinds.
 void drawCondensedSheetFrame(const std::string& siteName, const std::string& siteNumber);
 

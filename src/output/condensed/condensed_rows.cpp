@@ -6,6 +6,7 @@
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/error_crash.hpp"
 #include "output/schedule/subdessin.hpp"
+#include "platform/graphics.hpp"
 #include "platform/numbers.hpp"
 
 namespace {
@@ -37,6 +38,47 @@ void text(const std::string& s, double x, double y, std::int64_t size, std::int6
 }
 
 void line(double x1, double y1, double x2, double y2) { document().Add_Line(x1, y1, x2, y2, 1, kBlack, false, false); }
+
+// The width of `s` in Helvetica at `size`, measured as the document
+// measures its texts.
+double textWidth(const std::string& s, std::int64_t size) {
+  const std::unique_ptr<platform::Picture> scratch = platform::newPicture(100, 100);
+  platform::Graphics& g = scratch->graphics();
+  platform::TextStyle style;
+  style.font = "Helvetica";
+  style.size = static_cast<double>(size);
+  g.setTextStyle(style);
+  return g.stringWidth(s);
+}
+
+// The reference column runs from x 30 to 84; its text starts at 45 and keeps
+// clear of the grid line by this much.
+constexpr double kReferenceX = 45;
+constexpr double kReferenceCellLeft = 30;
+constexpr double kReferenceCellRight = 84;
+constexpr double kGridClearance = 2;
+// Below this size a text that starts at 45 would rather start further left.
+constexpr std::int64_t kSmallestShiftedSize = 7;
+
+// The reference in its cell: at size 14 from x 45 when it fits there (as a
+// short reference always does); a longer one (such as "S5-bis") takes the
+// largest smaller size that fits, and one that needs less than 7 starts
+// just inside the cell's left line instead, down to size 1, rather than
+// crossing the grid line into the next column.
+void reference(const std::string& s, double y) {
+  const auto largestFitting = [&](double x, std::int64_t smallest) -> std::int64_t {
+    for (std::int64_t size = kFieldSize; size >= smallest; --size)
+      if (x + textWidth(s, size) <= kReferenceCellRight - kGridClearance) return size;
+    return 0;
+  };
+  if (const std::int64_t size = largestFitting(kReferenceX, kSmallestShiftedSize); size > 0) {
+    text(s, kReferenceX, y, size, 0);
+    return;
+  }
+  const double x = kReferenceCellLeft + kGridClearance;
+  const std::int64_t size = largestFitting(x, 1);
+  text(s, x, y, size > 0 ? size : 1, 0);
+}
 
 std::string whole(std::int64_t n) { return rtoa(static_cast<double>(n), 0); }
 
@@ -183,7 +225,7 @@ void TSem_I::StockeDonneesI(const CalculatedFoundation& f) {
 void TSem_F::Dessine() {
   SubDessinState& c = SubDessin();
   const double y = c.y1;
-  text(Rep, 45, y, kFieldSize, 0);
+  reference(Rep, y);
   text(whole(Largeur), 112, y, kFieldSize, 1);
   text(whole(Hauteur), 168, y, kFieldSize, 1);
   if (Longueur > 0.01) text(rtoa(Longueur, 2), 224, y, kFieldSize, 1);
@@ -214,7 +256,7 @@ void TSem_F::Dessine() {
 void TSem_I::Dessine() {
   SubDessinState& c = SubDessin();
   const double y = c.y1;
-  text(Rep, 45, y, kFieldSize, 0);
+  reference(Rep, y);
   text(whole(Nombre), 112, y, kFieldSize, 1);
   text(whole(Largeur) + "x" + rtoa(Longueur, 0) + "x" + whole(Hauteur), 193, y, kFieldSize, 1);
   text(whole(a) + "x" + whole(b), 277, y, kFieldSize, 1);

@@ -58,5 +58,9 @@ void addCondensedFooter(WDessin& document) { addFooter(document, 729, 525, 2); }
 
 void outputTail(WDessin& document, const std::string& fileName, bool screen, bool printer) {
   if (printer) document.Imprime_Dessin();
-  if (screen) document.Enregistre_Fichier(fileName, Module1().MyPSetup.setupString());
+  // The file keeps the document's own page: the shared setup's, except on a
+  // condensed sheet, whose page is turned.
+  if (screen)
+    document.Enregistre_Fichier(
+        fileName, document.MyPSetup ? document.MyPSetup->setupString() : Module1().MyPSetup.setupString());
 }

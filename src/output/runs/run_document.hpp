@@ -32,5 +32,6 @@ void addSheetFooter(WDessin& document, std::int64_t W, std::int64_t H);
 void addCondensedFooter(WDessin& document);
 
 // Prints the document when asked, then writes it as `fileName` in the
-// Plandrex folder and has it opened when asked; printing always first.
+// Plandrex folder, with the document's own page setup, and has it opened
+// when asked; printing always first.
 void outputTail(WDessin& document, const std::string& fileName, bool screen, bool printer);

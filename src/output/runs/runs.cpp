@@ -4,6 +4,7 @@
 // last pre-fills the take-off.
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
+#include "output/condensed/condensed_frame.hpp"
 #include "output/runs/quantities.hpp"
 #include "output/runs/run_document.hpp"
 #include "takeoff/wmetre.hpp"
@@ -24,6 +25,7 @@ void Tervane::Lance_Dessin(bool screen, bool printer) {
   workOutDrawnQuantities();
   const FoundationKind kind = calculated_.kind;
   if (CheckBox1.value() && isSoilFooting(kind)) {
+    useLandscapePage(document);
     drawCondensedFrame();
     if (kind == FoundationKind::Isolated)
       Dessine_Cond_I();

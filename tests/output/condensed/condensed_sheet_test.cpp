@@ -274,6 +274,49 @@ TEST_F(CondensedSheet, FifthRowStaysInsideTheFrame) {
   EXPECT_EQ(lowest, 510);
 }
 
+// A reference wider than its cell (x 30 to 84) shrinks to stay clear of the
+// grid line, rather than crossing it into the next column. With the test
+// metrics every character is 0.6 of the size wide.
+TEST_F(CondensedSheet, ReferenceShrinksToFitItsCell) {
+  struct Case {
+    const char* reference;
+    double x;
+    std::int64_t size;
+  };
+  const Case cases[] = {
+      {"S1", 45, 14},              // fits as it is
+      {"S5-b", 45, 14},            // 33.6 wide: still fits
+      {"S5-bis", 45, 10},          // 50.4 at 14; 36 at 10 ends at 81
+      {"SEMELLE-NORD-12", 32, 5},  // would need less than 7 from 45
+      {"SEMELLE-NORD-OUEST-12345678901234567890", 32, 2},
+  };
+  for (const Case& c : cases) {
+    newDocument();
+    for (const bool strip : {false, true}) {
+      const std::int64_t from = count() + 1;
+      SubDessin().y1 = 272;
+      if (strip) {
+        TSem_F row;
+        row.Init();
+        row.StockeDonnees(condensedFooting(c.reference));
+        row.Dessine();
+      } else {
+        TSem_I row;
+        row.Init();
+        row.StockeDonneesI(condensedFooting(c.reference));
+        row.Dessine();
+      }
+      const DrawnText reference = texts(from).at(0);
+      SCOPED_TRACE(std::string(c.reference) + (strip ? " strip" : " isolated"));
+      EXPECT_EQ(reference.text, c.reference);
+      EXPECT_EQ(reference.x, c.x);
+      EXPECT_EQ(reference.y, 272);
+      EXPECT_EQ(reference.size, c.size);
+      EXPECT_LE(reference.right, 82);
+    }
+  }
+}
+
 TEST_F(CondensedSheet, NoDocumentIsANilObject) {
   Module1().FDessin.reset();
   EXPECT_THROW(drawCondensedSheetFrame("", ""), Error_Crash::NilObjectException);

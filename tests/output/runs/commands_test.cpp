@@ -10,6 +10,7 @@
 namespace {
 
 using CommandsTest = OutputRunTest;
+using CondensedRunTest = OutputRunTest;
 
 TEST_F(CommandsTest, BarChoiceRoutesOfDessiner) {
   struct Case {
@@ -204,6 +205,54 @@ TEST_F(CommandsTest, NotePrintedOnALandscapeSetupComesOutWhole) {
   // The results table runs down to 681 points, below the page of 559.
   EXPECT_GT(texts, 24u * 8);
   EXPECT_LT(d.Hauteur_Dessin_initiale, 681);
+}
+
+// A condensed sheet is 729 points wide: its document takes a landscape copy
+// of the shared setup, so that five footings, a six-letter reference among
+// them, print whole on one sheet; the shared setup stays portrait, and the
+// drawing file keeps the sheet's own page.
+TEST_F(CondensedRunTest, FiveFootingsOnALandscapePage) {
+  const platform::PageSetup shared = Module1().MyPSetup;
+  ASSERT_FALSE(shared.landscape);
+  w->CheckBox1.setValue(true);
+  typeFooting();
+  for (const char* reference : {"S1", "S2", "S3", "S4", "S5-bis"}) {
+    w->EditField1.type(reference);
+    calculer();
+    w->PushButton2.push();
+  }
+  EXPECT_EQ(Module1().MyPSetup, shared);
+  const WDessin& d = *Module1().FDessin;
+  ASSERT_TRUE(d.MyPSetup.has_value());
+  EXPECT_TRUE(d.MyPSetup->landscape);
+  EXPECT_EQ(d.Largeur_Dessin_initiale, shared.printableHeight());
+  EXPECT_EQ(d.Hauteur_Dessin_initiale, shared.printableWidth());
+  EXPECT_GE(d.Largeur_Dessin_initiale, 729);
+  // Every object lies on the page.
+  for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+    const Objet_Dessin& obj = *Element(d.Liste_Objet, i);
+    EXPECT_GE(obj.Min_x, 0) << i;
+    EXPECT_GE(obj.Min_y, 0) << i;
+    EXPECT_LE(obj.Max_x, static_cast<double>(d.Largeur_Dessin_initiale)) << i;
+    EXPECT_LE(obj.Max_y, static_cast<double>(d.Hauteur_Dessin_initiale)) << i;
+  }
+  // The five references, each inside its cell of the grid (x 30 to 84).
+  std::vector<std::string> references;
+  for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+    const auto* text = dynamic_cast<const Objet_String*>(Element(d.Liste_Objet, i).get());
+    if (text == nullptr || text->LPoints[0].x >= 84 || text->LPoints[1].y <= 241) continue;
+    references.push_back(text->Texte);
+    EXPECT_GT(text->LPoints[0].x, 30) << text->Texte;
+    EXPECT_LT(text->LPoints[1].x, 84) << text->Texte;
+  }
+  EXPECT_EQ(references, (std::vector<std::string>{"S1", "S2", "S3", "S4", "S5-bis"}));
+  EXPECT_EQ(read(exported(kSheetFileName)), PLDX_Text(d, d.MyPSetup->setupString(), false));
+
+  // On paper: one sheet.
+  printerOutput();
+  w->PushButton2.push();
+  ASSERT_EQ(hb->printJobs.size(), 1u);
+  EXPECT_EQ(hb->printJobs[0]->sheets.size(), 1u);
 }
 
 // Condensed mode is for footings on soil; a pile cap is drawn one per sheet.
