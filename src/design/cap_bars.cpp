@@ -84,3 +84,10 @@ double barTableMass(const BarTable& ai) {
     if (row[1] != 0) m = m + calcul::masseBarres(row[1], row[2], row[3]);
   return m;
 }
+
+bool neededBarsChosen(FoundationKind kind, const BarTable& ai) {
+  const bool threeRows = isPileCap(kind) && kind != FoundationKind::OnePile;
+  for (std::size_t r = 1; r <= (threeRows ? 3u : 2u); ++r)
+    if (!(ai[r][1] >= 1) || !(ai[r][2] > 0)) return false;
+  return true;
+}

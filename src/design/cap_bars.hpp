@@ -42,3 +42,11 @@ void completeCapTable(FoundationKind kind, BarTable& ai, const CapGeometry& g, d
 // Steel mass in kg of rows 0 to 4 (steel at 7850 kg/m³); a row whose count is
 // 0 adds nothing.
 double barTableMass(const BarTable& ai);
+
+// Whether the table holds bars (a count of at least one bar and a diameter)
+// in every group that the foundation's sheet always shows: rows 1 and 2 of a
+// footing or of a one-pile cap; rows 1, 2 and 3 of a cap on two, three or
+// four piles (for two piles, row 3 is the frames along the cap). The other
+// rows are shown only when they hold bars. A foundation without them has no
+// bars chosen and gets no sheet.
+bool neededBarsChosen(FoundationKind kind, const BarTable& ai);

@@ -114,6 +114,28 @@ bool acceptableDiameter(const EditField& f, double count) {
   return false;
 }
 
+// A bar group of the dialog: its count and diameter fields and its title.
+struct BarGroup {
+  int countField, diameterField, title;
+};
+
+// The groups that the foundation's sheet always shows, and so cannot be
+// left without bars: the two main directions of every kind, and the
+// vertical frames and pins of a two-pile cap. The other groups may hold no
+// bar (a count of 0).
+std::vector<BarGroup> neededGroups(FoundationKind k) {
+  std::vector<BarGroup> groups = {{1, 2, 1}, {3, 4, 10}};
+  if (k == FoundationKind::TwoPiles) groups.push_back({5, 6, 19});
+  return groups;
+}
+
+// The title as shown, without the blank that ends some of them.
+std::string groupTitle(const StaticText& title) {
+  std::string s = title.text();
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
 // Holds the thread for a number of ticks (sixtieths of a second) so that the
 // corrected count is seen. A clock that stops advancing cannot hold it for
 // ever: after a second without a tick the wait ends.
@@ -310,6 +332,17 @@ void DialogChoixAcierManuel::PushButton1_Action() {
   const FoundationKind k = foundationKind();
   auto number = [this](int n) { return ui_dialogs::typedNumber(*editFields_[n]); };
   auto count = [this](int n) { return wholeCount(*editFields_[n]); };
+
+  // A group that the sheet shows without a bar count or a diameter would
+  // print as a blank row: refused with the beep and a message naming it.
+  for (const BarGroup& g : neededGroups(k)) {
+    if (truncToInt(number(g.countField)) >= 1 && number(g.diameterField) > 0) continue;
+    backend().beep();
+    MessageBoxRequest box;
+    box.message = groupTitle(*staticTexts_[g.title]) + " : il faut un nombre de barres et un diam\u00e8tre !";
+    backend().messageBox(box);
+    return;
+  }
 
   // Every group the kind uses takes whole counts in a sane range and
   // available diameters; anything else is refused like a short area.

@@ -279,6 +279,7 @@ TEST_P(ManuelArea, GroupOneArea) {
     // A choice the dialog takes, to close it.
     set(d, 1, "2");
     set(d, 2, "12");
+    set(d, 3, "2");
     set(d, 4, "12");
     set(d, 6, "8");
     set(d, 9, "1");
@@ -404,11 +405,11 @@ TEST_P(ManuelCheck, ProvidedAreasAgainstTheRequiredOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ManuelCheck,
-                         ::testing::Values(CheckCase{"equal to the shown area", 4.52, 0, "4", "12", "0", "0", true},
+                         ::testing::Values(CheckCase{"equal to the shown area", 4.52, 0, "4", "12", "4", "10", true},
                                            // The provided area itself is compared, not its rounded label:
                                            // 4 HA12 give 4.5239 (shown 4.52), 5 HA10 give 3.9270 (shown 3.93).
-                                           CheckCase{"area above, shown below", 4.522, 0, "4", "12", "0", "0", true},
-                                           CheckCase{"area below, shown at", 3.928, 0, "5", "10", "0", "0", false},
+                                           CheckCase{"area above, shown below", 4.522, 0, "4", "12", "4", "10", true},
+                                           CheckCase{"area below, shown at", 3.928, 0, "5", "10", "4", "10", false},
                                            CheckCase{"group two short", 1, 3.2, "4", "12", "4", "10", false},
                                            CheckCase{"both met", 4.5, 3.1, "4", "12", "4", "10", true}));
 
@@ -528,6 +529,70 @@ TEST_F(ManuelTest, TwoPileWithFewerThanTwoLegsIsRefused) {
       ok(d);
     });
     EXPECT_DOUBLE_EQ(Module1().AI[4][1], 1);
+  }
+}
+
+// A group that the sheet always shows cannot be confirmed empty: the beep,
+// a message naming the group as titled, nothing stored, the dialog open. The
+// groups a kind may leave without bars are still taken with a count of 0.
+TEST_F(ManuelTest, AnEmptyGroupThatTheSheetShowsIsRefusedByName) {
+  struct Case {
+    int kind;
+    int count, diameter;  // the fields emptied
+    const char* countText;
+    const char* diameterText;
+    const char* group;  // "" when the empty group is taken
+  };
+  const Case cases[] = {
+      {Isolee, 1, 2, "0", "0", "Aciers parallèlles à a"},
+      {Isolee, 3, 4, "", "", "Aciers parallèlles à b"},
+      {Filante, 3, 4, "0", "12", "Aciers parallèlles à b"},
+      {UnPieu, 1, 2, "4", "", "Aciers inférieurs"},
+      {UnPieu, 3, 4, "0", "0", "Aciers supérieurs"},
+      {UnPieu, 5, 6, "0", "0", ""},
+      {DeuxPieux, 3, 4, "0", "0", "Aciers supérieurs"},
+      {DeuxPieux, 5, 6, "4", "0", "Aciers verticaux : Cadres et épingles"},
+      {DeuxPieux, 7, 8, "0", "0", ""},
+      {TroisPieux, 1, 2, "0", "0", "Cerces principales"},
+      {TroisPieux, 3, 4, "0", "10", "Quadrillages inf. et sup."},
+      {QuatrePieux, 3, 4, "0.5", "10", "Quadrillages inf. et sup."},
+      {QuatrePieux, 5, 6, "0", "0", ""},
+  };
+  for (const Case& c : cases) {
+    hb->beeps = 0;
+    hb->messageBoxes.clear();
+    Tervane& t = tervane();
+    t.C2_3_pieux = t.C3_3_pieux = t.Asem = t.Bsem = 2;
+    Module1().A = {0, 0, 0, 0};  // no area to meet: only the empty group can refuse
+    Module1().AI[1] = {0, 4, 12, 2.5, 0};
+    Module1().AI[2] = {0, 4, 12, 2.5, 0};
+    Module1().AI[3] = {0, 1, 8, 2.5, 0};
+    Module1().AI[4] = {0, 2, 8, 2.5, 0};
+    Module1().AI[0] = {0, 2, 8, 2.5, 0};
+    t.Nb_quadrillage = 4;
+    SCOPED_TRACE(std::to_string(c.kind) + " group of field " + std::to_string(c.count));
+    const bool refused = *c.group != 0;
+    run(c.kind, [&](Dialog& d) {
+      set(d, c.count, c.countText);
+      set(d, c.diameter, c.diameterText);
+      ok(d);
+      EXPECT_EQ(d.isVisible(), refused);
+      if (!refused) return;
+      EXPECT_EQ(hb->beeps, 1);
+      ASSERT_EQ(hb->messageBoxes.size(), 1u);
+      EXPECT_EQ(hb->messageBoxes[0].message, std::string(c.group) + " : il faut un nombre de barres et un diamètre !");
+      EXPECT_DOUBLE_EQ(Module1().AI[1][1], 4);
+      EXPECT_DOUBLE_EQ(Module1().AI[2][1], 4);
+      // With bars typed in it, the group is taken.
+      set(d, c.count, "4");
+      set(d, c.diameter, "12");
+      ok(d);
+      EXPECT_FALSE(d.isVisible());
+    });
+    if (!refused) {
+      EXPECT_TRUE(hb->messageBoxes.empty());
+      EXPECT_EQ(hb->beeps, 0);
+    }
   }
 }
 

@@ -21,6 +21,14 @@ void Tervane::PushButton2_Action() {
     Choix_Aciers_Manuel();
     completeCapBars();
   }
+  // A foundation left without the bars its sheet shows (no bar could be
+  // chosen, and none was typed) gets no sheet rather than one with blank
+  // bar rows; the calculation has said why.
+  if (!neededBarsChosen(foundationKind(), Module1().AI)) {
+    platform::backend().beep();
+    showNoBarMessage();
+    return;
+  }
   Choix_Attentes();
   // The bars and the starter bars complete the foundation the sheet draws.
   keepCalculatedFoundation();

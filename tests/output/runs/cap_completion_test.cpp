@@ -97,4 +97,34 @@ TEST(CapCompletion, NoCountFromANonFiniteSpacing) {
   EXPECT_EQ(ai[4][1], 0);
 }
 
+// The groups a sheet always shows must hold bars: rows 1 and 2 of a footing
+// or a one-pile cap, rows 1 to 3 of the other caps; the others may be empty.
+TEST(CapCompletion, NeededBarsChosenPerKind) {
+  struct Case {
+    FoundationKind kind;
+    int emptyRow;
+    bool chosen;
+  };
+  const Case cases[] = {
+      {FoundationKind::Isolated, -1, true},  {FoundationKind::Isolated, 1, false},
+      {FoundationKind::Strip, 2, false},     {FoundationKind::Strip, 3, true},
+      {FoundationKind::OnePile, 2, false},   {FoundationKind::OnePile, 3, true},
+      {FoundationKind::TwoPiles, 3, false},  {FoundationKind::TwoPiles, 4, true},
+      {FoundationKind::TwoPiles, 0, true},   {FoundationKind::ThreePiles, 3, false},
+      {FoundationKind::FourPiles, 1, false}, {FoundationKind::FourPiles, 4, true},
+  };
+  for (const Case& c : cases) {
+    for (const int emptied : {1, 2}) {  // no count, or no diameter
+      BarTable ai{};
+      for (auto& row : ai) row = {0, 2, 12, 1.5, 0};
+      if (c.emptyRow >= 0) ai[static_cast<std::size_t>(c.emptyRow)][static_cast<std::size_t>(emptied)] = 0;
+      EXPECT_EQ(neededBarsChosen(c.kind, ai), c.chosen)
+          << "kind " << rowOf(c.kind) << " row " << c.emptyRow << " column " << emptied;
+    }
+  }
+  BarTable fraction{};
+  for (auto& row : fraction) row = {0, 0.5, 12, 1.5, 0};
+  EXPECT_FALSE(neededBarsChosen(FoundationKind::Isolated, fraction));  // half a bar is none
+}
+
 }  // namespace

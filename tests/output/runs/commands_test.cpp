@@ -174,6 +174,45 @@ TEST_F(CommandsTest, PrinterItemAloneWritesNoFile) {
   EXPECT_EQ(wMetre().EditField1.text(), "S1");
 }
 
+// A foundation whose bar choice found no bar, and that the engineer left so,
+// gets no sheet rather than one whose bar rows show no count and no
+// diameter: a two-pile cap too slender for its load (the manual choice, its
+// groups empty, refused as proposed) and a footing without any available
+// diameter. The calculation has shown why.
+TEST_F(CommandsTest, FoundationWithoutChosenBarsGetsNoSheet) {
+  int refusals = 0;
+  testsupport::answerOutputDialogs(
+      *hb, starters, [this](const std::string& message) { errors.push_back(message); }, [&] { ++refusals; });
+  const std::string noBar =
+      "Aucun acier n'a pu \u00eatre choisi : Modifier les aciers disponibles ou l'espacement minimum \u2026!";
+  for (const bool cap : {true, false}) {
+    SCOPED_TRACE(cap ? "two-pile cap" : "footing");
+    Module1().FDessin.reset();
+    errors.clear();
+    refusals = 0;
+    if (cap) {
+      typeCap(2);
+      w->EditG(0).type("2.5");
+      w->EditField16.type("0.4");
+      w->EditField17.type("1.2");
+    } else {
+      w->PopupMenu1.setListIndex(0);
+      typeFooting();
+      Module1().AD.fill(0);
+    }
+    calculer();
+    ASSERT_EQ(errors, std::vector<std::string>{noBar});
+    const int beeps = hb->beeps;
+    w->PushButton2.push();
+    EXPECT_EQ(refusals, cap ? 1 : 0);
+    EXPECT_EQ(errors, (std::vector<std::string>{noBar, noBar}));  // once by the calculation of "Dessiner"
+    EXPECT_GT(hb->beeps, beeps);
+    EXPECT_EQ(Module1().FDessin, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(exported(kSheetFileName)));
+    EXPECT_EQ(wMetreIfExists(), nullptr);
+  }
+}
+
 // The note is laid out down a portrait page; on a landscape setup its
 // results table runs below the page, and printing carries it over to a
 // second sheet instead of dropping it: every text of the note is printed
