@@ -15,21 +15,39 @@ void Tervane::Calcul_Acier(double Nu, double /*Ns*/) {
   const double k = Nu * 1.15 / 8 / d / fe * 10000;
   m.A[1] = (Asem - Ap) * k;
   m.A[2] = (Bsem - Bp) * k;
+  double crackFactor = 1;
   switch (PopupMenu3.listIndex()) {
     case 1:
       m.A[1] = m.A[1] * 1.1;
       m.A[2] = m.A[2] * 1.1;
+      crackFactor = 1.1;
       break;
     case 2:
       m.A[1] = m.A[1] * 1.5;
       m.A[2] = m.A[2] * 1.5;
+      crackFactor = 1.5;
       break;
     default:
       break;
   }
-  if (m.A[2] / 4 > m.A[1]) m.A[1] = m.A[2] / 4;
-  if (m.A[1] / 4 > m.A[2]) m.A[2] = m.A[1] / 4;
-  if (foundationKind() == FoundationKind::Strip) m.A[2] = std::max(799 / fe, m.A[1] * Asem / 4);
+  SteelBasis& basis = steelBasis;
+  basis = SteelBasis{};
+  basis.N = Nu;
+  basis.d = d;
+  basis.crackFactor = crackFactor;
+  basis.sigmaS = fe / 1.15 / crackFactor;
+  if (m.A[2] / 4 > m.A[1]) {
+    m.A[1] = m.A[2] / 4;
+    basis.a1.rule = AreaRule::QuarterOfOther;
+  }
+  if (m.A[1] / 4 > m.A[2]) {
+    m.A[2] = m.A[1] / 4;
+    basis.a2.rule = AreaRule::QuarterOfOther;
+  }
+  if (foundationKind() == FoundationKind::Strip) {
+    m.A[2] = std::max(799 / fe, m.A[1] * Asem / 4);
+    basis.a2.rule = 799 / fe > m.A[1] * Asem / 4 ? AreaRule::StripFloor : AreaRule::StripShare;
+  }
   StaticText18.setText(rtoa(m.A[1], 2));
   StaticText20.setText(rtoa(m.A[2], 2));
 }
@@ -98,6 +116,7 @@ bool Tervane::Calcul_avec_M_et_H() {
   const double A = Asem, B = Bsem;
   const double W = A * B * Hsem * 0.022 + a * b * H_fut * 0.025 + 0.018 * volumeTerre(A, B);
   Calcul_Acier((N_elu + cc * W) * (1 + 3 * ex / A), (N_elu / ((cc + 1.5) / 2) + W) * (1 + 3 * ex / A));
+  steelBasis.eccentric = true;
   if (ex < a / 6 && ex < A / 24) return true;
 
   double sigmaMax, sigmaS, K;
@@ -131,8 +150,14 @@ bool Tervane::Calcul_avec_M_et_H() {
   // A cantilever the section design cannot take keeps the strut-and-tie
   // steel; the run warns the engineer that the height should be raised.
   bendingNotDesignable_ = !CalcAcier(PopupMenu3.listIndex());
-  if (bael.SAI > m.A[1]) m.A[1] = bael.SAI;
-  if (m.A[1] / 4 > m.A[2]) m.A[2] = m.A[1] / 4;
+  if (bael.SAI > m.A[1]) {
+    m.A[1] = bael.SAI;
+    steelBasis.replaceA1({AreaRule::Bending, 0});
+  }
+  if (m.A[1] / 4 > m.A[2]) {
+    m.A[2] = m.A[1] / 4;
+    steelBasis.a2.rule = AreaRule::QuarterOfOther;
+  }
   StaticText18.setText(rtoa(m.A[1], 2));
   StaticText20.setText(rtoa(m.A[2], 2));
   return true;

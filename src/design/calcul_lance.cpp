@@ -410,6 +410,11 @@ bool Tervane::coverEveryCombination() {
       if (m1.TabResultat[i][static_cast<std::size_t>(6 + c)] > m1.A[static_cast<std::size_t>(c)]) {
         m1.A[static_cast<std::size_t>(c)] = m1.TabResultat[i][static_cast<std::size_t>(6 + c)];
         releve = true;
+        const AreaBasis from{AreaRule::OtherCombination, static_cast<std::int64_t>(i)};
+        if (c == 1)
+          steelBasis.replaceA1(from);
+        else
+          steelBasis.a2 = from;
       }
   if (releve) {
     StaticText18.setText(rtoa(m1.A[1], 2));

@@ -48,12 +48,22 @@ double sigmaSPieux(std::int64_t fe, int fissuration) {
 
 // Steel of a cap's tie in cm²: the ultimate tie force over fe/1.15, raised to
 // the service tie force over the limited steel stress when cracking matters.
-double acierTirant(double tirant, double Nu, double Ns, int fissuration) {
+// `basis` takes the force and the stress that give it.
+double acierTirant(double tirant, double Nu, double Ns, int fissuration, SteelBasis& basis) {
   const double fe = static_cast<double>(BAEL().FeE);
   double a = 1.15 * tirant / fe * 10000;
+  basis = SteelBasis{};
+  basis.N = tirant;
+  basis.sigmaS = fe / 1.15;
+  basis.a1.rule = AreaRule::Tie;
   if (fissuration == 1 || fissuration == 2) {
     const double As = tirant / (Nu / Ns) / sigmaSPieux(BAEL().FeE, fissuration) * 10000;
-    if (As > a) a = As;
+    if (As > a) {
+      a = As;
+      basis.Ns = tirant / (Nu / Ns);
+      basis.sigmaService = sigmaSPieux(BAEL().FeE, fissuration);
+      basis.a1.rule = AreaRule::ServiceTie;
+    }
   }
   return a;
 }
@@ -93,15 +103,40 @@ void Tervane::Calcul_Acier_1_pieu(double Nu, double Ns) {
   const double k = Nu * 1.15 / 8 / d / fe * 10000;
   m.A[1] = std::fabs(c - Ap) * k;
   m.A[2] = std::fabs(c - Bp) * k;
+  SteelBasis& basis = steelBasis;
+  basis = SteelBasis{};
+  basis.N = Nu;
+  basis.d = d;
+  basis.sigmaS = fe / 1.15;
   if (fiss == 1 || fiss == 2) {
     const double ks = Ns / 8 / d / sigmaSPieux(BAEL().FeE, fiss) * 10000;
-    if (std::fabs(c - Ap) * ks > m.A[1]) m.A[1] = std::fabs(c - Ap) * ks;
-    if (std::fabs(c - Bp) * ks > m.A[2]) m.A[2] = std::fabs(c - Bp) * ks;
+    basis.Ns = Ns;
+    basis.sigmaService = sigmaSPieux(BAEL().FeE, fiss);
+    if (std::fabs(c - Ap) * ks > m.A[1]) {
+      m.A[1] = std::fabs(c - Ap) * ks;
+      basis.a1.rule = AreaRule::ServiceStress;
+    }
+    if (std::fabs(c - Bp) * ks > m.A[2]) {
+      m.A[2] = std::fabs(c - Bp) * ks;
+      basis.a2.rule = AreaRule::ServiceStress;
+    }
   }
-  if (m.A[1] < m.A[2] / 4) m.A[1] = m.A[2] / 4;
-  if (m.A[2] < m.A[1] / 4) m.A[2] = m.A[1] / 4;
-  if (m.A[1] < 4 * Asem) m.A[1] = 4 * Asem;
-  if (m.A[2] < 4 * Bsem) m.A[2] = 4 * Bsem;
+  if (m.A[1] < m.A[2] / 4) {
+    m.A[1] = m.A[2] / 4;
+    basis.a1.rule = AreaRule::QuarterOfOther;
+  }
+  if (m.A[2] < m.A[1] / 4) {
+    m.A[2] = m.A[1] / 4;
+    basis.a2.rule = AreaRule::QuarterOfOther;
+  }
+  if (m.A[1] < 4 * Asem) {
+    basis.replaceA1({AreaRule::PileMinimum, 0});
+    m.A[1] = 4 * Asem;
+  }
+  if (m.A[2] < 4 * Bsem) {
+    m.A[2] = 4 * Bsem;
+    basis.a2.rule = AreaRule::PileMinimum;
+  }
   m.A[3] = 2 * Hsem;
   StaticText18.setText(rtoa(m.A[1], 2));
   StaticText20.setText(rtoa(m.A[2], 2));
@@ -172,7 +207,7 @@ void Tervane::Dimsemelle_2_pieux() {
 void Tervane::Calcul_Acier_2_pieux(double Nu, double Ns) {
   Module1State& m = Module1();
   const int fiss = PopupMenu3.listIndex();
-  m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss);
+  m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss, steelBasis);
   m.A[2] = std::max(m.A[1] / 10, 0.0004 * Bsem * 10000);
   m.A[3] = std::max(10 * Bsem, 0.2 * m.A[1]);
   const double x = Nu / 2 / Bsem / (Hsem - 0.05) / 4 / BAEL().Ft28 * m.A[1];
@@ -256,7 +291,7 @@ void Tervane::Calcul_Acier_3_pieux(double Nu, double Ns) {
   const int fiss = PopupMenu3.listIndex();
   // The tie along each side of the triangle; the property keeps it.
   Tirant_pieux = Tirant_pieux * 0.5773502691896257;
-  m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss);
+  m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss, steelBasis);
   m.A[2] = std::max(0.2 * m.A[1], 4.0);
   m.A[3] = 4;
   StaticText18.setText(rtoa(m.A[1], 2));
@@ -328,7 +363,7 @@ void Tervane::Dimsemelle_4_pieux() {
 void Tervane::Calcul_Acier_4_pieux(double Nu, double Ns) {
   Module1State& m = Module1();
   const int fiss = PopupMenu3.listIndex();
-  m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss);
+  m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss, steelBasis);
   m.A[2] = std::max(0.48 * m.A[1] / Asem, 4.0);
   m.A[3] = 4;
   StaticText18.setText(rtoa(m.A[1], 2));

@@ -14,6 +14,7 @@
 
 #include "design/calculated_foundation.hpp"
 #include "design/foundation_kind.hpp"
+#include "design/steel_basis.hpp"
 #include "platform/controls.hpp"
 #include "platform/graphics.hpp"
 #include "platform/menu.hpp"
@@ -150,6 +151,7 @@ class Tervane : public platform::Window {
   std::int64_t Cla = 0;                  // anchorage length in bar diameters
   double e = 0;                          // edge thickness, m
   double Mfu = 0;                        // bending moment under M or H, MN·m
+  SteelBasis steelBasis;                 // what A(1) and A(2) were worked out from, for the note
   std::int64_t Nb_cadres = 0;            // frames of the starter cage
   std::int64_t Nb_epingles = 0;          // pins of the starter cage
   double Esp_cadres = 0;                 // frame spacing, m

@@ -159,6 +159,54 @@ void head(Page& page, const NoteInput& in) {
   page.advance(kLine);
 }
 
+// The steel stress as the formulas use it: Fe / 1.15 over the cracking
+// factor.
+std::string sigmaSText(const SteelBasis& b) {
+  const char* factor = b.crackFactor == 1.1 ? "/1.1" : b.crackFactor == 1.5 ? "/1.5" : "";
+  return "Sig S = Fe/1.15" + std::string(factor) + " = " + rtoa(b.sigmaS, 2) + " MPa";
+}
+
+// The force, the depth and the stress of the footing's steel formulas, on
+// the line of the force: N' is the factored force Nu alone when the design
+// had no moment and no horizontal force, else Ne (1 + 3 e / a').
+std::string footingBasisLine(const SteelBasis& b, double mn) {
+  return std::string(b.eccentric ? "N' = N*(1+3*e/a') =  " : "N' = Nu =  ") + rtoa(b.N * mn, 3) +
+         "     d = " + rtoa(b.d, 2) + " m     " + sigmaSText(b);
+}
+
+// A steel line of a footing: `name` ("Aa" or "Ab") with the formula of the
+// rule that gave its area; `side` its overhang "(a'-a)" or "(b'-b)", and
+// `other`, `otherSide` those of the other direction.
+std::string footingAreaLine(const char* name, const AreaBasis& r, const char* side, const char* other,
+                            const char* otherSide, double area) {
+  const std::string n = name;
+  std::string formula;
+  switch (r.rule) {
+    case AreaRule::QuarterOfOther:
+      formula = n + " = " + other + "/4 = ";
+      break;
+    case AreaRule::QuarterOfFormula:
+      formula = n + " = N'*" + otherSide + "/8/d/Sig S/4 = ";
+      break;
+    case AreaRule::StripFloor:
+      formula = n + " = 799/Fe = ";
+      break;
+    case AreaRule::StripShare:
+      formula = n + " = " + other + "*a'/4 = ";
+      break;
+    case AreaRule::Bending:
+      formula = n + " (en flexion) = ";
+      break;
+    case AreaRule::OtherCombination:
+      formula = n + " = " + n + " combinaison " + rtoa(static_cast<double>(r.combination), 0) + " = ";
+      break;
+    default:
+      formula = n + " = N'*" + side + "/8/d/Sig S = ";
+      break;
+  }
+  return formula + rtoa(area, 2) + " cm2";
+}
+
 void soilSection(Page& page, const NoteInput& in) {
   const CalculatedFoundation& f = in.foundation;
   const double mn = static_cast<double>(in.mn);
@@ -177,15 +225,16 @@ void soilSection(Page& page, const NoteInput& in) {
     page.line("Sigma = 2*N/3/b'/(a'/2-e) =  " + rtoa((2 * s.Ne / 3) / B / (A / 2 - s.e), 3));
   page.lines(std::array{LineTemplate{"Coef. frottement = ", (std::abs(f.H_elu) - s.Fb) / std::abs(s.Ne), 2}});
 
-  const double nPrime = (1 + 3 * s.e / A) * s.Ne * mn;
+  // The steel lines print what the design worked each area out from.
+  const SteelBasis& steel = in.steel;
+  const std::string aa = footingAreaLine("Aa", steel.a1, "(a'-a)", "Ab", "(b'-b)", in.Aa);
+  const std::string ab = footingAreaLine("Ab", steel.a2, "(b'-b)", "Aa", "(a'-a)", in.Ab);
   if (s.e <= f.Ap / 6 && s.e <= A / 24) {
-    page.lines(std::array{
-        LineTemplate{"e ≤ a/6 et e ≤ a'/24"},
-        LineTemplate{"Calcul des aciers avec :"},
-        LineTemplate{"N' = N*(1+3*e/a') =  ", nPrime, 3},
-        LineTemplate{"Aa = N'*(a'-a)/8/d/Sig S = ", in.Aa, 2, " cm2"},
-        LineTemplate{"Ab = N'*(b'-b)/8/d/Sig S = ", in.Ab, 2, " cm2"},
-    });
+    page.line("e ≤ a/6 et e ≤ a'/24");
+    page.line("Calcul des aciers avec :");
+    page.line(footingBasisLine(steel, mn));
+    page.line(aa);
+    page.line(ab);
   } else {
     // The stress at the edge and at 0.35 a from the footing axis.
     double sigmaM, sigma1;
@@ -202,11 +251,11 @@ void soilSection(Page& page, const NoteInput& in) {
         LineTemplate{"Sigma M =  ", sigmaM, 3},
         LineTemplate{"Sigma 1 =  ", sigma1, 3},
         LineTemplate{"Soit Mu = ", in.Mfu * mn, 3},
-        LineTemplate{"Aa (en flexion) = ", in.Aa, 2, " cm2"},
-        LineTemplate{"Calcul des aciers suivant b avec :"},
-        LineTemplate{"N' = N*(1+3*e/a') =  ", nPrime, 3},
-        LineTemplate{"Ab = N'*(b'-b)/8/d/Sig S = ", in.Ab, 2, " cm2"},
     });
+    page.line(aa);
+    page.line("Calcul des aciers suivant b avec :");
+    page.line(footingBasisLine(steel, mn));
+    page.line(ab);
   }
 
   // Combinations 1 to 24, no headings: forces and moments in the user's
@@ -236,12 +285,63 @@ void onePileSection(Page& page, const NoteInput& in) {
       LineTemplate{"Abs( C - a ) / 4 = ", std::abs(C - f.Ap) / 4, 2, " m"},
       LineTemplate{"Abs( C - b ) / 4 = ", std::abs(C - f.Bp) / 4, 2, " m"},
       LineTemplate{"0.9 x Ø pieu = ", 0.9 * f.D_pieu, 2, " m"},
-      LineTemplate{"d'où H dé = ", f.Hsem, 2, " m"},
-      LineTemplate{"Asx = ", in.Aa, 2, " cm2"},
-      LineTemplate{"Asy = ", in.Ab, 2, " cm2"},
+  });
+  // The force, the depth and the stress of the steel formulas follow the
+  // height; a line that took the service force gives it and its stress.
+  const SteelBasis& steel = in.steel;
+  const double mn = static_cast<double>(in.mn);
+  page.line("d'où H dé = " + rtoa(f.Hsem, 2) + " m     d = " + rtoa(steel.d, 2) +
+            " m     Nu = " + rtoa(steel.N * mn, 3) + "     " + sigmaSText(steel));
+  const auto area = [&](const char* name, const AreaBasis& r, const char* overhang, const char* other,
+                        const char* otherOverhang, const char* side, double value) {
+    const std::string n = name;
+    std::string text;
+    switch (r.rule) {
+      case AreaRule::ServiceStress:
+        return n + " = Ns*" + overhang + "/8/d/Sig s = " + rtoa(value, 2) + " cm2     Ns = " + rtoa(steel.Ns * mn, 3) +
+               "     Sig s = " + rtoa(steel.sigmaService, 2) + " MPa";
+      case AreaRule::QuarterOfOther:
+        text = n + " = " + other + "/4 = ";
+        break;
+      case AreaRule::QuarterOfFormula:
+        text = n + " = Nu*" + otherOverhang + "/8/d/Sig S/4 = ";
+        break;
+      case AreaRule::PileMinimum:
+        text = n + " = 4*" + side + " = ";
+        break;
+      case AreaRule::OtherCombination:
+        text = n + " = " + n + " combinaison " + rtoa(static_cast<double>(r.combination), 0) + " = ";
+        break;
+      default:
+        text = n + " = Nu*" + overhang + "/8/d/Sig S = ";
+        break;
+    }
+    return text + rtoa(value, 2) + " cm2";
+  };
+  page.line(area("Asx", steel.a1, "Abs(C-a)", "Asy", "Abs(C-b)", "a'", in.Aa));
+  page.line(area("Asy", steel.a2, "Abs(C-b)", "Asx", "Abs(C-a)", "b'", in.Ab));
+  page.lines(std::array{
       LineTemplate{"% mini vertical = ", 4 * f.Asem, 2, " cm2"},
       LineTemplate{"% mini horizontal = ", 2 * f.Hsem, 2, " cm2"},
   });
+}
+
+// The tie steel of a cap on two to four piles, with the stress it was
+// worked out with: the tie force over Fe / 1.15, or the service tie force
+// over the limited stress.
+std::string tieSteelLine(const NoteInput& in) {
+  const SteelBasis& steel = in.steel;
+  const std::string area = rtoa(in.Aa, 2) + " cm2";
+  switch (steel.a1.rule) {
+    case AreaRule::ServiceTie:
+      return "Aciers de tirant = Ts/Sig s = " + area + "     Ts = " + rtoa(steel.Ns * static_cast<double>(in.mn), 3) +
+             "     Sig s = " + rtoa(steel.sigmaService, 2) + " MPa";
+    case AreaRule::OtherCombination:
+      return "Aciers de tirant = aciers combinaison " + rtoa(static_cast<double>(steel.a1.combination), 0) + " = " +
+             area;
+    default:
+      return "Aciers de tirant = T/Sig S = " + area + "     " + sigmaSText(steel);
+  }
 }
 
 void pilesSection(Page& page, const NoteInput& in) {
@@ -252,7 +352,9 @@ void pilesSection(Page& page, const NoteInput& in) {
       LineTemplate{"Ne = Nu + PP semelle = ", capNe(in) * static_cast<double>(in.mn), 3},
       LineTemplate{two ? "Effort dans le tirant = " : "Effort de traction dans cerce = ",
                    in.tie * static_cast<double>(in.mn), 3},
-      LineTemplate{"Aciers de tirant = ", in.Aa, 2, " cm2"},
+  });
+  page.line(tieSteelLine(in));
+  page.lines(std::array{
       LineTemplate{"Angle inclinaison bielles = ", 180 * in.strutAngle / std::numbers::pi, 2, " °"},
   });
 

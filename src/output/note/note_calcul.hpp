@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/calculated_foundation.hpp"
+#include "design/steel_basis.hpp"
 
 namespace note {
 
@@ -44,6 +45,7 @@ struct NoteInput {
   bool passiveOnH = false;
   double Mfu = 0;
   double Aa = 0, Ab = 0;           // steel areas parallel to A and B (the tie steel of a cap in Aa)
+  SteelBasis steel;                // what the design worked Aa and Ab out from
   double tie = 0, strutAngle = 0;  // MN; radians
   double sigmaStrutColumn = 0, sumSigmaStrutColumn = 0, sigmaStrutPile = 0, sigmaShear = 0, sigmaUnderColumn = 0;
   // Results of combinations 1 to 26 (row 0 unused): N, M, H, A, B, H, Aa, Ab in columns 1 to 8.

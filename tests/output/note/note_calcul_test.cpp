@@ -3,8 +3,11 @@
 // small design states that reach one branch each.
 #include "output/note/note_calcul.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "drawing/model/error_crash.hpp"
 #include "note_fixture.hpp"
@@ -203,6 +206,25 @@ class NoteStateTest : public NoteTest {
     w->coef_vent = 1;
     w->Mi = 1;
     Module1().Fl_Butee_sur_H = s.passive;
+    // The steel's basis as the design leaves it: the force alone without a
+    // moment or a horizontal force, else Ne (1 + 3 e / A') and the
+    // cantilever's bending; Fe 400.
+    SteelBasis basis;
+    basis.eccentric = s.Mu != 0 || s.Hu != 0;
+    w->keepCalculatedFoundation();
+    note::NoteInput in;
+    in.foundation = w->calculatedFoundation();
+    in.coefComb = s.coefComb;
+    in.Hf = s.Hf;
+    in.Ht = s.Ht;
+    in.mu = Module1().Coef_frot;
+    in.passiveOnH = s.passive;
+    const note::SoilCheck check = note::soilCheck(in);
+    basis.N = basis.eccentric ? (1 + 3 * check.e / s.A) * check.Ne : s.Nu;
+    basis.d = s.H - 0.05;
+    basis.sigmaS = 400 / 1.15;
+    if (basis.eccentric) basis.a1.rule = AreaRule::Bending;
+    w->steelBasis = basis;
   }
   // A cap on 1 to 4 piles (kind 2 to 5) with its stresses.
   void pileCap(int kind, int crackClass) {
@@ -224,6 +246,14 @@ class NoteStateTest : public NoteTest {
     w->Sigma_bielle_pieu = 7;
     w->Sigma_cisaillement = 1.2;
     w->Sigma_sous_poteau = 8;
+    // The steel's basis of a cap: the force Nu over d for one pile, the tie
+    // over Fe / 1.15 for the others; Fe 400.
+    SteelBasis basis;
+    basis.N = kind == 2 ? w->N_elu : w->Tirant_pieux;
+    basis.d = w->Hsem - 0.05;
+    basis.sigmaS = 400 / 1.15;
+    if (kind != 2) basis.a1.rule = AreaRule::Tie;
+    w->steelBasis = basis;
   }
   void expectLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) EXPECT_TRUE(find(line)) << "missing: " << line << "\n" << dump();
@@ -264,13 +294,14 @@ INSTANTIATE_TEST_SUITE_P(
         SoilCase{"SixthOfTheSideIsWithinIt",
                  {},
                  {"e = .250  ≤ a'/6", "Sigma = N/a'/b'*(1+3*e/a') =  1.000", "e > a/6 ou e > a'/24", "Sigma M =  1.333",
-                  "Sigma 1 =  .791", "N' = N*(1+3*e/a') =  1.500"},
+                  "Sigma 1 =  .791", "N' = N*(1+3*e/a') =  1.500     d = -.05 m     Sig S = Fe/1.15 = 347.83 MPa"},
                  {}},
-        SoilCase{"ColumnSixthAndTwentyFourthGiveTheCentredCase",
-                 {.A = 6, .B = 0.5, .a = 1.5},
-                 {"e = .250  ≤ a'/6", "Sigma = N/a'/b'*(1+3*e/a') =  .375", "e ≤ a/6 et e ≤ a'/24",
-                  "Calcul des aciers avec :", "N' = N*(1+3*e/a') =  1.125"},
-                 {"e > a/6 ou e > a'/24"}},
+        SoilCase{
+            "ColumnSixthAndTwentyFourthGiveTheCentredCase",
+            {.A = 6, .B = 0.5, .a = 1.5},
+            {"e = .250  ≤ a'/6", "Sigma = N/a'/b'*(1+3*e/a') =  .375", "e ≤ a/6 et e ≤ a'/24",
+             "Calcul des aciers avec :", "N' = N*(1+3*e/a') =  1.125     d = -.05 m     Sig S = Fe/1.15 = 347.83 MPa"},
+            {"e > a/6 ou e > a'/24"}},
         SoilCase{"BeyondTheSixth",
                  {.Mu = 0.5},
                  {"e = .500  > a'/6", "Sigma = 2*N/3/b'/(a'/2-e) =  2.667", "Sigma M =  2.667", "Sigma 1 =  .498"},
@@ -314,7 +345,7 @@ TEST_F(NoteStateTest, LoadsInTonnesScaleForcesAndMomentsOnly) {
   writeNote();
   expectLines({"50.000", "Ne = Nu + PP semelle = 100.000     Me = Mu + Hu x H semelle = 25.000", "e = .250  ≤ a'/6",
                "Sigma = N/a'/b'*(1+3*e/a') =  1.000", "Soit Mu = 20.000", "Aa (en flexion) = 12.50 cm2",
-               "N' = N*(1+3*e/a') =  150.000"});
+               "N' = N*(1+3*e/a') =  150.000     d = -.05 m     Sig S = Fe/1.15 = 347.83 MPa"});
   // Combination 1's row: N, M, H in tonnes, sizes and areas unchanged.
   std::vector<std::string> row;
   for (const Objet_String* s : texts())
@@ -403,8 +434,275 @@ TEST_F(NoteStateTest, OnePileSmallerThanTheColumn) {
   Module1().A[1] = 3.6;
   writeNote();
   expectLines({"Semelle sur un pieu : Ø pieu = 400mm", "Côté pieu carré équivalent = .35 m", "Abs( C - a ) / 4 = .11 m",
-               "Abs( C - b ) / 4 = .04 m", "0.9 x Ø pieu = .36 m", "d'où H dé = .80 m", "Asx = 3.60 cm2",
-               "% mini vertical = 4.00 cm2", "% mini horizontal = 1.60 cm2"});
+               "Abs( C - b ) / 4 = .04 m", "0.9 x Ø pieu = .36 m",
+               "d'où H dé = .80 m     d = .75 m     Nu = 1.000     Sig S = Fe/1.15 = 347.83 MPa",
+               "Asx = Nu*Abs(C-a)/8/d/Sig S = 3.60 cm2", "% mini vertical = 4.00 cm2", "% mini horizontal = 1.60 cm2"});
+}
+
+}  // namespace
+
+namespace {
+
+// A number as the note prints it, with half of its last printed unit.
+struct Printed {
+  double value = 0;
+  double halfUnit = 0;
+};
+
+// The number that follows `label` in `text`; fails the test when there is
+// none.
+Printed numberAfter(const std::string& text, const std::string& label, std::size_t from = 0) {
+  const std::size_t at = text.find(label, from);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no \"" << label << "\" in \"" << text << "\"";
+    return {};
+  }
+  std::size_t start = at + label.size();
+  while (start < text.size() && text[start] == ' ') ++start;
+  std::size_t end = start;
+  while (end < text.size() &&
+         (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' || text[end] == '-'))
+    ++end;
+  const std::string number = text.substr(start, end - start);
+  const std::size_t point = number.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+  return {number.empty() ? 0 : std::stod(number), 0.5 * std::pow(10.0, -decimals)};
+}
+
+// The area of a steel line: the number before its " cm2".
+Printed areaOf(const std::string& text) {
+  const std::size_t unit = text.find(" cm2");
+  return numberAfter(text, " = ", text.rfind(" = ", unit));
+}
+
+// The formula of a steel line: what stands between its name and its area;
+// empty when it prints none.
+std::string formulaOf(const std::string& text) {
+  const std::size_t first = text.find(" = ");
+  const std::size_t last = text.rfind(" = ", text.find(" cm2"));
+  return last > first ? text.substr(first + 3, last - first - 3) : std::string();
+}
+
+// The relative uncertainty of a printed factor.
+double relative(const Printed& p) { return p.halfUnit / std::abs(p.value); }
+
+// Every steel line of a note checked against the formula it prints, applied
+// to the values printed beside it: the area printed and the area recomputed
+// agree within what the rounding of the printed values allows.
+class NoteSteelTest : public NoteRunTest {
+ protected:
+  // The text of the note's first line starting with `prefix`.
+  std::string line(const std::string& prefix) {
+    const std::string t = textStarting(prefix);
+    EXPECT_FALSE(t.empty()) << "no line \"" << prefix << "\"\n";
+    return t;
+  }
+  // `area` against `formula` whose relative uncertainty is `rel`.
+  void expectArea(const std::string& text, const Printed& area, double formula, double rel) {
+    EXPECT_NEAR(area.value, formula, std::abs(formula) * rel + area.halfUnit + 1e-9) << text;
+    formulas.insert(text.substr(0, text.rfind(" = ")));
+  }
+  // The printed table value of combination k, column j (1 to 8).
+  Printed tableValue(std::int64_t k, int j) {
+    const std::vector<const Objet_String*> all = texts();
+    std::vector<std::string> table;
+    for (const Objet_String* s : all)
+      if (s->Ep_Trait == 9) table.push_back(s->Texte);
+    const std::string cell = table.at(static_cast<std::size_t>((k - 1) * 8 + (j - 1)));
+    return numberAfter(" " + cell, " ");
+  }
+
+  void checkFooting() {
+    const double mn = static_cast<double>(BAEL().MN);
+    const Printed fe = numberAfter(line("Fc28"), "Fe (MPa) =");
+    const Printed A = numberAfter(line("a semelle"), "a semelle (m) =");
+    const Printed B = numberAfter(line("b semelle"), "b semelle (m) =");
+    const bool strip = !textStarting("a voile").empty();
+    const Printed a = numberAfter(line(strip ? "a voile" : "a poteau"), "(m) =");
+    const Printed b = numberAfter(line(strip ? "b voile" : "b poteau"), "(m) =");
+    const std::string basis = line("N' = ");
+    const Printed n = numberAfter(basis, "=  ");
+    const Printed d = numberAfter(basis, "d = ");
+    const Printed sigma = numberAfter(basis, " = ", basis.rfind(" = "));
+    formulas.insert(basis.substr(0, basis.find("=  ")));
+    // The stress is Fe / 1.15 over the cracking factor the line names.
+    const double factor = basis.find("/1.1 ") != std::string::npos   ? 1.1
+                          : basis.find("/1.5 ") != std::string::npos ? 1.5
+                                                                     : 1;
+    EXPECT_NEAR(sigma.value, fe.value / 1.15 / factor, sigma.halfUnit) << basis;
+    const double base = relative(n) + relative(d) + relative(sigma);
+    const std::string aaLine = textStarting("Aa ");
+    const std::string abLine = line("Ab = ");
+    ASSERT_FALSE(aaLine.empty());
+    const Printed aa = areaOf(aaLine);
+    const Printed ab = areaOf(abLine);
+    const auto check = [&](const std::string& text, const Printed& area, const Printed& other, int column) {
+      const std::string formula = formulaOf(text);
+      const auto strut = [&](const Printed& side, const Printed& column) {
+        const double overhang = side.value - column.value;
+        return std::pair{n.value / mn * overhang / 8 / d.value / sigma.value * 10000,
+                         base + (side.halfUnit + column.halfUnit) / std::abs(overhang)};
+      };
+      if (text.find("(en flexion)") != std::string::npos) {
+        formulas.insert("(en flexion)");  // a section design, printed without its formula
+      } else if (formula == "N'*(a'-a)/8/d/Sig S" || formula == "N'*(b'-b)/8/d/Sig S") {
+        const auto [f, rel] = formula[4] == 'a' ? strut(A, a) : strut(B, b);
+        expectArea(text, area, f, rel);
+      } else if (formula == "N'*(a'-a)/8/d/Sig S/4" || formula == "N'*(b'-b)/8/d/Sig S/4") {
+        const auto [f, rel] = formula[4] == 'a' ? strut(A, a) : strut(B, b);
+        expectArea(text, area, f / 4, rel);
+      } else if (formula == "Aa/4" || formula == "Ab/4") {
+        expectArea(text, area, other.value / 4, relative(other));
+      } else if (formula == "799/Fe") {
+        expectArea(text, area, 799 / fe.value, 0);
+      } else if (formula == "Aa*a'/4") {
+        expectArea(text, area, other.value * A.value / 4, relative(other) + relative(A));
+      } else if (formula.find(" combinaison ") != std::string::npos) {
+        const Printed k = numberAfter(formula, "combinaison ");
+        const Printed shown = tableValue(static_cast<std::int64_t>(k.value), column);
+        expectArea(text, area, shown.value, 0);
+      } else {
+        ADD_FAILURE() << "no rule for " << text;
+      }
+    };
+    check(aaLine, aa, ab, 7);
+    check(abLine, ab, aa, 8);
+  }
+
+  void checkOnePile() {
+    const double mn = static_cast<double>(BAEL().MN);
+    const Printed C = numberAfter(line("Côté pieu"), "équivalent =");
+    const Printed a = numberAfter(line("a poteau"), "(m) =");
+    const Printed b = numberAfter(line("b poteau"), "(m) =");
+    const Printed A = numberAfter(line("a semelle"), "a semelle (m) =");
+    const Printed B = numberAfter(line("b semelle"), "b semelle (m) =");
+    const std::string basis = line("d'où H dé = ");
+    const Printed d = numberAfter(basis, "     d = ");
+    const Printed nu = numberAfter(basis, "Nu = ");
+    const Printed sigma = numberAfter(basis, "Fe/1.15 = ");
+    const std::string asx = line("Asx = "), asy = line("Asy = ");
+    const Printed x = areaOf(asx), y = areaOf(asy);
+    const auto check = [&](const std::string& text, const Printed& area, const Printed& other, const Printed& column,
+                           const Printed& side) {
+      const std::string formula = formulaOf(text);
+      const double overhang = std::abs(C.value - column.value);
+      const double overhangRel = (C.halfUnit + column.halfUnit) / overhang;
+      if (formula.starts_with("Nu*Abs(C-")) {
+        expectArea(text, area, nu.value / mn * overhang / 8 / d.value / sigma.value * 10000,
+                   relative(nu) + relative(d) + relative(sigma) + overhangRel);
+      } else if (formula.starts_with("Ns*Abs(C-")) {
+        const Printed ns = numberAfter(text, "Ns = ");
+        const Printed ss = numberAfter(text, "Sig s = ", text.find(" cm2"));
+        expectArea(text, area, ns.value / mn * overhang / 8 / d.value / ss.value * 10000,
+                   relative(ns) + relative(d) + relative(ss) + overhangRel);
+      } else if (formula == "Asx/4" || formula == "Asy/4") {
+        expectArea(text, area, other.value / 4, relative(other));
+      } else if (formula == "4*a'" || formula == "4*b'") {
+        expectArea(text, area, 4 * side.value, relative(side));
+      } else {
+        ADD_FAILURE() << "no rule for " << text;
+      }
+    };
+    check(asx, x, y, a, A);
+    check(asy, y, x, b, B);
+  }
+
+  void checkTie() {
+    const double mn = static_cast<double>(BAEL().MN);
+    const std::string force = textStarting("Effort");
+    const Printed t = numberAfter(force, " = ");
+    const std::string steel = line("Aciers de tirant = ");
+    const Printed area = areaOf(steel);
+    if (steel.starts_with("Aciers de tirant = T/Sig S = ")) {
+      const Printed sigma = numberAfter(steel, "Fe/1.15 = ");
+      expectArea(steel, area, t.value / mn / sigma.value * 10000, relative(t) + relative(sigma));
+    } else if (steel.starts_with("Aciers de tirant = Ts/Sig s = ")) {
+      const Printed ts = numberAfter(steel, "Ts = ");
+      const Printed sigma = numberAfter(steel, "Sig s = ", steel.find(" cm2"));
+      expectArea(steel, area, ts.value / mn / sigma.value * 10000, relative(ts) + relative(sigma));
+    } else {
+      ADD_FAILURE() << "no rule for " << steel;
+    }
+  }
+
+  std::set<std::string> formulas;  // the steel formulas met
+};
+
+TEST_F(NoteSteelTest, EveryPrintedSteelLineFollowsFromThePrintedValues) {
+  struct Case {
+    const char* what;
+    int kind, crack;
+    testsupport::TypedJob job;
+    bool tonnes = false;
+  };
+  testsupport::TypedJob eccentric = testsupport::kStandardFooting;
+  eccentric.G = {"0.5", "0.005", ""};
+  testsupport::TypedJob windy = windyFooting();
+  testsupport::TypedJob tonnes = testsupport::kStandardFooting;
+  tonnes.G = {"50", "", ""};
+  tonnes.Q = {"20", "", ""};
+  testsupport::TypedJob strip = testsupport::kStandardFooting;
+  strip.b = "1";
+  testsupport::TypedJob cap = testsupport::kStandardFooting;
+  cap.G = {"1", "", ""};
+  cap.a = "0.4";
+  cap.b = "0.4";
+  cap.shaft = "0.6";
+  cap.soil = "1.8";
+  cap.q = "";
+  testsupport::TypedJob onePile = cap;
+  onePile.soil = "";
+  // A large pile under a small column: the overhangs need more than the
+  // minimum.
+  testsupport::TypedJob widePile = onePile;
+  widePile.G = {"3", "", ""};
+  widePile.a = "0.2";
+  widePile.b = "0.2";
+  widePile.shaft = "1.2";
+  const Case cases[] = {
+      {"centred, no moment", 0, 0, testsupport::kStandardFooting},
+      {"centred, cracking P", 0, 1, testsupport::kStandardFooting},
+      {"centred, cracking TP, tonnes", 0, 2, tonnes, true},
+      {"centred with a small moment", 0, 0, eccentric},
+      {"cantilever", 0, 0, windy},
+      {"cantilever, cracking P", 0, 1, windy},
+      {"strip", 1, 0, strip},
+      {"strip with wind", 1, 0, windy},
+      {"one pile", 2, 0, onePile},
+      {"one pile, cracking P", 2, 1, onePile},
+      {"one large pile", 2, 0, widePile},
+      {"one large pile, cracking TP", 2, 2, widePile},
+      {"two piles", 3, 0, cap},
+      {"two piles, cracking TP", 3, 2, cap},
+      {"three piles", 4, 0, cap},
+      {"four piles, cracking P", 5, 1, cap},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::resetProgramState();
+    Init_Defauts_PLDRX();
+    testsupport::useStandardOptions();
+    w = &tervane();
+    if (c.tonnes) BAEL().MN = 100;
+    w->PopupMenu3.setListIndex(c.crack);
+    calculateAndWrite(c.job, c.kind);
+    if (c.kind <= 1)
+      checkFooting();
+    else if (c.kind == 2)
+      checkOnePile();
+    else
+      checkTie();
+  }
+  // The branches met: the force alone and with its eccentricity, the
+  // cantilever's bending, the strip's share, an area of another
+  // combination, and the pile caps' formulas at ultimate and at service.
+  for (const char* formula :
+       {"N' = Nu", "N' = N*(1+3*e/a')", "Aa = N'*(a'-a)/8/d/Sig S", "Ab = N'*(b'-b)/8/d/Sig S", "(en flexion)",
+        "Ab = Aa*a'/4", "combinaison", "Asx = Nu*Abs(C-a)/8/d/Sig S", "Asx = Ns*Abs(C-a)/8/d/Sig s", "Asx = 4*a'",
+        "Aciers de tirant = T/Sig S", "Aciers de tirant = Ts/Sig s"})
+    EXPECT_TRUE(std::any_of(formulas.begin(), formulas.end(), [&](const std::string& f) {
+      return f.find(formula) != std::string::npos;
+    })) << formula;
 }
 
 }  // namespace
