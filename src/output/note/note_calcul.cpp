@@ -174,38 +174,36 @@ std::string footingBasisLine(const SteelBasis& b, double mn) {
          "     d = " + rtoa(b.d, 2) + " m     " + sigmaSText(b);
 }
 
-// A steel line of a footing: `name` ("Aa" or "Ab") with the formula of the
-// rule that gave its area; `side` its overhang "(a'-a)" or "(b'-b)", and
-// `other`, `otherSide` those of the other direction.
-std::string footingAreaLine(const char* name, const AreaBasis& r, const char* side, const char* other,
-                            const char* otherSide, double area) {
-  const std::string n = name;
-  std::string formula;
+// The formula of a steel line by the rule that gave its area: `name` the
+// line's area, `force` the force of its strut-and-tie formula ("N'" for a
+// footing, "Nu" for a pile), `overhang` its own overhang and `other`,
+// `otherOverhang` the other direction's, `side` the plan side of a pile's
+// minimum.
+std::string areaFormula(const std::string& name, const AreaBasis& r, const std::string& force, const char* overhang,
+                        const char* other, const char* otherOverhang, const char* side) {
   switch (r.rule) {
     case AreaRule::QuarterOfOther:
-      formula = n + " = " + other + "/4 = ";
-      break;
+      return name + " = " + other + "/4";
     case AreaRule::QuarterOfFormula:
-      formula = n + " = N'*" + otherSide + "/8/d/Sig S/4 = ";
-      break;
+      return name + " = " + force + "*" + otherOverhang + "/8/d/Sig S/4";
     case AreaRule::StripFloor:
-      formula = n + " = 799/Fe = ";
-      break;
+      return name + " = 799/Fe";
     case AreaRule::StripShare:
-      formula = n + " = " + other + "*a'/4 = ";
-      break;
+      return name + " = " + other + "*a'/4";
     case AreaRule::Bending:
-      formula = n + " (en flexion) = ";
-      break;
+      return name + " (en flexion)";
+    case AreaRule::PileMinimum:
+      return name + " = 4*" + side;
+    case AreaRule::ServiceStress:
+      return name + " = Ns*" + overhang + "/8/d/Sig s";
     case AreaRule::OtherCombination:
-      formula = n + " = " + n + " combinaison " + rtoa(static_cast<double>(r.combination), 0) + " = ";
-      break;
+      return name + " = " + name + " combinaison " + rtoa(static_cast<double>(r.combination), 0);
     default:
-      formula = n + " = N'*" + side + "/8/d/Sig S = ";
-      break;
+      return name + " = " + force + "*" + overhang + "/8/d/Sig S";
   }
-  return formula + rtoa(area, 2) + " cm2";
 }
+
+std::string areaText(double area) { return " = " + rtoa(area, 2) + " cm2"; }
 
 void soilSection(Page& page, const NoteInput& in) {
   const CalculatedFoundation& f = in.foundation;
@@ -227,8 +225,8 @@ void soilSection(Page& page, const NoteInput& in) {
 
   // The steel lines print what the design worked each area out from.
   const SteelBasis& steel = in.steel;
-  const std::string aa = footingAreaLine("Aa", steel.a1, "(a'-a)", "Ab", "(b'-b)", in.Aa);
-  const std::string ab = footingAreaLine("Ab", steel.a2, "(b'-b)", "Aa", "(a'-a)", in.Ab);
+  const std::string aa = areaFormula("Aa", steel.a1, "N'", "(a'-a)", "Ab", "(b'-b)", "a'") + areaText(in.Aa);
+  const std::string ab = areaFormula("Ab", steel.a2, "N'", "(b'-b)", "Aa", "(a'-a)", "b'") + areaText(in.Ab);
   if (s.e <= f.Ap / 6 && s.e <= A / 24) {
     page.line("e ≤ a/6 et e ≤ a'/24");
     page.line("Calcul des aciers avec :");
@@ -287,39 +285,20 @@ void onePileSection(Page& page, const NoteInput& in) {
       LineTemplate{"0.9 x Ø pieu = ", 0.9 * f.D_pieu, 2, " m"},
   });
   // The force, the depth and the stress of the steel formulas follow the
-  // height; a line that took the service force gives it and its stress.
+  // height.
   const SteelBasis& steel = in.steel;
   const double mn = static_cast<double>(in.mn);
   page.line("d'où H dé = " + rtoa(f.Hsem, 2) + " m     d = " + rtoa(steel.d, 2) +
             " m     Nu = " + rtoa(steel.N * mn, 3) + "     " + sigmaSText(steel));
-  const auto area = [&](const char* name, const AreaBasis& r, const char* overhang, const char* other,
-                        const char* otherOverhang, const char* side, double value) {
-    const std::string n = name;
-    std::string text;
-    switch (r.rule) {
-      case AreaRule::ServiceStress:
-        return n + " = Ns*" + overhang + "/8/d/Sig s = " + rtoa(value, 2) + " cm2     Ns = " + rtoa(steel.Ns * mn, 3) +
-               "     Sig s = " + rtoa(steel.sigmaService, 2) + " MPa";
-      case AreaRule::QuarterOfOther:
-        text = n + " = " + other + "/4 = ";
-        break;
-      case AreaRule::QuarterOfFormula:
-        text = n + " = Nu*" + otherOverhang + "/8/d/Sig S/4 = ";
-        break;
-      case AreaRule::PileMinimum:
-        text = n + " = 4*" + side + " = ";
-        break;
-      case AreaRule::OtherCombination:
-        text = n + " = " + n + " combinaison " + rtoa(static_cast<double>(r.combination), 0) + " = ";
-        break;
-      default:
-        text = n + " = Nu*" + overhang + "/8/d/Sig S = ";
-        break;
-    }
-    return text + rtoa(value, 2) + " cm2";
+  // A line that took the service force gives it and its stress.
+  const auto area = [&](const AreaBasis& r, std::string text, double value) {
+    text += areaText(value);
+    if (r.rule == AreaRule::ServiceStress)
+      text += "     Ns = " + rtoa(steel.Ns * mn, 3) + "     Sig s = " + rtoa(steel.sigmaService, 2) + " MPa";
+    return text;
   };
-  page.line(area("Asx", steel.a1, "Abs(C-a)", "Asy", "Abs(C-b)", "a'", in.Aa));
-  page.line(area("Asy", steel.a2, "Abs(C-b)", "Asx", "Abs(C-a)", "b'", in.Ab));
+  page.line(area(steel.a1, areaFormula("Asx", steel.a1, "Nu", "Abs(C-a)", "Asy", "Abs(C-b)", "a'"), in.Aa));
+  page.line(area(steel.a2, areaFormula("Asy", steel.a2, "Nu", "Abs(C-b)", "Asx", "Abs(C-a)", "b'"), in.Ab));
   page.lines(std::array{
       LineTemplate{"% mini vertical = ", 4 * f.Asem, 2, " cm2"},
       LineTemplate{"% mini horizontal = ", 2 * f.Hsem, 2, " cm2"},
