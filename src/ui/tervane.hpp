@@ -15,6 +15,7 @@
 #include "design/calculated_foundation.hpp"
 #include "design/foundation_kind.hpp"
 #include "design/steel_basis.hpp"
+#include "output/sheet/section_plan.hpp"
 #include "platform/controls.hpp"
 #include "platform/graphics.hpp"
 #include "platform/menu.hpp"
@@ -299,7 +300,9 @@ class Tervane : public platform::Window {
   void Choix_Aciers_Massif_Pieux();
 
   // ---------------------------------------------- note and drawing sheet
-  // (declared by the outputs, defined in src/output)
+  // (declared by the outputs, defined in src/output; the one-footing
+  // sheet's operations in src/ui/tervane_sheet.cpp, as thin calls of the
+  // sheet library src/output/sheet)
   // Whether the latest calculation completed (false before the first). A
   // note is composed only from a completed one.
   bool lastCalculationCompleted() const { return calculationCompleted_; }
@@ -355,7 +358,7 @@ class Tervane : public platform::Window {
   void Dessine_Cond_F();
 
   // ---------------------------------------------------------- schedules
-  // (declared by the bar schedule and condensed schedule, defined in src/output)
+  // (declared by the bar schedule, defined in src/ui/tervane_sheet.cpp)
   // The bar schedule of the foundation, one numbered cell per bar mark,
   // from the cursor the sheet header leaves.
   void Nomenclature_Aciers();
@@ -378,6 +381,12 @@ class Tervane : public platform::Window {
  private:
   double y_ni = 0;  // reinforcement-section coordinate, points
   double y_ns = 0;  // reinforcement-section coordinate, points
+
+  // What the sheet's operations draw from: the kept foundation with the edge
+  // height, starter cage, mass and volume the sheet run set, the window's
+  // scale and the schedule cursor.
+  DrawnQuantities drawnQuantitiesAsSet() const;
+  SectionPlan sectionPlan() const;
 
   template <class T>
   T& make(const char* name, int left, int top, int width, int height, int tab, int index = -1);

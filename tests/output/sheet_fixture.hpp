@@ -72,6 +72,12 @@ class SheetTest : public HeadlessTest {
     return d;
   }
   WDessin& doc() { return *Module1().FDessin; }
+  // Runs one of the window's sheet operations on the values the test set by
+  // hand, kept as a completed run keeps them.
+  void draw(void (Tervane::*operation)()) {
+    w->keepCalculatedFoundation();
+    (w->*operation)();
+  }
   std::int64_t count() { return doc().Dim_Liste; }
 
   // The texts, lines and rectangles of objects `from` to the last.

@@ -5,8 +5,8 @@
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "output/condensed/condensed_frame.hpp"
-#include "output/runs/quantities.hpp"
 #include "output/runs/run_document.hpp"
+#include "output/sheet/sheet_quantities.hpp"
 #include "takeoff/wmetre.hpp"
 #include "ui/tervane.hpp"
 

@@ -90,7 +90,7 @@ TEST_F(AcierTest, FootingHooksOnlyWhenTheBarsAreLongerThanTheFooting) {
     newDocument();
     foundation(FoundationKind::Isolated, 0.5);
     Module1().AI[1] = {0, 10, 12, length, 0};
-    w->Coupe_Acier();
+    draw(&Tervane::Coupe_Acier);
     const std::vector<DrawnSegment> b = bars();
     ASSERT_EQ(b.size(), length > 2 ? 3u : 1u);
     expectSegment(b[0], 194, 346, 386, 346);
@@ -119,7 +119,7 @@ TEST_F(AcierTest, FootingBarEndsCountTheAlternateBars) {
     Module1().AI[2][1] = c.row2;
     Module1().AI[4][1] = c.row4;
     SubDessin().dx = 232;
-    w->Coupe_Acier();
+    draw(&Tervane::Coupe_Acier);
     const std::vector<DrawnSegment> e = ends();
     ASSERT_EQ(e.size(), c.n);
     EXPECT_NEAR(SubDessin().dx, c.dx, 1e-9);
@@ -155,7 +155,7 @@ TEST_F(AcierTest, TwoPileCapPins) {
     Module1().AI[1][1] = c.bars;
     Module1().AI[3][1] = c.frames;
     Module1().AI[4][1] = c.pins;
-    w->Coupe_Acier();
+    draw(&Tervane::Coupe_Acier);
     ASSERT_EQ(hoops().size(), 1u);
     expectSegment(hoops()[0], 219, 239, 361, 311);
     const std::vector<DrawnSegment> b = bars();
@@ -184,7 +184,7 @@ TEST_F(AcierTest, TwoPileCapLayers) {
     foundation(FoundationKind::TwoPiles);
     Module1().AI[1][1] = 4;
     w->Nb_Lit = layers;
-    w->Coupe_Acier();
+    draw(&Tervane::Coupe_Acier);
     EXPECT_EQ(endsAt(307).size(), 4u);
     EXPECT_EQ(endsAt(302).size(), layers == 3 ? 4u : 0u);
     EXPECT_EQ(endsAt(297).size(), layers == 3 ? 4u : 0u);
@@ -203,7 +203,7 @@ TEST_F(AcierTest, OnePileCapSideBars) {
     Module1().AI[3][1] = hoopCount;
     Module1().AI[4][1] = 20;
     w->Nb_Lit = 3;
-    w->Coupe_Acier();
+    draw(&Tervane::Coupe_Acier);
     std::vector<DrawnSegment> side;
     for (const DrawnSegment& e : ends())
       if (e.y1 > 241 && e.y1 < 306) side.push_back(e);
@@ -233,7 +233,7 @@ TEST_F(AcierTest, ThreeAndFourPileCapGrids) {
     Module1().AI[2] = {0, 10, 12, 0, 0};
     Module1().AI[4][1] = 3;
     w->Nb_quadrillage = 5;
-    w->Coupe_Acier();
+    draw(&Tervane::Coupe_Acier);
     const double x1 = 290 - (c.across / 2 - 0.04) * 100, x2 = x1 + (c.across - 0.08) * 100;
     const std::vector<DrawnSegment> b = bars();
     ASSERT_EQ(b.size(), 6u + 3u);
@@ -280,7 +280,7 @@ TEST_F(AcierTest, FootingStartersAndFrames) {
     Module1().Fl_Cros = c.hooked;
     w->Nb_cadres = 3;
     w->Esp_cadres = 0.2;
-    w->Coupe_Acier();
+    draw(&Tervane::Coupe_Acier);
     std::vector<DrawnSegment> b = bars();
     b.erase(b.begin());  // the bar line
     ASSERT_EQ(b.size(), c.starterLines + c.frames);
@@ -307,7 +307,7 @@ TEST_F(AcierTest, PileCapStarterAnchorage) {
     starters(4, 16, 0.6, 0);
     w->Nb_cadres = 4;
     w->Esp_cadres = 0.2;
-    w->Coupe_Acier();
+    draw(&Tervane::Coupe_Acier);
     const std::vector<DrawnSegment> v = verticalBars();
     ASSERT_EQ(v.size(), 2u);  // no frames without a column height
     const double yb = 90 + 145 + (H - 0.04) * 100;
@@ -330,7 +330,7 @@ TEST_F(AcierTest, SizesUnchangedForEveryKind) {
     Module1().AI[1][1] = 4;
     Module1().AI[2][1] = 4;
     starters(4, 12, 0.6, 0);
-    w->Coupe_Acier();
+    draw(&Tervane::Coupe_Acier);
     EXPECT_GT(count(), 0);
     EXPECT_EQ(w->Asem, 2);
     EXPECT_EQ(w->Bsem, 1.5);
@@ -353,7 +353,7 @@ TEST_F(AcierTest, DegenerateCountsDrawWithoutFailing) {
       for (auto& row : Module1().AI) row[1] = n;
       w->Nb_quadrillage = static_cast<std::int64_t>(n);
       w->Nb_Lit = 2;
-      w->Coupe_Acier();
+      draw(&Tervane::Coupe_Acier);
       EXPECT_TRUE(std::isfinite(SubDessin().dx));
       for (const DrawnSegment& e : ends()) {
         EXPECT_TRUE(std::isfinite(e.x1));

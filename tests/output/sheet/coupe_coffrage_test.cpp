@@ -70,7 +70,7 @@ TEST_F(CoffrageTest, WidthTextsOfEachKind) {
     foundation(c.kind, 2, 1.5, 0.5);
     w->C3_3_pieux = 2.2;
     w->C2_3_pieux = 1.9;
-    w->Coupe_Coffrage();
+    draw(&Tervane::Coupe_Coffrage);
     const DrawnText f = text(c.foundationText);
     const DrawnText col = text(c.columnText);
     // Centred on the section axis, 30 points over a 30-point column stub.
@@ -100,7 +100,7 @@ TEST_F(CoffrageTest, BlindingThicknessAndOverhang) {
     w->EditField21.setText(c.AS);
     w->EditField22.setText(c.FF);
     SemelleCoffree().setChecked(c.formed);
-    w->Coupe_Coffrage();
+    draw(&Tervane::Coupe_Coffrage);
     const DrawnSegment blinding = rects().at(0);
     EXPECT_DOUBLE_EQ(blinding.x1, c.x1);
     EXPECT_DOUBLE_EQ(blinding.x2, c.x2);
@@ -122,7 +122,7 @@ TEST_F(CoffrageTest, ColumnStubAndDimensionsWithAndWithoutColumnHeight) {
   // over the top, only H; pyramidal with a column: H and h at x2 + 100, e at
   // x2 + 50.
   foundation(FoundationKind::Isolated, 2, 2, 0.5);
-  w->Coupe_Coffrage();
+  draw(&Tervane::Coupe_Coffrage);
   EXPECT_DOUBLE_EQ(text("2.00 x 2.00").y, 300 - 60 - 5);
   EXPECT_TRUE(hasText(".50"));
   EXPECT_EQ(texts().back().text, ".50");
@@ -140,7 +140,7 @@ TEST_F(CoffrageTest, ColumnStubAndDimensionsWithAndWithoutColumnHeight) {
   foundation(FoundationKind::Isolated, 2, 2, 0.5, 1.0);
   w->e = 0.25;
   SemellePyra().setChecked(true);
-  w->Coupe_Coffrage();
+  draw(&Tervane::Coupe_Coffrage);
   // Underside at 350 + h: 450; top at the column 400, column top 300.
   std::vector<DrawnText> heights;
   for (const DrawnText& t : texts())
@@ -165,12 +165,12 @@ TEST_F(CoffrageTest, ColumnStubAndDimensionsWithAndWithoutColumnHeight) {
 
 TEST_F(CoffrageTest, SlabGivesOneDashedUnderside) {
   foundation(FoundationKind::FourPiles, 2, 2, 0.5);
-  w->Coupe_Coffrage();
+  draw(&Tervane::Coupe_Coffrage);
   const std::int64_t withoutSlab = dashedCount();
   EXPECT_EQ(withoutSlab, 4);  // the four piles of the plan
   newDocument();
   w->Epaisseur_dalle = 0.2;
-  w->Coupe_Coffrage();
+  draw(&Tervane::Coupe_Coffrage);
   EXPECT_EQ(dashedCount(), withoutSlab + 1);
   // Top of the cap y1 - H = 145 + 90; slab underside 20 points lower.
   const std::vector<DrawnSegment> l = lines();
@@ -195,7 +195,7 @@ TEST_F(CoffrageTest, PileSidesAndLabels) {
     newDocument();
     foundation(c.kind, 2, 2, 0.5);
     w->C3_3_pieux = 2.4;
-    w->Coupe_Coffrage();
+    draw(&Tervane::Coupe_Coffrage);
     const double y1 = 145 + 90 + 50;
     std::vector<DrawnSegment> sides;
     for (const DrawnSegment& l : verticalsFrom(y1))
@@ -213,7 +213,7 @@ TEST_F(CoffrageTest, ThreePileOutlineClosesOnlyWhenC3IsAPlusB) {
     newDocument();
     foundation(FoundationKind::ThreePiles, 0.8, 1.4, 0.5);
     w->C3_3_pieux = C3;
-    w->Coupe_Coffrage();
+    draw(&Tervane::Coupe_Coffrage);
     const Objet_Dessin* polygon = nullptr;
     for (std::size_t i = 1; i < doc().Liste_Objet.size(); ++i)
       if (doc().Return_Type_Objet(*doc().Liste_Objet[i]) == "O_Polygon") polygon = doc().Liste_Objet[i].get();

@@ -78,8 +78,8 @@ class RepBarresTest : public SheetTest {
   }
   // The section and its marks, as the sheet draws them.
   void drawSection() {
-    w->Coupe_Acier();
-    w->Coupe_RepBarres();
+    draw(&Tervane::Coupe_Acier);
+    draw(&Tervane::Coupe_RepBarres);
   }
 };
 
@@ -94,34 +94,32 @@ TEST_F(RepBarresTest, SectionMarksAreTheScheduleCells) {
     FoundationKind kind;
     double rows[5];  // bar counts of groups 0 to 4
     double starters;
-    std::int64_t frames, pins;
-    Texts cellCounts;  // the count text of each schedule cell, in order
+    double columnHeight;  // 14 mm starters: frames every 0.21 m of it
+    Texts cellCounts;     // the count text of each schedule cell, in order
   };
   const Case cases[] = {
-      {"isolated", FoundationKind::Isolated, {0, 10, 11, 0, 0}, 4, 17, 34, {"10", "11", "4", "17", "34"}},
-      {"isolated, alternate rows", FoundationKind::Isolated, {0, 10, 11, 9, 8}, 4, 0, 0, {"10", "11", "9", "8", "4"}},
-      {"isolated, row 4 alternate", FoundationKind::Isolated, {0, 10, 11, 0, 8}, 4, 3, 0, {"10", "11", "8", "4", "3"}},
-      {"isolated, one row empty", FoundationKind::Isolated, {0, 0, 11, 0, 0}, 4, 0, 0, {"11", "4"}},
-      {"strip", FoundationKind::Strip, {0, 8, 5, 0, 0}, 4, 0, 0, {"8", "5", "4"}},
-      {"strip, no starters, frames computed", FoundationKind::Strip, {0, 8, 5, 0, 0}, 0, 5, 10, {"8", "5"}},
-      {"one pile", FoundationKind::OnePile, {0, 4, 5, 3, 0}, 6, 0, 0, {"4", "5", "3", "6"}},
-      {"one pile, no hoops", FoundationKind::OnePile, {0, 4, 5, 0, 0}, 6, 0, 0, {"4", "5", "6"}},
-      {"two piles, side bars", FoundationKind::TwoPiles, {2, 7, 6, 5, 10}, 4, 0, 0, {"7", "6", "5", "10", "2", "4"}},
-      {"two piles, no side bars", FoundationKind::TwoPiles, {0, 7, 6, 5, 0}, 4, 0, 0, {"7", "6", "5", "", "4"}},
-      {"three piles, skin hoop", FoundationKind::ThreePiles, {0, 3, 15, 16, 1}, 6, 0, 0, {"3", "15", "16", "1", "6"}},
-      {"three piles, no skin", FoundationKind::ThreePiles, {0, 3, 15, 16, 0}, 6, 0, 0, {"3", "15", "16", "6"}},
-      {"four piles, skin bars", FoundationKind::FourPiles, {0, 8, 14, 13, 4}, 0, 0, 0, {"8", "14", "13", "4"}},
+      {"isolated", FoundationKind::Isolated, {0, 10, 11, 0, 0}, 8, 3.5, {"10", "11", "8", "17", "34"}},
+      {"isolated, alternate rows", FoundationKind::Isolated, {0, 10, 11, 9, 8}, 4, 0, {"10", "11", "9", "8", "4"}},
+      {"isolated, row 4 alternate", FoundationKind::Isolated, {0, 10, 11, 0, 8}, 4, 0.6, {"10", "11", "8", "4", "3"}},
+      {"isolated, one row empty", FoundationKind::Isolated, {0, 0, 11, 0, 0}, 4, 0, {"11", "4"}},
+      {"strip", FoundationKind::Strip, {0, 8, 5, 0, 0}, 4, 0, {"8", "5", "4"}},
+      {"strip, no starters, frames computed", FoundationKind::Strip, {0, 8, 5, 0, 0}, 0, 1, {"8", "5"}},
+      {"one pile", FoundationKind::OnePile, {0, 4, 5, 3, 0}, 6, 0, {"4", "5", "3", "6"}},
+      {"one pile, no hoops", FoundationKind::OnePile, {0, 4, 5, 0, 0}, 6, 0, {"4", "5", "6"}},
+      {"two piles, side bars", FoundationKind::TwoPiles, {2, 7, 6, 5, 10}, 4, 0, {"7", "6", "5", "10", "2", "4"}},
+      {"two piles, no side bars", FoundationKind::TwoPiles, {0, 7, 6, 5, 0}, 4, 0, {"7", "6", "5", "", "4"}},
+      {"three piles, skin hoop", FoundationKind::ThreePiles, {0, 3, 15, 16, 1}, 6, 0, {"3", "15", "16", "1", "6"}},
+      {"three piles, no skin", FoundationKind::ThreePiles, {0, 3, 15, 16, 0}, 6, 0, {"3", "15", "16", "6"}},
+      {"four piles, skin bars", FoundationKind::FourPiles, {0, 8, 14, 13, 4}, 0, 0, {"8", "14", "13", "4"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     newDocument();
     foundation(c.kind, 2, 1.6, 0.9);
     for (int r = 0; r < 5; ++r) group(r, c.rows[r], 10 + r, 1.5);
-    Module1().At = {0, c.starters, 14, 0.6, 0};
-    w->Nb_cadres = c.frames;
-    w->Nb_epingles = c.pins;
+    Module1().At = {0, c.starters, 14, 0.6, c.columnHeight};
     w->Nb_quadrillage = 5;
-    w->Dessine_Pas_Cond();
+    draw(&Tervane::Dessine_Pas_Cond);
 
     // The schedule's cells with bars, and after them the empty ones.
     std::vector<ScheduleCell> cells = this->cells(1);
@@ -287,7 +285,7 @@ TEST_F(RepBarresTest, StarterFrameAndPinMarks) {
     w->Nb_cadres = c.frames;
     w->Nb_epingles = c.pins;
     w->Esp_cadres = 0.2;
-    w->Coupe_RepBarres();
+    draw(&Tervane::Coupe_RepBarres);
     EXPECT_EQ(labels(), c.labels);
     EXPECT_EQ(numbers(), c.marks);
   }
@@ -299,7 +297,7 @@ TEST_F(RepBarresTest, StarterFrameAndPinMarks) {
   w->Nb_cadres = 6;
   w->Nb_epingles = 12;
   w->Esp_cadres = 0.2;
-  w->Coupe_RepBarres();
+  draw(&Tervane::Coupe_RepBarres);
   EXPECT_TRUE(hasLine({290, 390, 104, 390, 0.35}));
   const std::vector<Mark> m = marks();
   ASSERT_EQ(m.size(), 5u);

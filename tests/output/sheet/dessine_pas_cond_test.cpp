@@ -47,7 +47,7 @@ TEST_F(PasCondTest, IsolatedFootingSheet) {
   const double bar = std::numbers::pi * 144 / 4 * 0.00785;
   Module1().Pda = 2 * 10 * bar * 1.92 + 4.172726194351035;
   Module1().Vb = 2;
-  w->Dessine_Pas_Cond();
+  draw(&Tervane::Dessine_Pas_Cond);
 
   EXPECT_EQ(text("Chantier : Les Tilleuls").x, 79);
   EXPECT_EQ(text("Semelle n° : S1").x, 309);
@@ -89,7 +89,7 @@ TEST_F(PasCondTest, SectionScaleGoesToTheWindowTheDocumentAndLayerZero) {
     WDessin& d = newDocument();
     const double initial = d.Echelle;
     foundation(c.kind, c.A, c.A, c.H);
-    w->Dessine_Pas_Cond();
+    draw(&Tervane::Dessine_Pas_Cond);
     EXPECT_EQ(w->ecc, c.ecc);
     EXPECT_DOUBLE_EQ(WDModule1().rex, 72 / 2.54);
     EXPECT_EQ(w->ecx, static_cast<double>(c.ecc) * (72 / 2.54));
@@ -109,7 +109,7 @@ TEST_F(PasCondTest, SectionScaleGoesToTheWindowTheDocumentAndLayerZero) {
   }
   EXPECT_EQ(newDocument().Echelle, 50);
   foundation(FoundationKind::Isolated, 1.8, 1.8, 0.4);
-  w->Dessine_Pas_Cond();
+  draw(&Tervane::Dessine_Pas_Cond);
   EXPECT_EQ(w->ecx, 141.73228346456693);
   EXPECT_EQ(doc().Echelle, 20);
 }
@@ -119,7 +119,7 @@ TEST_F(PasCondTest, PileCapSheetHasTheMassifLabelAndTheConcreteLine) {
     newDocument();
     foundation(k, 0.6, 0.6, 0.5);
     BAEL().Fc28 = 25;
-    w->Dessine_Pas_Cond();
+    draw(&Tervane::Dessine_Pas_Cond);
     EXPECT_EQ(text("Massif n° : S1").x, 309);
     const DrawnText scale = text("Ech. coupe: 3 cm/m");
     const DrawnText concrete = text("Béton : Fc28 = 25 MPa");
@@ -133,6 +133,6 @@ TEST_F(PasCondTest, PileCapSheetHasTheMassifLabelAndTheConcreteLine) {
 
 TEST_F(PasCondTest, StripFootingSheetIsLabelledSemelle) {
   foundation(FoundationKind::Strip, 1.2, 1, 0.4);
-  w->Dessine_Pas_Cond();
+  draw(&Tervane::Dessine_Pas_Cond);
   EXPECT_EQ(text("Semelle n° : S1").y, 46);
 }

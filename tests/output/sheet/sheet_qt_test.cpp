@@ -143,6 +143,7 @@ void compose(const Sheet& s) {
   d.MyPSetup.emplace();
   d.MyPSetup->setSetupString(m.MyPSetup.setupString());
   d.Init_Dessin();
+  w.keepCalculatedFoundation();
   w.Dessine_Pas_Cond();
 }
 

@@ -1,6 +1,6 @@
 // What a drawing sheet states of its foundation: edge height, starter cage,
 // concrete volume and steel mass, on the worked cases.
-#include "output/runs/quantities.hpp"
+#include "output/sheet/sheet_quantities.hpp"
 
 #include <gtest/gtest.h>
 

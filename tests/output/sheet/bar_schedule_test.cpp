@@ -36,7 +36,7 @@ class ScheduleTest : public SheetTest {
   std::vector<ScheduleCell> schedule() {
     Nomenclature_Entete("", "", "", "", "");
     const std::int64_t from = count() + 1;
-    w->Nomenclature_Aciers();
+    draw(&Tervane::Nomenclature_Aciers);
     return cells(from);
   }
 };

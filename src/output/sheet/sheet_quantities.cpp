@@ -1,4 +1,4 @@
-#include "output/runs/quantities.hpp"
+#include "output/sheet/sheet_quantities.hpp"
 
 #include "design/calcul_outils.hpp"
 #include "platform/numbers.hpp"

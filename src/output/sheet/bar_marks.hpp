@@ -1,0 +1,32 @@
+#pragma once
+// The bar marks of the reinforcement section: for each bar group a thin
+// leader from its bars to a column of marks left of the section, the group's
+// mark (the number of its schedule cell) and beside it the bar spacing
+// "E = ..." in centimetres or, for a cap on three or four piles, the group's
+// name; then the marks of the starter bars, of the frames of the starter cage
+// and of its pins.
+//
+// Marks are numbered from 1 in the schedule's order and under its
+// conditions, so that a number in the section names the cell of its bars.
+// Points of the page, y growing downwards; the section is centred on
+// kSectionAxis. The leaders of one section all end at the same x2, 90 points
+// left of its bars; a label stands 5 points right of that end, 1 point above
+// the leader. A spacing that cannot be worked out (one bar or none, or a
+// spacing that shows as 0) leaves the label empty: nothing is written.
+//
+// The marks' boxes are drawn by Numerote into the current document
+// Module1().FDessin, which `d` must be.
+#include <cstdint>
+
+#include "output/sheet/section_plan.hpp"
+
+class WDessin;
+
+// Draws the leaders, marks and labels of the bars the reinforcement section
+// left at `anchors`.
+void drawBarMarks(const SectionPlan& plan, const BarAnchors& anchors, WDessin& d);
+
+// The spacing label "E = ... cm" of a footing's row n (1 or 2) with its
+// alternate row n + 2, beside the leader whose left end is (x, y), points;
+// nothing when the rows have no spacing (one bar or none).
+void drawFootingSpacing(const CalculatedFoundation& f, std::int64_t n, std::int64_t x, std::int64_t y, WDessin& d);

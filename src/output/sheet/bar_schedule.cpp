@@ -1,0 +1,177 @@
+#include "output/sheet/bar_schedule.hpp"
+
+#include "design/module1.hpp"
+#include "output/schedule/subdessin.hpp"
+#include "platform/numbers.hpp"
+
+namespace {
+
+std::string whole(double x) { return rtoa(x, 0); }
+
+// The standard hook for a bar of `diameter` mm, in cm: 15 cm for 10 mm,
+// 1.5 cm more per millimetre.
+double hookCm(double diameter) { return 15 + 1.5 * (diameter - 10); }
+
+// The sketches.
+void twoHooks(double side, double diameter) { Nomenclature_DessinAcier((side - 0.08) * 100, hookCm(diameter), true); }
+void straight(double length) { Nomenclature_DessinAcier(length * 100, 0, false); }
+void oneHook(double length) { Nomenclature_DessinAcier(length * 100, 10, false); }
+void uBar(double width, double leg) { Nomenclature_DessinU(width, leg, true, false, true); }
+void invertedU(double width, double leg) { Nomenclature_DessinU(width, leg, true, false, false); }
+void cerces() { Nomenclature_Cote1("Cerces", "", 160, 15, 210, 15); }
+
+// A group's bar line: count, diameter and cut length as they stand.
+ScheduleRow groupRow(const std::array<double, 5>& g, std::function<void()> sketch) {
+  return {whole(g[1]), whole(g[2]), rtoa(g[3], 2), std::move(sketch)};
+}
+
+// Footings: the groups that have bars, 1 to 4. Groups 1 and 3 run along A,
+// 2 and 4 along B; a cut length beyond the side means hooked bars (groups 1
+// and 2 only).
+void footingRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) {
+  for (std::size_t g = 1; g <= 4; ++g) {
+    const auto& bars = f.AI[g];
+    if (bars[1] == 0) continue;
+    const double side = (g == 1 || g == 3) ? f.Asem : f.Bsem;
+    const double diameter = bars[2], length = bars[3];
+    if (g <= 2 && length > side)
+      rows.push_back(groupRow(bars, [side, diameter] { twoHooks(side, diameter); }));
+    else
+      rows.push_back(groupRow(bars, [length] { straight(length); }));
+  }
+}
+
+// A cap on one pile: the frames of both directions, then the horizontal
+// hoops when there are some.
+void onePileRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) {
+  const double A = f.Asem, B = f.Bsem, H = f.Hsem;
+  const double D1 = f.AI[1][2], D2 = f.AI[2][2];  // mm
+  const double d1 = D1 / 1000;
+  rows.push_back(groupRow(f.AI[1], [=] { Nomenclature_Cadre(A - 0.08, H - 0.08); }));
+  rows.push_back(groupRow(f.AI[2], [=] { Nomenclature_Cadre(A - 0.08 - 2 * d1, H - 0.08 - 2 * d1); }));
+  if (f.AI[3][1] > 0)
+    rows.push_back(groupRow(f.AI[3], [=] { Nomenclature_Cadre(A - 0.08 - 2 * d1, B - 0.08 - 2 * (D2 + D1) / 1000); }));
+}
+
+// A cap on two piles: the bottom bars (in layers), the top bars, the frames,
+// the pins, then the horizontal hoops when there are some.
+void twoPilesRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) {
+  const double A = f.Asem, B = f.Bsem, H = f.Hsem;
+  const auto& g1 = f.AI[1];
+  const double d1 = g1[2], d2 = f.AI[2][2];
+  ScheduleRow bottom = groupRow(g1, [=] { twoHooks(A, d1); });
+  if (f.Nb_Lit > 1) bottom.count = whole(static_cast<double>(f.Nb_Lit)) + "x" + whole(g1[1]);
+  rows.push_back(std::move(bottom));
+  rows.push_back(groupRow(f.AI[2], [=] { twoHooks(A, d2); }));
+  rows.push_back(groupRow(f.AI[3], [=] { Nomenclature_Cadre(B - 0.08, H - 0.08); }));
+  rows.push_back(groupRow(f.AI[4], [=] { Nomenclature_Epingle(platform::roundToInt((H - 0.08) * 100)); }));
+  if (f.AI[0][1] > 0) rows.push_back(groupRow(f.AI[0], [=] { Nomenclature_Cadre(A - 0.08, B - 0.1); }));
+}
+
+// A cap on three piles: the main hoops, the two U grids of variable
+// lengths, then the skin hoops when there are some.
+void threePilesRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) {
+  const double H = f.Hsem, d2 = f.AI[2][2];
+  rows.push_back(groupRow(f.AI[1], cerces));
+  ScheduleRow bottom = groupRow(f.AI[2], [=] { uBar(0, 0.045 * d2); });
+  bottom.length = "variables";
+  rows.push_back(std::move(bottom));
+  ScheduleRow top = groupRow(f.AI[3], [=] { invertedU(0, H - 0.1); });
+  top.length = "variables";
+  rows.push_back(std::move(top));
+  if (f.AI[4][1] > 0) rows.push_back(groupRow(f.AI[4], cerces));
+}
+
+// A cap on four piles: the main frames, the two U grids, then the skin
+// frames when there are some.
+void fourPilesRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) {
+  const double A = f.Asem, B = f.Bsem, H = f.Hsem;
+  const double l2 = f.AI[2][3], d2 = f.AI[2][2], l3 = f.AI[3][3];
+  rows.push_back(groupRow(f.AI[1], [=] { Nomenclature_Cadre(A - 0.1, B - 0.1); }));
+  rows.push_back(groupRow(f.AI[2], [=] { uBar(l2 - 0.09 * d2, 0.045 * d2); }));
+  rows.push_back(groupRow(f.AI[3], [=] { invertedU(l3 - 2 * (H - 0.1), H - 0.1); }));
+  if (f.AI[4][1] > 0) rows.push_back(groupRow(f.AI[4], [=] { Nomenclature_Cadre(A - 0.08, B - 0.08); }));
+}
+
+// The starter bars: the first case that holds decides their shape.
+ScheduleRow starterRow(const CalculatedFoundation& f) {
+  const auto& at = f.At;
+  const double n = at[1], d = at[2], l = at[3], h = at[4];
+  const bool hooked = f.hooked;
+  const double H = f.Hsem, a = f.Ap;
+  // From the column top down to 5 cm above the foundation underside.
+  const double v = h + l + H - 0.05;
+  const std::string diameter = whole(d);
+  if (f.M_elu > 0 || f.H_elu > 0) {
+    // A vertical leg and a foot anchored over Cla diameters.
+    const double foot = static_cast<double>(f.Cla) * d / 1000;
+    return {whole(n), diameter, rtoa(v + foot + (hooked ? 0.1 : 0), 2),
+            [=] { Nomenclature_DessinU(foot, v, false, hooked, true); }};
+  }
+  if (isPileCap(f.kind) && H > 0.055 * d) {
+    // Straight bars anchored over 55 diameters in a deep cap.
+    const double length = h + l + 0.055 * d;
+    return {whole(n), diameter, rtoa(length + (hooked ? 0.1 : 0), 2),
+            [=] { hooked ? oneHook(length) : straight(length); }};
+  }
+  if (0.045 * d > H) {
+    // Too shallow to anchor: the starters are paired into U-bars across
+    // the column side a.
+    const double pairs = static_cast<double>(platform::floorToInt(n / 2));
+    return {whole(pairs), diameter, rtoa(2 * v + a - 0.05 + (hooked ? 0.2 : 0), 2),
+            [=] { Nomenclature_DessinU(a - 0.05, v, true, hooked, true); }};
+  }
+  return {whole(n), diameter, rtoa(v + (hooked ? 0.1 : 0), 2), [=] { hooked ? oneHook(v) : straight(v); }};
+}
+
+// The starter bars, then the frames and pins of their cage; nothing when the
+// column has no starter bars.
+void starterRows(const CalculatedFoundation& f, const DrawnQuantities& q, std::vector<ScheduleRow>& rows) {
+  if (!(f.At[1] > 0)) return;
+  rows.push_back(starterRow(f));
+  const double frames = static_cast<double>(q.Nb_cadres);
+  const double pins = static_cast<double>(q.Nb_epingles);
+  const double a = f.Ap, b = f.Bp;
+  if (!(frames > 0)) return;
+  rows.push_back({whole(frames), "6", rtoa(2 * (a + b) - 0.05, 2), [=] { Nomenclature_Cadre(a - 0.05, b - 0.05); }});
+  if (!(pins > 0)) return;
+  rows.push_back({whole(pins), "6", rtoa(a - 0.05 + 0.18, 2),
+                  [=] { Nomenclature_Epingle(platform::roundToInt((a - 0.05) * 100)); }});
+}
+
+}  // namespace
+
+std::vector<ScheduleRow> scheduleRows(const CalculatedFoundation& f, const DrawnQuantities& q) {
+  std::vector<ScheduleRow> rows;
+  switch (f.kind) {
+    case FoundationKind::Isolated:
+    case FoundationKind::Strip:
+      footingRows(f, rows);
+      break;
+    case FoundationKind::OnePile:
+      onePileRows(f, rows);
+      break;
+    case FoundationKind::TwoPiles:
+      twoPilesRows(f, rows);
+      break;
+    case FoundationKind::ThreePiles:
+      threePilesRows(f, rows);
+      break;
+    case FoundationKind::FourPiles:
+      fourPilesRows(f, rows);
+      break;
+    default:
+      break;
+  }
+  starterRows(f, q, rows);
+  return rows;
+}
+
+void drawBarSchedule(const CalculatedFoundation& f, const DrawnQuantities& q) {
+  SubDessin().nbb = 1;
+  for (const ScheduleRow& row : scheduleRows(f, q)) {
+    Nomenclature(row.count, row.diameter, row.length);
+    row.sketch();
+    Nomenclature_DesRect(f.kind);
+  }
+}

@@ -1,0 +1,329 @@
+#include "output/sheet/formwork_section.hpp"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
+#include "output/schedule/output_drawing.hpp"
+#include "output/schedule/subdessin.hpp"
+#include "platform/numbers.hpp"
+
+namespace {
+
+using output::kBlack;
+using output::kOutline;
+using output::kThin;
+using output::line;
+using output::text;
+
+constexpr std::int64_t kGrey = 253;  // the column's fill in a plan view
+
+double rounded(double x) { return static_cast<double>(platform::roundToInt(x)); }
+
+std::string metres(double v) { return rtoa(v, 2); }
+
+void dashLast(WDessin& d) { d.Pointille_Object(5, 5, 0, 0); }
+
+// A rectangle centred on (cx, cy) with half-sizes given in metres.
+void centredRect(WDessin& d, const SectionPlan& p, double cx, double cy, double hu, double hv, bool filled) {
+  d.Add_Rect(cx - hu * p.kx, cy - hv * p.ky, cx + hu * p.kx, cy + hv * p.ky, kOutline, kBlack, filled ? kGrey : 0,
+             filled);
+}
+
+// A pile in a plan view: a dashed circle of its diameter centred on (cx, cy).
+void dashedPile(WDessin& d, const SectionPlan& p, double cx, double cy) {
+  const double D = p.f.D_pieu;
+  d.Add_Oval(cx - D / 2 * p.kx, cy - D / 2 * p.ky, cx + D / 2 * p.kx, cy + D / 2 * p.ky, kOutline, kBlack, 0, false);
+  dashLast(d);
+}
+
+// One pile seen in the section, open at the bottom: its two sides are not
+// drawn to the same length so that the cut reads as a broken-off pile.
+void pileSides(WDessin& d, double xl, double xr, double y1) {
+  line(d, xl, y1, xl, y1 + 80, kOutline);
+  line(d, xr, y1, xr, y1 + 70, kOutline);
+}
+
+// The side the section cuts across (W) and the column side seen in it (w),
+// with the two width texts, for each kind.
+struct Cut {
+  double W = 0, w = 0;
+  std::string foundationText, columnText;
+};
+
+Cut cutOf(const CalculatedFoundation& f) {
+  const std::string A = metres(f.Asem), B = metres(f.Bsem), a = metres(f.Ap), b = metres(f.Bp);
+  switch (f.kind) {
+    case FoundationKind::Strip:
+      return {f.Asem, f.Ap, A, a};
+    case FoundationKind::OnePile:
+    case FoundationKind::TwoPiles:
+      return {f.Bsem, f.Bp, B + " x " + A, b + " x " + a};
+    case FoundationKind::ThreePiles:
+      return {f.C3_3_pieux, f.Bp, metres(f.C3_3_pieux) + " x " + metres(f.C2_3_pieux), b + " x " + a};
+    case FoundationKind::FourPiles:
+      return {f.Asem, f.Bp, A + " x " + B, b + " x " + a};
+    default:
+      return {f.Asem, f.Ap, A + " x " + B, a + " x " + b};
+  }
+}
+
+// The underside of the foundation at the axis: a footing's below the column
+// height, a pile cap's below the cursor.
+double undersideOf(const SectionPlan& p) {
+  const double h = p.f.At[4];
+  return isSoilFooting(p.f.kind) ? 350 + h * p.ky : p.yo + 90 + (h + p.f.Hsem) * p.ky;
+}
+
+// The blinding layer under a footing on soil ("Béton de propreté"), as thick
+// as the levels leave between the excavation and the footing, 5 cm at least;
+// it overhangs a formed footing by 5 cm each side.
+void blinding(WDessin& d, const SectionPlan& p, double x1, double y1) {
+  const CalculatedFoundation& f = p.f;
+  const double A = f.Asem;
+  const double xb1 = f.formed ? x1 - 0.05 * p.kx : x1;
+  const double xb2 = f.formed ? x1 + (0.05 + A) * p.kx : x1 + 1 + A * p.kx;
+  double t = f.AS - f.FF - f.Hsem;
+  if (0.05 > t) t = 0.05;
+  d.Add_Rect(xb1, y1, xb2, y1 + t * p.ky, kOutline, kBlack, 0, false);
+  const double yl = y1 + t * p.ky - 0.02 * p.ky;
+  text(d, "Béton de propreté", xb2 + 10, yl + 27, 12);
+  line(d, xb2 - 30, yl, xb2, yl + 30, kThin);
+  line(d, xb2, yl + 30, xb2 + 110, yl + 30, kThin);
+}
+
+std::string pileText(const CalculatedFoundation& f, bool one) {
+  return (one ? "Pieu Ø " : "Pieux Ø ") + rtoa(1000 * f.D_pieu, 0);
+}
+
+// A cap on one pile: the pile under the section, centred; the plan with B
+// across.
+void onePile(WDessin& d, const SectionPlan& p, double x1, double y1) {
+  const CalculatedFoundation& f = p.f;
+  const double xr = x1 + (f.Bsem + f.D_pieu) / 2 * p.kx;
+  pileSides(d, x1 + (f.Bsem - f.D_pieu) / 2 * p.kx, xr, y1);
+  text(d, pileText(f, true), xr + 10, y1 + 50, 12);
+  const double yc = y1 + 200;
+  centredRect(d, p, kSectionAxis, yc, f.Bsem / 2, f.Asem / 2, false);
+  centredRect(d, p, kSectionAxis, yc, f.Bp / 2, f.Ap / 2, true);
+  dashedPile(d, p, kSectionAxis, yc);
+}
+
+// A cap on two piles: one pile under the section, centred; the plan with A
+// across and the two piles side by side.
+void twoPiles(WDessin& d, const SectionPlan& p, double x1, double y1) {
+  const CalculatedFoundation& f = p.f;
+  const double xr = x1 + (f.Bsem + f.D_pieu) / 2 * p.kx;
+  pileSides(d, x1 + (f.Bsem - f.D_pieu) / 2 * p.kx, xr, y1);
+  text(d, pileText(f, false), xr + 10, y1 + 50, 12);
+  const double yc = y1 + 200;
+  centredRect(d, p, kSectionAxis, yc, f.Asem / 2, f.Bsem / 2, false);
+  centredRect(d, p, kSectionAxis, yc, f.Ap / 2, f.Bp / 2, true);
+  dashedPile(d, p, kSectionAxis - f.e_pieux / 2 * p.kx, yc);
+  dashedPile(d, p, kSectionAxis + f.e_pieux / 2 * p.kx, yc);
+}
+
+// A cap on three or four piles: two piles cut by the section, 15 cm in from
+// each edge of its width W.
+void twoPilesInTheSection(WDessin& d, const SectionPlan& p, double x1, double y1, double W) {
+  const double D = p.f.D_pieu;
+  pileSides(d, x1 + 0.15 * p.kx, x1 + (0.15 + D) * p.kx, y1);
+  pileSides(d, x1 + (W - 0.15 - D) * p.kx, x1 + (W - 0.15) * p.kx, y1);
+  text(d, pileText(p.f, false), x1 + (W - 0.15) * p.kx + 10, y1 + 50, 12);
+}
+
+// The plan of a three-pile cap: the column, the three piles on a triangle of
+// side s, and the cap outline, its long side under the lower pile, its two
+// sloped sides and its short side over the two upper piles.
+void threePilesPlan(WDessin& d, const SectionPlan& p, double yc) {
+  const CalculatedFoundation& f = p.f;
+  const double A = f.Asem, B = f.Bsem, C3 = f.C3_3_pieux, D = f.D_pieu, sp = f.e_pieux;
+  const double kx = p.kx, ky = p.ky;
+  const double angle = std::numbers::pi / 6;
+  const double r = sp / (2 * std::cos(angle));
+  const double dd = sp * std::sqrt(3.0) / 2 - r;
+  centredRect(d, p, kSectionAxis, yc, f.Bp / 2, f.Ap / 2, true);
+  dashedPile(d, p, kSectionAxis - sp / 2 * kx, yc - dd * ky);
+  dashedPile(d, p, kSectionAxis + sp / 2 * kx, yc - dd * ky);
+  dashedPile(d, p, kSectionAxis, yc + r * ky);
+  const double p0x = kSectionAxis - B / 2 * kx, p0y = yc + (D / 2 + r + 0.15) * ky;
+  const double p1x = p0x + B * kx, p1y = p0y;
+  const double p2x = p1x + A * std::sin(angle) * kx, p2y = p1y - A * std::cos(angle) * ky;
+  const double p3x = p2x - (C3 - A) / 2 * kx, p3y = yc - (dd + D / 2 + 0.15) * ky;
+  const double p4x = p3x - A * kx, p4y = p3y;
+  const double p5x = p4x - (C3 - A) / 2 * kx, p5y = p2y;
+  const double p6x = p5x + A * std::sin(angle) * kx, p6y = p5y + A * std::cos(angle) * ky;
+  d.Add_Polygon(p0x, p0y, kOutline, kBlack, 0, false);
+  d.Add_PointToPolygon(p1x, p1y);
+  d.Add_PointToPolygon(p2x, p2y);
+  d.Add_PointToPolygon(p3x, p3y);
+  d.Add_PointToPolygon(p4x, p4y);
+  d.Add_PointToPolygon(p5x, p5y);
+  d.Add_PointToPolygon(p6x, p6y);
+}
+
+// The plan of a four-pile cap: the column, the cap with B across, and the
+// four piles on a square of side s.
+void fourPilesPlan(WDessin& d, const SectionPlan& p, double yc) {
+  const CalculatedFoundation& f = p.f;
+  const double sp = f.e_pieux;
+  centredRect(d, p, kSectionAxis, yc, f.Bp / 2, f.Ap / 2, true);
+  centredRect(d, p, kSectionAxis, yc, f.Bsem / 2, f.Asem / 2, false);
+  for (const double u : {-sp / 2, sp / 2})
+    for (const double v : {-sp / 2, sp / 2}) dashedPile(d, p, kSectionAxis + u * p.kx, yc + v * p.ky);
+}
+
+// What lies under the foundation: the blinding of a footing, the piles of a
+// cap with its plan view.
+void underTheFoundation(WDessin& d, const SectionPlan& p, const Cut& cut, double x1, double y1) {
+  switch (p.f.kind) {
+    case FoundationKind::Isolated:
+    case FoundationKind::Strip:
+      blinding(d, p, x1, y1);
+      break;
+    case FoundationKind::OnePile:
+      onePile(d, p, x1, y1);
+      break;
+    case FoundationKind::TwoPiles:
+      twoPiles(d, p, x1, y1);
+      break;
+    case FoundationKind::ThreePiles:
+      twoPilesInTheSection(d, p, x1, y1, cut.W);
+      threePilesPlan(d, p, y1 + 240);
+      break;
+    case FoundationKind::FourPiles:
+      twoPilesInTheSection(d, p, x1, y1, cut.W);
+      fourPilesPlan(d, p, y1 + 240);
+      break;
+    default:
+      break;
+  }
+}
+
+// The section's outline as drawn: its left and right edges, underside, top of
+// the outer edges (yE), top at the column (yT) and column faces (xL, xR), and
+// the column top (yC).
+struct Outline {
+  double x1 = 0, x2 = 0, y1 = 0;
+  double yE = 0, yT = 0, yC = 0;
+  double xL = 0, xR = 0;
+};
+
+Outline outlineOf(const SectionPlan& p, const Cut& cut, double x1, double y1) {
+  Outline o;
+  o.x1 = x1;
+  o.y1 = y1;
+  o.x2 = x1 + cut.W * p.kx;
+  o.yE = y1 - p.q.e * p.ky;
+  o.yT = y1 - p.f.Hsem * p.ky;
+  const double c = (cut.W - cut.w) / 2;
+  o.xR = o.x2 - c * p.kx;
+  o.xL = x1 + c * p.kx;
+  const double h = p.f.At[4];
+  o.yC = h > 0 ? o.yT - h * p.ky : o.yT - 30;
+  return o;
+}
+
+// One side of the top: the sloped or level top from the outer edge to the
+// column face, and with a slab the slab's top running on 20 points beyond
+// the edge and its underside outside the foundation. `outward` is -1 on the
+// left, +1 on the right.
+void topSide(WDessin& d, const SectionPlan& p, const Outline& o, double x, double xFace, double outward) {
+  const double td = p.f.Epaisseur_dalle;
+  if (td == 0) {
+    line(d, x, o.yE, xFace, o.yT, kOutline);
+    return;
+  }
+  const double yS = o.yE + td * p.ky;  // the slab's underside
+  line(d, x + 20 * outward, o.yE, xFace, o.yT, kOutline);
+  line(d, x + 20 * outward, yS, x, yS, kOutline);
+}
+
+// The outline and the column stub, with the top level text at the right
+// edge.
+void outlineAndColumn(WDessin& d, const SectionPlan& p, const Cut& cut, const Outline& o) {
+  const double td = p.f.Epaisseur_dalle;
+  const bool slab = td != 0;
+  const double yS = o.yE + td * p.ky;
+  line(d, o.x1, o.y1, o.x2, o.y1, kOutline);
+  line(d, o.x2, o.y1, o.x2, slab ? yS : o.yE, kOutline);
+  topSide(d, p, o, o.x2, o.xR, 1);
+  if (slab) {
+    line(d, o.x1, yS, o.x2, yS, kOutline);
+    dashLast(d);
+  }
+  if (!p.f.topLevel.empty()) text(d, p.f.topLevel, o.x2, o.yE - 3, 10);
+  line(d, o.xR, o.yT, o.xR, o.yC, kOutline);
+  line(d, o.x1, o.y1, o.x1, slab ? yS : o.yE, kOutline);
+  topSide(d, p, o, o.x1, o.xL, -1);
+  line(d, o.xL, o.yT, o.xL, o.yC, kOutline);
+  if (p.f.At[4] > 0) line(d, o.xL, o.yC, o.xL + rounded(cut.w * p.kx), o.yC, kOutline);
+}
+
+// The width of the column beside its top, then the width of the foundation
+// above it.
+void widthDimensions(WDessin& d, const SectionPlan& p, const Cut& cut, const Outline& o) {
+  const double xc = o.xL - 5 + cut.w * p.kx + 80;
+  line(d, o.xL - 5, o.yC + 10, xc, o.yC + 10, kThin);
+  text(d, cut.columnText, xc, o.yC + 7, 10, 2);
+  const double yD = p.f.At[4] > 0 ? o.yC - 50 : o.yC - 30;
+  line(d, o.x1 - 5, yD, o.x2 + 5, yD, kThin);
+  line(d, o.x1, yD - 5, o.x1, yD + 5, kThin);
+  line(d, o.x2, yD - 5, o.x2, yD + 5, kThin);
+  text(d, cut.foundationText, o.x1 + cut.W / 2 * p.kx, yD - 5, 10, 1);
+}
+
+// The heights on the right: a pyramidal footing's edge thickness goes on the
+// inner line, its full height and the column height on an outer one.
+void heightDimensions(WDessin& d, const SectionPlan& p, const Outline& o) {
+  SubDessinState& s = SubDessin();
+  const double h = p.f.At[4];
+  s.xp1 = p.f.pyramidal ? o.x2 + 100 : o.x2 + 50;
+  drawHeightDimension(p, p.f.Hsem, 0, d);
+  if (h > 0) drawHeightDimension(p, h, -p.f.Hsem, d);
+  if (p.f.pyramidal) {
+    s.xp1 = o.x2 + 50;
+    drawHeightDimension(p, p.q.e, 0, d);
+  }
+}
+
+}  // namespace
+
+void drawFormworkSection(const SectionPlan& plan, WDessin& d) {
+  const Cut cut = cutOf(plan.f);
+  const double x1 = kSectionAxis - cut.W / 2 * plan.kx;
+  const double y1 = undersideOf(plan);
+  SubDessinState& s = SubDessin();
+  s.x1 = x1;
+  s.y1 = y1;
+  underTheFoundation(d, plan, cut, x1, y1);
+  const Outline o = outlineOf(plan, cut, x1, y1);
+  outlineAndColumn(d, plan, cut, o);
+  widthDimensions(d, plan, cut, o);
+  s.x2 = x1 + cut.W / 2 * plan.kx;
+  s.y2 = o.yC + 10;
+  s.xp2 = o.x2;
+  heightDimensions(d, plan, o);
+}
+
+void drawHeightDimension(const SectionPlan& plan, double L, double z, WDessin& d) {
+  SubDessinState& s = SubDessin();
+  const double h = plan.f.At[4];
+  const double ky = plan.ky;
+  const double xd = s.xp1;
+  const double yb =
+      isSoilFooting(plan.f.kind) ? 355 + rounded(h * ky + z * ky) : plan.yo + 95 + (h + plan.f.Hsem + z) * ky;
+  const double yt = rounded(yb - 10 - L * ky);
+  line(d, xd, yb, xd, yt, kThin);
+  const double xt = rounded(xd - 5);
+  const double ybt = rounded(yb - 5);
+  line(d, xt, ybt, xt + 10, ybt, kThin);
+  line(d, xt, yt + 5, xt + 10, yt + 5, kThin);
+  const double yText = ybt - 5 - rounded(L / 2 * ky);
+  text(d, rtoa(L, 2), xd - 2, yText, 10, 2);
+  s.x1 = xd - 2;
+  s.yp1 = yText;
+  s.yp2 = yt + 5;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The formwork section of the one-footing sheet: the outline of the
+// foundation cut across one plan side, the column stub, the blinding layer or
+// the piles (with the plan view of a pile cap), the slab meeting the top of
+// the foundation, the level text and the dimensions.
+//
+// Points of the page, y growing downwards; the section is centred on
+// kSectionAxis. It draws into `d`, reads nothing but the plan, and leaves the
+// shared working coordinates of SubDessin() as the sheet's other drawings
+// expect them (x1, x2, xp1, xp2, y1, y2, yp1, yp2).
+#include "output/sheet/section_plan.hpp"
+
+class WDessin;
+
+void drawFormworkSection(const SectionPlan& plan, WDessin& d);
+
+// One vertical dimension of L metres at x = SubDessin().xp1, its lower end z
+// metres below the foundation's underside (z negative: above it): the line,
+// a tick at each end and the length in metres left of it.
+void drawHeightDimension(const SectionPlan& plan, double L, double z, WDessin& d);
