@@ -159,6 +159,7 @@ bool Tervane::Lance_Calcul() {
     if (sizesAsShown() == tenues) break;
   }
   if (complet) complet = showResults(kind);
+  if (!complet && capDepthNotFound_) warnColumnStress(kind);
   endRun(complet, textesSaisis);
   calculationCompleted_ = complet;
   if (complet) keepCalculatedFoundation();
@@ -180,6 +181,7 @@ void Tervane::startRun() {
   m1.Pda = 0;
   message6Shown_ = false;
   message8Shown_ = false;
+  capDepthNotFound_ = false;
   bendingFailures_.clear();
 }
 
@@ -443,14 +445,19 @@ bool Tervane::showResults(FoundationKind kind) {
                   "en flexion. Augmentez la hauteur de la semelle.";
     platform::backend().messageBox(box);
   }
-  if (kind >= FoundationKind::TwoPiles && Sigma_sous_poteau > 1.3 * static_cast<double>(BAEL().Fc28) / 1.5) {
-    platform::backend().beep();
-    platform::backend().beep();
-    platform::MessageBoxRequest box;
-    box.message = "Contrainte sous poteau sup\u00e9rieure \u00e0 1,3*Fc28/1,5 !!";
-    platform::backend().messageBox(box);
-  }
+  warnColumnStress(kind);
   return true;
+}
+
+// Two beeps and a box when the stress under the column of a cap on two to
+// four piles, as its sizing last worked it out, is beyond 1.3 Fc28 / 1.5.
+void Tervane::warnColumnStress(FoundationKind kind) {
+  if (kind < FoundationKind::TwoPiles || !(Sigma_sous_poteau > 1.3 * static_cast<double>(BAEL().Fc28) / 1.5)) return;
+  platform::backend().beep();
+  platform::backend().beep();
+  platform::MessageBoxRequest box;
+  box.message = "Contrainte sous poteau sup\u00e9rieure \u00e0 1,3*Fc28/1,5 !!";
+  platform::backend().messageBox(box);
 }
 
 // The bar choice found no admissible bar for one of the two main groups.

@@ -75,6 +75,16 @@ double sin2(double t) {
 
 }  // namespace
 
+// The height search stopped (above 10 m, or at its pass bound) on a pass
+// whose checks fail: no depth of this cap carries the load, and a deeper cap
+// priced and drawn would fail them still. No plan (the height keeps where
+// the search got to): the run stops with message 10.
+void Tervane::refuseCapDepth() {
+  Asem = 0;
+  Bsem = 0;
+  capDepthNotFound_ = true;
+}
+
 void Tervane::Dimsemelle_1_pieu() {
   if (!piesValides(false)) {
     Asem = 0;
@@ -164,7 +174,7 @@ void Tervane::Dimsemelle_2_pieux() {
   const double hEntree = Hsem;
   double dp = 1.3 * l;
   double d = 0;
-  bool ok;
+  bool ok, failed;
   double H;
   int passes = 0;
   do {
@@ -194,14 +204,20 @@ void Tervane::Dimsemelle_2_pieux() {
     Sigma_sous_poteau = N / (a * b);
     Sigma_bielle_pieu = (N / 2) / Sp / s2 + (Asem * Bsem * H * 0.025 * cc / 2) / Sp;
     Sigma_cisaillement = 0.5 * Np / Bsem / d;
+    failed = false;
     if (Sigma_bielle_poteau > sigmaLim || Sigma_bielle_pieu > sigmaLim ||
         Somme_Sigma_bielle_poteau > 1.3 * fc28 / 1.5 || Sigma_cisaillement > tauLim) {
       ok = false;
+      failed = true;
       dp = dp + 0.05;
     }
-    if (d + 0.049 > H) ok = false;
+    if (d + 0.049 > H) {
+      ok = false;
+      failed = true;
+    }
   } while (!ok && !(H > 10) && ++passes < kPassesMax);
   Hsem = majoreCm(std::max(hEntree, d + 0.05));
+  if (failed) refuseCapDepth();
 }
 
 void Tervane::Calcul_Acier_2_pieux(double Nu, double Ns) {
@@ -243,7 +259,7 @@ void Tervane::Dimsemelle_3_pieux() {
   const double hEntree = Hsem;
   double dp = 1.3 * std::max(r1, r2);
   double m = 0;
-  bool ok;
+  bool ok, failed;
   double H;
   int passes = 0;
   do {
@@ -275,13 +291,19 @@ void Tervane::Dimsemelle_3_pieux() {
     Sigma_sous_poteau = N / (a * b);
     Sigma_bielle_pieu = N / 3 / (Sp * sin2(theta)) + Ssem * H * 0.025 * cc / 3 / Sp;
     Sigma_cisaillement = v / (D + 0.3 + kPi * (D + m + 0.05) / 6) / (m + 0.05);
+    failed = false;
     if (Sigma_bielle_poteau > J || Sigma_bielle_pieu > J || Somme_Sigma_bielle_poteau > 1.3 * fc28 / 1.5) {
       ok = false;
+      failed = true;
       dp = dp + 0.05;
     }
-    if (m + 0.049 > H) ok = false;
+    if (m + 0.049 > H) {
+      ok = false;
+      failed = true;
+    }
   } while (!ok && !(H > 10) && ++passes < kPassesMax);
   Hsem = majoreCm(std::max(hEntree, m + 0.05));
+  if (failed) refuseCapDepth();
   C2_3_pieux = std::sqrt(3.0) * e / 2 + D + 0.3;
   C3_3_pieux = 2 * (D + 0.3) * std::sqrt(3.0) / 3 + e;
 }
@@ -321,7 +343,7 @@ void Tervane::Dimsemelle_4_pieux() {
   const double hEntree = Hsem;
   double dp = 1.3 * l;
   double m = 0;
-  bool ok;
+  bool ok, failed;
   double H;
   int passes = 0;
   do {
@@ -350,14 +372,20 @@ void Tervane::Dimsemelle_4_pieux() {
     Sigma_sous_poteau = N / (a * b);
     Sigma_bielle_pieu = N / 4 / (Sp * s2) + Ssem * H * 0.025 * cc / 4 / Sp;
     Sigma_cisaillement = Np / 4 / (D + 0.3 + kPi * (D + m + 0.05) / 8) / (m + 0.05);
+    failed = false;
     if (Sigma_bielle_poteau > sigmaLim || Sigma_bielle_pieu > sigmaLim ||
         Somme_Sigma_bielle_poteau > 1.3 * fc28 / 1.5) {
       ok = false;
+      failed = true;
       dp = dp + 0.05;
     }
-    if (m + 0.049 > H) ok = false;
+    if (m + 0.049 > H) {
+      ok = false;
+      failed = true;
+    }
   } while (!ok && !(H > 10) && ++passes < kPassesMax);
   Hsem = majoreCm(std::max(hEntree, m + 0.05));
+  if (failed) refuseCapDepth();
 }
 
 void Tervane::Calcul_Acier_4_pieux(double Nu, double Ns) {

@@ -417,6 +417,8 @@ class Tervane : public platform::Window {
   bool designable();
   bool runCombinations(FoundationKind kind, const Sizes& imposed, bool onFoundSizes);
   bool designOnFoundSizes(FoundationKind kind);
+  void warnColumnStress(FoundationKind kind);
+  void refuseCapDepth();
   Sizes sizesAsShown() const;
   bool completeGoverning(FoundationKind kind);
   bool coverEveryCombination();
@@ -432,6 +434,9 @@ class Tervane : public platform::Window {
   // not be designed in bending.
   bool message6Shown_ = false;
   bool message8Shown_ = false;
+  // Set by a pile cap's sizing whose height search ended without a depth
+  // that passes its checks: the cap cannot be designed.
+  bool capDepthNotFound_ = false;
   std::vector<std::int64_t> bendingFailures_;
   // Set by Calcul_avec_M_et_H: the cantilever's reduced moment is beyond
   // what the section design takes.

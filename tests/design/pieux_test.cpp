@@ -100,12 +100,16 @@ TEST_F(PieuxTest, TwoPilesShearLimitOfTheCrackingClasses) {
 }
 
 TEST_F(PieuxTest, TwoPilesColumnBearing) {
-  // 2 / 0.09 = 22.2 MPa > 1.3 × 25 / 1.5 = 21.67 MPa.
+  // 2 / 0.09 = 22.2 MPa > 1.3 × 25 / 1.5 = 21.67 MPa. The sizing goes on,
+  // but the summed strut stress under the column, N / (a b sin²θ), is never
+  // below N / (a b): the height search passes 10 m and the cap has no plan.
   cap(3, 0.5, 1.8, 0.3, 0.3, 2);
   w->Dimsemelle_2_pieux();
   EXPECT_FALSE(w->Fl_Poteau_OK);
   EXPECT_NEAR(w->Sigma_sous_poteau, 22.2, 0.05);
-  EXPECT_GT(w->Hsem, 0);
+  EXPECT_GT(w->Somme_Sigma_bielle_poteau, 1.3 * 25 / 1.5);
+  EXPECT_GT(w->Hsem, 10);
+  EXPECT_EQ(w->Asem * w->Bsem, 0);
 }
 
 TEST_F(PieuxTest, TwoPilesImposedHeightStays) {
@@ -354,13 +358,18 @@ TEST_F(PieuxTest, TallerCapGoverns) {
 }
 
 TEST_F(PieuxTest, ColumnStressWarnings) {
-  typeCap(3, "1.4815", "0.5", "1.8", "0.3", "0.3");  // 1.35 × 1.4815 = 2 MN
-  ASSERT_TRUE(w->Lance_Calcul());
+  // 1.35 × 1.4815 = 2 MN on 0.30 × 0.30 m: no depth passes the summed strut
+  // check (see TwoPilesColumnBearing), so message 10 and no completed cap;
+  // the two warnings on the column follow.
+  typeCap(3, "1.4815", "0.5", "1.8", "0.3", "0.3");
+  ASSERT_FALSE(w->Lance_Calcul());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...");
   ASSERT_EQ(hb->messageBoxes.size(), 2u);
   EXPECT_EQ(hb->messageBoxes[0].message, "Contrainte sous poteau sup\u00e9rieure \u00e0 1,3*Fc28/1,5 !!");
   EXPECT_EQ(hb->messageBoxes[1].message,
             "V\u00e9rifiez les dimensions du poteaux ou augmentez la qualit\u00e9 du b\u00e9ton !");
-  EXPECT_EQ(hb->beeps, 2);
+  EXPECT_EQ(hb->beeps, 3);  // the error box, then the two of the warning
   // A following run on an isolated footing shows neither.
   w->PopupMenu1.setListIndex(0);
   w->EditG(0).type("0.5");
