@@ -98,8 +98,9 @@ bool positifFini(double x) { return x >= 0 && std::isfinite(x); }
 // few (a pile cap deepened a centimetre at a pass may take several).
 constexpr int kPassesSurTailles = 50;
 // Rounds of design and economic height search; the height holds at the
-// second unless the heavier footing needs larger sides.
-constexpr int kToursHauteurEco = 5;
+// second unless the heavier footing needs larger sides, and a few more
+// rounds settle any footing the checks of the form let through.
+constexpr int kEconomicRounds = 50;
 
 // "Combinaison 9", "Combinaisons 9, 10 et 21", "Combinaisons 1 à 12 et 21":
 // the combinations in increasing order, three or more in a row as a range.
@@ -148,15 +149,11 @@ bool Tervane::Lance_Calcul() {
   // economic height search raises the height after the combinations were
   // designed: they are designed again on the height it keeps.
   bool complet = designable() && runCombinations(kind, saisies, false);
-  const bool economique = isSoilFooting(kind) && PopupMenu2.listIndex() == 2;
-  for (int tour = 0; complet && tour < kToursHauteurEco; ++tour) {
-    complet = designOnFoundSizes(kind);
-    if (!complet) break;
-    const Sizes tenues = sizesAsShown();  // the sizes every combination holds on
-    complet = completeGoverning(kind);
-    if (!complet || !economique) break;
-    foundSizes_ = Sizes{Asem, Bsem, Hsem};
-    if (sizesAsShown() == tenues) break;
+  if (complet) {
+    if (isSoilFooting(kind) && PopupMenu2.listIndex() == 2)
+      complet = settleEconomicFooting(kind);
+    else
+      complet = designOnFoundSizes(kind) && completeGoverning(kind);
   }
   if (complet) complet = showResults(kind);
   if (!complet && capDepthNotFound_) warnColumnStress(kind);
@@ -244,9 +241,28 @@ bool Tervane::designOnFoundSizes(FoundationKind kind) {
   for (int passe = 0; passe < kPassesSurTailles; ++passe) {
     const Sizes imposees = sizesAsShown();
     if (!runCombinations(kind, imposees, true)) return false;
-    if (sizesAsShown() == imposees) break;
+    if (sizesAsShown() == imposees) return true;
   }
-  return true;
+  // Sizes that still move are no design to show.
+  abandonRun(true);
+  return false;
+}
+
+// "économique": the economic height search raises the height after the
+// combinations were designed, and a heavier footing may need larger sides,
+// on which the search may keep another height. The rounds of design on the
+// sizes found and of the search go on until every combination holds on the
+// height the search keeps, so that the first press gives the final footing.
+bool Tervane::settleEconomicFooting(FoundationKind kind) {
+  for (int round = 0; round < kEconomicRounds; ++round) {
+    if (!designOnFoundSizes(kind)) return false;
+    const Sizes held = sizesAsShown();  // the sizes every combination holds on
+    if (!completeGoverning(kind)) return false;
+    foundSizes_ = Sizes{Asem, Bsem, Hsem};
+    if (sizesAsShown() == held) return true;
+  }
+  abandonRun(true);
+  return false;
 }
 
 // One pass over the 26 combinations, each sized from `imposed` (0 = to be

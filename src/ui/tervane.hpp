@@ -417,6 +417,7 @@ class Tervane : public platform::Window {
   bool designable();
   bool runCombinations(FoundationKind kind, const Sizes& imposed, bool onFoundSizes);
   bool designOnFoundSizes(FoundationKind kind);
+  bool settleEconomicFooting(FoundationKind kind);
   void warnColumnStress(FoundationKind kind);
   void refuseCapDepth();
   Sizes sizesAsShown() const;

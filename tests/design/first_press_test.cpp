@@ -1,7 +1,8 @@
 // Forms that once gave a result that was not sound or not final: pile caps
-// whose height search passes 10 m. Each gives its messages, completes or
-// not, and a second "Calculer" on the form the first one leaves shows the
-// same and says the same.
+// whose height search passes 10 m, "économique" footings whose rounds of
+// design and economic height search had not settled. Each gives its
+// messages, completes or not, and a second "Calculer" on the form the first
+// one leaves shows the same and says the same.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -155,7 +156,22 @@ INSTANTIATE_TEST_SUITE_P(Forms, FirstPress,
                                             .messages = {kImpossible},
                                             .boxes = {kContrainte, kPoteau},
                                             .beeps = 3,
-                                            .completed = false}),
+                                            .completed = false},
+                             // Once 7.94 × 7.50 × 1.96 m on the first press and 7.99 × 7.50 ×
+                             // 1.98 m on the second: the height kept by the fifth round made the
+                             // footing too heavy for its sides.
+                             FirstPressCase{.name = "economic_rounds_settle",
+                                            .rule = 2,
+                                            .crackClass = 2,
+                                            .fc28 = 20,
+                                            .pyramidal = true,
+                                            .job = {.G = {"2.62", "", ""},
+                                                    .Q = {"0.47", "", ""},
+                                                    .Wn = {"", "", "0.02"},
+                                                    .a = "0.38",
+                                                    .b = "0.68",
+                                                    .feE = "400",
+                                                    .q = "0.13"}}),
                          [](const ::testing::TestParamInfo<FirstPressCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
