@@ -4,7 +4,6 @@
 
 #include "design/calcul_outils.hpp"
 #include "design/module1.hpp"
-#include "platform/backend.hpp"
 #include "ui/tervane.hpp"
 
 using calcul::completeBarres;
@@ -71,7 +70,7 @@ void Tervane::Choixacier1() {
   AI[2][1] = best.n2;
   AI[2][2] = best.d2;
   if (best.n1 == 0 || best.d1 == 0 || best.n2 == 0 || best.d2 == 0) {
-    platform::backend().beep();
+    signalNoBarFits();
     return;
   }
   CalLong();
@@ -105,7 +104,7 @@ void Tervane::Choixacier2() {
   AI[2][1] = best.n2;
   AI[2][2] = best.d2;
   if (best.n1 == 0 || best.d1 == 0 || best.n2 == 0 || best.d2 == 0) {
-    platform::backend().beep();
+    signalNoBarFits();
     return;
   }
   CalLong();

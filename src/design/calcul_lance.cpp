@@ -178,6 +178,8 @@ void Tervane::startRun() {
   m1.Pda = 0;
   message6Shown_ = false;
   message8Shown_ = false;
+  holdRoundSignals_ = false;
+  roundSignals_.clear();
   capDepthNotFound_ = false;
   bendingFailures_.clear();
 }
@@ -253,16 +255,44 @@ bool Tervane::designOnFoundSizes(FoundationKind kind) {
 // on which the search may keep another height. The rounds of design on the
 // sizes found and of the search go on until every combination holds on the
 // height the search keeps, so that the first press gives the final footing.
+// Only the final round tells the engineer of a bar choice that found nothing.
 bool Tervane::settleEconomicFooting(FoundationKind kind) {
+  holdRoundSignals_ = true;
   for (int round = 0; round < kEconomicRounds; ++round) {
+    roundSignals_.clear();
+    message8Shown_ = false;
     if (!designOnFoundSizes(kind)) return false;
     const Sizes held = sizesAsShown();  // the sizes every combination holds on
     if (!completeGoverning(kind)) return false;
     foundSizes_ = Sizes{Asem, Bsem, Hsem};
-    if (sizesAsShown() == held) return true;
+    if (sizesAsShown() == held) {
+      giveRoundSignals();
+      return true;
+    }
   }
   abandonRun(true);
   return false;
+}
+
+// What the final économique round held back, in the order it came.
+void Tervane::giveRoundSignals() {
+  holdRoundSignals_ = false;
+  for (RoundSignal signal : roundSignals_) {
+    if (signal == RoundSignal::Beep)
+      platform::backend().beep();
+    else
+      Erreur(8);
+  }
+  roundSignals_.clear();
+}
+
+// The bar choice found nothing admissible: a beep, held back with the rest
+// of an économique round.
+void Tervane::signalNoBarFits() {
+  if (holdRoundSignals_)
+    roundSignals_.push_back(RoundSignal::Beep);
+  else
+    platform::backend().beep();
 }
 
 // One pass over the 26 combinations, each sized from `imposed` (0 = to be
@@ -485,7 +515,12 @@ bool Tervane::noBarChosen() const {
 }
 
 void Tervane::showNoBarMessage() {
-  if (!message8Shown_) Erreur(8);
+  if (!message8Shown_) {
+    if (holdRoundSignals_)
+      roundSignals_.push_back(RoundSignal::NoBarMessage);
+    else
+      Erreur(8);
+  }
   message8Shown_ = true;
 }
 
@@ -505,6 +540,8 @@ bool Tervane::resultsAreSound(double prix) const {
 // be designed, one beep for the cancel key; the sizes and steel shown so far
 // are emptied.
 void Tervane::abandonRun(bool echec) {
+  // A round that stops is the final one: what it held back comes first.
+  if (holdRoundSignals_) giveRoundSignals();
   if (echec)
     Erreur(10);
   else

@@ -418,6 +418,8 @@ class Tervane : public platform::Window {
   bool runCombinations(FoundationKind kind, const Sizes& imposed, bool onFoundSizes);
   bool designOnFoundSizes(FoundationKind kind);
   bool settleEconomicFooting(FoundationKind kind);
+  void giveRoundSignals();
+  void signalNoBarFits();
   void warnColumnStress(FoundationKind kind);
   void refuseCapDepth();
   Sizes sizesAsShown() const;
@@ -435,6 +437,12 @@ class Tervane : public platform::Window {
   // not be designed in bending.
   bool message6Shown_ = false;
   bool message8Shown_ = false;
+  // While the économique rounds run, what a round would tell the engineer
+  // (the bar choice's beep, message 8) is held back; only the final round's
+  // is given, in its order.
+  enum class RoundSignal { Beep, NoBarMessage };
+  bool holdRoundSignals_ = false;
+  std::vector<RoundSignal> roundSignals_;
   // Set by a pile cap's sizing whose height search ended without a depth
   // that passes its checks: the cap cannot be designed.
   bool capDepthNotFound_ = false;

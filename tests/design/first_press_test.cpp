@@ -1,8 +1,9 @@
 // Forms that once gave a result that was not sound or not final: pile caps
 // whose height search passes 10 m, "économique" footings whose rounds of
-// design and economic height search had not settled. Each gives its
-// messages, completes or not, and a second "Calculer" on the form the first
-// one leaves shows the same and says the same.
+// design and economic height search had not settled, a message 8 of a round
+// that was not the last. Each gives its messages, completes or not, and a
+// second "Calculer" on the form the first one leaves shows the same and says
+// the same.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -171,7 +172,22 @@ INSTANTIATE_TEST_SUITE_P(Forms, FirstPress,
                                                     .a = "0.38",
                                                     .b = "0.68",
                                                     .feE = "400",
-                                                    .q = "0.13"}}),
+                                                    .q = "0.13"}},
+                             // The bars chosen after an intermediate round's height found none
+                             // for the eccentric design (message 8 and its beeps); the final
+                             // round chooses them: nothing is said.
+                             FirstPressCase{.name = "economic_no_bar_in_an_earlier_round",
+                                            .rule = 2,
+                                            .crackClass = 2,
+                                            .fc28 = 20,
+                                            .diameters = {6, 10, 12, 14, 22, 25},
+                                            .minSpacing = 24,
+                                            .job = {.G = {"2.13", "0.24", ""},
+                                                    .Q = {"0.03", "", ""},
+                                                    .a = "0.79",
+                                                    .b = "0.21",
+                                                    .feE = "400",
+                                                    .q = "0.32"}}),
                          [](const ::testing::TestParamInfo<FirstPressCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
