@@ -109,7 +109,9 @@ bool Tervane::Lit_Donnees() {
     Erreur(9);
     return false;
   }
-  if (q == 0 && isSoilFooting(foundationKind())) {
+  // A soil stress that is not a number the footing can be sized on (typed
+  // as "1e400", read as infinite) is no soil stress either.
+  if ((q == 0 || !std::isfinite(q)) && isSoilFooting(foundationKind())) {
     Erreur(2);
     return false;
   }

@@ -1,9 +1,9 @@
 // Forms that once gave a result that was not sound or not final: pile caps
 // whose height search passes 10 m, "économique" footings whose rounds of
 // design and economic height search had not settled, a message 8 of a round
-// that was not the last. Each gives its messages, completes or not, and a
-// second "Calculer" on the form the first one leaves shows the same and says
-// the same.
+// that was not the last, a soil stress typed as "1e400". Each gives its
+// messages, completes or not, and a second "Calculer" on the form the first
+// one leaves shows the same and says the same.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 namespace {
 
 const char* const kImpossible = "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...";
+const char* const kSol = "Il faut une contrainte de sol \u2026!";
 const char* const kContrainte = "Contrainte sous poteau sup\u00e9rieure \u00e0 1,3*Fc28/1,5 !!";
 const char* const kPoteau = "V\u00e9rifiez les dimensions du poteaux ou augmentez la qualit\u00e9 du b\u00e9ton !";
 
@@ -187,7 +188,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, FirstPress,
                                                     .a = "0.79",
                                                     .b = "0.21",
                                                     .feE = "400",
-                                                    .q = "0.32"}}),
+                                                    .q = "0.32"}},
+                             // Read as infinite: once a footing designed on it.
+                             FirstPressCase{
+                                 .name = "infinite_soil_stress",
+                                 .job = {.G = {"0.5", "", ""}, .a = "0.4", .b = "0.3", .feE = "400", .q = "1e400"},
+                                 .messages = {kSol},
+                                 .beeps = 1,
+                                 .completed = false}),
                          [](const ::testing::TestParamInfo<FirstPressCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
