@@ -191,8 +191,10 @@ TEST_F(CommandsTest, FoundationWithoutChosenBarsGetsNoSheet) {
     errors.clear();
     refusals = 0;
     if (cap) {
+      // A cap 2.49 m deep whose tie needs 35.62 cm²: across its 0.70 m at
+      // most 7 bars stand 10 cm apart, and 7 HA25 give 34.36 cm².
       typeCap(2);
-      w->EditG(0).type("2.5");
+      w->EditG(0).type("2.3");
       w->EditField16.type("0.4");
       w->EditField17.type("1.2");
     } else {
