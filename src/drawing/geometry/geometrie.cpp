@@ -53,8 +53,21 @@ bool Angle_In_Two_Other(double a, double b, double c, double tol) {
   return Error_Crash::Guard("Geometrie:Angle_In_Two_Other", false, [&] {
     double lo = std::min(b, c) - tol;
     double hi = std::max(b, c) + tol;
-    // Each end is wrapped at most once: an interval reaching below 0 or past
-    // 2*pi also takes the directions just short of 2*pi or just past 0.
+    // Bounds from an angle that was never brought back into one turn (an arc
+    // turned many times) are first moved by whole turns until the lower one
+    // lies in [0, 2*pi], or the whole interval, when it lies below 0, by one
+    // turn: the wrap below can then only be needed at one end.
+    if (std::isfinite(lo) && (lo < -pi2 || lo > pi2)) {
+      if (hi - lo >= pi2) return 0 <= a && a <= pi2;
+      const double turns = std::floor(lo / pi2) * pi2;
+      lo -= turns;
+      hi -= turns;
+    } else if (hi < 0) {
+      lo += pi2;
+      hi += pi2;
+    }
+    // An interval reaching below 0 or past 2*pi also takes the directions
+    // just short of 2*pi or just past 0.
     if (lo < 0) {
       if (lo + pi2 <= a && a <= pi2) return true;
       lo = 0;

@@ -55,8 +55,9 @@ double Distance(const Point& p1, const Point& p2);
 // page (+y), pi along -x, 3*pi/2 straight up; 0 for equal points.
 double Angle2Pt(double x1, double y1, double x2, double y2);
 double Angle2Pt(const Point& p1, const Point& p2);
-// Whether angle a lies between b and c (either order, each widened by tol),
-// wrapping once at 0 and at 2*pi.
+// Whether angle a (in [0, 2*pi]) lies between b and c (either order, each
+// widened by tol), the interval taken round the circle: bounds below 0 or
+// past 2*pi, by any number of turns, wrap at 0 and at 2*pi.
 bool Angle_In_Two_Other(double a, double b, double c, double tol);
 // Whether (x, y) lies in the closed rectangle with top-left corner (x1, y1)
 // and bottom-right corner (x2, y2); the corners are not reordered.

@@ -43,6 +43,17 @@ Point pointAt(const ArcGeometry& a, double degrees) {
   return {a.cx + a.r * std::cos(t), a.cy + a.r * std::sin(t)};
 }
 
+// An angle in degrees brought into [0, 360) by whole turns, so that an arc
+// turned or mirrored many times keeps a start angle of one turn; one that is
+// already there, or is not finite, stays as it is.
+double withinOneTurn(double degrees) {
+  if (!std::isfinite(degrees) || (degrees >= 0 && degrees < 360)) return degrees;
+  double r = std::fmod(degrees, 360.0);
+  if (r < 0) r += 360;
+  // A remainder a hair below 0 comes back as 360 itself.
+  return r < 360 ? r : 0;
+}
+
 // Whether (x, y) lies in the square of half side h around p, edges
 // included; a half side that is not a number holds no point.
 bool inSquare(double x, double y, const Point& p, double h) {
@@ -183,7 +194,7 @@ void Objet_Arc::DoRotate(double px, double py, double angle) {
   Rotate_Point(px, py, c.x, c.y, angle);
   c.x = Geometrie().CX1;
   c.y = Geometrie().CY1;
-  p1.y = p1.y + angle * kDegreesPerRadianRotate;
+  p1.y = withinOneTurn(p1.y + angle * kDegreesPerRadianRotate);
 }
 
 void Objet_Arc::DoMirrorV(double y0) {
@@ -192,7 +203,7 @@ void Objet_Arc::DoMirrorV(double y0) {
     Point& p1 = Element(LPoints, 1);
     Point& p2 = Element(LPoints, 2);
     c.y = y0 + (y0 - c.y);
-    p1.y = 360 - p1.y;
+    p1.y = withinOneTurn(360 - p1.y);
     p2.x = -p2.x;
     Min_Max();
   });
@@ -204,7 +215,7 @@ void Objet_Arc::DoMirrorH(double x0) {
     Point& p1 = Element(LPoints, 1);
     Point& p2 = Element(LPoints, 2);
     c.x = x0 + (x0 - c.x);
-    p1.y = p1.y < 180 ? 180 - p1.y : 540 - p1.y;
+    p1.y = withinOneTurn(p1.y < 180 ? 180 - p1.y : 540 - p1.y);
     p2.x = -p2.x;
     Min_Max();
   });
@@ -276,7 +287,7 @@ bool Objet_Arc::DoClic_On_Poignees(double x, double y, double tol) {
     if (Test_PtInRect(x, y, start.x - tol, start.y - tol, start.x + tol, start.y + tol)) {
       // The grabbed handle becomes the end point: same points, other sense.
       Modif = true;
-      Element(LPoints, 1).y = arc.start + arc.sweep;
+      Element(LPoints, 1).y = withinOneTurn(arc.start + arc.sweep);
       Element(LPoints, 2).x = -arc.sweep;
       x_modif = 2;
       return true;

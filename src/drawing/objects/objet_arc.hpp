@@ -7,8 +7,10 @@
 //   LPoints(2).x  the signed sweep, degrees (LPoints(2).y is unused).
 // Angles run from +x towards +y: y grows downwards, so a positive angle or
 // sweep turns clockwise on the page. The point at angle θ is
-// (cx + r·cos θ, cy + r·sin θ). The arc ends at start + sweep; neither angle
-// is ever normalised.
+// (cx + r·cos θ, cy + r·sin θ). The arc ends at start + sweep. The sweep is
+// never normalised; the start angle is brought back into [0, 360) wherever
+// this class changes it (turns, mirrors, the handle reversal), and keeps
+// whatever value it was made with otherwise.
 //
 // Handles: the start point and the end point. A grab always ends up on the
 // end point (the arc is reversed when its start is grabbed), recorded as

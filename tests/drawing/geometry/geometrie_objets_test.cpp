@@ -168,6 +168,29 @@ TEST_F(GeometrieObjetsTest, ArcSectorAcrossZero) {
   }
 }
 
+// A start angle kept from many turns, or below -360, names the same sector
+// as its value within one turn.
+TEST_F(GeometrieObjetsTest, ArcSectorFromAnyStartAngle) {
+  struct Case {
+    const char* name;
+    double start, sweep;
+    std::vector<double> inside, outside;  // directions, degrees
+  };
+  const std::vector<Case> cases = {
+      {"from -330 over 60: 30 to 90", -330, 60, {35, 60, 85}, {315, 0, 25, 95, 200}},
+      {"from 560 over 90: 200 to 290", 560, 90, {205, 250, 285}, {0, 90, 150, 195, 300}},
+      {"from 1100 back 30: 350 to 20", 1100, -30, {355, 0, 15}, {340, 25, 180}},
+      {"from -700 back 40: 340 to 20", -700, -40, {345, 0, 15}, {300, 25, 180}},
+      {"from 800 over 720: the whole disc", 800, 720, {0, 90, 181, 359}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Shape a = arc(0, 0, 10, c.start, c.sweep);
+    for (double deg : c.inside) EXPECT_TRUE(Point_In_Arc(polar(0, 0, 5, deg), a)) << deg;
+    for (double deg : c.outside) EXPECT_FALSE(Point_In_Arc(polar(0, 0, 5, deg), a)) << deg;
+  }
+}
+
 TEST_F(GeometrieObjetsTest, ArcWithTwoPointsCrashes) {
   Objet_Dessin a;
   a.LPoints = {{0, 0}, {10, 0}};

@@ -62,14 +62,32 @@ TEST_F(GeometrieTest, AngleInInterval) {
   const Case cases[] = {
       {1, 2, 0.5, 0, true},      // the bounds may come in either order
       {0.5, 0.5, 0.5, 0, true},  // a one-point interval holds its point
-      {0.50001, 0.5, 0.5, 0, false}, {0.49999, 0.5, 0.5, 0, false},
-      {0.55, 0.5, 0.5, 0.1, true},                               // tol widens both ends
-      {0.39, 0.5, 0.5, 0.1, false},  {6.2, -0.2, 0.5, 0, true},  // wrap below 0
-      {0.3, -0.2, 0.5, 0, true},     {5.9, -0.2, 0.5, 0, false},
+      {0.50001, 0.5, 0.5, 0, false},
+      {0.49999, 0.5, 0.5, 0, false},
+      {0.55, 0.5, 0.5, 0.1, true},  // tol widens both ends
+      {0.39, 0.5, 0.5, 0.1, false},
+      {6.2, -0.2, 0.5, 0, true},  // wrap below 0
+      {0.3, -0.2, 0.5, 0, true},
+      {5.9, -0.2, 0.5, 0, false},
       {0.1, 6.0, 6.5, 0, true},  // wrap above 2*pi
-      {6.1, 6.0, 6.5, 0, true},      {0.3, 6.0, 6.5, 0, false},
+      {6.1, 6.0, 6.5, 0, true},
+      {0.3, 6.0, 6.5, 0, false},
       {0, pi3_2, pi2, 0, false},  // 0 counts as 2*pi only when the interval wraps past it
-      {pi2, pi3_2, pi2, 0, true},    {0, 0, 0, 0, true},
+      {pi2, pi3_2, pi2, 0, true},
+      {0, 0, 0, 0, true},
+      // Both bounds below 0: the interval one turn up, not everything from
+      // its lower bound to 2*pi.
+      {5.5, -5.76, -4.71, 0, false},
+      {1, -5.76, -4.71, 0, true},
+      {0, -pi2, -pi3_2, 0, true},
+      {pi, -pi2, -pi3_2, 0, false},
+      // Bounds more than a turn away come back by whole turns.
+      {3.5, 4 * pi + 3, 4 * pi + 4, 0, true},
+      {1, 4 * pi + 3, 4 * pi + 4, 0, false},
+      {0.2, 2 * pi2 - 0.5, 2 * pi2 + 0.5, 0, true},
+      {6, -3 * pi2 - 0.5, -3 * pi2 + 0.5, 0, true},
+      {3, -3 * pi2 - 0.5, -3 * pi2 + 0.5, 0, false},
+      {3, 9 * pi2, 9 * pi2 + 7, 0, true},  // more than a turn
   };
   for (const Case& c : cases)
     EXPECT_EQ(Angle_In_Two_Other(c.a, c.b, c.c, c.tol), c.expected) << c.a << " in " << c.b << ".." << c.c;

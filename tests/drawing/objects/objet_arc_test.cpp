@@ -106,6 +106,47 @@ TEST_F(ArcTest, ScaleRotateAndMirrors) {
   EXPECT_DOUBLE_EQ(d.Longueur_Objet(2), std::numbers::pi / 2 * 50 * 2);
 }
 
+// The start angle stays within one turn however often the arc is turned,
+// mirrored or grabbed by its start; the arc is the same one.
+TEST_F(ArcTest, ChangedStartAnglesStayWithinOneTurn) {
+  Objet_Arc turned = arc(0, 0, 100, 200, 90, true);
+  for (int i = 0; i < 4; ++i) turned.Rotate(0, 0, std::numbers::pi / 2);
+  EXPECT_GE(turned.LPoints[1].y, 0);
+  EXPECT_LT(turned.LPoints[1].y, 360);
+  EXPECT_NEAR(turned.LPoints[1].y, 200, 1e-6);  // four quarter turns, as the turn converts them
+  Objet_Arc back = arc(0, 0, 100, 30, 90);
+  back.Rotate(0, 0, -std::numbers::pi);
+  EXPECT_NEAR(back.LPoints[1].y, 210, 1e-6);
+
+  const struct {
+    const char* name;
+    double start, sweep;
+    bool vertical;
+    double wantStart;
+  } mirrors[] = {
+      {"level mirror of 0", 0, 90, false, 0},         // not 360
+      {"upright mirror of 180", 180, 90, true, 0},    // not 360
+      {"level mirror of 400", 400, 90, false, 320},   // a start made beyond a turn
+      {"upright mirror of 720", 720, 90, true, 180},  // 540 - 720 = -180
+  };
+  for (const auto& m : mirrors) {
+    Objet_Arc a = arc(100, 100, 50, m.start, m.sweep);
+    if (m.vertical)
+      a.MirrorH(10);
+    else
+      a.MirrorV(10);
+    EXPECT_EQ(a.LPoints[1].y, m.wantStart) << m.name;
+    EXPECT_EQ(a.LPoints[2].x, -m.sweep) << m.name;
+  }
+
+  // Grabbing the start of an arc from 300 over 100 makes it run from 40 back.
+  Objet_Arc grabbed = arc(0, 0, 100, 300, 100);
+  const Point start{100 * std::cos(300 * std::numbers::pi / 180), 100 * std::sin(300 * std::numbers::pi / 180)};
+  EXPECT_TRUE(grabbed.Clic_On_Poignees(start.x, start.y, 1));
+  EXPECT_EQ(grabbed.LPoints[1].y, 40);
+  EXPECT_EQ(grabbed.LPoints[2].x, -100);
+}
+
 TEST_F(ArcTest, HandleOnTheStartReversesTheArc) {
   Objet_Arc a = arc(0, 0, 100, 30, 60);
   const Point start{100 * std::cos(std::numbers::pi / 6), 100 * std::sin(std::numbers::pi / 6)};
