@@ -58,9 +58,13 @@ void Objet_String::DoMirrorV(double y0) {
   Error_Crash::Guard("Objet_String:MirrorV", [&] {
     Point& p0 = Element(LPoints, 0);
     Point& p1 = Element(LPoints, 1);
-    const double height = p1.y - p0.y;
-    p0.y = 2 * y0 - p1.y;
-    p1.y = p0.y + height;
+    // The box, one line high, is what is mirrored: the flip of a selection
+    // takes its axis from the objects' boxes, and a box that changed its
+    // place would move that axis and everything with it at the next flip.
+    Min_Max();
+    const double ascent = p1.y - p0.y;
+    p0.y = 2 * y0 - Max_y;
+    p1.y = p0.y + ascent;
     Min_Max();
   });
 }

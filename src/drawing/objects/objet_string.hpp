@@ -60,7 +60,9 @@ class Objet_String : public Objet_Dessin {
   // Carries the box about (cx, cy) without turning it and adds the angle to
   // RotAngle. The caller calls Min_Max.
   void DoRotate(double cx, double cy, double angle) override;
-  // The box is mirrored as a box; the glyphs and RotAngle are not.
+  // The box is mirrored as a box; the glyphs and RotAngle are not. The
+  // vertical mirror puts the box's bottom (one line height below the top)
+  // where the top goes, so that mirroring twice gives the text back.
   void DoMirrorV(double y0) override;
   void DoMirrorH(double x0) override;
   // Left and top at LPoints[0], right at LPoints[1].x, bottom one line

@@ -161,6 +161,39 @@ TEST_F(TransformTest, MirroringSwapsAboutTheSelectionCentreKeepsTheBoxAndTwiceRe
   EXPECT_EQ(crashLocation(), "");
 }
 
+// A text's box is one line high while its points reach only down to the
+// baseline: flipped as its box, the selection keeps its axis, and two flips
+// (or ten) give every object back, to the rounding of the additions (a text
+// 9.6 above its baseline, 14.4 high, is not held exactly in binary).
+TEST_F(TransformTest, FlippingASelectionHoldingATextTwiceRestoresEveryObject) {
+  struct Case {
+    const char* name;
+    bool withLine, withRect;
+  };
+  for (const Case& c : {Case{"a text alone", false, false}, Case{"a line and a text", true, false},
+                        Case{"a text, a line and a rectangle", true, true}}) {
+    SCOPED_TRACE(c.name);
+    doc = &newDocument();
+    doc->Add_String("Semelle", 10, 40, 12, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    std::vector<std::int64_t> selected{doc->Dim_Liste};
+    if (c.withLine) selected.push_back(line(0, 0, 100, 0));
+    if (c.withRect) {
+      addRect(20, 60, 80, 90);
+      selected.push_back(doc->Dim_Liste);
+    }
+    for (std::int64_t i : selected) select({i});
+    const Box selection = selectionBox();
+    const auto before = allPoints();
+    DoMirrorV(*doc);
+    expectBoxNear(selectionBox(), selection, kRoundingTolerance);
+    DoMirrorV(*doc);
+    for (std::int64_t i = 0; i <= doc->Dim_Liste; ++i) expectPoints(i, before[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 10; ++i) DoMirrorV(*doc);
+    for (std::int64_t i = 0; i <= doc->Dim_Liste; ++i) expectPoints(i, before[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_EQ(crashLocation(), "");
+}
+
 TEST_F(TransformTest, RotationByZeroReplacesTheShapesWithoutATurnedFormInPlace) {
   for (bool whole : {true, false}) {
     SCOPED_TRACE(whole);

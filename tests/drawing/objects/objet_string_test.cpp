@@ -94,10 +94,16 @@ TEST_F(StringTest, MirrorsMoveTheBoxNotTheGlyphs) {
   t.MirrorH(0);
   EXPECT_EQ(t.LPoints, (std::vector<Point>{{-50, 50}, {-10, 59}}));
   EXPECT_EQ(t.Min_x, -50);
+  // The box 50..62 (one line high) goes to -62..-50, the baseline staying
+  // 9 below the top.
   t.MirrorV(0);
-  EXPECT_EQ(t.LPoints, (std::vector<Point>{{-50, -59}, {-10, -50}}));
-  EXPECT_EQ(t.Max_y, -47);
+  EXPECT_EQ(t.LPoints, (std::vector<Point>{{-50, -62}, {-10, -53}}));
+  EXPECT_EQ(t.Min_y, -62);
+  EXPECT_EQ(t.Max_y, -50);
   EXPECT_EQ(t.RotAngle, 30);
+  // Mirrored back about the same line, the text is where it was.
+  t.MirrorV(0);
+  EXPECT_EQ(t.LPoints, (std::vector<Point>{{-50, 50}, {-10, 59}}));
 }
 
 TEST_F(StringTest, ScaleAboutTheOriginAndTheSizeFlag) {
