@@ -29,7 +29,8 @@ class WDessin;
 void DoConvertRectToPolygon(WDessin& d, std::int64_t index);
 // 149 vertices: the four edges and four corner arcs sampled every 0.044 rad,
 // from the left end of the top edge, clockwise for a box stored smaller
-// corner first.
+// corner first. A corner diameter larger than the box's side is taken as
+// that side, so the corners meet and stay in the box.
 void DoConvertRRectToPolygon(WDessin& d, std::int64_t index);
 // 145 vertices every 2.5 degrees from the rightmost point, clockwise on the
 // page, the last computed at the full turn. A box that is not finite leaves
@@ -50,7 +51,9 @@ void DoConvertObjectToPolygon(WDessin& d, std::int64_t index);
 // How the first two points of the object at selection position k meet the
 // end points of the other selected lines (objects of other classes never
 // count): 0 no meeting, 10 one at its first point, 11 one at its second,
-// 2 a second meeting found (the search stops there).
+// 2 a second meeting found (the search stops there). An object with fewer
+// than two points (a polygon of one vertex) meets nothing, and lines with
+// fewer are passed over.
 std::int64_t NbSommetsCommuns(WDessin& d, std::int64_t k);
 // Replaces the selected shapes by polygons, then chains the selected lines
 // that meet end to end into new polygons (appended, styled after the line

@@ -23,6 +23,8 @@ Objet_Dessin& selectedAt(WDessin& d, std::int64_t position) {
 
 bool meets(const Point& p, const Point& q) { return Points_egal(p.x, p.y, q.x, q.y); }
 
+bool hasTwoPoints(const Objet_Dessin& o) { return o.LPoints.size() >= 2; }
+
 // A selected line that meets one end of its chain partner the other end
 // free: its result is 10 (met at its first end) or 11 (at its second).
 constexpr std::int64_t kMetAtFirst = 10;
@@ -106,13 +108,15 @@ void makeChain(WDessin& d, StartLine start) {
 std::int64_t NbSommetsCommuns(WDessin& d, std::int64_t k) {
   return Error_Crash::Guard("WDessin:NbSommetsCommuns", std::int64_t{0}, [&]() -> std::int64_t {
     const Objet_Dessin& o = selectedAt(d, k);
+    // A polygon left with a single vertex has no second point to meet with.
+    if (!hasTwoPoints(o)) return 0;
     const Point start = Element(o.LPoints, 0);
     const Point end = Element(o.LPoints, 1);
     std::int64_t r = 0;
     for (std::int64_t i = 1; i <= d.NbSelected; ++i) {
       if (i == k) continue;
       const Objet_Dessin& m = selectedAt(d, i);
-      if (m.Type() != TypeObjet::Line) continue;
+      if (m.Type() != TypeObjet::Line || !hasTwoPoints(m)) continue;
       const Point& m0 = Element(m.LPoints, 0);
       const Point& m1 = Element(m.LPoints, 1);
       // Each end counts once against one partner line.

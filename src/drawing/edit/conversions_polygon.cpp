@@ -88,10 +88,13 @@ void DoConvertRRectToPolygon(WDessin& d, std::int64_t index) {
     const auto& rrect = shapeAt<Objet_RRect>(d, index);
     const Point p0 = Element(rrect.LPoints, 0);
     const Point p1 = Element(rrect.LPoints, 1);
-    // Radii as stored, sign included; the inner lines bound the straight
-    // part of each edge.
-    const double rx = rrect.Diam1 / 2;
-    const double ry = rrect.Diam2 / 2;
+    // Radii as stored, sign included, but none beyond half the box's side,
+    // as the shape is drawn: a larger corner would bulge out of the box. The
+    // inner lines bound the straight part of each edge.
+    const double w = std::abs(p1.x - p0.x);
+    const double h = std::abs(p1.y - p0.y);
+    const double rx = rrect.Diam1 > w ? w / 2 : rrect.Diam1 / 2;
+    const double ry = rrect.Diam2 > h ? h / 2 : rrect.Diam2 / 2;
     const double xl = p0.x + rx, xr = p1.x - rx, yt = p0.y + ry, yb = p1.y - ry;
     std::vector<Point> outline;
     outline.reserve(149);

@@ -120,6 +120,35 @@ TEST_F(ChainTest, SelectedLinesAreChainedIntoPolygons) {
   }
 }
 
+// A polygon of one vertex (the document can leave one) has no second point:
+// it meets nothing and stays as it is, while the selected lines chain.
+TEST_F(ChainTest, APolygonOfOneVertexIsPassedOver) {
+  const struct {
+    const char* name;
+    std::vector<Ends> segs;
+    std::vector<std::vector<Point>> polygons;  // the lone vertex first
+  } cases[] = {
+      {"alone", {}, {{b}}},
+      {"with a single line", {{a, b}}, {{b}}},
+      {"with a chain through its vertex", {{a, b}, {b, c}, {c, a}}, {{b}, {c, a, b, c}}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    doc->Init_Dessin();
+    doc->Add_Polygon(b.x, b.y, 1, 7, 0, false);
+    select({1});
+    for (const Ends& s : k.segs) {
+      doc->Add_Line(s.from.x, s.from.y, s.to.x, s.to.y, 1, 7, false, false);
+      select({doc->Dim_Liste});
+    }
+    EXPECT_EQ(NbSommetsCommuns(*doc, 1), 0);
+    DoConverttoPolygon(*doc);
+    EXPECT_EQ(polygons(), k.polygons);
+    expectNothingSelected();
+    EXPECT_EQ(crashLocation(), "");
+  }
+}
+
 TEST_F(ChainTest, ShapesBecomePolygonsInPlaceAndAreNotJoined) {
   doc->Add_Rect(0, 0, 10, 10, 1, 7, 0, false);
   doc->Add_Line(10, 10, 20, 20, 1, 7, false, false);

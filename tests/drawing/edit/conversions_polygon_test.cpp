@@ -68,6 +68,47 @@ TEST_F(ConvertToPolygonTest, RoundedRectangleSamplesItsCorners) {
   }
 }
 
+// A corner diameter larger than the box's side is taken as that side, as
+// the shape is drawn: the polygon stays in the box, the corners meeting.
+TEST_F(ConvertToPolygonTest, RoundedRectangleCornersNoLargerThanTheBox) {
+  struct Case {
+    const char* name;
+    double x2, y2, d1, d2;
+    // The straight part of the top edge, and the ends of the right side.
+    Point top0, top1, right0, right1;
+    double rx, ry;
+  };
+  const Case cases[] = {
+      {"100 x 2, diameters 20", 100, 2, 20, 20, {10, 0}, {90, 0}, {100, 1}, {100, 1}, 10, 1},
+      {"2 x 100, diameters 20", 2, 100, 20, 20, {1, 0}, {1, 0}, {2, 10}, {2, 90}, 1, 10},
+      {"100 x 50, diameters 300 and 30", 100, 50, 300, 30, {50, 0}, {50, 0}, {100, 15}, {100, 35}, 50, 15},
+      {"diameters equal to the sides", 100, 50, 100, 50, {50, 0}, {50, 0}, {100, 25}, {100, 25}, 50, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc = &newDocument();
+    doc->Add_RRect(0, 0, c.x2, c.y2, c.d1, c.d2, 1, 7, 0, false);
+    DoConvertRRectToPolygon(*doc, 1);
+    const Objet_Polygon& p = at<Objet_Polygon>(1);
+    const auto& v = p.LPoints;
+    ASSERT_EQ(v.size(), 149u);
+    EXPECT_EQ(v[0], c.top0);
+    EXPECT_EQ(v[1], c.top1);
+    EXPECT_EQ(v[37], c.right0);
+    EXPECT_EQ(v[38], c.right1);
+    EXPECT_EQ(p.Min_x, 0);
+    EXPECT_EQ(p.Min_y, 0);
+    EXPECT_EQ(p.Max_x, c.x2);
+    EXPECT_EQ(p.Max_y, c.y2);
+    // The top right corner's samples lie on its quarter ellipse.
+    const Point centre{c.x2 - c.rx, c.ry};
+    for (std::size_t k = 2; k < 37; ++k) {
+      const double u = (v[k].x - centre.x) / c.rx, w = (v[k].y - centre.y) / c.ry;
+      EXPECT_NEAR(u * u + w * w, 1, kRoundingTolerance) << "vertex " << k;
+    }
+  }
+}
+
 TEST_F(ConvertToPolygonTest, RoundedRectangleWithoutRoundingKeepsItsVerticesOnTheCorners) {
   doc->Add_RRect(0, 0, 100, 50, 0, 0, 1, 7, 0, false);
   DoConvertRRectToPolygon(*doc, 1);
