@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 
 #include "drawing/document/wdessin.hpp"
@@ -43,13 +44,12 @@ class ArcCut {
       if (cutOutside) line.Selected = true;
       return;
     }
-    if (cutInside) {
-      t_ = tol;
+    t_ = cutInside ? tol : ZoomTolerance(d_);
+    if (cutBySides(!cutInside)) return;
+    if (cutInside)
       cutAway();
-    } else {
-      t_ = ZoomTolerance(d_);
+    else
       keepInside();
-    }
   }
 
  private:
@@ -62,6 +62,35 @@ class ArcCut {
   }
   bool on(std::int64_t i) { return on(i, line()); }
   bool inside(const Point& p) const { return Point_In_Arc(p, arc_); }
+  // A line whose contact with the outline the rules cannot judge (see
+  // ArcContactUnclear), not to be extended, keeps its pieces on the kept
+  // side as ArcSidePieces finds them: the first in the line, the
+  // others in copies appended in order; none marks the line. False, with
+  // nothing done, for any other line.
+  bool cutBySides(bool inside) {
+    if (extend_) return false;
+    std::array<Point, 4> onLine{};
+    std::size_t n = 0;
+    for (std::int64_t i = 0; i <= n_; ++i)
+      if (on(i)) onLine[n++] = sol(i);
+    const std::span<const Point> crossings(onLine.data(), n);
+    const Point p0 = line().LPoints.at(0);
+    const Point p1 = line().LPoints.at(1);
+    if (!ArcContactUnclear(arc_, p0, p1, crossings)) return false;
+    const auto pieces = ArcSidePieces(arc_, p0, p1, crossings, inside);
+    if (pieces.empty()) {
+      line().Selected = true;
+      return true;
+    }
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      Objet_Dessin* piece = k == 0 ? &line() : copyOfLine();
+      if (piece == nullptr) return true;
+      piece->LPoints.at(0) = pieces[k].first;
+      piece->LPoints.at(1) = pieces[k].second;
+      piece->Min_Max();
+    }
+    return true;
+  }
   // End `end` of the piece takes the crossing's coordinates; an absent
   // crossing leaves it where it is. The caller follows with Min_Max.
   void moveEnd(Objet_Dessin& piece, std::size_t end, std::int64_t i) {
@@ -97,10 +126,12 @@ class ArcCut {
 void ArcCut::cutAway() {
   Objet_Dessin& line = this->line();
   const bool in0 = inside(line.LPoints.at(0));
-  if (in0 && inside(line.LPoints.at(1))) {
+  const bool in1 = inside(line.LPoints.at(1));
+  if (in0 && in1) {
     // Wholly inside, unless the line runs through the notch of a sector wider
-    // than a half turn: then the stretch between the radii stays.
-    if (n_ < 2 || (!on(2) && !on(3))) {
+    // than a half turn, across both radii: then the stretch between them
+    // stays. One radius met on the line is only touched, at an end.
+    if (n_ < 3 || !on(2) || !on(3)) {
       line.Selected = true;
       return;
     }
@@ -113,7 +144,7 @@ void ArcCut::cutAway() {
   std::size_t j = 0;
   for (std::int64_t i = 0; i <= n_; ++i)
     if (on(i)) hits[j++] = i;
-  if (in0 || inside(line.LPoints.at(1))) {
+  if (in0 || in1) {
     const std::size_t inner = in0 ? 0 : 1;
     if (j < 2) {
       moveEnd(line, inner, hits[0]);
@@ -140,7 +171,13 @@ void ArcCut::cutAway() {
     return;
   }
   // Both ends outside: split at the first two crossings on the line, or at
-  // the only one, so that the pieces meet there.
+  // the only one, so that the pieces meet there; a line that meets the
+  // outline only at one of its ends is outside as it stands.
+  for (const Point& end : line.LPoints) {
+    std::size_t atEnd = 0;
+    while (atEnd < j && Points_egal(sol(hits[atEnd]).x, sol(hits[atEnd]).y, end.x, end.y)) ++atEnd;
+    if (atEnd == j) return;
+  }
   const std::int64_t a = hits[0];
   const std::int64_t b = j >= 2 ? hits[1] : hits[0];
   Objet_Dessin* far = copyOfLine();
@@ -214,7 +251,8 @@ void ArcCut::radiusSplit() {
 void ArcCut::keepInside() {
   Objet_Dessin& line = this->line();
   const bool in0 = inside(line.LPoints.at(0));
-  if (in0 && inside(line.LPoints.at(1))) {
+  const bool in1 = inside(line.LPoints.at(1));
+  if (in0 && in1) {
     if (extend_) {
       // Over the whole chord, by list position: the direction may turn.
       moveEnd(line, 0, 0);
@@ -226,10 +264,12 @@ void ArcCut::keepInside() {
     }
     return;
   }
-  if (!in0 && !inside(line.LPoints.at(1))) {
-    bool meets = false;
-    for (std::int64_t i = 0; i <= n_ && !meets; ++i) meets = on(i);
-    if (!meets) {
+  if (!in0 && !in1) {
+    // With both ends outside, a line meeting the outline only once merely
+    // touches it (a tangent, a corner): nothing of it lies inside.
+    int meets = 0;
+    for (std::int64_t i = 0; i <= n_; ++i) meets += on(i) ? 1 : 0;
+    if (meets < 2) {
       line.Selected = true;
       return;
     }

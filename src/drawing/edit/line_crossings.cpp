@@ -21,6 +21,22 @@ constexpr double pi = 3.141592653589793;
 // a tangent and not the root of a negative number.
 double halfChord(double d, double axis2, double other2) { return std::sqrt(std::max(0.0, 1 - d * d / axis2) * other2); }
 
+// Whether a crossing found with a radius's line lies on the radius from c
+// to e: within tol of it and inside its box. A radius that is level or
+// upright only up to rounding (an end angle of 180 degrees puts its end a
+// few 1e-15 below the centre's height) has a box a few ulps thin, which the
+// crossing, rounded too, may miss: the box is taken as wide as those
+// roundings on each side.
+bool onRadius(const Point& p, const Point& c, const Point& e, double tol) {
+  const double slack = 1e-12 * (std::abs(c.x) + std::abs(c.y) + std::abs(e.x) + std::abs(e.y));
+  if (p.x < std::min(c.x, e.x) - slack || p.x > std::max(c.x, e.x) + slack || p.y < std::min(c.y, e.y) - slack ||
+      p.y > std::max(c.y, e.y) + slack)
+    return false;
+  const Point q{std::clamp(p.x, std::min(c.x, e.x), std::max(c.x, e.x)),
+                std::clamp(p.y, std::min(c.y, e.y), std::max(c.y, e.y))};
+  return Point_In_Line(q.x, q.y, c.x, c.y, e.x, e.y, tol);
+}
+
 }  // namespace
 
 double ZoomTolerance(const WDessin& document) { return 3 / document.Coef_Zoom; }
@@ -67,8 +83,80 @@ bool Intersection_Ligne_Rect(WDessin&, const Objet_Dessin& shape) {
         if (shape.Min_x <= x && x <= shape.Max_x) hit(x, y);
       }
     }
+    // A single hit is a line touching a corner whose second report, from the
+    // other side through that corner, was lost to rounding: the corner is
+    // both crossings, as when both reports are found. The caller's second
+    // point, left in place, would pass for a crossing on its own segment.
+    if (found && !second) {
+      g.CX2 = g.CX1;
+      g.CY2 = g.CY1;
+    }
     return found;
   });
+}
+
+const Point& CrossingFor(const Point& end, const Point& c1, bool c1On, const Point& c2, bool c2On) {
+  if (!c1On) return c2On ? c2 : end;
+  return c2On && Points_egal(c1.x, c1.y, end.x, end.y) ? c2 : c1;
+}
+
+std::optional<Point> VertexOnLine(const Point& a, const Point& b, const Point& p, const Point& q) {
+  for (const Point& v : {a, b}) {
+    if ((q.x - p.x) * (v.y - p.y) - (q.y - p.y) * (v.x - p.x) != 0) continue;
+    if (Point2_In_Line(v.x, v.y, p.x, p.y, q.x, q.y)) return v;
+  }
+  return std::nullopt;
+}
+
+bool ArcContactUnclear(const Objet_Dessin& arc, const Point& a, const Point& b, std::span<const Point> onSegment) {
+  const Point& centre = Element(arc.LPoints, 0);
+  const double r = Element(arc.LPoints, 1).x;
+  const double start = Element(arc.LPoints, 1).y;
+  const double sweep = Element(arc.LPoints, 2).x;
+  const Point corners[] = {
+      {centre.x + r * std::cos(start * pi / 180), centre.y + r * std::sin(start * pi / 180)},
+      {centre.x + r * std::cos((start + sweep) * pi / 180), centre.y + r * std::sin((start + sweep) * pi / 180)}};
+  for (const Point& c : onSegment) {
+    if (Points_egal(c.x, c.y, centre.x, centre.y)) return true;
+    for (const Point& k : corners)
+      if (Points_egal(c.x, c.y, k.x, k.y)) return true;
+  }
+  for (const auto& [end, other] : {std::pair{a, b}, std::pair{b, a}}) {
+    Point nearest = other;
+    double best = Distance(end, other);
+    for (const Point& c : onSegment) {
+      if (Points_egal(c.x, c.y, end.x, end.y)) return true;
+      const double d = Distance(end, c);
+      if (d < best) {
+        best = d;
+        nearest = c;
+      }
+    }
+    const Point middle{(end.x + nearest.x) / 2, (end.y + nearest.y) / 2};
+    if (Point_In_Arc(end, arc) != Point_In_Arc(middle, arc)) return true;
+  }
+  return false;
+}
+
+std::vector<std::pair<Point, Point>> ArcSidePieces(const Objet_Dessin& arc, const Point& a, const Point& b,
+                                                   std::span<const Point> onSegment, bool inside) {
+  std::vector<std::pair<double, Point>> cuts;
+  cuts.push_back({0, a});
+  // A crossing at an end is that end: the piece keeps the end's own point.
+  for (const Point& c : onSegment) {
+    const Point& at = Points_egal(c.x, c.y, a.x, a.y) ? a : Points_egal(c.x, c.y, b.x, b.y) ? b : c;
+    cuts.push_back({Distance(a, at), at});
+  }
+  cuts.push_back({Distance(a, b), b});
+  std::stable_sort(cuts.begin() + 1, cuts.end() - 1, [](const auto& p, const auto& q) { return p.first < q.first; });
+  std::vector<std::pair<Point, Point>> pieces;
+  for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const Point& p = cuts[k].second;
+    const Point& q = cuts[k + 1].second;
+    if (Points_egal(p.x, p.y, q.x, q.y)) continue;
+    if (Point_In_Arc(Point{(p.x + q.x) / 2, (p.y + q.y) / 2}, arc) == inside) pieces.push_back({p, q});
+  }
+  return pieces;
 }
 
 bool Intersection_Ligne_Oval(WDessin&, const Objet_Dessin& shape) {
@@ -174,7 +262,7 @@ std::int64_t Intersection_Ligne_Arc(WDessin& document, const Objet_Dessin& arc, 
     if (withRadii) {
       for (const auto& [ex, ey] : {std::pair{ax, ay}, std::pair{bx, by}}) {
         if (Intersection_Ligne_Ligne(cx, cy, ex, ey, p1x, p1y, p2x, p2y) &&
-            Point_In_Line(g.CX1, g.CY1, cx, cy, ex, ey, ZoomTolerance(document)))
+            onRadius(Point{g.CX1, g.CY1}, Point{cx, cy}, Point{ex, ey}, ZoomTolerance(document)))
           found.push_back(Point{g.CX1, g.CY1});
       }
     }

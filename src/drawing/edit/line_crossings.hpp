@@ -13,6 +13,12 @@
 // between the two given points: callers do that. A line is vertical only when
 // CX1 == CX2 exactly. Nothing here is re-entrant.
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "drawing/model/records.hpp"
 
 class Objet_Dessin;
 class WDessin;
@@ -26,11 +32,11 @@ double ZoomTolerance(const WDessin& document);
 // its plain rectangle; the corners LPoints[0] top-left and LPoints[1]
 // bottom-right give the sides). True when a side is met: CX1, CY1 hold the
 // first crossing of the tests left, right, top, bottom and CX2, CY2 the last
-// later one (still the caller's second point when only one test hits). A
-// corner met twice, as a side and as the top or bottom, never replaces a
-// distinct second crossing; a line touching only a corner gets it in both
-// pairs. A vertical line writes only CY1 (top) and CY2 (bottom). False
-// writes nothing.
+// later one. A corner met twice, as a side and as the top or bottom, never
+// replaces a distinct second crossing; a line touching only a corner gets it
+// in both pairs, also when rounding lets only one of its tests hit. A
+// vertical line writes only CY1 (top) and CY2 (bottom). False writes
+// nothing.
 bool Intersection_Ligne_Rect(WDessin& document, const Objet_Dessin& shape);
 
 // Crossings with the ellipse inscribed in the shape's box. True for two
@@ -52,3 +58,43 @@ bool Intersection_Ligne_Oval(WDessin& document, const Objet_Dessin& shape);
 // registers hold the two circle points (CX1, CY1 overwritten by each radius
 // meeting point found); otherwise the caller's points.
 std::int64_t Intersection_Ligne_Arc(WDessin& document, const Objet_Dessin& arc, bool withRadii);
+
+// Of the two crossings c1, c2 of a segment's line with a box or an ellipse,
+// the one that `end`, the segment's end inside the shape, moves to so that
+// the segment stops at the outline: c1 when it lies on the segment (c1On),
+// else c2 when it does. An end lying on the outline is often c1 itself (a
+// box's left side is tested first, an ellipse's right-hand crossing comes
+// first): it then moves to c2 when that lies on the segment too, or it would
+// not move at all and the inside stretch would stay. With neither on the
+// segment the end is on the outline, its crossing lost to rounding, and
+// stays where it is rather than go to a point off the segment.
+const Point& CrossingFor(const Point& end, const Point& c1, bool c1On, const Point& c2, bool c2On);
+
+// An end of the outline edge a-b that lies exactly on the line through p and
+// q (a zero cross product, exact for whole-number and other short
+// coordinates) and within the closed box of p and q; a first, then b. The
+// crossing there, when the one computed through slopes and intercepts has
+// fallen just off the edge's or the segment's box by a rounding: a line
+// through a vertex of grid coordinates must not slip between its two edges.
+std::optional<Point> VertexOnLine(const Point& a, const Point& b, const Point& p, const Point& q);
+
+// Whether the segment a-b meets the outline of an arc's sector where the
+// cutters' rules, which reason from the ends' sides and from crossings in
+// their fixed list positions, do not hold: one of the crossings `onSegment`
+// (those on the segment) lies at the centre or at an end of the curve
+// (where a radius meets the curve or the other radius, the line through
+// there reported once or twice as rounding goes), an end is itself one of
+// them, or an end's own sector
+// test (Point_In_Arc) disagrees with the stretch of the segment next to it
+// (judged at that stretch's middle, up to the nearest crossing). The sector
+// test may put an end on the outline either way (its closing ray at
+// direction 0 left out, the centre judged by direction 0, a crossing there
+// lost to rounding). ArcSidePieces cuts such a segment instead.
+bool ArcContactUnclear(const Objet_Dessin& arc, const Point& a, const Point& b, std::span<const Point> onSegment);
+
+// The pieces of the segment a-b inside the sector (inside) or outside it,
+// in order from a and running the same way: the segment cut at each of
+// `onSegment`, taken by its distance from a (one at an end being that end),
+// each stretch judged at its middle, stretches of no length left out.
+std::vector<std::pair<Point, Point>> ArcSidePieces(const Objet_Dessin& arc, const Point& a, const Point& b,
+                                                   std::span<const Point> onSegment, bool inside);

@@ -119,7 +119,8 @@ void cutLine(WDessin& d, Shape kind, std::int64_t index, const Objet_Dessin& sha
       return;
     }
     if (in0 || inside(kind, p1, shape)) {
-      moveTo(in0 ? p0 : p1, on1 ? c1 : c2);
+      Point& end = in0 ? p0 : p1;
+      moveTo(end, CrossingFor(end, c1, on1, c2, Point_In_Line(c2.x, c2.y, line, tol)));
       line.Min_Max();
       return;
     }
@@ -138,9 +139,16 @@ void cutLine(WDessin& d, Shape kind, std::int64_t index, const Objet_Dessin& sha
     return;
   }
   if (on1 || on2) {
-    if (kind == Shape::Rect && squared(p0, c1) * squared(p0, c2) * squared(p1, c1) * squared(p1, c2) < 0.0001) return;
     const Point& crossing = on1 ? c1 : c2;
-    moveTo(inside(kind, p0, shape) ? p1 : p0, crossing);
+    const bool in0 = inside(kind, p0, shape);
+    // An inside end on the outline that is the crossing itself: the line
+    // only touches the box there and has nothing inside to keep.
+    const Point* in = in0 ? &p0 : inside(kind, p1, shape) ? &p1 : nullptr;
+    if (kind == Shape::Rect && in != nullptr && Points_egal(in->x, in->y, crossing.x, crossing.y)) {
+      line.Selected = true;
+      return;
+    }
+    moveTo(in0 ? p1 : p0, crossing);
     line.Min_Max();
     return;
   }

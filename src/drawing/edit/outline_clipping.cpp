@@ -1,10 +1,12 @@
 #include "drawing/edit/outline_clipping.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "drawing/edit/buffer_walk.hpp"
+#include "drawing/edit/line_crossings.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
@@ -43,6 +45,17 @@ Carrier carrierOf(const Point& anchor, const Point& other) {
 
 bool inBox(const Point& p, const Point& a, const Point& b) { return Point2_In_Line(p.x, p.y, a.x, a.y, b.x, b.y); }
 
+// Appends the crossing p of the carrier with the edge a-b when it lies in the
+// boxes of both, or else the edge's vertex on the carrier that rounding made
+// it miss.
+void keepCrossing(const Point& p, const Point& a, const Point& b, const Carrier& c, std::vector<Point>& out) {
+  if (inBox(p, a, b) && inBox(p, c.anchor, c.other)) {
+    out.push_back(p);
+  } else if (const std::optional<Point> v = VertexOnLine(a, b, c.anchor, c.other)) {
+    out.push_back(*v);
+  }
+}
+
 // Appends to `out` the crossings of the carrier with the chain's edges, in
 // edge order, the closing edge last.
 void findCrossings(const std::vector<Point>& chain, const Carrier& c, std::vector<Point>& out) {
@@ -59,13 +72,11 @@ void findCrossings(const std::vector<Point>& chain, const Carrier& c, std::vecto
     g.CY1 = prev.y;
     const EquationDroite& e = g.Tab_EquaDroite[j];
     if (!Intersection3_Ligne_Ligne(c.anchor.x, c.a, c.b, c.notVertical, prev.x, e.ad, e.bd, e.dd)) continue;
-    const Point p{g.CX1, g.CY1};
-    if (inBox(p, prev, cur) && inBox(p, c.anchor, c.other)) out.push_back(p);
+    keepCrossing({g.CX1, g.CY1}, prev, cur, c, out);
   }
   if (first.x == last.x && first.y == last.y) return;
   if (!Intersection2_Ligne_Ligne(c.anchor.x, c.a, c.b, c.notVertical, last.x, last.y, first.x, first.y)) return;
-  const Point p{g.CX1, g.CY1};
-  if (inBox(p, last, first) && inBox(p, c.anchor, c.other)) out.push_back(p);
+  keepCrossing({g.CX1, g.CY1}, last, first, c, out);
 }
 
 // Orders the crossings by distance from `from` with an exchange sort that
@@ -128,7 +139,10 @@ void addInsideParts(const std::vector<Point>& chain, Inside&& inside, TestPoint&
   std::vector<Point> crossings;
   findCrossings(chain, c, crossings);
   if (crossings.empty()) {
-    if (inside(start) || inside(end)) GTab_Append(start.x, start.y, end.x, end.y);
+    // Judged in its middle: an end lying on an edge may be taken as inside
+    // when the crossing there has been lost to rounding, whichever side the
+    // rest of the line lies on.
+    if (inside(midpoint(start, end))) GTab_Append(start.x, start.y, end.x, end.y);
     return;
   }
   std::vector<double> distances;

@@ -45,8 +45,8 @@ void CutTextureWithSpline(WDessin& document, const Objet_Spline& shape, bool rem
 
 // Appends to the buffer the parts of the tile line (x1, y1)-(x2, y2) inside
 // the outline, each directed like the tile line, ordered from (x1, y1). A
-// tile line that meets the outline nowhere is appended whole when either end
-// is inside. A piece is judged at the point a third of the way from its
+// tile line that meets the outline nowhere is appended whole when its
+// midpoint is inside. A piece is judged at the point a third of the way from its
 // start for a polygon, at its midpoint for a spline. Nothing in the buffer
 // before is changed.
 void AddToTextureWithPolygon(WDessin& document, const Objet_Dessin& shape, double x1, double y1, double x2, double y2);

@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "drawing/document/wdessin.hpp"
 #include "drawing/edit/cloning.hpp"
+#include "drawing/edit/line_crossings.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
@@ -52,6 +54,18 @@ void record(OutlineCrossings& out, const Point& crossing, const Point& end1, con
   if (out.distance2 > d2) {
     out.distance2 = d2;
     out.nearest2 = k;
+  }
+}
+
+// Files the crossing p of the carrier with the edge a-b when it lies on the
+// edge; when rounding put it just off the edge, the edge's vertex that lies
+// on the carrier between the line's ends stands for it.
+void recordEdgeCrossing(OutlineCrossings& out, const Point& p, const Point& a, const Point& b, const Point& end1,
+                        const Point& end2) {
+  if (Point2_In_Line(p.x, p.y, a.x, a.y, b.x, b.y)) {
+    record(out, p, end1, end2);
+  } else if (const std::optional<Point> v = VertexOnLine(a, b, end1, end2)) {
+    record(out, *v, end1, end2);
   }
 }
 
@@ -113,7 +127,10 @@ class LineTrim {
     const bool sharedNearest = c.nearest1 == c.nearest2;
     const bool end1Nearer = c.distance2 > c.distance1;
     if (c.onLine.empty()) {
-      if (onCutSide(entry1_) && onCutSide(entry2_)) {
+      // The line lies on one side, which its middle tells: an end on an
+      // edge, whose crossing rounding has put just beyond the line, may
+      // test either way.
+      if (onCutSide(Point{(entry1_.x + entry2_.x) / 2, (entry1_.y + entry2_.y) / 2})) {
         line().Selected = true;
         return;
       }
@@ -217,17 +234,15 @@ OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std:
     if (!Intersection3_Ligne_Ligne(carrier.x, carrier.slope, carrier.intercept, carrier.notVertical, a.x, edge.ad,
                                    edge.bd, edge.dd))
       continue;
-    if (!Point2_In_Line(g.CX1, g.CY1, a.x, a.y, b.x, b.y)) continue;
-    record(out, {g.CX1, g.CY1}, end1, end2);
+    recordEdgeCrossing(out, {g.CX1, g.CY1}, a, b, end1, end2);
   }
   const Point& first = outline.front();
   const Point& last = outline.back();
   if (first.x == last.x && first.y == last.y) return out;
   // The closing edge has no entry in the table: its line is formed on the spot.
   if (Intersection2_Ligne_Ligne(carrier.x, carrier.slope, carrier.intercept, carrier.notVertical, last.x, last.y,
-                                first.x, first.y) &&
-      Point2_In_Line(g.CX1, g.CY1, last.x, last.y, first.x, first.y))
-    record(out, {g.CX1, g.CY1}, end1, end2);
+                                first.x, first.y))
+    recordEdgeCrossing(out, {g.CX1, g.CY1}, last, first, end1, end2);
   return out;
 }
 

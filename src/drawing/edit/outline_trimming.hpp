@@ -52,7 +52,7 @@ OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std:
 // polygon's vertices LPoints, the inside test being Point_In_Polygon.
 //
 // A line that does not meet the outline between its ends is marked for
-// deletion when both ends lie on the side being cut away (inside when
+// deletion when its middle lies on the side being cut away (inside when
 // cutInside, outside otherwise); else, with extendLines, its ends are carried
 // along the carrier onto the nearest crossings beyond them. A line that meets
 // the outline may have its ends on the kept side so carried (extendLines),

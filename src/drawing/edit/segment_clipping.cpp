@@ -1,7 +1,10 @@
 #include "drawing/edit/segment_clipping.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,14 @@ class ArcCut {
       if (removeOutside) walk.remove();
       return;
     }
+    std::array<Point, 4> onSegment{};
+    std::size_t n = 0;
+    for (std::int64_t i = 0; i <= r_ && n < onSegment.size(); ++i)
+      if (on(i, tol_)) onSegment[n++] = P(i);
+    if (ArcContactUnclear(arc_, s, e, std::span(onSegment.data(), n))) {
+      cutBySides(walk, s, e, std::span(onSegment.data(), n), !removeInside);
+      return;
+    }
     const bool inE = Point_In_Arc(line_.e(), arc_);
     const bool inS = Point_In_Arc(line_.s(), arc_);
     if (removeInside)
@@ -96,6 +107,20 @@ class ArcCut {
     walk.moveStart(nearPoint);
   }
 
+  // A segment whose contact with the outline the rules cannot judge (see
+  // ArcContactUnclear) keeps its pieces on the kept side, as ArcSidePieces
+  // finds them: the first in its place, the others appended.
+  void cutBySides(BufferWalk& walk, const Point& s, const Point& e, std::span<const Point> onSegment,
+                  bool inside) const {
+    const auto pieces = ArcSidePieces(arc_, s, e, onSegment, inside);
+    if (pieces.empty()) {
+      walk.remove();
+      return;
+    }
+    walk.moveStart(pieces[0].first);
+    walk.moveEnd(pieces[0].second);
+    for (std::size_t k = 1; k < pieces.size(); ++k) walk.append(pieces[k].first, pieces[k].second);
+  }
   void removeInsideParts(BufferWalk& walk, bool inE, bool inS);
   void keepInsideParts(BufferWalk& walk, bool inE, bool inS);
 
@@ -112,14 +137,15 @@ void ArcCut::removeInsideParts(BufferWalk& walk, bool inE, bool inS) {
       walk.remove();
       return;
     }
-    // Both ends inside but crossing a radius: the segment runs through the
+    // Both ends inside but crossing both radii: the segment runs through the
     // missing wedge of a sweep beyond 180 degrees, and that stretch stays.
-    if (!on(2, tol_) && !on(3, tol_)) {
+    // One radius met alone is only touched (at an end, or at the centre
+    // where the other's report was lost to rounding): the segment lies
+    // wholly inside.
+    if (!on(2, tol_) || !on(3, tol_)) {
       walk.remove();
       return;
     }
-    // Without the end radius' crossing there is no stretch to keep.
-    if (!has(3)) return;
     walk.moveEnd(P(2));
     walk.moveStart(P(3));
     return;
@@ -187,20 +213,21 @@ void ArcCut::keepInsideParts(BufferWalk& walk, bool inE, bool inS) {
       return;
     }
     // Out through the curve across both radii: the inside parts are the
-    // piece up to the curve and the piece beyond the missing wedge. When the
-    // end radius is met off the segment (the inside end at the start of the
-    // curve) there is no wedge to cut, and cutting there would make a piece
-    // that was never part of the segment.
-    if (on(2, zoomTol()) && !has(3)) return;
+    // piece up to the curve and the piece beyond the missing wedge. Unless
+    // both radii are met on the segment there is no wedge to cut, and
+    // cutting there would make a piece that was never part of the segment:
+    // the outside end only comes back to the curve.
     const bool acrossWedge = on(2, zoomTol()) && on(3, zoomTol());
     moveOutsideEnd(P(on(0, zoomTol()) ? 0 : 1));
     if (acrossWedge) cutOut(walk, P(3), P(2), zoomTol());
     return;
   }
 
-  bool crossed = false;
-  for (std::int64_t i = 0; i <= r_ && !crossed; ++i) crossed = on(i, tol_);
-  if (!crossed) {
+  // Both ends outside: a segment meeting the outline once at most only
+  // touches it (a tangent, a corner) and has nothing inside.
+  int crossings = 0;
+  for (std::int64_t i = 0; i <= r_; ++i) crossings += on(i, tol_) ? 1 : 0;
+  if (crossings < 2) {
     walk.remove();
     return;
   }
@@ -250,9 +277,9 @@ void CutTextureWithRect(WDessin& document, const Objet_Dessin& shape, bool remov
       const Point& onOne = c1On ? c1 : c2;
       if (removeInside) {
         if (inE) {
-          walk.moveEnd(onOne);
+          walk.moveEnd(CrossingFor(e, c1, c1On, c2, c2On));
         } else if (inS) {
-          walk.moveStart(onOne);
+          walk.moveStart(CrossingFor(s, c1, c1On, c2, c2On));
         } else if (c1On && c2On) {
           // Order S, C2, C1, E when C1 lies between E and C2.
           const bool c1NearE = between(c1, e, c2, tol);
@@ -293,10 +320,10 @@ void CutTextureWithOval(WDessin& document, const Objet_Dessin& shape, bool remov
       if (removeInside) {
         if (inE && inS) {
           walk.remove();
-        } else if (inE || inS) {
-          // Only the first crossing is tested: the second is taken otherwise.
-          const Point& c = c1On ? c1 : c2;
-          inE ? walk.moveEnd(c) : walk.moveStart(c);
+        } else if (inE) {
+          walk.moveEnd(CrossingFor(e, c1, c1On, c2, c2On));
+        } else if (inS) {
+          walk.moveStart(CrossingFor(s, c1, c1On, c2, c2On));
         } else if (c1On && c2On) {
           const bool c1NearE = between(c1, e, c2, tol);
           walk.append(c1NearE ? c2 : c1, s);

@@ -1,5 +1,7 @@
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "drawing/document/wdessin.hpp"
@@ -124,9 +126,18 @@ void AddToTextureWithArc(WDessin& document, const Objet_Dessin& arc, double tol,
     const ArcCrossings p(document.Pts_Sol, last, tol);
     const Point s{x1, y1};
     const Point e{x2, y2};
+    auto on = [&](int k) { return p.liesOn(k, s, e); };
+    std::array<Point, 4> onSegment{};
+    std::size_t n = 0;
+    for (int k = 0; k < 4; ++k)
+      if (on(k)) onSegment[n++] = *p[k];
+    if (ArcContactUnclear(arc, s, e, std::span(onSegment.data(), n))) {
+      for (const auto& [from, to] : ArcSidePieces(arc, s, e, std::span(onSegment.data(), n), true))
+        appendPiece(from, to);
+      return;
+    }
     const bool inS = Point_In_Arc(s, arc);
     const bool inE = Point_In_Arc(e, arc);
-    auto on = [&](int k) { return p.liesOn(k, s, e); };
 
     if (inS && inE) {
       if (last <= 1 || !on(2)) {

@@ -104,17 +104,18 @@ TEST_F(ArcTrimmingTest, DegenerateContacts) {
       {"inside, towards the corner, keep, extend", {{1, 1}, {5, 5}}, kTrimExtend, {{a45, {0, 0}}}, false},
       // x = 10 touches the corner (10, 0): the arc twice and one radius.
       {"touching a corner, cut away", {{10, -5}, {10, 5}}, kCut, {{{10, -5}, {10, 0}}, {{10, 0}, {10, 5}}}, false},
-      {"touching a corner, keep", {{10, -5}, {10, 5}}, kTrim, {{{10, 0}, {10, 0}}}, false},
+      // Nothing of it is inside: the line goes, rather than shrink to the corner.
+      {"touching a corner, keep", {{10, -5}, {10, 5}}, kTrim, {{{10, -5}, {10, 5}}}, true},
       {"ending on a radius, cut away", {{0, 5}, {-5, 5}}, kCut, {{{0, 5}, {-5, 5}}}, false},
   };
   runCases(90, cases, 3);
 
   // The centre lies in no sector that leaves out the direction 0. Running
-  // from outside into the centre, the line meets the radii there (once or
-  // twice, as rounding goes) and the circle off the line at 150 degrees:
-  // it is split at the centre, not carried out to that circle crossing.
-  runCases(270, {{"ending at the centre", {{13, -7.5}, {0, 0}}, kCut, {{{13, -7.5}, {0, 0}}, {{0, 0}, {0, 0}}}, false}},
-           3, 10);
+  // from outside into the centre, the line meets the radii there and the
+  // circle off the line at 150 degrees: it touches the pie only at its end
+  // and stays as it is, neither carried out to that circle crossing nor
+  // split into a piece of no length.
+  runCases(270, {{"ending at the centre", {{13, -7.5}, {0, 0}}, kCut, {{{13, -7.5}, {0, 0}}}, false}}, 3, 10);
 }
 
 // Whatever the contact, every flag combination leaves finite ends, at most

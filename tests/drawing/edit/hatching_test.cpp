@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "drawing/edit/selection_transforms.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "drawing/objects/objet_line.hpp"
@@ -18,6 +19,7 @@
 #include "drawing/objects/objet_texture.hpp"
 #include "edit_fixture.hpp"
 #include "fill_command_fixture.hpp"
+#include "support/point_assertions.hpp"
 
 namespace {
 
@@ -294,6 +296,73 @@ TEST_F(HatchCommandTest, NestedShapesHatchOnlyTheOuterAroundTheInner) {
   EXPECT_TRUE(
       everywhere(4, [](const Point& p) { return within(p, 0, 0, 100, 100) && !strictlyWithin(p, 30, 30, 60, 60); }));
   expectNothingSelected();
+}
+
+// A hole touching the outer edge: the level lines run from that edge and
+// start on the hole's side, the first crossing found there; they must still
+// be cut up to the hole's far side. The same hole moved off the edge by 1
+// leaves a stub of 1 on the edge.
+TEST_F(HatchCommandTest, AHoleTouchingTheOuterEdgeIsCutOutOfTheHatch) {
+  struct Case {
+    const char* name;
+    double holeLeft;
+    std::vector<Seg> atHeights40To60;
+  };
+  const std::vector<Case> cases = {
+      {"touching", 0, {{{30, 60}, {100, 60}}, {{30, 50}, {100, 50}}, {{30, 40}, {100, 40}}}},
+      {"1 off the edge",
+       1,
+       {{{31, 60}, {100, 60}},
+        {{31, 50}, {100, 50}},
+        {{31, 40}, {100, 40}},
+        {{1, 40}, {0, 40}},
+        {{1, 50}, {0, 50}},
+        {{1, 60}, {0, 60}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc = &newDocument();
+    addRect(0, 0, 100, 100);
+    addRect(c.holeLeft, 40, c.holeLeft + 30, 60);
+    select({1, 2});
+    DoHachure(*doc, 0, 10, 0, false);
+    ASSERT_EQ(doc->Dim_Liste, 3);
+    std::vector<Seg> middle;
+    for (const Seg& g : segments(3))
+      if (g.s.y >= 40 && g.s.y <= 60) middle.push_back(g);
+    EXPECT_EQ(segmentsText(middle), segmentsText(c.atHeights40To60));
+    expectNothingSelected();
+  }
+}
+
+// A pie turned by four quarter turns is the pie it was, and is hatched as
+// it was; so is a pie whose start angle was made beyond a turn.
+TEST_F(HatchCommandTest, APieTurnedFourQuarterTurnsIsHatchedAsBefore) {
+  const auto hatch = [&](double start, int turns) {
+    doc = &newDocument();
+    doc->Add_Arc(50, 50, 40, start, 90, 1, 7, 0, true);
+    for (int i = 0; i < turns; ++i) {
+      select({1});
+      DoRotate(*doc, kPi / 2, false, false);
+      doc->Liste_Objet[1]->Selected = false;
+      doc->NbSelected = 0;
+      doc->Liste_Selected.assign(1, 0);
+    }
+    select({1});
+    DoHachure(*doc, kPi / 4, 5, 0, false);
+    return doc->Dim_Liste == 2 ? segments(2) : std::vector<Seg>{};
+  };
+  const std::vector<Seg> expected = hatch(200, 0);
+  ASSERT_FALSE(expected.empty());
+  for (const auto& [start, turns] : {std::pair{200.0, 4}, std::pair{560.0, 0}, std::pair{-160.0, 0}}) {
+    SCOPED_TRACE(start);
+    const std::vector<Seg> actual = hatch(start, turns);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+      EXPECT_POINT_NEAR(actual[i].s, expected[i].s, 1e-6);
+      EXPECT_POINT_NEAR(actual[i].e, expected[i].e, 1e-6);
+    }
+  }
 }
 
 TEST_F(HatchCommandTest, OverlappingShapesAreHatchedOutsideEachOther) {

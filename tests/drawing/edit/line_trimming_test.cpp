@@ -38,7 +38,10 @@ TEST_F(LineTrimmingTest, RectangleDecisionTable) {
       {"across backwards, trim", {{15, 5}, {-5, 5}}, kTrim, {{{0, 5}, {10, 5}}}, false},
       {"P0 inside, trim", {{5, 5}, {15, 5}}, kTrim, {{{5, 5}, {10, 5}}}, false},
       {"P0 outside, trim", {{-5, 5}, {5, 5}}, kTrim, {{{0, 5}, {5, 5}}}, false},
-      {"touching at an end, trim", {{10, 5}, {15, 5}}, kTrim, {{{10, 5}, {15, 5}}}, false},
+      // Touching the box only at an end, the line has nothing inside.
+      {"touching at an end, trim", {{10, 5}, {15, 5}}, kTrim, {{{10, 5}, {15, 5}}}, true},
+      {"touching at its second end, trim", {{-5, 5}, {0, 5}}, kTrim, {{{-5, 5}, {0, 5}}}, true},
+      {"touching at a corner, trim", {{15, -5}, {10, 0}}, kTrim, {{{15, -5}, {10, 0}}}, true},
       {"short of the box, trim", {{-9, 5}, {-5, 5}}, kTrim, {{{-9, 5}, {-5, 5}}}, true},
       {"short of the box, trim, extend", {{-9, 5}, {-5, 5}}, kTrimExtend, {{{0, 5}, {10, 5}}}, false},
   };
@@ -49,6 +52,41 @@ TEST_F(LineTrimmingTest, RectangleDecisionTable) {
     CutLinesWithRect(*doc, index, box, c.flags.cutInside, c.flags.cutOutside, c.flags.extendLines, 3);
     expectCase(c, index);
   }
+}
+
+// An end on the box that the side tests find first (the left side, or the
+// top for an upright line) still moves to the other crossing. The box
+// (0, 0)-(100, 50), as a rectangle and as a rounded rectangle.
+TEST_F(LineTrimmingTest, AnEndOnTheBoxMovesToTheOtherCrossing) {
+  const std::vector<CutCase> cases{
+      {"from a corner, cut away", {{0, 0}, {200, 50}}, kCut, {{{100, 25}, {200, 50}}}, false},
+      {"to a corner, cut away", {{200, 50}, {0, 0}}, kCut, {{{200, 50}, {100, 25}}}, false},
+      {"from the left side, cut away", {{0, 25}, {150, 25}}, kCut, {{{100, 25}, {150, 25}}}, false},
+      {"from the top, cut away", {{50, 0}, {50, 80}}, kCut, {{{50, 50}, {50, 80}}}, false},
+      {"from the right side, cut away", {{100, 25}, {150, 25}}, kCut, {{{100, 25}, {150, 25}}}, false},
+      {"from a corner, trim", {{0, 0}, {200, 50}}, kTrim, {{{0, 0}, {100, 25}}}, false},
+  };
+  for (const bool rounded : {false, true}) {
+    for (const CutCase& c : cases) {
+      SCOPED_TRACE(rounded ? "rounded rectangle" : "rectangle");
+      doc = &newDocument();
+      if (rounded)
+        doc->Add_RRect(0, 0, 100, 50, 20, 20, 1, 7, 0, false);
+      else
+        addRect(0, 0, 100, 50);
+      const Objet_Dessin& box = lastObject();
+      const std::int64_t index = addLine(c.line);
+      CutLinesWithRect(*doc, index, box, c.flags.cutInside, c.flags.cutOutside, c.flags.extendLines, 3);
+      expectCase(c, index);
+    }
+  }
+  // Through the command, as the user trims.
+  doc = &newDocument();
+  addRect(0, 0, 100, 50);
+  addLine({{0, 0}, {200, 50}});
+  select({1});
+  CutLineswithRO(*doc, true, true, false, false, 0);
+  expectCase({"the command", {{0, 0}, {200, 50}}, kCut, {{{100, 25}, {200, 50}}}, false}, 2);
 }
 
 // The ellipse in the box (0, 0)-(20, 10): centre (10, 5), semi-axes 10 and

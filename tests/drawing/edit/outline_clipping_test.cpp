@@ -234,4 +234,41 @@ TEST_F(OutlineTest, TileLinesKeepTheirInsidePartsInTheirOwnDirection) {
   EXPECT_EQ(crashLocation(), "");
 }
 
+// Grid vertices and whole-number tiles put tile ends exactly on edges, where
+// the crossing may be lost to rounding: a tile line meeting the outline
+// nowhere is judged in its middle, not by an end lying on an edge.
+TEST_F(OutlineTest, TileLinesEndingOnAnEdgeAreJudgedInTheirMiddle) {
+  const Objet_Polygon& thin = addPolygon({{13, 13}, {9, 11}, {3, 5}, {13, 13}});
+  const Objet_Polygon& wide = addPolygon({{13, 4}, {17, 4}, {9, 10}, {13, 4}});
+  const Objet_Spline& curve = addCurve({{13, 4}, {17, 4}, {9, 10}, {13, 4}});
+  struct TileCase {
+    const char* name;
+    const Objet_Dessin* shape;
+    Seg tile;
+    std::vector<Seg> appended;
+  };
+  const std::vector<TileCase> cases = {
+      {"outward from the middle of an edge", &thin, {{11, 12}, {8, 16}}, {}},
+      {"inward onto the middle of an edge", &thin, {{8, 16}, {11, 12}}, {}},
+      {"outward from a point of an edge", &wide, {{11, 8.5}, {6, 12.5}}, {}},
+      {"inward onto a point of an edge", &wide, {{6, 12.5}, {11, 8.5}}, {}},
+      {"spline: outward from a point of its curve", &curve, {{11, 8.5}, {6, 12.5}}, {}},
+      {"from a point of an edge into the shape", &wide, {{11, 8.5}, {14, 5}}, {{{11, 8.5}, {14, 5}}}},
+  };
+  for (const TileCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    setBuffer({});
+    const Seg& t = c.tile;
+    if (const auto* spline = dynamic_cast<const Objet_Spline*>(c.shape)) {
+      Construc_TabEquaDroite(*spline);
+      AddToTextureWithSpline(*doc, *spline, t.s.x, t.s.y, t.e.x, t.e.y);
+    } else {
+      Construc_TabEquaDroite(*c.shape);
+      AddToTextureWithPolygon(*doc, *c.shape, t.s.x, t.s.y, t.e.x, t.e.y);
+    }
+    EXPECT_TRUE(bufferIs(c.appended, 1e-12));
+  }
+  EXPECT_EQ(crashLocation(), "");
+}
+
 }  // namespace

@@ -135,12 +135,13 @@ TEST_F(TrimTest, CrossingsOnTheLineAndBeyondItsEndsInOutlineOrder) {
        0,
        kInfinity,
        kInfinity},
-      // The right edge computes the corner as (10, 10.000000000000002), outside its box.
+      // The right edge computes the corner as (10, 10.000000000000002), outside
+      // its box: the corner itself, which lies on the carrier, stands for it.
       {"ending on a corner",
        kSquare,
        {-5, -3},
        {10, 10},
-       {{9.999999999999998, 10}, {0, 1.333333333333334}},
+       {{10, 10}, {9.999999999999998, 10}, {0, 1.333333333333334}},
        {},
        0,
        0,

@@ -99,6 +99,28 @@ TEST_F(ClippingTest, Rectangle) {
   expectCases(CutTextureWithRect, lastObject(), cases);
 }
 
+// An end lying on the box is found first among the crossings when it is on
+// the left side (or, on an upright line, the top): the end must still go to
+// the other crossing. Hole (0, 40)-(30, 60) and the same box at x = 1.
+TEST_F(ClippingTest, AnEndOnTheBoxMovesToTheOtherCrossing) {
+  const std::vector<ClipCase> onTheLeftSide = {
+      {"start on the left side", kHoles, {{{0, 50}, {100, 50}}}, {{{30, 50}, {100, 50}}}},
+      {"end on the left side", kHoles, {{{100, 50}, {0, 50}}}, {{{100, 50}, {30, 50}}}},
+      {"corner start", kHoles, {{{0, 40}, {100, 40}}}, {{{30, 40}, {100, 40}}}},
+      {"start on the right side", kHoles, {{{30, 50}, {100, 50}}}, {{{30, 50}, {100, 50}}}},
+      {"start on the top", kHoles, {{{15, 40}, {15, 100}}}, {{{15, 60}, {15, 100}}}},
+      {"end on the bottom", kHoles, {{{15, 0}, {15, 60}}}, {{{15, 0}, {15, 40}}}},
+      {"inside: start on the left side", kKeepInside, {{{0, 50}, {100, 50}}}, {{{30, 50}, {0, 50}}}},
+  };
+  expectCases(CutTextureWithRect, addRect(0, 40, 30, 60), onTheLeftSide);
+  doc->Add_RRect(0, 40, 30, 60, 10, 10, 1, 7, 0, false);
+  expectCases(CutTextureWithRect, lastObject(), onTheLeftSide);
+  // A box clear of the start cuts the same stretch out of the line.
+  expectCases(
+      CutTextureWithRect, addRect(1, 40, 31, 60),
+      {{"box clear of the start", kHoles, {{{0, 50}, {100, 50}}}, {{{31, 50}, {100, 50}}, {{1, 50}, {0, 50}}}}});
+}
+
 TEST_F(ClippingTest, Ellipse) {
   const Objet_Dessin& oval = addOval(0, 0, 100, 50);
   const double x30 = 50 + std::sqrt(2400.0);  // y = 30 on the ellipse: 98.99 and 1.01
@@ -188,8 +210,9 @@ TEST_F(ClippingTest, PieKeepingInside) {
        {{P2, P0}, {P3, P1}}},
       {"end in the wedge", kKeepInside, {{{110, 60}, {25, -25}}}, {{P2, P0}}},
       {"crossings beyond the segment", kKeepInside, {{{150, 100}, {200, 150}}}, {}},
-      // The end radius is met beyond the start, which lies where the curve begins.
-      {"start at the start of the curve", kKeepInside, {{{100, 0}, {150, 50}}}, {{{100, 0}, {100, 0}}}},
+      // The segment only touches the pie where its curve begins: nothing of
+      // it is inside.
+      {"start at the start of the curve", kKeepInside, {{{100, 0}, {150, 50}}}, {}},
   };
   const std::vector<ClipCase> quarterCases = {
       {"chord", kKeepInside, {{{-50, 50}, {150, 50}}}, {{{0, 50}, {kChord, 50}}}},
@@ -204,6 +227,31 @@ TEST_F(ClippingTest, PieKeepingInside) {
     for (ClipCase& c : cases) c.mode = kRemoveNone;
     expectCases(CutTextureWithArc, *shape, cases);
   }
+}
+
+// A segment from the pie's centre meets both radii at its own end: its
+// direction says whether it runs inside the sector, up to the curve. The
+// quarter pie holds the directions 0 to 90 degrees, the centre among them;
+// the pie from 90 degrees does not hold its centre.
+TEST_F(ClippingTest, SegmentsFromThePiesCentre) {
+  const double d = 100 / std::sqrt(2.0);  // 70.71: the curve at 45 degrees
+  expectCases(CutTextureWithArc, addArc(0, 0, 100, 0, 90),
+              {
+                  {"inside: out through the curve", kKeepInside, {{{0, 0}, {100, 100}}}, {{{0, 0}, {d, d}}}},
+                  {"inside: in from beyond the curve", kKeepInside, {{{100, 100}, {0, 0}}}, {{{d, d}, {0, 0}}}},
+                  {"inside: wholly within", kKeepInside, {{{0, 0}, {50, 50}}}, {{{0, 0}, {50, 50}}}},
+                  {"inside: away from the sector", kKeepInside, {{{0, 0}, {-50, -50}}}, {}},
+                  {"holes: out through the curve", kHoles, {{{0, 0}, {100, 100}}}, {{{d, d}, {100, 100}}}},
+                  {"holes: in from beyond the curve", kHoles, {{{100, 100}, {0, 0}}}, {{{100, 100}, {d, d}}}},
+                  {"holes: wholly within", kHoles, {{{0, 0}, {50, 50}}}, {}},
+                  {"holes: away from the sector", kHoles, {{{0, 0}, {-50, -50}}}, {{{0, 0}, {-50, -50}}}},
+              });
+  expectCases(
+      CutTextureWithArc, addArc(0, 0, 100, 90, 90),
+      {
+          {"inside: centre outside by its direction", kKeepInside, {{{0, 0}, {-100, 100}}}, {{{0, 0}, {-d, d}}}},
+          {"holes: centre outside by its direction", kHoles, {{{0, 0}, {-100, 100}}}, {{{-d, d}, {-100, 100}}}},
+      });
 }
 
 // Segments at negative coordinates whose lines cross the shape only beyond
