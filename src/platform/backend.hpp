@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/page_setup.hpp"
+#include "platform/preview.hpp"
 #include "platform/printing.hpp"
 
 namespace platform {
@@ -60,7 +61,13 @@ class Backend {
 
   virtual std::filesystem::path folder(Folder which) = 0;
   // Asks the operating system to open a document with its application.
+  // False when the desktop has no application for the document (then
+  // nothing was started) or the request failed.
   virtual bool openDocument(const std::filesystem::path& path) = 0;
+  // Shows the document of the request in the preview window of its key (see
+  // platform/preview.hpp), made when there is none, and brings it to the
+  // front.
+  virtual void showPreview(PreviewRequest request) = 0;
   // The page setup a new printer setup starts from: the default printer's
   // paper, or A4.
   virtual PageSetup defaultPageSetup() = 0;

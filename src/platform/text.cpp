@@ -53,6 +53,24 @@ std::int64_t countFields(std::string_view text, std::string_view separator) {
   return n;
 }
 
+std::filesystem::path temporaryFileFor(const std::filesystem::path& path) {
+  std::filesystem::path tmp = path;
+  tmp += ".tmp";
+  return tmp;
+}
+
+bool replaceWithTemporary(const std::filesystem::path& temporary, const std::filesystem::path& path, std::string* error,
+                          int* errorNumber) {
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (!ec) return true;
+  std::error_code ignored;
+  std::filesystem::remove(temporary, ignored);
+  if (error) *error = "cannot replace " + path.string() + ": " + ec.message();
+  if (errorNumber) *errorNumber = ec.value();
+  return false;
+}
+
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view content, std::string* error,
                          int* errorNumber) {
   auto fail = [&](const std::string& what, int number) {
@@ -60,8 +78,7 @@ bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view con
     if (errorNumber) *errorNumber = number;
     return false;
   };
-  std::filesystem::path tmp = path;
-  tmp += ".tmp";
+  const std::filesystem::path tmp = temporaryFileFor(path);
   {
     errno = 0;
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
@@ -79,24 +96,64 @@ bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view con
       return fail("cannot write " + tmp.string(), number);
     }
   }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(tmp, ignored);
-    return fail("cannot replace " + path.string() + ": " + ec.message(), ec.value());
-  }
-  return true;
+  return replaceWithTemporary(tmp, path, error, errorNumber);
 }
 
-bool canWriteFile(const std::filesystem::path& path) {
+bool canWriteFile(const std::filesystem::path& path) { return fileWriteProblem(path) == 0; }
+
+int fileWriteProblem(const std::filesystem::path& path) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (std::filesystem::exists(status)) {
-    return std::filesystem::is_regular_file(status) && ::access(path.c_str(), W_OK) == 0;
+    if (std::filesystem::is_directory(status)) return EISDIR;
+    if (!std::filesystem::is_regular_file(status)) return EINVAL;
+    return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
   }
   const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-  return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+  const auto folderStatus = std::filesystem::status(folder, ec);
+  if (!std::filesystem::exists(folderStatus)) {
+    // A plain file on the way to the folder: the system answers ENOTDIR.
+    return ec && ec.value() == ENOTDIR ? ENOTDIR : ENOENT;
+  }
+  if (!std::filesystem::is_directory(folderStatus)) return ENOTDIR;
+  return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+std::string systemReasonInFrench(int errorNumber) {
+  switch (errorNumber) {
+    case ENOENT:
+      return "Aucun fichier ou dossier de ce type";
+    case EACCES:
+      return "Permission non accordée";
+    case EPERM:
+      return "Opération non permise";
+    case EROFS:
+      return "Système de fichiers accessible en lecture seulement";
+    case ENOSPC:
+      return "Aucun espace disponible sur le périphérique";
+    case EDQUOT:
+      return "Quota de disque dépassé";
+    case ENOTDIR:
+      return "N'est pas un dossier";
+    case EISDIR:
+      return "Est un dossier";
+    case EEXIST:
+      return "Le fichier existe";
+    case ENAMETOOLONG:
+      return "Nom de fichier trop long";
+    case ELOOP:
+      return "Trop de niveaux de liens symboliques";
+    case EIO:
+      return "Erreur d'entrée/sortie";
+    case EINVAL:
+      return "Argument invalide";
+    case EBUSY:
+      return "Périphérique ou ressource occupé";
+    case ETXTBSY:
+      return "Fichier texte occupé";
+    default:
+      return std::string(std::strerror(errorNumber)) + " (erreur système " + std::to_string(errorNumber) + ")";
+  }
 }
 
 namespace {

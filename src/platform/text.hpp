@@ -20,10 +20,28 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr,
                          int* errorNumber = nullptr);
 
+// The temporary file through which an atomic write of `path` goes, in the
+// same folder: `path` followed by ".tmp".
+std::filesystem::path temporaryFileFor(const std::filesystem::path& path);
+// Renames the complete temporary file `temporary` over `path`. On failure the
+// temporary file is removed and `error` and `errorNumber` are filled as by
+// writeTextFileAtomic.
+bool replaceWithTemporary(const std::filesystem::path& temporary, const std::filesystem::path& path,
+                          std::string* error = nullptr, int* errorNumber = nullptr);
+
 // Whether a file could be written at `path` now: a file that does not exist
 // yet, in a folder the program may write into, or an existing plain file the
 // program may write.
 bool canWriteFile(const std::filesystem::path& path);
+// Why no file can be written at `path` now, as a system error number; 0 when
+// one can. The folder missing gives ENOENT, a folder path through a plain
+// file ENOTDIR, a folder at `path` EISDIR, and a folder or file the program
+// may not write the system's answer (EACCES, EROFS, ...).
+int fileWriteProblem(const std::filesystem::path& path);
+// The system's reason for an error number, in French ("Permission non
+// accordée"); for a number without a French text, the system's own text and
+// the number.
+std::string systemReasonInFrench(int errorNumber);
 
 // Field n (from 1) of `text` split at `separator`; empty when the text has
 // fewer fields or n < 1.

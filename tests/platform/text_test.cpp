@@ -94,3 +94,37 @@ TEST_F(TextFiles, WhatCanBeWritten) {
   EXPECT_FALSE(canWriteFile(dir / "missing-folder" / "new-file"));
   EXPECT_FALSE(canWriteFile(dir / "plain" / "new-file"));
 }
+
+// The reason a file cannot be written, as the system names it: the numbers
+// the message boxes turn into French.
+TEST_F(TextFiles, WhyAFileCannotBeWritten) {
+  std::ofstream(dir / "plain") << "x";
+  std::filesystem::create_directories(dir / "folder");
+  const struct {
+    const char* name;
+    std::filesystem::path path;
+    int problem;
+  } cases[] = {
+      {"existing plain file", dir / "plain", 0},
+      {"new file in a folder", dir / "new-file", 0},
+      {"a folder in the file's place", dir / "folder", EISDIR},
+      {"missing folder", dir / "missing-folder" / "new-file", ENOENT},
+      {"a plain file in the folder's place", dir / "plain" / "new-file", ENOTDIR},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fileWriteProblem(c.path), c.problem);
+    EXPECT_EQ(canWriteFile(c.path), c.problem == 0);
+  }
+}
+
+TEST(SystemReason, InFrench) {
+  EXPECT_EQ(systemReasonInFrench(ENOENT), "Aucun fichier ou dossier de ce type");
+  EXPECT_EQ(systemReasonInFrench(EACCES), "Permission non accordée");
+  EXPECT_EQ(systemReasonInFrench(EROFS), "Système de fichiers accessible en lecture seulement");
+  EXPECT_EQ(systemReasonInFrench(ENOSPC), "Aucun espace disponible sur le périphérique");
+  // A number without a French text keeps the system's text and gives its
+  // number.
+  const std::string other = systemReasonInFrench(EPIPE);
+  EXPECT_NE(other.find("(erreur système " + std::to_string(EPIPE) + ")"), std::string::npos) << other;
+}

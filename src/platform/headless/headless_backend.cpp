@@ -74,6 +74,26 @@ bool HeadlessBackend::openDocument(const std::filesystem::path& path) {
   return openDocumentSucceeds;
 }
 
+void HeadlessBackend::showPreview(PreviewRequest request) {
+  RecordedPreview shown;
+  shown.key = std::move(request.key);
+  shown.title = std::move(request.title);
+  shown.document = std::move(request.document);
+  if (shown.document) {
+    shown.scene = previewScene(*shown.document);
+    shown.objectCount = shown.document->objectCount();
+    shown.drawing = RecordingGraphics(shown.scene.width(), shown.scene.height(), textMetrics);
+    shown.document->draw(shown.drawing, 1, shown.scene.left, shown.scene.top);
+  }
+  previews.push_back(std::move(shown));
+}
+
+const RecordedPreview* HeadlessBackend::previewOf(const std::string& key) const {
+  for (auto it = previews.rbegin(); it != previews.rend(); ++it)
+    if (it->key == key) return &*it;
+  return nullptr;
+}
+
 std::optional<std::filesystem::path> HeadlessBackend::saveFileDialog(const std::string&,
                                                                      const std::string& defaultName) {
   saveDialogNames.push_back(defaultName);

@@ -15,6 +15,18 @@
 
 namespace platform {
 
+// One preview asked for, with what its window would show: the scene (the
+// paper, its printable area and the objects' extent) and the objects as the
+// window draws them at 100 %, the scene's top left at the origin.
+struct RecordedPreview {
+  std::string key;
+  std::string title;
+  std::shared_ptr<PreviewDocument> document;
+  PreviewScene scene;
+  std::int64_t objectCount = 0;
+  RecordingGraphics drawing;
+};
+
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend();
@@ -38,6 +50,10 @@ class HeadlessBackend : public Backend {
   std::string clipboard;
   std::vector<std::filesystem::path> openedDocuments;
   bool openDocumentSucceeds = true;
+  // Every preview asked for, in order; the window of a key shows the last.
+  std::vector<RecordedPreview> previews;
+  // The preview window of the key as it stands; nullptr when none was shown.
+  const RecordedPreview* previewOf(const std::string& key) const;
   // Text metrics of the pictures made from now on.
   RecordingTextMetrics textMetrics;
   // What defaultPageSetup() answers: A4 portrait unless the test sets it.
@@ -82,6 +98,7 @@ class HeadlessBackend : public Backend {
   void setClipboardText(const std::string& text) override { clipboard = text; }
   std::filesystem::path folder(Folder which) override;
   bool openDocument(const std::filesystem::path& path) override;
+  void showPreview(PreviewRequest request) override;
   PageSetup defaultPageSetup() override { return pageSetupDefault; }
   bool pageSetupDialog(PageSetup& setup) override;
   std::unique_ptr<PrintJob> printerDialog(PageSetup& setup) override;

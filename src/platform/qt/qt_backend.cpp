@@ -11,19 +11,25 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
+#include <cerrno>
 #include <cstdlib>
+#include <system_error>
 
 #include "platform/controls.hpp"
+#include "platform/desktop_applications.hpp"
 #include "platform/qt/qt_binder.hpp"
 #include "platform/qt/qt_graphics.hpp"
 #include "platform/qt/qt_page_setup.hpp"
+#include "platform/qt/qt_preview.hpp"
 #include "platform/qt/qt_printing.hpp"
+#include "platform/text.hpp"
 #include "platform/window.hpp"
 
 namespace platform {
@@ -98,6 +104,9 @@ QtBackend::QtBackend() : keys_(std::make_unique<KeyWatcher>()) {
 }
 
 QtBackend::~QtBackend() {
+  // The previews go first: their documents may hold pictures and settings
+  // that the rest of the program releases later.
+  previews_.clear();
   if (qApp) qApp->removeEventFilter(keys_.get());
 }
 
@@ -149,6 +158,7 @@ bool QtBackend::userCancelled() {
   qApp->installEventFilter(&filter);
   QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   qApp->removeEventFilter(&filter);
+  if (filter.cancelled && pdfOutput_) pdfCancelled_ = true;
   return filter.cancelled;
 }
 
@@ -190,8 +200,49 @@ std::filesystem::path QtBackend::folder(Folder which) {
   return std::filesystem::path(p.toStdString());
 }
 
+// On a freedesktop.org desktop (Linux, BSD) Qt hands the file to a launcher
+// (xdg-open) and reports success as soon as the launcher starts, whether it
+// then finds an application or not; and for a name whose type nobody
+// registered, the launcher falls back on the file's content (a drawing file
+// is text) and opens a text editor, which shows the file's lines, not the
+// drawing. So the program first looks for itself whether an application is
+// registered for the file's own type: the types the MIME database gives the
+// file's name (the "*.pldx" that the drawing application registers) and the
+// applications the desktop associates with them. With none, nothing is
+// started and the answer is false. Elsewhere (macOS, Windows) the system's
+// open request itself fails when no application is associated with the
+// file, so its answer is enough.
 bool QtBackend::openDocument(const std::filesystem::path& path) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
+  if (!desktopHasApplicationFor(path)) return false;
+#endif
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+}
+
+std::vector<std::string> mimeTypesOfFileName(const std::filesystem::path& path) {
+  std::vector<std::string> names;
+  const QMimeDatabase database;
+  for (const QMimeType& type : database.mimeTypesForFileName(QString::fromStdString(path.filename().string()))) {
+    if (type.isDefault()) continue;
+    names.push_back(type.name().toStdString());
+    for (const QString& alias : type.aliases()) names.push_back(alias.toStdString());
+  }
+  return names;
+}
+
+// An application registered only for a parent type (a text editor for
+// text/plain) would show the drawing file's text, so only the file's own
+// types count.
+bool desktopHasApplicationFor(const std::filesystem::path& path) {
+  const std::vector<std::string> types = mimeTypesOfFileName(path);
+  if (types.empty()) return false;
+  const DesktopEnvironment env = desktopEnvironment(
+      [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+      },
+      QDir::homePath().toStdString());
+  return !applicationsFor(types, env).empty();
 }
 
 PageSetup QtBackend::defaultPageSetup() { return qtDefaultPageSetup(); }
@@ -201,6 +252,15 @@ bool QtBackend::pageSetupDialog(PageSetup& setup) { return runPageSetupDialog(se
 std::unique_ptr<PrintJob> QtBackend::printerDialog(PageSetup& setup) {
   std::unique_ptr<QPrinter> printer = newPrinterFor(setup);
   bool confirmed = false;
+  if (pdfOutput_) {
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdfOutput_->string()));
+    // A new output format starts from its own page: the document keeps its.
+    printer->setPageLayout(toQPageLayout(setup));
+    std::unique_ptr<PrintJob> job = startPrintJob(std::move(printer), setup);
+    pdfJobBegun_ = job != nullptr;
+    return job;
+  }
   if (printerDialogScript) {
     confirmed = printerDialogScript(*printer);
   } else {
@@ -215,10 +275,67 @@ std::unique_ptr<PrintJob> QtBackend::printerDialog(PageSetup& setup) {
 
 std::optional<std::filesystem::path> QtBackend::saveFileDialog(const std::string& prompt,
                                                                const std::string& defaultName) {
+  if (saveFileDialogScript) return saveFileDialogScript(prompt, defaultName);
   QString dir = QString::fromStdString((folder(Folder::Documents) / defaultName).string());
   QString f = QFileDialog::getSaveFileName(nullptr, QString::fromStdString(prompt), dir);
   if (f.isEmpty()) return std::nullopt;
   return std::filesystem::path(f.toStdString());
+}
+
+void QtBackend::showPreview(PreviewRequest request) {
+  std::unique_ptr<PreviewWindow>& window = previews_[request.key];
+  const bool made = !window;
+  if (made)
+    window = std::make_unique<PreviewWindow>([this](PreviewDocument& document, const std::filesystem::path& target) {
+      return printToPdf(document, target);
+    });
+  window->setDocument(request);
+  if (made || !window->isVisible()) window->sizeToScreen();
+  window->show();
+  window->raise();
+  window->activateWindow();
+  window->fitToPage();
+}
+
+PreviewWindow* QtBackend::previewWindow(const std::string& key) const {
+  auto it = previews_.find(key);
+  return it == previews_.end() ? nullptr : it->second.get();
+}
+
+namespace {
+
+MessageBoxRequest pdfProblem(const std::filesystem::path& target, const std::string& reason) {
+  MessageBoxRequest box;
+  box.message = "Fichier : " + target.filename().string() + " enregistrement en PDF impossible !";
+  box.explanation = "Dossier : " + target.parent_path().string() + "\nRaison : " + reason;
+  return box;
+}
+
+}  // namespace
+
+std::optional<MessageBoxRequest> QtBackend::printToPdf(PreviewDocument& document, const std::filesystem::path& target) {
+  if (const int problem = fileWriteProblem(target)) return pdfProblem(target, systemReasonInFrench(problem));
+  const std::filesystem::path temporary = temporaryFileFor(target);
+  if (const int problem = fileWriteProblem(temporary)) return pdfProblem(target, systemReasonInFrench(problem));
+  pdfOutput_ = temporary;
+  pdfJobBegun_ = false;
+  pdfCancelled_ = false;
+  document.print();
+  pdfOutput_.reset();
+  std::error_code ignored;
+  if (!pdfJobBegun_) {
+    std::filesystem::remove(temporary, ignored);
+    return pdfProblem(target, "Le fichier PDF ne peut pas être créé");
+  }
+  if (pdfCancelled_) {
+    std::filesystem::remove(temporary, ignored);
+    return std::nullopt;
+  }
+  int number = 0;
+  if (!std::filesystem::is_regular_file(temporary, ignored)) return pdfProblem(target, systemReasonInFrench(EIO));
+  if (!replaceWithTemporary(temporary, target, nullptr, &number))
+    return pdfProblem(target, systemReasonInFrench(number));
+  return std::nullopt;
 }
 
 void QtBackend::showWindow(Window& w) {

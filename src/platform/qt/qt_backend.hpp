@@ -4,6 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/backend.hpp"
 #include "platform/menu.hpp"
@@ -14,6 +17,7 @@ namespace platform {
 
 class WindowView;
 class KeyWatcher;
+class PreviewWindow;
 
 class QtBackend : public Backend {
  public:
@@ -43,8 +47,23 @@ class QtBackend : public Backend {
   // Stands in for the printer dialog (tests print to a file): it sets up the
   // printer and answers whether the job is confirmed.
   std::function<bool(QPrinter&)> printerDialogScript;
+  // Runs the save dialog, or saveFileDialogScript in its place when set.
   std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
                                                       const std::string& defaultName) override;
+  // Stands in for the save dialog (tests): it answers the path chosen.
+  std::function<std::optional<std::filesystem::path>(const std::string& prompt, const std::string& defaultName)>
+      saveFileDialogScript;
+  void showPreview(PreviewRequest request) override;
+  // The preview window of the key; nullptr when none was shown.
+  PreviewWindow* previewWindow(const std::string& key) const;
+  // Writes the document as a PDF file at `target` through its own printing,
+  // Qt's PDF output standing in for the printer dialog, on the document's
+  // page setup: one PDF page per printed sheet. The file is written under a
+  // temporary name and renamed over the target once complete, so a failed
+  // or stopped export leaves the previous file as it was. Answers the
+  // message box to show when it could not be written; none when it was, or
+  // when the cancel key stopped it.
+  std::optional<MessageBoxRequest> printToPdf(PreviewDocument& document, const std::filesystem::path& target);
   void showWindow(Window& w) override;
   void hideWindow(Window& w) override;
   void closeWindow(Window& w) override;
@@ -56,6 +75,13 @@ class QtBackend : public Backend {
 
  private:
   WindowView& viewFor(Window& w);
+  // Preview windows by key, destroyed before anything else of the back end.
+  std::map<std::string, std::unique_ptr<PreviewWindow>> previews_;
+  // While printToPdf runs: the file the next print job writes, whether a job
+  // began and whether the cancel key was seen.
+  std::optional<std::filesystem::path> pdfOutput_;
+  bool pdfJobBegun_ = false;
+  bool pdfCancelled_ = false;
   MenuBar* menuBar_ = nullptr;
   // A window's view lives until the window is closed or destroyed.
   std::map<const Window*, std::unique_ptr<WindowView>> views_;
@@ -65,6 +91,13 @@ class QtBackend : public Backend {
 
 // True when the Qt platform plug-in can reach a display (or is offscreen).
 bool displayAvailable();
+
+// The MIME types the desktop's MIME database gives a file by its name, with
+// their aliases; none when no type is registered for the name.
+std::vector<std::string> mimeTypesOfFileName(const std::filesystem::path& path);
+// Whether the desktop has an application that opens the file (see
+// QtBackend::openDocument).
+bool desktopHasApplicationFor(const std::filesystem::path& path);
 
 // Qt's own texts (the buttons of its message boxes, its file, print and
 // page-setup dialogs, the editing menu of a text field) in French, the
