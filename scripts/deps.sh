@@ -3,7 +3,7 @@
 # so a second run costs nothing.
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
-          googletest libbenchmark-dev xvfb xauth clang-format)
+          googletest libbenchmark-dev xvfb xauth clang-format poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

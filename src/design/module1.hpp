@@ -54,9 +54,11 @@ struct Module1State {
   bool Fl_Butee_sur_H = false;          // passive earth pressure against H
 
   // The drawing document being composed for the note or the drawing sheet;
-  // none before the first. Replacing it destroys the previous one, which
-  // runs its closing steps.
-  std::unique_ptr<WDessin> FDessin;
+  // none before the first. Shared only with the preview window that shows
+  // it: replacing it destroys the previous one (which runs its closing
+  // steps) unless a preview still shows it, which then keeps it until it
+  // shows another or closes.
+  std::shared_ptr<WDessin> FDessin;
 
   platform::Color black, white, grey;
 

@@ -5,6 +5,7 @@
 // The file is composed in memory and then written through a temporary file
 // renamed over the target, so a failed export never leaves a half-written
 // file over a good one.
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,16 +36,33 @@ void showIOError(const std::string& message, int number) {
   showMessage("an IO exception occurred : " + message + " " + std::to_string(number));
 }
 
-// The folder "Plandrex" of the Documents folder, made when it is missing or
-// is not a folder; none when it still is not a folder afterwards.
-std::optional<std::filesystem::path> plandrexFolder() {
+// Where an export goes: the folder "Plandrex" of the Documents folder, made
+// when it is missing or is not a folder, and the system's error number when
+// it still is not a folder afterwards (0 when it is).
+struct ExportFolder {
+  std::filesystem::path path;
+  int problem = 0;
+};
+
+ExportFolder plandrexFolder() {
   const std::filesystem::path documents = platform::backend().folder(platform::Folder::Documents);
-  if (documents.empty()) return std::nullopt;
+  if (documents.empty()) return {"Documents", ENOENT};
   const std::filesystem::path folder = documents / "Plandrex";
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) std::filesystem::create_directory(folder, ec);
-  if (!std::filesystem::is_directory(folder, ec)) return std::nullopt;
-  return folder;
+  if (std::filesystem::is_directory(folder)) return {folder, 0};
+  // A plain file of that name stands in the folder's place.
+  if (!ec || ec.value() == EEXIST) return {folder, ENOTDIR};
+  return {folder, ec.value()};
+}
+
+// The message of a file that cannot be written names the file; its
+// explanation the folder and the system's reason.
+void showUnwritable(const std::string& fileName, const std::filesystem::path& folder, const std::string& reason) {
+  platform::MessageBoxRequest box;
+  box.message = "Fichier : " + fileName + " création ou écriture impossible !";
+  box.explanation = "Dossier : " + folder.string() + "\nRaison : " + reason;
+  platform::backend().messageBox(box);
 }
 
 }  // namespace
@@ -89,22 +107,26 @@ std::string PLDX_Text(const WDessin& document, std::string_view setupString, boo
   return out.text();
 }
 
-void WDessin::Enregistre_Fichier(const std::string& fileName, const std::string& setupString, bool versionFlag) {
-  Error_Crash::Guard("WDessin:Enregistre_Fichier", [&] {
-    const std::optional<std::filesystem::path> folder = plandrexFolder();
-    if (!folder || !platform::canWriteFile(*folder / fileName)) {
-      showMessage("Fichier : " + fileName + " création ou écriture impossible !");
-      return;
+FileExport WDessin::Enregistre_Fichier(const std::string& fileName, const std::string& setupString, bool versionFlag) {
+  return Error_Crash::Guard("WDessin:Enregistre_Fichier", FileExport::NotWritten, [&] {
+    const ExportFolder folder = plandrexFolder();
+    if (folder.problem != 0) {
+      showUnwritable(fileName, folder.path,
+                     "le dossier ne peut pas être créé (" + platform::systemReasonInFrench(folder.problem) + ")");
+      return FileExport::NotWritten;
     }
-    const std::filesystem::path target = *folder / fileName;
+    const std::filesystem::path target = folder.path / fileName;
+    if (const int problem = platform::fileWriteProblem(target)) {
+      showUnwritable(fileName, folder.path, platform::systemReasonInFrench(problem));
+      return FileExport::NotWritten;
+    }
     const std::string text = PLDX_Text(*this, setupString, versionFlag);
     std::string error;
     int number = 0;
     if (!platform::writeTextFileAtomic(target, text, &error, &number)) {
       showIOError(error, number);
-      return;
+      return FileExport::NotWritten;
     }
-    // A desktop with no application for the file leaves it written.
-    platform::backend().openDocument(target);
+    return platform::backend().openDocument(target) ? FileExport::Opened : FileExport::Written;
   });
 }

@@ -43,6 +43,11 @@ class DocumentCanvas {
   int height() const { return 546; }
 };
 
+// What became of a drawing file: written and opened by the desktop's
+// application; written, the desktop having no application that opens it;
+// or not written (a message box has said why).
+enum class FileExport { Opened, Written, NotWritten };
+
 class WDessin : public WDessin_Base {
  public:
   // The opening steps.
@@ -204,10 +209,12 @@ class WDessin : public WDessin_Base {
   // Writes the document as `fileName` in the folder "Plandrex" of the
   // Documents folder (made when missing), with the page setup string in
   // Base64, and asks the system to open it. The file is replaced only by a
-  // complete new one; failures are shown in a message box.
-  void Enregistre_Fichier(const std::string& fileName, const std::string& setupString, bool versionFlag);
-  void Enregistre_Fichier(const std::string& fileName, const std::string& setupString) {
-    Enregistre_Fichier(fileName, setupString, false);
+  // complete new one; failures are shown in a message box, which names the
+  // folder and the system's reason when the file cannot be written there.
+  // Answers what became of the file.
+  FileExport Enregistre_Fichier(const std::string& fileName, const std::string& setupString, bool versionFlag);
+  FileExport Enregistre_Fichier(const std::string& fileName, const std::string& setupString) {
+    return Enregistre_Fichier(fileName, setupString, false);
   }
 
   // ---- printing ----

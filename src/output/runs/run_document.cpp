@@ -4,6 +4,7 @@
 
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
+#include "output/runs/document_preview.hpp"
 #include "platform/graphics.hpp"
 #include "platform/numbers.hpp"
 
@@ -56,11 +57,14 @@ void addSheetFooter(WDessin& document, std::int64_t W, std::int64_t H) {
 
 void addCondensedFooter(WDessin& document) { addFooter(document, 729, 525, 2); }
 
-void outputTail(WDessin& document, const std::string& fileName, bool screen, bool printer) {
-  if (printer) document.Imprime_Dessin();
+void outputTail(std::shared_ptr<WDessin> document, const std::string& fileName, bool screen, bool printer) {
+  if (printer) document->Imprime_Dessin();
+  if (!screen) return;
   // The file keeps the document's own page: the shared setup's, except on a
   // condensed sheet, whose page is turned.
-  if (screen)
-    document.Enregistre_Fichier(
-        fileName, document.MyPSetup ? document.MyPSetup->setupString() : Module1().MyPSetup.setupString());
+  const std::string setup = document->MyPSetup ? document->MyPSetup->setupString() : Module1().MyPSetup.setupString();
+  // The program shows the document itself when no application opens the
+  // file, and when the file could not be written: the document is there.
+  if (document->Enregistre_Fichier(fileName, setup) != FileExport::Opened)
+    showDocumentPreview(std::move(document), fileName);
 }

@@ -3,6 +3,7 @@
 // footers, and the tail that prints the document and/or writes it as a
 // drawing file that the desktop opens.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class WDessin;
@@ -33,5 +34,7 @@ void addCondensedFooter(WDessin& document);
 
 // Prints the document when asked, then writes it as `fileName` in the
 // Plandrex folder, with the document's own page setup, and has it opened
-// when asked; printing always first.
-void outputTail(WDessin& document, const std::string& fileName, bool screen, bool printer);
+// when asked; printing always first. When the desktop has no application
+// that opens the file, or the file could not be written, the document shows
+// in the preview window of its file name.
+void outputTail(std::shared_ptr<WDessin> document, const std::string& fileName, bool screen, bool printer);

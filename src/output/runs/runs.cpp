@@ -16,7 +16,7 @@ void Tervane::Lance_Note_Calcul(bool screen, bool printer) {
   Note_Calcul();
   const platform::PageSetup& page = Module1().MyPSetup;
   addNoteFooter(document, page.printableWidth(), page.printableHeight(), titleWidth);
-  outputTail(document, kNoteFileName, screen, printer);
+  outputTail(Module1().FDessin, kNoteFileName, screen, printer);
 }
 
 void Tervane::Lance_Dessin(bool screen, bool printer) {
@@ -37,7 +37,7 @@ void Tervane::Lance_Dessin(bool screen, bool printer) {
     const platform::PageSetup& page = Module1().MyPSetup;
     addSheetFooter(document, page.printableWidth(), page.printableHeight());
   }
-  outputTail(document, kSheetFileName, screen, printer);
+  outputTail(Module1().FDessin, kSheetFileName, screen, printer);
   wMetre().AjouteAuto(calculated_.countOrLength);
 }
 

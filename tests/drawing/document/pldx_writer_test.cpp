@@ -187,15 +187,35 @@ TEST_F(ExportTest, FailedWriteKeepsThePreviousFileAndOpensNothing) {
   EXPECT_FALSE(hb->quitRequested);
 }
 
-// A desktop with no application for the file: the file is written and
-// nothing more is shown.
+TEST_F(ExportTest, OpenedFileAnswersOpened) {
+  EXPECT_EQ(newDocument().Enregistre_Fichier("Temp_NC.PLDX", setup()), FileExport::Opened);
+  EXPECT_EQ(hb->openedDocuments, std::vector<std::filesystem::path>{folder() / "Temp_NC.PLDX"});
+}
+
+// A desktop with no application for the file: the file is written, no
+// message is shown, and the caller learns that nothing opened it.
 TEST_F(ExportTest, FileWithNoApplicationToOpenItIsWrittenSilently) {
   hb->openDocumentSucceeds = false;
   WDessin& d = newDocument();
-  d.Enregistre_Fichier("Temp_NC.PLDX", setup());
+  EXPECT_EQ(d.Enregistre_Fichier("Temp_NC.PLDX", setup()), FileExport::Written);
   EXPECT_EQ(written("Temp_NC.PLDX"), PLDX_Text(d, setup(), false));
   EXPECT_EQ(hb->openedDocuments.size(), 1u);
   EXPECT_TRUE(hb->messageBoxes.empty());
+}
+
+// A file that cannot be written: the message names the file, its
+// explanation the whole folder and the system's reason in French. Without a
+// Documents folder the Plandrex folder cannot be made in it.
+TEST_F(ExportTest, NoDocumentsFolderNamesTheFolderAndTheReason) {
+  std::filesystem::remove_all(folder().parent_path());
+  EXPECT_EQ(newDocument().Enregistre_Fichier("Temp_NC.PLDX", setup()), FileExport::NotWritten);
+  ASSERT_EQ(hb->messageBoxes.size(), 1u);
+  EXPECT_EQ(hb->messageBoxes[0].message, "Fichier : Temp_NC.PLDX création ou écriture impossible !");
+  EXPECT_EQ(hb->messageBoxes[0].explanation,
+            "Dossier : " + folder().string() +
+                "\nRaison : le dossier ne peut pas être créé (Aucun fichier ou dossier de ce type)");
+  EXPECT_TRUE(hb->openedDocuments.empty());
+  EXPECT_FALSE(std::filesystem::exists(folder().parent_path()));
 }
 
 TEST_F(ExportTest, PlainFileNamedPlandrexStopsTheExport) {
@@ -204,6 +224,8 @@ TEST_F(ExportTest, PlainFileNamedPlandrexStopsTheExport) {
   newDocument().Enregistre_Fichier("Temp_NC.PLDX", setup());
   ASSERT_EQ(hb->messageBoxes.size(), 1u);
   EXPECT_EQ(hb->messageBoxes[0].message, "Fichier : Temp_NC.PLDX création ou écriture impossible !");
+  EXPECT_EQ(hb->messageBoxes[0].explanation,
+            "Dossier : " + folder().string() + "\nRaison : le dossier ne peut pas être créé (N'est pas un dossier)");
   EXPECT_EQ(testsupport::readFile(folder()), "not a folder");
   EXPECT_TRUE(hb->openedDocuments.empty());
   EXPECT_FALSE(hb->quitRequested);
@@ -214,6 +236,7 @@ TEST_F(ExportTest, TargetThatIsAFolderCannotBeWritten) {
   newDocument().Enregistre_Fichier("Temp_Dessin.PLDX", setup());
   ASSERT_EQ(hb->messageBoxes.size(), 1u);
   EXPECT_EQ(hb->messageBoxes[0].message, "Fichier : Temp_Dessin.PLDX création ou écriture impossible !");
+  EXPECT_EQ(hb->messageBoxes[0].explanation, "Dossier : " + folder().string() + "\nRaison : Est un dossier");
   EXPECT_TRUE(std::filesystem::is_directory(folder() / "Temp_Dessin.PLDX"));
   EXPECT_TRUE(hb->openedDocuments.empty());
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "output/runs/document_preview.hpp"
 #include "run_fixture.hpp"
 
 namespace {
@@ -68,22 +69,39 @@ TEST_F(RunDocumentTest, FooterTitleMeasuredAtTheDefaultSize) { EXPECT_DOUBLE_EQ(
 
 TEST_F(RunDocumentTest, TailWritesAndOpensOnlyWithTheScreenFlag) {
   WDessin& d = newOutputDocument();
-  outputTail(d, kNoteFileName, false, false);
+  outputTail(Module1().FDessin, kNoteFileName, false, false);
   EXPECT_FALSE(std::filesystem::exists(exported(kNoteFileName)));
-  outputTail(d, kNoteFileName, true, false);
+  outputTail(Module1().FDessin, kNoteFileName, true, false);
   EXPECT_EQ(read(exported(kNoteFileName)), PLDX_Text(d, Module1().MyPSetup.setupString(), false));
   ASSERT_EQ(hb->openedDocuments.size(), 1u);
   EXPECT_EQ(hb->openedDocuments[0], exported(kNoteFileName));
   EXPECT_TRUE(hb->messageBoxes.empty());
+  EXPECT_TRUE(hb->previews.empty()) << "the desktop's application shows it";
 }
 
-// A desktop without an application for the file shows nothing: it is written.
-TEST_F(RunDocumentTest, NoApplicationToOpenTheFileShowsNothing) {
+// A desktop without an application for the file: it is written, and the
+// program shows the document itself.
+TEST_F(RunDocumentTest, NoApplicationToOpenTheFileShowsThePreview) {
   hb->openDocumentSucceeds = false;
   WDessin& d = newOutputDocument();
-  outputTail(d, kSheetFileName, true, false);
+  outputTail(Module1().FDessin, kSheetFileName, true, false);
   EXPECT_TRUE(std::filesystem::exists(exported(kSheetFileName)));
   EXPECT_TRUE(hb->messageBoxes.empty());
+  ASSERT_EQ(hb->previews.size(), 1u);
+  EXPECT_EQ(hb->previews[0].key, kSheetFileName);
+  EXPECT_EQ(hb->previews[0].title, "Aperçu : Temp_Dessin.PLDX");
+  auto* shown = dynamic_cast<DocumentPreview*>(hb->previews[0].document.get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(&shown->document(), &d);
+}
+
+// Printing alone shows no preview, whatever the desktop.
+TEST_F(RunDocumentTest, PrinterAloneShowsNoPreview) {
+  hb->openDocumentSucceeds = false;
+  newOutputDocument();
+  outputTail(Module1().FDessin, kNoteFileName, false, true);
+  EXPECT_EQ(hb->printerDialogs, 1);
+  EXPECT_TRUE(hb->previews.empty());
 }
 
 }  // namespace

@@ -1,0 +1,391 @@
+// The preview window on the Qt back end, offscreen: "Note calcul" and
+// "Dessiner" on a desktop without an application for drawing files show
+// their document on its page; the window zooms, fits and scrolls, keeps one
+// window per output, and saves the document as a PDF file with one page per
+// printed sheet. The pictures of the windows are written to the build
+// folder (test-out/preview) for a look.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
+#include "output/runs/document_preview.hpp"
+#include "output/runs/run_document.hpp"
+#include "platform/numbers.hpp"
+#include "platform/qt/qt_backend.hpp"
+#include "platform/qt/qt_preview.hpp"
+#include "support/program_state.hpp"
+#include "support/standard_job.hpp"
+#include "ui/dialog_attentes.hpp"
+#include "ui/menu_bar.hpp"
+#include "ui/tervane.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kOut = fs::path(TERVANE_TEST_OUT) / "preview";
+
+// The Qt back end on a desktop without an application for drawing files,
+// with its Documents folder in the build folder.
+class DesktopWithoutPlandrex : public platform::QtBackend {
+ public:
+  fs::path documents;
+  std::vector<fs::path> openRequests;
+  fs::path folder(platform::Folder which) override {
+    return which == platform::Folder::Documents ? documents : QtBackend::folder(which);
+  }
+  bool openDocument(const fs::path& path) override {
+    openRequests.push_back(path);
+    return false;
+  }
+};
+
+// What pdfinfo reads of a PDF file: its page count and each page's size in
+// points.
+struct PdfPages {
+  int count = -1;
+  std::vector<std::pair<double, double>> sizes;
+};
+
+PdfPages readPdf(const fs::path& file) {
+  PdfPages pages;
+  const std::string command = "pdfinfo -f 1 -l 1000 '" + file.string() + "' 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return pages;
+  std::string text;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe.get())) text += buffer;
+  std::smatch m;
+  if (std::regex_search(text, m, std::regex(R"(Pages:\s+(\d+))"))) pages.count = std::stoi(m[1]);
+  const std::regex size(R"(Page\s+\d+ size:\s+([0-9.]+) x ([0-9.]+) pts)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), size); it != std::sregex_iterator(); ++it)
+    pages.sizes.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
+  return pages;
+}
+
+// Qt's PDF output gives the paper in whole points (A4: 595 by 842).
+constexpr double kPdfSizeTolerance = 0.5;
+constexpr double kA4Width = 210 / 25.4 * 72;
+constexpr double kA4Height = 297 / 25.4 * 72;
+
+QPushButton* buttonOf(platform::PreviewWindow& window, const char* name) {
+  return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+QScrollArea* viewOf(platform::PreviewWindow& window) { return window.findChild<QScrollArea*>(QStringLiteral("view")); }
+platform::PreviewPage* pageOf(platform::PreviewWindow& window) {
+  return window.findChild<platform::PreviewPage*>(QStringLiteral("page"));
+}
+
+// The window at a size of its own, drawn into a picture kept in the build
+// folder.
+QImage picture(platform::PreviewWindow& window, const std::string& name) {
+  window.resize(640, 820);
+  QApplication::processEvents();
+  const QImage image = window.grab().toImage();
+  image.save(QString::fromStdString((kOut / (name + ".png")).string()));
+  return image;
+}
+
+// The window's pixel of the document's point p.
+QPoint windowPixel(platform::PreviewWindow& window, QPointF p) {
+  platform::PreviewPage* page = pageOf(window);
+  return page->mapTo(&window, page->pixelOf(p).toPoint());
+}
+
+class PreviewQt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::setDecimalSeparator('.');
+    testsupport::resetProgramState();
+    auto owned = std::make_unique<DesktopWithoutPlandrex>();
+    qt = owned.get();
+    root = kOut / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(root);
+    fs::create_directories(root / "Documents");
+    qt->documents = root / "Documents";
+    platform::setBackend(std::move(owned));
+    testsupport::useStandardOptions();
+    Init_Defauts_PLDRX();
+    Module1().MyPSetup = platform::PageSetup{};
+    testsupport::startCondensedSchedules();
+    ChA_auto().setChecked(true);
+    OptionEcran().setChecked(true);
+    OptionImprimante().setChecked(false);
+    w = &tervane();
+    testsupport::typeJob(*w, testsupport::kStandardFooting);
+    w->EditField23.type("2");
+    w->PushButton1.push();
+    ASSERT_TRUE(w->lastCalculationCompleted());
+  }
+  void TearDown() override {
+    testsupport::resetProgramState();
+    platform::setBackend(nullptr);
+  }
+
+  // "Dessiner", its starter-bar dialog answered with 4 HA 12 once it is up
+  // (the calculation before it runs events of its own).
+  void dessiner() {
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+      if (!QApplication::activeModalWidget()) return;
+      DialogAttentes& d = dialogAttentes();
+      d.EditField1().setText("4");
+      d.EditField2().setText("12");
+      d.EditField3().setText("0.6");
+      d.EditField4().setText("3");
+      d.PushButton1().push();
+    });
+    answer.start(10);
+    w->PushButton2.push();
+  }
+
+  DesktopWithoutPlandrex* qt = nullptr;
+  Tervane* w = nullptr;
+  fs::path root;
+};
+
+bool nearGrey(QColor c) { return std::abs(c.red() - 0x8c) < 8 && c.red() == c.green() && c.green() == c.blue(); }
+
+// The page white on grey, its objects drawn dark on it, fitted to the view.
+void expectPage(platform::PreviewWindow& window, const QImage& image) {
+  const platform::PreviewScene scene = platform::previewScene(*window.document());
+  const QPoint paperTopLeft = windowPixel(window, QPointF(scene.paper.left, scene.paper.top));
+  const QPoint paperBottomRight = windowPixel(window, QPointF(scene.paper.right, scene.paper.bottom));
+  EXPECT_TRUE(window.fitting());
+  // The whole paper is in the view.
+  const QRect view(viewOf(window)->viewport()->mapTo(&window, QPoint(0, 0)), viewOf(window)->viewport()->size());
+  EXPECT_TRUE(view.contains(paperTopLeft)) << paperTopLeft.x() << "," << paperTopLeft.y();
+  EXPECT_TRUE(view.contains(paperBottomRight)) << paperBottomRight.x() << "," << paperBottomRight.y();
+  EXPECT_TRUE(nearGrey(image.pixelColor(paperTopLeft - QPoint(5, 5))));
+  EXPECT_TRUE(nearGrey(image.pixelColor(view.topLeft() + QPoint(2, 2))));
+  EXPECT_EQ(image.pixelColor(paperTopLeft + QPoint(3, 3)), QColor(Qt::white));
+  int dark = 0;
+  for (int y = paperTopLeft.y(); y < paperBottomRight.y(); ++y)
+    for (int x = paperTopLeft.x(); x < paperBottomRight.x(); ++x) dark += qGray(image.pixel(x, y)) < 96;
+  EXPECT_GT(dark, 2000) << "the objects are drawn on the page";
+}
+
+TEST_F(PreviewQt, NoteShowsOnItsPage) {
+  w->PushButton4.push();
+  platform::PreviewWindow* window = qt->previewWindow(kNoteFileName);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle().toStdString(), "Aperçu : Temp_NC.PLDX");
+  ASSERT_NE(window->document(), nullptr);
+  EXPECT_EQ(window->document()->objectCount(), Module1().FDessin->Dim_Liste);
+  EXPECT_EQ(qt->openRequests, std::vector<fs::path>{root / "Documents" / "Plandrex" / kNoteFileName});
+  expectPage(*window, picture(*window, "note"));
+}
+
+TEST_F(PreviewQt, SheetShowsOnItsPage) {
+  dessiner();
+  platform::PreviewWindow* window = qt->previewWindow(kSheetFileName);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle().toStdString(), "Aperçu : Temp_Dessin.PLDX");
+  EXPECT_EQ(window->document()->objectCount(), Module1().FDessin->Dim_Liste);
+  expectPage(*window, picture(*window, "sheet"));
+}
+
+TEST_F(PreviewQt, ButtonsZoomAndFit) {
+  w->PushButton4.push();
+  platform::PreviewWindow& window = *qt->previewWindow(kNoteFileName);
+  window.resize(640, 820);
+  QApplication::processEvents();
+  const double fitted = window.zoom();
+  const QSize view = viewOf(window)->viewport()->size();
+  EXPECT_DOUBLE_EQ(fitted, platform::fitZoom(platform::previewScene(*window.document()), view.width(), view.height(),
+                                             platform::PreviewPage::kGap));
+  auto* label = window.findChild<QLabel*>(QStringLiteral("zoom"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().toStdString(), std::to_string(platform::roundToInt(fitted * 100)) + " %");
+
+  buttonOf(window, "zoomIn")->click();
+  EXPECT_DOUBLE_EQ(window.zoom(), fitted * platform::kPreviewZoomStep);
+  EXPECT_FALSE(window.fitting());
+  buttonOf(window, "zoomIn")->click();
+  EXPECT_GT(viewOf(window)->verticalScrollBar()->maximum(), 0) << "a page larger than the view scrolls";
+  buttonOf(window, "zoomOut")->click();
+  buttonOf(window, "zoomOut")->click();
+  buttonOf(window, "zoomOut")->click();
+  EXPECT_NEAR(window.zoom(), fitted / platform::kPreviewZoomStep, 1e-12);
+  buttonOf(window, "fit")->click();
+  EXPECT_DOUBLE_EQ(window.zoom(), fitted);
+  EXPECT_TRUE(window.fitting());
+  EXPECT_EQ(viewOf(window)->verticalScrollBar()->maximum(), 0) << "a fitted page needs no scrolling";
+  EXPECT_EQ(viewOf(window)->horizontalScrollBar()->maximum(), 0);
+  // Fitting follows the window's size until a zoom is chosen.
+  window.resize(480, 600);
+  QApplication::processEvents();
+  EXPECT_LT(window.zoom(), fitted);
+  for (int i = 0; i < 40; ++i) window.zoomIn();
+  EXPECT_EQ(window.zoom(), platform::kMaxPreviewZoom);
+  for (int i = 0; i < 80; ++i) window.zoomOut();
+  EXPECT_EQ(window.zoom(), platform::kMinPreviewZoom);
+}
+
+TEST_F(PreviewQt, ControlWheelZoomsAboutThePointer) {
+  w->PushButton4.push();
+  platform::PreviewWindow& window = *qt->previewWindow(kNoteFileName);
+  window.resize(640, 820);
+  QApplication::processEvents();
+  buttonOf(window, "zoomIn")->click();
+  buttonOf(window, "zoomIn")->click();
+  QWidget* viewport = viewOf(window)->viewport();
+  platform::PreviewPage* page = pageOf(window);
+  const QPointF at(200, 300);
+  const QPointF before = page->pointAt(page->mapFrom(viewport, at.toPoint()));
+  const double zoom = window.zoom();
+  auto wheel = [&](Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+  };
+  wheel(Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(window.zoom(), zoom * platform::kPreviewZoomStep);
+  const QPointF after = page->pointAt(page->mapFrom(viewport, at.toPoint()));
+  // The scroll bars move by whole pixels: the point stays within one.
+  EXPECT_NEAR(after.x(), before.x(), 1 / window.zoom());
+  EXPECT_NEAR(after.y(), before.y(), 1 / window.zoom());
+  // Without Ctrl the wheel scrolls.
+  const int scrolled = viewOf(window)->verticalScrollBar()->value();
+  wheel(Qt::NoModifier);
+  EXPECT_DOUBLE_EQ(window.zoom(), zoom * platform::kPreviewZoomStep);
+  EXPECT_NE(viewOf(window)->verticalScrollBar()->value(), scrolled);
+}
+
+TEST_F(PreviewQt, ControlPlusAndMinusZoom) {
+  w->PushButton4.push();
+  platform::PreviewWindow& window = *qt->previewWindow(kNoteFileName);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const double fitted = window.zoom();
+  QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(window.zoom(), fitted * platform::kPreviewZoomStep);
+  QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(window.zoom(), fitted * platform::kPreviewZoomStep);
+  QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_TRUE(window.fitting());
+}
+
+// A new note replaces the note's document in its window; the sheet has a
+// window of its own. Closing a window loses nothing: the file stays, and the
+// document goes once nothing holds it.
+TEST_F(PreviewQt, OneWindowPerOutput) {
+  w->PushButton4.push();
+  platform::PreviewWindow* note = qt->previewWindow(kNoteFileName);
+  const platform::PreviewDocument* first = note->document();
+  std::weak_ptr<WDessin> firstNote = Module1().FDessin;
+  w->PushButton4.push();
+  EXPECT_EQ(qt->previewWindow(kNoteFileName), note);
+  EXPECT_NE(note->document(), first);
+  EXPECT_TRUE(firstNote.expired()) << "the replaced note is shown nowhere";
+  dessiner();
+  platform::PreviewWindow* sheet = qt->previewWindow(kSheetFileName);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_NE(sheet, note);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_NE(note->document(), nullptr) << "the note's document outlives its replacement";
+
+  std::weak_ptr<WDessin> sheetDocument = Module1().FDessin;
+  w->PushButton4.push();
+  sheet->close();
+  EXPECT_FALSE(sheet->isVisible());
+  EXPECT_EQ(sheet->document(), nullptr);
+  EXPECT_TRUE(sheetDocument.expired());
+  EXPECT_TRUE(fs::exists(root / "Documents" / "Plandrex" / kSheetFileName));
+  // A closed window opens again for the next sheet.
+  dessiner();
+  EXPECT_EQ(qt->previewWindow(kSheetFileName), sheet);
+  EXPECT_TRUE(sheet->isVisible());
+  EXPECT_NE(sheet->document(), nullptr);
+}
+
+// A document twice as wide as the printable area prints on two sheets, and
+// its PDF file has two pages of the document's paper.
+TEST_F(PreviewQt, PdfHasOnePagePerPrintedSheet) {
+  for (const bool landscape : {false, true}) {
+    SCOPED_TRACE(landscape ? "landscape" : "portrait");
+    Module1().MyPSetup.landscape = landscape;
+    WDessin& d = newOutputDocument();
+    d.Largeur_Dessin_initiale = 2 * d.Largeur_Dessin_initiale;
+    d.Add_Rect(20, 20, 1000, 300, 2, 7, 253, true);
+    d.Add_String("Semelle S1", 40, 360, 14, 0, true, false, false, 7, 0, "Helvetica", false, 0);
+    DocumentPreview preview(Module1().FDessin);
+    const fs::path pdf = root / (landscape ? "landscape.pdf" : "portrait.pdf");
+    EXPECT_EQ(qt->printToPdf(preview, pdf), std::nullopt);
+    EXPECT_FALSE(fs::exists(platform::temporaryFileFor(pdf)));
+    const PdfPages pages = readPdf(pdf);
+    ASSERT_EQ(pages.count, 2) << "pdfinfo (poppler-utils) reads the file: scripts/deps.sh installs it";
+    ASSERT_EQ(pages.sizes.size(), 2u);
+    for (const auto& [width, height] : pages.sizes) {
+      EXPECT_NEAR(width, landscape ? kA4Height : kA4Width, kPdfSizeTolerance);
+      EXPECT_NEAR(height, landscape ? kA4Width : kA4Height, kPdfSizeTolerance);
+    }
+  }
+}
+
+// "Enregistrer en PDF...": the save dialog offers the file's name as a PDF
+// name; a name without an extension gets ".pdf".
+TEST_F(PreviewQt, SaveButtonWritesThePdfChosen) {
+  w->PushButton4.push();
+  platform::PreviewWindow& window = *qt->previewWindow(kNoteFileName);
+  std::vector<std::string> asked;
+  qt->saveFileDialogScript = [&](const std::string& prompt, const std::string& name) {
+    asked = {prompt, name};
+    return std::optional<fs::path>(root / "note");
+  };
+  buttonOf(window, "pdf")->click();
+  EXPECT_EQ(asked, (std::vector<std::string>{"Enregistrer en PDF", "Temp_NC.pdf"}));
+  const PdfPages pages = readPdf(root / "note.pdf");
+  EXPECT_EQ(pages.count, 1);
+  // A cancelled dialog writes nothing.
+  qt->saveFileDialogScript = [](const std::string&, const std::string&) { return std::optional<fs::path>(); };
+  buttonOf(window, "pdf")->click();
+  EXPECT_FALSE(fs::exists(root / ".pdf"));
+}
+
+// A PDF that cannot be written: the message names the folder and the reason;
+// a good file already there stays as it was.
+TEST_F(PreviewQt, PdfThatCannotBeWrittenSaysWhy) {
+  w->PushButton4.push();
+  platform::PreviewDocument& document = *qt->previewWindow(kNoteFileName)->document();
+  const fs::path missing = root / "missing" / "note.pdf";
+  const std::optional<platform::MessageBoxRequest> box = qt->printToPdf(document, missing);
+  ASSERT_TRUE(box.has_value());
+  EXPECT_EQ(box->message, "Fichier : note.pdf enregistrement en PDF impossible !");
+  EXPECT_EQ(box->explanation,
+            "Dossier : " + (root / "missing").string() + "\nRaison : Aucun fichier ou dossier de ce type");
+  EXPECT_FALSE(fs::exists(missing));
+
+  const fs::path good = root / "good.pdf";
+  std::ofstream(good) << "previous";
+  fs::create_directories(platform::temporaryFileFor(good));
+  const std::optional<platform::MessageBoxRequest> blocked = qt->printToPdf(document, good);
+  ASSERT_TRUE(blocked.has_value());
+  EXPECT_EQ(blocked->explanation, "Dossier : " + root.string() + "\nRaison : Est un dossier");
+  std::ifstream in(good);
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "previous");
+}
+
+}  // namespace
