@@ -15,12 +15,11 @@ PreviewScene previewScene(const PreviewDocument& document) {
   scene.paper = {-setup.marginLeft, -setup.marginTop, across - setup.marginLeft, down - setup.marginTop};
   scene.printable = {0, 0, static_cast<double>(setup.printableWidth()), static_cast<double>(setup.printableHeight())};
   PreviewBox all = scene.paper;
-  if (const std::optional<PreviewBox> content = document.contentBox()) {
-    all.left = std::min(all.left, content->left);
-    all.top = std::min(all.top, content->top);
-    all.right = std::max(all.right, content->right);
-    all.bottom = std::max(all.bottom, content->bottom);
-  }
+  const PreviewBox printed = document.printedArea();
+  all.left = std::min(all.left, printed.left);
+  all.top = std::min(all.top, printed.top);
+  all.right = std::max(all.right, printed.right);
+  all.bottom = std::max(all.bottom, printed.bottom);
   scene.left = floorToInt(all.left);
   scene.top = floorToInt(all.top);
   scene.right = -floorToInt(-all.right);

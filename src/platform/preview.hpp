@@ -9,7 +9,6 @@
 // paper reaches out from it by the margins of the page setup.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/graphics.hpp"
@@ -32,9 +31,9 @@ class PreviewDocument {
   virtual PageSetup pageSetup() const = 0;
   // The number of drawing objects.
   virtual std::int64_t objectCount() const = 0;
-  // The box of the objects that print (those of visible layers); none
-  // without any.
-  virtual std::optional<PreviewBox> contentBox() const = 0;
+  // What printing covers: the document's page grown to the boxes of the
+  // objects that print.
+  virtual PreviewBox printedArea() const = 0;
   // Draws the objects that print into `g` at `zoom` pixels per point, the
   // document's point (left, top), whole points, at the context's origin,
   // as printing draws a sheet. Changes nothing in the document.
@@ -53,8 +52,8 @@ struct PreviewRequest {
   std::shared_ptr<PreviewDocument> document;
 };
 
-// The area a preview shows, in the document's points: the paper and every
-// object that prints, widened to whole points. `paper` is the sheet as
+// The area a preview shows, in the document's points: the paper and what
+// printing covers, widened to whole points. `paper` is the sheet as
 // oriented, `printable` the area the printer reaches on it (from (0, 0)).
 struct PreviewScene {
   PreviewBox paper;

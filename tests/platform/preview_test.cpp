@@ -14,10 +14,10 @@ namespace {
 class StubDocument : public PreviewDocument {
  public:
   PageSetup setup;
-  std::optional<PreviewBox> content;
+  PreviewBox printed{0, 0, 559, 806};
   PageSetup pageSetup() const override { return setup; }
   std::int64_t objectCount() const override { return 0; }
-  std::optional<PreviewBox> contentBox() const override { return content; }
+  PreviewBox printedArea() const override { return printed; }
   void draw(Graphics&, double, std::int64_t, std::int64_t) override {}
   void print() override {}
 };
@@ -48,17 +48,17 @@ TEST(PreviewScene, LandscapeTurnsThePaper) {
   EXPECT_EQ(s.printable, (PreviewBox{0, 0, 814, 559}));
 }
 
-// Objects beyond the paper (a portrait note on a landscape page) are shown
-// too, so the scene takes them in.
+// What prints beyond the paper (a portrait note on a landscape page) is
+// shown too, so the scene takes it in.
 TEST(PreviewScene, ObjectsBeyondThePaperWidenIt) {
   StubDocument d;
-  d.content = PreviewBox{-30.5, 10, 900.2, 1200};
+  d.printed = PreviewBox{-30.5, 10, 900.2, 1200};
   const PreviewScene s = previewScene(d);
   EXPECT_EQ(s.left, -31);
   EXPECT_EQ(s.top, -18);
   EXPECT_EQ(s.right, 901);
   EXPECT_EQ(s.bottom, 1200);
-  d.content = PreviewBox{10, 10, 20, 20};
+  d.printed = PreviewBox{10, 10, 20, 20};
   EXPECT_EQ(previewScene(d).right, 578) << "objects inside the paper change nothing";
 }
 
@@ -70,7 +70,7 @@ TEST(PreviewZoom, FitsTheWholeScene) {
   EXPECT_NEAR(fitZoom(s, 400, 600, 16), 368.0 / 596, testsupport::kRoundingTolerance);
   EXPECT_NEAR(fitZoom(s, 1000, 600, 16), 568.0 / 842, testsupport::kRoundingTolerance);
   // Objects beyond the paper are in view too.
-  d.content = PreviewBox{0, 0, 500, 1666};
+  d.printed = PreviewBox{0, 0, 500, 1666};
   EXPECT_NEAR(fitZoom(previewScene(d), 1000, 600, 16), 568.0 / 1684, testsupport::kRoundingTolerance);
   EXPECT_EQ(fitZoom(s, 10, 10, 16), kMinPreviewZoom);
   EXPECT_EQ(fitZoom(s, 100000, 100000, 16), kMaxPreviewZoom);

@@ -1,6 +1,5 @@
 #include "output/runs/document_preview.hpp"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "drawing/document/wdessin.hpp"
@@ -23,34 +22,15 @@ class ActiveWhile {
   WDessin_Base* previous_;
 };
 
-bool onVisibleLayer(const WDessin& d, const Objet_Dessin& obj) {
-  return obj.Num_Layer >= 0 && obj.Num_Layer < static_cast<std::int64_t>(d.Tab_Layers.size()) &&
-         d.Tab_Layers[static_cast<std::size_t>(obj.Num_Layer)].Fl_Visible;
-}
-
 }  // namespace
 
 platform::PageSetup DocumentPreview::pageSetup() const { return document_->MyPSetup.value_or(platform::PageSetup{}); }
 
 std::int64_t DocumentPreview::objectCount() const { return document_->Dim_Liste; }
 
-std::optional<platform::PreviewBox> DocumentPreview::contentBox() const {
-  const WDessin& d = *document_;
-  std::optional<platform::PreviewBox> box;
-  const auto last = std::min<std::int64_t>(d.Dim_Liste, static_cast<std::int64_t>(d.Liste_Objet.size()) - 1);
-  for (std::int64_t i = 1; i <= last; ++i) {
-    const Objet_Dessin& obj = *d.Liste_Objet[static_cast<std::size_t>(i)];
-    if (!onVisibleLayer(d, obj)) continue;
-    if (!box) {
-      box = platform::PreviewBox{obj.Min_x, obj.Min_y, obj.Max_x, obj.Max_y};
-      continue;
-    }
-    box->left = std::min(box->left, obj.Min_x);
-    box->top = std::min(box->top, obj.Min_y);
-    box->right = std::max(box->right, obj.Max_x);
-    box->bottom = std::max(box->bottom, obj.Max_y);
-  }
-  return box;
+platform::PreviewBox DocumentPreview::printedArea() const {
+  const WDessin::PrintedArea area = document_->printedArea();
+  return {area.left, area.top, area.right, area.bottom};
 }
 
 void DocumentPreview::draw(platform::Graphics& g, double zoom, std::int64_t left, std::int64_t top) {

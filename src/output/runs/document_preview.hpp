@@ -6,7 +6,6 @@
 // while a preview shows it.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/preview.hpp"
@@ -20,7 +19,8 @@ class DocumentPreview : public platform::PreviewDocument {
   // The document's own page setup (A4 portrait when it has none).
   platform::PageSetup pageSetup() const override;
   std::int64_t objectCount() const override;
-  std::optional<platform::PreviewBox> contentBox() const override;
+  // The document's printedArea().
+  platform::PreviewBox printedArea() const override;
   // The document's Dessine_All at the zoom and offsets asked for, as the
   // active document; its zoom, offsets and the active document are put back
   // afterwards.
