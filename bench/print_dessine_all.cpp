@@ -1,9 +1,13 @@
-// Drawing a whole document of 10,000 mixed objects (every class, some thick,
-// some dashed) at zoom 1: on the recording context, and into a Qt image of
-// an A4 page. Targets: under 250 ms and under 500 ms.
+// Drawing a whole document of mixed objects (every class, some thick, some
+// dashed) at zoom 1: on the recording context, and into a Qt image of an A4
+// page. Targets for 10,000 objects: under 50 ms on the recording context,
+// and a time in proportion to the number of objects (1,000, 10,000 and
+// 100,000 objects, the page growing to hold them all); under 100 ms into the
+// Qt image.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <memory>
 
 #include "drawing/document/wdessin.hpp"
@@ -29,14 +33,17 @@ void addTexture(WDessin& d, double x, double y, double width) {
   ++d.Dim_Liste;
 }
 
-// Ten object classes in turn, a thousand times, over an A4 page; every
-// third line and polygon dashed, every second object of a kind thick. The
-// placed picture is one of the back end drawn into.
-WDessin& composedDocument(std::shared_ptr<platform::Picture> logo) {
+// Rows of 25 groups of ten objects, 19.25 points apart, from y = 20.
+double pageHeightFor(int groups) { return std::max(842.0, 40 + (groups + 24) / 25 * 19.25); }
+
+// Ten object classes in turn, `groups` times (a thousand fill an A4 page);
+// every third line and polygon dashed, every second object of a kind thick.
+// The placed picture is one of the back end drawn into.
+WDessin& composedDocument(std::shared_ptr<platform::Picture> logo, int groups = 1000) {
   platform::installHeadless();
   platform::setDecimalSeparator('.');
   WDessin& d = testsupport::newActiveDocument();
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < groups; ++i) {
     const double x = 20 + (i % 25) * 21.5;
     const double y = 20 + (i / 25) * 19.25;
     const double w = i % 2 == 0 ? 2.5 : 0.35;
@@ -59,11 +66,13 @@ WDessin& composedDocument(std::shared_ptr<platform::Picture> logo) {
   return d;
 }
 
+// The argument is the number of objects.
 void BM_Dessine_All_Recording(benchmark::State& state) {
-  WDessin& d = composedDocument(std::make_shared<platform::RecordingPicture>(16, 16, 32));
+  const int groups = static_cast<int>(state.range(0) / 10);
+  WDessin& d = composedDocument(std::make_shared<platform::RecordingPicture>(16, 16, 32), groups);
   std::size_t ops = 0;
   for (auto _ : state) {
-    platform::RecordingGraphics g(595, 842);
+    platform::RecordingGraphics g(595, pageHeightFor(groups));
     d.Dessine_All(g);
     ops = g.ops.size();
   }
@@ -71,7 +80,7 @@ void BM_Dessine_All_Recording(benchmark::State& state) {
   state.counters["ops"] = static_cast<double>(ops);
   testsupport::resetProgramState();
 }
-BENCHMARK(BM_Dessine_All_Recording)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dessine_All_Recording)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_Dessine_All_QtImage(benchmark::State& state) {
   WDessin& d = composedDocument(std::make_shared<platform::QtPicture>(16, 16, 32));

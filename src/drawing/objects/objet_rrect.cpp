@@ -1,7 +1,10 @@
 #include "drawing/objects/objet_rrect.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/element.hpp"
@@ -11,6 +14,7 @@
 #include "drawing/objects/objet_4poignees.hpp"
 #include "drawing/objects/objets_communs.hpp"
 #include "drawing/render/dessine_pointille.hpp"
+#include "platform/numbers.hpp"
 
 using platform::GPoint;
 
@@ -24,6 +28,25 @@ struct Quarter {
   double start;
   GPoint from, to;
 };
+
+// The steps a quarter arc of `radiusPixels` (its larger radius) is cut into:
+// as many as keep every chord within 0.1 pixel of the arc, at least one, at
+// most Max_Pas. A radius under 0.05 pixel, or none, is one chord.
+std::int64_t quarterSteps(double radiusPixels) {
+  constexpr double quarter = std::numbers::pi / 2;
+  const std::optional<double> step = Pas_Corde(radiusPixels);
+  if (!step || !(*step > 0)) return 1;
+  const double count = std::ceil(quarter / *step);
+  return count >= static_cast<double>(Max_Pas) ? Max_Pas : std::max<std::int64_t>(1, platform::truncToInt(count));
+}
+
+GPoint wholePixels(GPoint p) { return {Pixel_Entier(p.x), Pixel_Entier(p.y)}; }
+
+// Appends p rounded to whole pixels, unless it rounds to the last point.
+void appendRounded(std::vector<GPoint>& points, GPoint p) {
+  const GPoint q = wholePixels(p);
+  if (points.empty() || !(points.back() == q)) points.push_back(q);
+}
 
 }  // namespace
 
@@ -54,13 +77,15 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t
     const bool dashed = dashedAt(zoom);
     if (dashed) Init_Dessin_Pointille(*SPointille);
     const bool thick = d >= 2;
+    const double h = d / 2;
 
+    // The arcs are cut by their size on the device, the outer side of a
+    // thick outline being the largest: no chord strays 0.1 pixel from the
+    // arc, so the outline looks the same at any zoom, and a small corner
+    // takes a few chords instead of 36 or more.
     constexpr double pi = std::numbers::pi;
-    const double step0 = zoom > 1 ? 0.044 / zoom : 0.044;
-    const Decoupe steps = Decoupe_Bornee(pi / 2, step0);
-    const std::int64_t n = steps.n;
-    // Whether the steps stop short of the arc's end, which then closes it.
-    const bool openEnd = (pi / 2) / steps.pas - static_cast<double>(n) > 0;
+    const std::int64_t n = quarterSteps(std::max(a, b) + (thick ? h : 0));
+    const double step = (pi / 2) / static_cast<double>(n);
 
     const Quarter arcs[4] = {
         {{xR, yT}, 3 * pi / 2, {0, -1}, {1, 0}},  // top-right
@@ -68,51 +93,95 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t
         {{xL, yB}, pi / 2, {0, 1}, {-1, 0}},      // bottom-left
         {{xL, yT}, pi, {-1, 0}, {0, -1}},         // top-left
     };
-    auto on = [](const Quarter& q, double ra, double rb, double c, double s) {
-      return GPoint{q.centre.x + ra * c, q.centre.y + rb * s};
+    // The unit direction of step i (0 to n) of quarter q: its ends exact.
+    auto direction = [&](const Quarter& q, std::int64_t i) {
+      if (i == 0) return q.from;
+      if (i == n) return q.to;
+      const double t = q.start + static_cast<double>(i) * step;
+      return GPoint{std::cos(t), std::sin(t)};
+    };
+    auto on = [](const Quarter& q, double ra, double rb, GPoint u) {
+      return GPoint{q.centre.x + ra * u.x, q.centre.y + rb * u.y};
     };
 
     if (!thick) {
       const GPoint edges[4][2] = {{{xL, T}, {xR, T}}, {{R, yT}, {R, yB}}, {{xR, B}, {xL, B}}, {{L, yB}, {L, yT}}};
+      if (!dashed) {
+        // One closed one-pixel outline through the rounded positions.
+        std::vector<GPoint> outline;
+        outline.reserve(static_cast<std::size_t>(4 * (n + 3)));
+        for (int k = 0; k < 4; ++k) {
+          appendRounded(outline, edges[k][0]);
+          appendRounded(outline, edges[k][1]);
+          for (std::int64_t i = 0; i <= n; ++i) appendRounded(outline, on(arcs[k], a, b, direction(arcs[k], i)));
+        }
+        if (outline.size() > 1 && outline.back() == outline.front()) outline.pop_back();
+        g.drawPolygon(outline);
+        return;
+      }
+      // Dashed: piece by piece, the dash phase running on through them.
       for (int k = 0; k < 4; ++k) {
         Dessine_Corde(g, edges[k][0], edges[k][1], dashed, zoom);
         const Quarter& q = arcs[k];
-        GPoint P = on(q, a, b, q.from.x, q.from.y);
+        GPoint P = on(q, a, b, q.from);
         for (std::int64_t i = 1; i <= n; ++i) {
-          const double t = q.start + static_cast<double>(i) * steps.pas;
-          const GPoint Q = on(q, a, b, std::cos(t), std::sin(t));
+          const GPoint Q = on(q, a, b, direction(q, i));
           Dessine_Corde(g, P, Q, dashed, zoom);
           P = Q;
         }
-        if (openEnd) Dessine_Corde(g, P, on(q, a, b, q.to.x, q.to.y), dashed, zoom);
       }
       return;
     }
-    const double h = d / 2;
     const Quadrilatere edges[4] = {
         {{xL, T - h}, {xR, T - h}, {xR, T + h}, {xL, T + h}},  // top
         {{R + h, yT}, {R + h, yB}, {R - h, yB}, {R - h, yT}},  // right
         {{xR, B + h}, {xL, B + h}, {xL, B - h}, {xR, B - h}},  // bottom
         {{L - h, yB}, {L - h, yT}, {L + h, yT}, {L + h, yB}},  // left
     };
+    if (!dashed && a >= h && b >= h) {
+      // The band between the outer outline and the inner one, both running
+      // clockwise, as one polygon: the outer loop, then the inner loop
+      // backwards, joined at their starts by a seam drawn both ways, which
+      // covers nothing. The inner radii are not negative, so neither loop
+      // crosses itself and the band is the union of the pieces.
+      std::vector<GPoint> outer, inner;
+      outer.reserve(static_cast<std::size_t>(4 * (n + 3)));
+      inner.reserve(static_cast<std::size_t>(4 * (n + 3)));
+      for (int k = 0; k < 4; ++k) {
+        appendRounded(outer, edges[k].exterieurDebut);
+        appendRounded(outer, edges[k].exterieurFin);
+        appendRounded(inner, edges[k].interieurDebut);
+        appendRounded(inner, edges[k].interieurFin);
+        for (std::int64_t i = 0; i <= n; ++i) {
+          const GPoint u = direction(arcs[k], i);
+          appendRounded(outer, on(arcs[k], a + h, b + h, u));
+          appendRounded(inner, on(arcs[k], a - h, b - h, u));
+        }
+      }
+      for (std::vector<GPoint>* loop : {&outer, &inner})
+        if (loop->size() > 1 && loop->back() == loop->front()) loop->pop_back();
+      std::vector<GPoint> band = std::move(outer);
+      band.reserve(band.size() + inner.size() + 2);
+      band.push_back(band.front());
+      band.push_back(inner.front());
+      band.insert(band.end(), inner.rbegin(), inner.rend());
+      g.fillPolygon(band);
+      return;
+    }
+    // Dashed, or a corner tighter than half the pen: each edge and each arc
+    // step is its own quadrilateral.
     for (int k = 0; k < 4; ++k) {
       Dessine_Quadrilatere(g, edges[k], dashed, zoom, d);
       const Quarter& q = arcs[k];
-      GPoint O0 = on(q, a + h, b + h, q.from.x, q.from.y);
-      GPoint I0 = on(q, a - h, b - h, q.from.x, q.from.y);
+      GPoint O0 = on(q, a + h, b + h, q.from);
+      GPoint I0 = on(q, a - h, b - h, q.from);
       for (std::int64_t i = 1; i <= n; ++i) {
-        const double t = q.start + static_cast<double>(i) * steps.pas;
-        const double c = std::cos(t), s = std::sin(t);
-        const GPoint O1 = on(q, a + h, b + h, c, s);
-        const GPoint I1 = on(q, a - h, b - h, c, s);
+        const GPoint u = direction(q, i);
+        const GPoint O1 = on(q, a + h, b + h, u);
+        const GPoint I1 = on(q, a - h, b - h, u);
         Dessine_Quadrilatere(g, {O0, O1, I1, I0}, dashed, zoom, d);
         O0 = O1;
         I0 = I1;
-      }
-      if (openEnd) {
-        const GPoint O1 = on(q, a + h, b + h, q.to.x, q.to.y);
-        const GPoint I1 = on(q, a - h, b - h, q.to.x, q.to.y);
-        Dessine_Quadrilatere(g, {O0, O1, I1, I0}, dashed, zoom, d);
       }
     }
   });

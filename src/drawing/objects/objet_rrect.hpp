@@ -21,9 +21,12 @@ class Objet_RRect : public Objet_Style<Objet_Dessin> {
   // The fill (the context's rounded-rectangle fill with the stored
   // diameters, in CFond) first, then the outline in CLine, where the
   // context's colour is left: from the left end of the top edge clockwise,
-  // edge and corner arc in turn, the arcs cut into steps of 0.044 radian
-  // (divided by the zoom above zoom 1); one-pixel lines below a pen width of
-  // 2 pixels, bands of the pen width above, solid or dashed.
+  // edge and corner arc in turn, the arcs cut into as many equal steps as
+  // keep each chord within 0.1 pixel of the arc; one-pixel lines below a pen
+  // width of 2 pixels, bands of the pen width above, solid or dashed. A solid
+  // one-pixel outline is one closed polygon, and so is a solid band whose
+  // corner radii are at least half the pen; a dashed outline (and a band
+  // round tighter corners) goes piece by piece.
   void Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom) override;
 
  protected:

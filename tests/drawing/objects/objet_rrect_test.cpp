@@ -141,32 +141,85 @@ TEST_F(RRectTest, RecordCarriesTheDiametersAfterTheFill) {
                                                         "10", "0", "0", "0", "0"}));
 }
 
-TEST_F(RRectTest, ArcStepsPerQuarterFollowTheZoom) {
+TEST_F(RRectTest, ArcStepsFollowTheCornerSizeOnTheDevice) {
+  // A thin solid outline is one closed polygon: per corner, the end of the
+  // edge before it and n arc points, the last of them the start of the next
+  // edge. n is the least count of equal steps whose chords stay within 0.1
+  // pixel of a circle of the larger radius, here 10 × zoom pixels: steps of
+  // 2·acos((r − 0.1) / r) radian.
   const struct {
     double zoom;
-    std::size_t perArc;
-  } cases[] = {{0.5, 36}, {1, 36}, {2, 72}};
+    std::size_t steps;
+  } cases[] = {{1, 6}, {2, 8}, {4, 12}, {8, 16}};
   for (const auto& c : cases) {
     platform::RecordingGraphics g;
     rrect(0, 0, 100, 50, 20, 10).Dessine(g, 0, 0, c.zoom);
-    EXPECT_EQ(g.ops.size(), 4 + 4 * c.perArc) << c.zoom;
+    ASSERT_EQ(g.ops.size(), 1u) << c.zoom;
+    EXPECT_EQ(g.ops[0].op, "polygon");
+    EXPECT_EQ(g.ops[0].points.size(), 4 * (c.steps + 1)) << c.zoom;
   }
+  // A corner far below a pixel is one chord; a band round corners tighter
+  // than half the pen goes piece by piece, its steps set by the outer
+  // radius: 1 + 2 pixels, 4 steps.
+  platform::RecordingGraphics tiny;
+  rrect(0, 0, 100, 50, 0.02, 0.02).Dessine(tiny, 0, 0, 1);
+  EXPECT_EQ(tiny.ops[0].points, (std::vector<GPoint>{{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
+  platform::RecordingGraphics tight;
+  rrect(0, 0, 100, 50, 2, 2, 4).Dessine(tight, 0, 0, 1);
+  EXPECT_EQ(tight.ops.size(), 4 + 4 * 4u);
 }
 
 TEST_F(RRectTest, ThinOutlineStartsAtTheTopEdgeAndRunsClockwise) {
   platform::RecordingGraphics g;
   rrect(10, 20, 110, 70, 20, 10).Dessine(g, 0, 0, 1);
-  ASSERT_EQ(g.ops.size(), 148u);
-  EXPECT_EQ(g.ops[0].args, (std::vector<double>{20, 20, 100, 20}));  // top edge between the arc centres
-  EXPECT_EQ(g.ops[1].args[0], 100);                                  // top-right arc from (100, 20)
-  EXPECT_EQ(g.ops[1].args[1], 20);
-  EXPECT_EQ(g.ops[36].args[2], 110);  // ... to (110, 25)
-  EXPECT_EQ(g.ops[36].args[3], 25);
-  EXPECT_EQ(g.ops[37].args, (std::vector<double>{110, 25, 110, 65}));  // right edge
-  EXPECT_EQ(g.ops[74].args, (std::vector<double>{100, 70, 20, 70}));   // bottom edge
-  EXPECT_EQ(g.ops[111].args, (std::vector<double>{10, 65, 10, 25}));   // left edge
-  EXPECT_EQ(g.ops[147].args[2], 20);  // the top-left arc ends where the top edge starts
-  EXPECT_EQ(g.ops[147].args[3], 20);
+  ASSERT_EQ(g.ops.size(), 1u);
+  const std::vector<GPoint>& p = g.ops[0].points;
+  ASSERT_EQ(p.size(), 28u);           // 6 steps a corner
+  EXPECT_EQ(p[0], (GPoint{20, 20}));  // the top edge between the arc centres
+  EXPECT_EQ(p[1], (GPoint{100, 20}));
+  EXPECT_EQ(p[7], (GPoint{110, 25}));  // the top-right arc's end, where the right edge starts
+  EXPECT_EQ(p[8], (GPoint{110, 65}));
+  EXPECT_EQ(p[14], (GPoint{100, 70}));  // bottom edge
+  EXPECT_EQ(p[15], (GPoint{20, 70}));
+  EXPECT_EQ(p[21], (GPoint{10, 65}));  // left edge
+  EXPECT_EQ(p[22], (GPoint{10, 25}));
+  // The top-left arc runs up to the first point, which closes the outline.
+  EXPECT_GT(p[27].x, 10);
+  EXPECT_LT(p[27].x, 20);
+  EXPECT_LT(p[27].y, 25);
+  // Every arc point lies on its quarter ellipse, to the whole-pixel rounding.
+  const GPoint centres[] = {{100, 25}, {100, 65}, {20, 65}, {20, 25}};
+  for (std::size_t k = 0; k < 4; ++k)
+    for (std::size_t i = 2 + 7 * k; i <= 7 + 7 * k && i < p.size(); ++i) {
+      const double u = (p[i].x - centres[k].x) / 10, v = (p[i].y - centres[k].y) / 5;
+      EXPECT_NEAR(std::hypot(u, v), 1, 0.1) << i;
+    }
+}
+
+TEST_F(RRectTest, SolidBandIsOnePolygonAroundTheHole) {
+  // A 2-pixel band round corners of 10 by 5: the outer loop clockwise, back
+  // to its start, then the inner loop the other way round.
+  platform::RecordingGraphics g;
+  rrect(10, 20, 110, 70, 20, 10, 2).Dessine(g, 0, 0, 1);
+  ASSERT_EQ(g.ops.size(), 1u);
+  EXPECT_EQ(g.ops[0].op, "fillPolygon");
+  const std::vector<GPoint>& p = g.ops[0].points;
+  ASSERT_EQ(p.size(), 2 * 28u + 2);
+  EXPECT_EQ(p[0], (GPoint{20, 19}));
+  EXPECT_EQ(p[1], (GPoint{100, 19}));
+  EXPECT_EQ(p[28], (GPoint{20, 19}));  // the outer loop closed
+  EXPECT_EQ(p[29], (GPoint{20, 21}));  // the inner loop's start
+  EXPECT_EQ(p.back(), (GPoint{20, 21}));
+  EXPECT_EQ(p[56], (GPoint{100, 21}));  // the inner top edge, walked backwards
+  // The seam adds nothing: the polygon's area is the band's, about its
+  // length times its width (the outline is 288.4 long).
+  double area = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const GPoint& a = p[i];
+    const GPoint& b = p[(i + 1) % p.size()];
+    area += a.x * b.y - b.x * a.y;
+  }
+  EXPECT_NEAR(std::fabs(area) / 2, 2 * 288.4, 10);
 }
 
 TEST_F(RRectTest, DiametersBeyondTheBoxLimitTheOutlineNotTheFill) {
@@ -176,31 +229,26 @@ TEST_F(RRectTest, DiametersBeyondTheBoxLimitTheOutlineNotTheFill) {
   EXPECT_EQ(g.ops[0].args, (std::vector<double>{0, 0, 100, 50, 300, 10}));
   EXPECT_EQ(g.ops[0].color, PaletteColor(1));
   // rx = 50: the top edge has no length, the sides are half ellipses.
-  EXPECT_EQ(g.ops[1].args, (std::vector<double>{50, 0, 50, 0}));
+  EXPECT_EQ(g.ops[1].points[0], (GPoint{50, 0}));
+  EXPECT_NE(g.ops[1].points[1], (GPoint{50, 0}));
   EXPECT_EQ(g.ops[1].color, PaletteColor(5));
   EXPECT_EQ(g.foreColor(), PaletteColor(5));
 }
 
 TEST_F(RRectTest, ZeroDiametersGiveARectangle) {
+  // Thin: the arcs have no length, the outline is the four corners.
   platform::RecordingGraphics thin;
   rrect(0, 0, 100, 50, 0, 0).Dessine(thin, 0, 0, 1);
-  // The arc steps have no length at the corners.
-  for (std::size_t k = 0; k < 4; ++k) {
-    for (std::size_t i = 1; i <= 36; ++i) {
-      const auto& a = thin.ops[k * 37 + i].args;
-      EXPECT_EQ(a[0], a[2]);
-      EXPECT_EQ(a[1], a[3]);
-    }
-  }
-  EXPECT_EQ(thin.ops[37].args, (std::vector<double>{100, 0, 100, 50}));
+  ASSERT_EQ(thin.ops.size(), 1u);
+  EXPECT_EQ(thin.ops[0].points, (std::vector<GPoint>{{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
 
   // Thick: 2 pixels, edges reaching one pixel to each side; the corner
-  // steps turn about the corner with the outer radius 1.
+  // steps (2, for the outer radius 1) turn about the corner.
   platform::RecordingGraphics thick;
   rrect(0, 0, 100, 50, 0, 0, 2).Dessine(thick, 0, 0, 1);
-  ASSERT_EQ(thick.ops.size(), 148u);
+  ASSERT_EQ(thick.ops.size(), 12u);
   EXPECT_EQ(thick.ops[0].points, (std::vector<GPoint>{{0, -1}, {100, -1}, {100, 1}, {0, 1}}));
-  const auto& lastStep = thick.ops[36].points;  // top-right corner, ends on the right
+  const auto& lastStep = thick.ops[2].points;  // top-right corner, ends on the right
   EXPECT_EQ(lastStep[1], (GPoint{101, 0}));
   EXPECT_EQ(lastStep[2], (GPoint{99, 0}));
 }
