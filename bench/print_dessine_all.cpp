@@ -71,6 +71,12 @@ void BM_Dessine_All_Recording(benchmark::State& state) {
   const int groups = static_cast<int>(state.range(0) / 10);
   WDessin& d = composedDocument(std::make_shared<platform::RecordingPicture>(16, 16, 32), groups);
   std::size_t ops = 0;
+  // The first drawing pages in the memory its records take, which the next
+  // ones reuse: a run of drawings is measured, the first one left out.
+  {
+    platform::RecordingGraphics g(595, pageHeightFor(groups));
+    d.Dessine_All(g);
+  }
   for (auto _ : state) {
     platform::RecordingGraphics g(595, pageHeightFor(groups));
     d.Dessine_All(g);
