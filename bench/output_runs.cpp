@@ -1,6 +1,8 @@
 // "Dessiner" from a filled form to a written drawing file, through the main
 // window on the headless back end: calculation, bar choice, starter bars,
-// quantities, sheet, export and take-off entry.
+// quantities, sheet, export and take-off entry. "Note calcul" from a
+// completed calculation to its written file: the note composed and exported
+// (target: under 20 ms).
 #include <benchmark/benchmark.h>
 
 #include "design/module1.hpp"
@@ -47,21 +49,36 @@ void run(benchmark::State& state, int type, const testsupport::TypedJob& job) {
   platform::setBackend(nullptr);
 }
 
+// "Calculer" once, then "Note calcul" again and again.
+void runNote(benchmark::State& state, int type, const testsupport::TypedJob& job) {
+  Tervane& w = prepare(type, job);
+  w.PushButton1_Action();
+  if (!w.lastCalculationCompleted()) state.SkipWithError("the calculation did not complete");
+  for (auto _ : state) w.PushButton4_Action();
+  testsupport::resetProgramState();
+  platform::setBackend(nullptr);
+}
+
+const testsupport::TypedJob kFourPileCap = {.reference = "P4",
+                                            .G = {"1.6", "", ""},
+                                            .a = "0.4",
+                                            .b = "0.4",
+                                            .shaft = "0.5",
+                                            .soil = "1.5",
+                                            .feE = "400",
+                                            .q = "0.2"};
+
 void BM_DessinerSemelleIsolee(benchmark::State& state) { run(state, 0, testsupport::kStandardFooting); }
 BENCHMARK(BM_DessinerSemelleIsolee)->Unit(benchmark::kMillisecond);
 
-void BM_DessinerMassif4Pieux(benchmark::State& state) {
-  run(state, 5,
-      {.reference = "P4",
-       .G = {"1.6", "", ""},
-       .a = "0.4",
-       .b = "0.4",
-       .shaft = "0.5",
-       .soil = "1.5",
-       .feE = "400",
-       .q = "0.2"});
-}
+void BM_DessinerMassif4Pieux(benchmark::State& state) { run(state, 5, kFourPileCap); }
 BENCHMARK(BM_DessinerMassif4Pieux)->Unit(benchmark::kMillisecond);
+
+void BM_NoteCalculSemelleIsolee(benchmark::State& state) { runNote(state, 0, testsupport::kStandardFooting); }
+BENCHMARK(BM_NoteCalculSemelleIsolee)->Unit(benchmark::kMillisecond);
+
+void BM_NoteCalculMassif4Pieux(benchmark::State& state) { runNote(state, 5, kFourPileCap); }
+BENCHMARK(BM_NoteCalculMassif4Pieux)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

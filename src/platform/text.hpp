@@ -62,6 +62,10 @@ class TextOutputStream {
   }
   const std::string& text() const { return text_; }
   const std::string& lineEnd() const { return eol_; }
+  // Room for a text of n bytes, so that a long text is not copied as it grows.
+  void reserve(std::size_t n) { text_.reserve(n); }
+  // The text, moved out: the stream is left empty.
+  std::string takeText() { return std::move(text_); }
 
  private:
   std::string eol_;

@@ -5,6 +5,7 @@
 // The file is composed in memory and then written through a temporary file
 // renamed over the target, so a failed export never leaves a half-written
 // file over a good one.
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/wd_module1.hpp"
+#include "drawing/objects/objet_picture.hpp"
 #include "platform/backend.hpp"
 #include "platform/numbers.hpp"
 #include "platform/text.hpp"
@@ -69,6 +71,13 @@ void showUnwritable(const std::string& fileName, const std::filesystem::path& fo
 
 std::string PLDX_Text(const WDessin& document, std::string_view setupString, bool versionFlag) {
   platform::TextOutputStream out("\n");
+  // Room for the records of plain objects, which rarely pass this size
+  // (pictures take more): the text is then never copied as it grows. Room
+  // never written costs nothing.
+  constexpr std::size_t kRecordRoom = 512;
+  out.reserve(kRecordRoom * static_cast<std::size_t>(std::max<std::int64_t>(0, document.Dim_Liste) + 16));
+  // A picture placed many times is encoded once for the whole file.
+  const PictureTextCache pictures;
   auto integer = [&](std::int64_t n) { out.writeLine(std::to_string(n)); };
   auto number = [&](double x) { out.writeLine(platform::numberText(x)); };
   auto boolean = [&](bool b) { out.writeLine(flag(b)); };
@@ -104,7 +113,7 @@ std::string PLDX_Text(const WDessin& document, std::string_view setupString, boo
   // One line write: LF between the Base64 lines, the line end after the
   // last (an empty setup string gives an empty last line).
   out.writeLine(platform::base64Encode(setupString, kBase64Line, "\n"));
-  return out.text();
+  return out.takeText();
 }
 
 FileExport WDessin::Enregistre_Fichier(const std::string& fileName, const std::string& setupString, bool versionFlag) {

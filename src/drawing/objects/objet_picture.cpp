@@ -30,11 +30,7 @@ void Objet_Picture::DoFichier_Texte2(platform::TextOutputStream& stream) {
     EcritDouble(stream, Element(LPoints, 1).y);
     stream.writeLine("String_Picture");
     if (!MPict) throw Error_Crash::NilObjectException();
-    const std::string png = MPict->encodePNG();
-    if (png.empty()) throw Error_Crash::RuntimeException("the picture gave no PNG data");
-    // One write: the lines of 76 characters are separated by the stream's
-    // own line end, and the write adds the one after the last.
-    stream.writeLine(platform::base64Encode(png, 76, stream.lineEnd()));
+    PictureTextCache::writeLines(stream, MPict);
     stream.writeLine("The_End");
     stream.writeLine("0");  // never dashed
     EcritBlocGroupe(stream, *this);
@@ -49,4 +45,36 @@ bool Objet_Picture::DoExtremite_Near(double tol) {
 
 bool Objet_Picture::DoClic_On(double x, double y, double tol) {
   return Error_Crash::Guard("Objet_Picture:Clic_on", false, [&] { return Test_PtInObjet(x, y, tol); });
+}
+
+namespace {
+
+// The cache that lives, the last one opened.
+PictureTextCache* activeCache = nullptr;
+
+std::string encodedText(platform::Picture& picture, const std::string& lineEnd) {
+  const std::string png = picture.encodePNG();
+  if (png.empty()) throw Error_Crash::RuntimeException("the picture gave no PNG data");
+  return platform::base64Encode(png, 76, lineEnd);
+}
+
+}  // namespace
+
+PictureTextCache::PictureTextCache() : previous_(activeCache) { activeCache = this; }
+
+PictureTextCache::~PictureTextCache() { activeCache = previous_; }
+
+void PictureTextCache::writeLines(platform::TextOutputStream& stream,
+                                  const std::shared_ptr<platform::Picture>& picture) {
+  // One write: the lines of 76 characters are separated by the stream's own
+  // line end, and the write adds the one after the last.
+  if (!activeCache) {
+    stream.writeLine(encodedText(*picture, stream.lineEnd()));
+    return;
+  }
+  auto key = std::make_pair(picture, stream.lineEnd());
+  auto found = activeCache->texts_.find(key);
+  if (found == activeCache->texts_.end())
+    found = activeCache->texts_.emplace(std::move(key), encodedText(*picture, stream.lineEnd())).first;
+  stream.writeLine(found->second);
 }

@@ -11,6 +11,7 @@
 #include "document_fixture.hpp"
 #include "drawing/objects/objet_rect.hpp"
 #include "drawing/objects/objet_texture.hpp"
+#include "platform/headless/recording_graphics.hpp"
 #include "platform/numbers.hpp"
 #include "platform/text.hpp"
 #include "support/golden.hpp"
@@ -239,6 +240,32 @@ TEST_F(ExportTest, TargetThatIsAFolderCannotBeWritten) {
   EXPECT_EQ(hb->messageBoxes[0].explanation, "Dossier : " + folder().string() + "\nRaison : Est un dossier");
   EXPECT_TRUE(std::filesystem::is_directory(folder() / "Temp_Dessin.PLDX"));
   EXPECT_TRUE(hb->openedDocuments.empty());
+}
+
+TEST_F(ExportTest, APicturePlacedManyTimesIsEncodedOncePerFile) {
+  // A picture that counts its encodings.
+  class CountedPicture : public platform::RecordingPicture {
+   public:
+    CountedPicture() : RecordingPicture(3, 2, 32) {}
+    std::string encodePNG() override {
+      ++encodings;
+      return RecordingPicture::encodePNG();
+    }
+    int encodings = 0;
+  };
+  WDessin& d = newDocument();
+  auto logo = std::make_shared<CountedPicture>();
+  for (int i = 0; i < 3; ++i) d.Add_Pict(logo, 10 * i, 0, 10 * i + 8, 6, "logo");
+  const std::string text = PLDX_Text(d, setup(), false);
+  EXPECT_EQ(logo->encodings, 1);
+  // Each of the three records holds the whole picture.
+  const std::string png = platform::base64Encode(logo->RecordingPicture::encodePNG(), 76, "\n");
+  std::size_t found = 0;
+  for (std::size_t at = text.find(png); at != std::string::npos; at = text.find(png, at + 1)) ++found;
+  EXPECT_EQ(found, 3u);
+  // The next file encodes it anew.
+  PLDX_Text(d, setup(), false);
+  EXPECT_EQ(logo->encodings, 2);
 }
 
 TEST_F(ExportTest, WriterChangesNothingInTheDocument) {

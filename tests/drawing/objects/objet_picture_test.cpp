@@ -16,7 +16,11 @@ class FixedPicture : public platform::Picture {
   int height() const override { return h_; }
   int depth() const override { return 32; }
   platform::Graphics& graphics() override { return g_; }
-  std::string encodePNG() override { return png_; }
+  std::string encodePNG() override {
+    ++encodings;
+    return png_;
+  }
+  int encodings = 0;
 
  private:
   int w_, h_;
@@ -130,6 +134,43 @@ TEST_F(PictureTest, PictureWithoutPngDataStopsTheRecordAfterItsHead) {
   p.Fichier_Texte2(out);
   EXPECT_EQ(recordLines(out).size(), 9u);
   expectCrash("RuntimeException", "Objet_Picture:Fichier_Texte2");
+}
+
+TEST_F(PictureTest, APictureIsEncodedOnceWhileACacheLives) {
+  Objet_Picture a = picture(0, 0, 1, 1, std::string(200, 'a'));
+  Objet_Picture other = picture(0, 0, 1, 1, std::string(90, 'b'));
+  auto& shared = static_cast<FixedPicture&>(*a.MPict);
+  const auto& second = static_cast<FixedPicture&>(*other.MPict);
+  platform::TextOutputStream alone;
+  a.Fichier_Texte2(alone);
+  EXPECT_EQ(shared.encodings, 1);
+
+  // Three records of one picture and one of another, written while a cache
+  // lives: each picture encoded once, every record as written without it.
+  Objet_Picture b = a, c = a;
+  c.LPoints = {{5, 5}, {6, 8}};
+  c.Min_Max();
+  platform::TextOutputStream cached;
+  {
+    const PictureTextCache cache;
+    for (Objet_Picture* p : {&a, &other, &b, &c}) p->Fichier_Texte2(cached);
+  }
+  EXPECT_EQ(shared.encodings, 2);
+  EXPECT_EQ(second.encodings, 1);
+  platform::TextOutputStream plain;
+  for (Objet_Picture* p : {&a, &other, &b, &c}) p->Fichier_Texte2(plain);
+  EXPECT_EQ(cached.text(), plain.text());
+  EXPECT_EQ(shared.encodings, 5);  // without a cache every record encodes
+
+  // A stream with another line end gets the text with its own line ends.
+  {
+    const PictureTextCache cache;
+    platform::TextOutputStream lf, crlf("\r\n");
+    a.Fichier_Texte2(lf);
+    a.Fichier_Texte2(crlf);
+    EXPECT_NE(crlf.text().find("\r\n", 30), std::string::npos);
+    EXPECT_EQ(lf.text(), alone.text());
+  }
 }
 
 }  // namespace
