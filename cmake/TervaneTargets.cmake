@@ -35,8 +35,18 @@ endfunction()
 # A GoogleTest program registered with CTest, one test per test case.
 # OWN_MAIN: the program brings its own main() (Qt tests create the
 # application object there).
+#
+# Every test program's name ends in "_tests". A value-parameterised case is
+# registered under its instantiation's index or generated name
+# (NO_PRETTY_VALUES), never under the printed parameter value: a value
+# without a printer prints as a byte dump, pointers included, which made
+# names hundreds of characters long that changed at every build, and CTest
+# pads every line of its log to the longest name.
 function(tervane_test name)
   cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT name MATCHES "_tests$")
+    message(FATAL_ERROR "test program ${name}: the names of test programs end in _tests")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   if(NOT ARG_OWN_MAIN)
@@ -44,7 +54,7 @@ function(tervane_test name)
   endif()
   target_compile_definitions(${name} PRIVATE TERVANE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
                                              TERVANE_TEST_OUT="${PROJECT_BINARY_DIR}/test-out")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
