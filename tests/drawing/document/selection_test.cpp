@@ -174,6 +174,11 @@ struct FrameCase {
   Point expectedMin, expectedMax;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) {
+  *os << c.boxes.size() / 2 << " selected lines, frame (" << c.expectedMin.x << ", " << c.expectedMin.y << ")-("
+      << c.expectedMax.x << ", " << c.expectedMax.y << ")";
+}
+
 class RectSelectTest : public SelectionTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(RectSelectTest, TheFrameTakesTheTrueBoxOfTheSelection) {
@@ -289,6 +294,11 @@ TEST_F(SelectionTest, SelectInRectWithAnObjectAsFrame) {
 struct LayerCase {
   bool active, visible, allLayers, toggled;
 };
+
+void PrintTo(const LayerCase& c, std::ostream* os) {
+  *os << (c.active ? "active" : "inactive") << (c.visible ? " visible" : " hidden") << " layer, "
+      << (c.allLayers ? "every layer" : "active layer only") << " selectable";
+}
 
 class SelectInRectLayerTest : public SelectionTest, public ::testing::WithParamInterface<LayerCase> {};
 

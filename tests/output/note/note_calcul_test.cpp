@@ -137,6 +137,8 @@ struct CapCase {
   double lastLine;
 };
 
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.pileLine; }
+
 class NoteCapTest : public NoteRunTest, public ::testing::WithParamInterface<CapCase> {};
 
 TEST_P(NoteCapTest, PileLineHeadingAndSection) {
@@ -273,6 +275,8 @@ struct SoilCase {
   std::vector<std::string> absent;
 };
 
+void PrintTo(const SoilCase& c, std::ostream* os) { *os << c.name; }
+
 class NoteSoilCaseTest : public NoteStateTest, public ::testing::WithParamInterface<SoilCase> {};
 
 TEST_P(NoteSoilCaseTest, Lines) {
@@ -389,6 +393,8 @@ struct CapLimits {
   int crackClass;
   std::vector<std::string> lines;
 };
+
+void PrintTo(const CapLimits& c, std::ostream* os) { *os << "cap kind " << c.kind << ", crack class " << c.crackClass; }
 
 class NoteCapLimitsTest : public NoteStateTest, public ::testing::WithParamInterface<CapLimits> {};
 

@@ -30,6 +30,8 @@ struct Job {
   testsupport::TypedJob typed;
 };
 
+void PrintTo(const Job& j, std::ostream* os) { *os << j.file; }
+
 class NoteQt : public ::testing::TestWithParam<Job> {
  protected:
   void SetUp() override {
