@@ -238,16 +238,22 @@ double lineCount(const Box& b, double a, double space1, double space2) {
   return across / spacing + 2;
 }
 
-// The two families of a hatch call, walked in order, each emitting through
-// `emit`.
-template <class Emit>
-void hatchBox(WDessin& document, const Box& box, double angle, double space1, double space2, bool cross,
-              bool clearBWithA, Emit&& emit) {
-  if (!(space1 > 0)) return;
-  ++document.Nb_groupe;
+// The families of one hatch call: their angles, which walk, and about how
+// many lines they hold together; none for arguments that hatch nothing.
+struct Families {
+  bool rising = false;
+  double risingAngle = 0;
+  bool falling = false;
+  double fallingAngle = 0;
+  double lines = 0;
+};
+
+Families families(const Box& box, double angle, double space1, double space2, bool cross) {
+  Families f;
+  if (!(space1 > 0)) return f;
   for (double v : {angle, space1, space2, box.x1, box.y1, box.x2, box.y2})
-    if (!std::isfinite(v)) return;
-  if (box.x1 > box.x2 || box.y1 > box.y2) return;
+    if (!std::isfinite(v)) return f;
+  if (box.x1 > box.x2 || box.y1 > box.y2) return f;
 
   // A family walks only for angles within 91 degrees either way; beyond, a
   // walker whose step points the wrong way would never reach its corner.
@@ -256,20 +262,37 @@ void hatchBox(WDessin& document, const Box& box, double angle, double space1, do
   if (outside) a = withinHalfTurn(a);
 
   if (cross && !(a > 0)) a += kPi_2;
-  const bool risingFamily = a > 0;
-  const double risingAngle = a;
+  f.rising = a > 0;
+  f.risingAngle = a;
   if (cross && a >= 0) a -= kPi_2;
-  const bool fallingFamily = a <= 0;
-  const double fallingAngle = a;
+  f.falling = a <= 0;
+  f.fallingAngle = a;
 
-  double lines = 0;
-  if (risingFamily) lines += lineCount(box, risingAngle, space1, space2);
-  if (fallingFamily) lines += lineCount(box, fallingAngle, space1, space2);
-  if (!(lines <= kMaxLines)) return;
+  if (f.rising) f.lines += lineCount(box, f.risingAngle, space1, space2);
+  if (f.falling) f.lines += lineCount(box, f.fallingAngle, space1, space2);
+  return f;
+}
+
+// The two families of a hatch call, walked in order, each emitting through
+// `emit`.
+template <class Emit>
+void hatchBox(WDessin& document, const Box& box, double angle, double space1, double space2, bool cross,
+              bool clearBWithA, Emit&& emit) {
+  if (!(space1 > 0)) return;
+  ++document.Nb_groupe;
+  const Families f = families(box, angle, space1, space2, cross);
+  if (!f.rising && !f.falling) return;
+  if (!(f.lines <= kMaxLines)) return;
 
   FamilyWalk walk(box, space1, space2, clearBWithA);
-  if (risingFamily) walk.rising(risingAngle, emit);
-  if (fallingFamily) walk.falling(fallingAngle, emit);
+  if (f.rising) walk.rising(f.risingAngle, emit);
+  if (f.falling) walk.falling(f.fallingAngle, emit);
+}
+
+// The box each kind of shape is hatched over.
+Box hatchedBox(const Objet_Dessin& s, const std::string& tag) {
+  const double grow = tag == "O_Polygon" || tag == "O_Spline" ? 5 : 0;
+  return {s.Min_x - grow, s.Min_y - grow, s.Max_x + grow, s.Max_y + grow};
 }
 
 // Hatches the box and keeps only what lies inside the shape at `index`.
@@ -347,8 +370,15 @@ void Hachure_Spline(WDessin& document, double x1, double y1, double x2, double y
 
 void DoHachure(WDessin& document, double angle, double space1, double space2, bool cross) {
   Error_Crash::Guard("WDessin:DoHachure", [&] {
-    fill_detail::FillSelectedShapes(document, [&](Objet_Dessin& s, std::int64_t index, const std::string& tag) {
-      fill(document, s, index, tag, angle, space1, space2, cross);
-    });
+    fill_detail::FillSelectedShapes(
+        document,
+        [&](Objet_Dessin& s, std::int64_t index, const std::string& tag) {
+          fill(document, s, index, tag, angle, space1, space2, cross);
+        },
+        [&](const Objet_Dessin& s, const std::string& tag) {
+          // Every line is clipped against the shape's whole outline.
+          const double lines = families(hatchedBox(s, tag), angle, space1, space2, cross).lines;
+          return fill_detail::FillCount{lines, lines * fill_detail::ClipEdges(s, tag)};
+        });
   });
 }

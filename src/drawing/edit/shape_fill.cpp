@@ -108,6 +108,27 @@ void clearSelection(WDessin& d) {
   d.Liste_Selected.assign(1, 0);
 }
 
+// The clipping calls of the command: each closed shape's calls against its
+// own outline, and its pieces against every other shape cut out of it.
+double clippingCalls(WDessin& d, const std::vector<std::int64_t>& shapes, const FillCounter& count) {
+  std::vector<double> edges;
+  std::vector<std::string> tags;
+  double allEdges = 0;
+  for (const std::int64_t i : shapes) {
+    const Objet_Dessin& s = objectAt(d, i);
+    tags.push_back(d.Return_Type_Objet(s));
+    edges.push_back(ClipEdges(s, tags.back()));
+    allEdges += edges.back();
+  }
+  double calls = 0;
+  for (std::size_t m = 0; m < shapes.size(); ++m) {
+    if (!isClosedKind(tags[m])) continue;
+    const FillCount c = count(objectAt(d, shapes[m]), tags[m]);
+    calls += c.ownCalls + c.pieces * (allEdges - edges[m]);
+  }
+  return calls;
+}
+
 // Stores the buffer, when it holds a whole segment, as a texture object on
 // the active layer appended to the document; empties the buffer either way.
 void storeTexture(WDessin& d) {
@@ -130,7 +151,13 @@ void storeTexture(WDessin& d) {
 
 }  // namespace
 
-void FillSelectedShapes(WDessin& document, const FillShape& fill) {
+double ClipEdges(const Objet_Dessin& shape, const std::string& tag) {
+  if (tag == "O_Polygon") return static_cast<double>(shape.LPoints.size());
+  if (tag == "O_Spline") return static_cast<double>(dynamic_cast<const Objet_Spline&>(shape).LocalPoints.size());
+  return isClosedKind(tag) ? 1 : 0;
+}
+
+void FillSelectedShapes(WDessin& document, const FillShape& fill, const FillCounter& count) {
   WDessin& d = document;
   const std::int64_t oldLast = d.Dim_Liste;
   std::vector<std::int64_t> shapes = takeSelection(d);
@@ -139,7 +166,8 @@ void FillSelectedShapes(WDessin& document, const FillShape& fill) {
   for (std::int64_t i = oldLast + 1; i <= conversionEnd; ++i) shapes.push_back(i);
   clearSelection(d);
 
-  for (std::size_t m = 0; m < shapes.size(); ++m) {
+  const bool tooMuch = !(clippingCalls(d, shapes, count) <= kMaxFillCalls);
+  for (std::size_t m = 0; m < shapes.size() && !tooMuch; ++m) {
     d.NbSelected = 0;
     d.Liste_Selected.assign(1, 0);
     Objet_Dessin& s = objectAt(d, shapes[m]);

@@ -25,6 +25,24 @@ void deselectAlone(WDessin& d, std::int64_t index);
 // to the shape itself. It may leave the selection list empty but keeps the
 // shape list's objects where they are.
 using FillShape = std::function<void(Objet_Dessin& shape, std::int64_t index, const std::string& tag)>;
+// What filling the closed shape `shape` of type tag `tag` will clip,
+// reckoned before anything is made: its pieces (hatch lines, placed tile
+// segments) and the clipping calls they make against its own outline.
+struct FillCount {
+  double pieces = 0;
+  double ownCalls = 0;
+};
+using FillCounter = std::function<FillCount(const Objet_Dessin& shape, const std::string& tag)>;
+
+// More clipping calls than this in one command only come from a shape far
+// too large for its step: a clipping call is one piece against one edge of
+// the outline it is clipped to, or cut out of.
+inline constexpr double kMaxFillCalls = 10000000;
+
+// The edges one piece is clipped against by the shape: one for a box, an
+// ellipse or a pie, whose crossings come from formulas, every edge of a
+// polygon or of a spline's curve, none for a shape that clips nothing.
+double ClipEdges(const Objet_Dessin& shape, const std::string& tag);
 
 // Fills every selected closed shape (rectangle, ellipse, polygon, spline,
 // arc; rounded rectangles and closed chains of selected lines through
@@ -35,6 +53,11 @@ using FillShape = std::function<void(Objet_Dessin& shape, std::int64_t index, co
 // copied, last selected first, then the temporary polygons in list order.
 // The temporaries are deleted again, nothing stays selected and the buffer
 // ends empty. Runtime errors go to the caller.
-void FillSelectedShapes(WDessin& document, const FillShape& fill);
+//
+// Before filling anything the command reckons its clipping calls: for every
+// closed shape, those against its own outline and its pieces times the
+// edges of every other selected shape cut out of it. Over kMaxFillCalls it
+// stops there, filling and storing nothing.
+void FillSelectedShapes(WDessin& document, const FillShape& fill, const FillCounter& count);
 
 }  // namespace fill_detail

@@ -62,19 +62,31 @@ void buildEdges(const Objet_Dessin& shape) {
     Construc_TabEquaDroite(dynamic_cast<const Objet_Spline&>(shape));
 }
 
-void tile(WDessin& d, double x1, double y1, double x2, double y2, const TTexture& entry, const Objet_Dessin& shape,
-          const TileClippers& clippers) {
+// The columns and rows of the tiling of a box: the whole steps within its
+// width and height, plus one; none for steps or a box that tile nothing.
+struct Grid {
+  double columns = 0;
+  double rows = 0;
+};
+
+Grid grid(double x1, double y1, double x2, double y2, const TTexture& entry) {
   const double sx = entry.Pasdeduplication.x;
   const double sy = entry.Pasdeduplication.y;
   const double w = x2 - x1;
   const double h = y2 - y1;
-  if (!(sx > 0 && sy > 0 && w > 0 && h > 0)) return;
-  if (!std::isfinite(sx) || !std::isfinite(sy)) return;
+  if (!(sx > 0 && sy > 0 && w > 0 && h > 0)) return {};
+  if (!std::isfinite(sx) || !std::isfinite(sy)) return {};
+  if (entry.TabLines.empty()) return {};
+  return {std::trunc(w / sx) + 1, std::trunc(h / sy) + 1};
+}
+
+void tile(WDessin& d, double x1, double y1, double x2, double y2, const TTexture& entry, const Objet_Dessin& shape,
+          const TileClippers& clippers) {
+  const double sx = entry.Pasdeduplication.x;
+  const double sy = entry.Pasdeduplication.y;
   const std::vector<TLine>& lines = entry.TabLines;
-  if (lines.empty()) return;
-  // Columns and rows: the whole steps within the width and height, plus one.
-  const double columns = std::trunc(w / sx) + 1;
-  const double rows = std::trunc(h / sy) + 1;
+  const auto [columns, rows] = grid(x1, y1, x2, y2, entry);
+  if (!(columns > 0)) return;
   if (!(columns * rows * static_cast<double>(lines.size()) <= kMaxClipperCalls)) return;
   const std::int64_t n = platform::truncToInt(columns) - 1;
   const std::int64_t m = platform::truncToInt(rows) - 1;
@@ -123,8 +135,17 @@ void Texture_Rect(WDessin& document, double x1, double y1, double x2, double y2,
 void DoTextures(WDessin& document, std::int64_t texture) {
   Error_Crash::Guard("WDessin:DoTextures", [&] {
     if (!validTexture(texture)) return;
-    fill_detail::FillSelectedShapes(document, [&](Objet_Dessin& s, std::int64_t index, const std::string&) {
-      Texture_Rect(document, s.Min_x, s.Min_y, s.Max_x, s.Max_y, texture, index);
-    });
+    const TTexture& entry = WDModule1().Tab_Textures[static_cast<std::size_t>(texture)];
+    fill_detail::FillSelectedShapes(
+        document,
+        [&](Objet_Dessin& s, std::int64_t index, const std::string&) {
+          Texture_Rect(document, s.Min_x, s.Min_y, s.Max_x, s.Max_y, texture, index);
+        },
+        [&](const Objet_Dessin& s, const std::string&) {
+          // Each tile segment is one call of its shape's clipper.
+          const Grid g = grid(s.Min_x, s.Min_y, s.Max_x, s.Max_y, entry);
+          const double segments = g.columns * g.rows * static_cast<double>(entry.TabLines.size());
+          return fill_detail::FillCount{segments, segments};
+        });
   });
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -445,6 +446,60 @@ TEST_F(HatchCommandTest, PolygonsSplinesAndArcsAreClippedToTheirOutline) {
       everywhere(5, [&](const Point& p) { return within(p, curve.Min_x, curve.Min_y, curve.Max_x, curve.Max_y); }));
   EXPECT_TRUE(everywhere(6, [](const Point& p) { return within(p, 450, 50, 500, 100); }));
   expectNothingSelected();
+}
+
+// The command reckons its clipping calls (a line against an edge of the
+// outline it is clipped to or cut out of) before it clips anything, and
+// past 10,000,000 stops there. At 45 degrees every 10, a box 800,000 across
+// holds about 113,000 lines: against a rounded rectangle's 149 edges, or
+// cut by a polygon of 149 vertices, too many; the same 80,000 across, or a
+// plain rectangle 100,000 across (14,000 lines of one edge each), are
+// hatched.
+TEST_F(HatchCommandTest, ACommandOverTheCallCapStopsBeforeClippingAnything) {
+  const auto roundedRect = [&](double side) { doc->Add_RRect(0, 0, side, side, 20, 20, 1, 7, 0, false); };
+  const auto polygonHole = [&](double side) {
+    std::vector<Point> ring;
+    for (int k = 0; k < 149; ++k)
+      ring.push_back({side / 2 + 100 * std::cos(2 * kPi * k / 149), side / 2 + 100 * std::sin(2 * kPi * k / 149)});
+    addPolygon(ring);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::int64_t shapes, textures;
+  };
+  const std::vector<Case> cases = {
+      {"a rounded rectangle 800,000 across", [&] { roundedRect(800000); }, 1, 0},
+      {"a rounded rectangle 80,000 across", [&] { roundedRect(80000); }, 1, 1},
+      {"a rectangle 800,000 across around a polygon of 149 vertices",
+       [&] {
+         addRect(0, 0, 800000, 800000);
+         polygonHole(800000);
+       },
+       2, 0},
+      {"a rectangle 100,000 across", [&] { addRect(0, 0, 100000, 100000); }, 1, 1},
+      {"a small rectangle beside a rounded rectangle 800,000 across",
+       [&] {
+         addRect(-100, -100, -50, -50);
+         roundedRect(800000);
+       },
+       2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc = &newDocument();
+    c.make();
+    for (std::int64_t i = 1; i <= c.shapes; ++i) select({i});
+    const std::int64_t groups = doc->Nb_groupe;
+    DoHachure(*doc, kPi / 4, 10, 0, false);
+    ASSERT_EQ(doc->Dim_Liste, c.shapes + c.textures);
+    for (std::int64_t i = 1; i <= c.shapes; ++i) EXPECT_NE(tag(i), "O_Texture");
+    // Stopped, the command has not even begun a hatch.
+    if (c.textures == 0) {
+      EXPECT_EQ(doc->Nb_groupe, groups);
+    }
+    expectNothingSelected();
+  }
 }
 
 TEST_F(HatchCommandTest, TheActiveLayerAndItsColour) {

@@ -285,6 +285,29 @@ double ovalRadius(const Point& p, double x1, double y1, double x2, double y2) {
   return std::hypot(u, v);
 }
 
+// With tiles every 10 and one segment each, a square 40,000 across takes
+// about 16 million clipper calls: the command stops before filling any
+// shape, the small one beside it too; with a square 2,000 across (40,000
+// calls) both are filled.
+TEST_F(TextureCommandTest, ACommandOverTheCallCapStopsBeforeFillingAnything) {
+  struct Case {
+    const char* name;
+    double side;
+    std::int64_t textures;
+  };
+  for (const Case& c : {Case{"too large", 40000, 0}, Case{"smaller", 2000, 2}}) {
+    SCOPED_TRACE(c.name);
+    doc = &newDocument();
+    setEntry(10, 10, {{{0, 5}, {10, 5}}});
+    addRect(-100, -100, -50, -50);
+    addRect(0, 0, c.side, c.side);
+    select({1, 2});
+    DoTextures(*doc, kEntry);
+    ASSERT_EQ(doc->Dim_Liste, 2 + c.textures);
+    expectNothingSelected();
+  }
+}
+
 TEST_F(TextureCommandTest, NothingSelectedChangesNothing) {
   addRect(0, 0, 100, 100);
   DoTextures(*doc, kEntry);
