@@ -48,8 +48,8 @@ void Tervane::Calcul_Acier(double Nu, double /*Ns*/) {
     m.A[2] = std::max(799 / fe, m.A[1] * Asem / 4);
     basis.a2.rule = 799 / fe > m.A[1] * Asem / 4 ? AreaRule::StripFloor : AreaRule::StripShare;
   }
-  StaticText18.setText(rtoa(m.A[1], 2));
-  StaticText20.setText(rtoa(m.A[2], 2));
+  showNumber(StaticText18, m.A[1], 2);
+  showNumber(StaticText20, m.A[2], 2);
 }
 
 bool Tervane::Calcul_avec_M_et_H() {
@@ -158,7 +158,7 @@ bool Tervane::Calcul_avec_M_et_H() {
     m.A[2] = m.A[1] / 4;
     steelBasis.a2.rule = AreaRule::QuarterOfOther;
   }
-  StaticText18.setText(rtoa(m.A[1], 2));
-  StaticText20.setText(rtoa(m.A[2], 2));
+  showNumber(StaticText18, m.A[1], 2);
+  showNumber(StaticText20, m.A[2], 2);
   return true;
 }

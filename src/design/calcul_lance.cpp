@@ -166,6 +166,7 @@ bool Tervane::Lance_Calcul() {
 // Steps 1 and 2 of a run; what one run tells the engineer once is cleared.
 void Tervane::startRun() {
   Module1State& m1 = Module1();
+  holdLabels();
   StaticText31.setText(" ...Ctrl+. ou \u00c9chap pour stopper...");
   StaticText32.setText("");
   StaticText33.setText("");
@@ -185,6 +186,8 @@ void Tervane::startRun() {
 }
 
 void Tervane::endAfterInputError() {
+  writeHeldLabels();
+  holdingLabels_ = false;
   StaticText19.setVisible(false);
   StaticText29.setVisible(false);
   StaticText30.setVisible(false);
@@ -209,9 +212,9 @@ void Tervane::keepPileValues(FoundationKind kind) {
 // when the run does not complete.
 std::array<std::string, 3> Tervane::showSizesWhileRunning() {
   const std::array<std::string, 3> saisis = {EditField18.text(), EditField19.text(), EditField20.text()};
-  StaticText19.setText(EditField18.text());
-  StaticText29.setText(EditField19.text());
-  StaticText30.setText(EditField20.text());
+  showText(StaticText19, EditField18.text());
+  showText(StaticText29, EditField19.text());
+  showText(StaticText30, EditField20.text());
   EditField18.setText("");
   EditField19.setText("");
   EditField20.setText("");
@@ -230,9 +233,12 @@ bool Tervane::designable() {
 
 // The sizes of the governing combination as the size fields show them after
 // the run, which is what a second press reads back.
-Tervane::Sizes Tervane::sizesAsShown() const {
-  return Sizes{platform::toDouble(rtoa(foundSizes_.A, 2)), platform::toDouble(rtoa(foundSizes_.B, 2)),
-               platform::toDouble(rtoa(foundSizes_.H, 2))};
+Tervane::Sizes Tervane::sizesAsShown() const { return shownSizes(foundSizes_); }
+
+// Sizes as the size fields show them (rounded as rtoa rounds, read back).
+Tervane::Sizes Tervane::shownSizes(const Sizes& s) {
+  return Sizes{platform::roundAsFormatted(s.A, 2), platform::roundAsFormatted(s.B, 2),
+               platform::roundAsFormatted(s.H, 2)};
 }
 
 // The combinations designed on the sizes found, again on the sizes a pass
@@ -281,7 +287,7 @@ void Tervane::giveRoundSignals() {
     if (signal == RoundSignal::Beep)
       platform::backend().beep();
     else
-      Erreur(8);
+      speakNoBarMessage();
   }
   roundSignals_.clear();
 }
@@ -447,8 +453,7 @@ bool Tervane::completeGoverning(FoundationKind kind) {
 // eccentric one). The steel shown covers every combination the last pass
 // designed on the sizes shown: true when it had to be raised.
 bool Tervane::coverEveryCombination() {
-  const Sizes montrees{platform::toDouble(rtoa(Asem, 2)), platform::toDouble(rtoa(Bsem, 2)),
-                       platform::toDouble(rtoa(Hsem, 2))};
+  const Sizes montrees = shownSizes(Sizes{Asem, Bsem, Hsem});
   // After the economic height search the pass was on another height.
   if (!(montrees == sizesAsShown())) return false;
   Module1State& m1 = Module1();
@@ -465,8 +470,8 @@ bool Tervane::coverEveryCombination() {
           steelBasis.a2 = from;
       }
   if (releve) {
-    StaticText18.setText(rtoa(m1.A[1], 2));
-    StaticText20.setText(rtoa(m1.A[2], 2));
+    showNumber(StaticText18, m1.A[1], 2);
+    showNumber(StaticText20, m1.A[2], 2);
   }
   return releve;
 }
@@ -480,9 +485,10 @@ bool Tervane::showResults(FoundationKind kind) {
     abandonRun(true);
     return false;
   }
-  StaticText21.setText(rtoa(prix, 2));
+  showNumber(StaticText21, prix, 2);
   PushButton2.setEnabled(true);
   PushButton4.setEnabled(true);
+  writeHeldLabels();
 
   if (!bendingFailures_.empty()) {
     platform::MessageBoxRequest box;
@@ -499,6 +505,7 @@ bool Tervane::showResults(FoundationKind kind) {
 // four piles, as its sizing last worked it out, is beyond 1.3 Fc28 / 1.5.
 void Tervane::warnColumnStress(FoundationKind kind) {
   if (kind < FoundationKind::TwoPiles || !(Sigma_sous_poteau > 1.3 * static_cast<double>(BAEL().Fc28) / 1.5)) return;
+  writeHeldLabels();
   platform::backend().beep();
   platform::backend().beep();
   platform::MessageBoxRequest box;
@@ -514,12 +521,18 @@ bool Tervane::noBarChosen() const {
   return AI[1][2] == 0 || AI[2][2] == 0;
 }
 
+// Message 8, with the window behind it showing the run so far.
+void Tervane::speakNoBarMessage() {
+  writeHeldLabels();
+  Erreur(8);
+}
+
 void Tervane::showNoBarMessage() {
   if (!message8Shown_) {
     if (holdRoundSignals_)
       roundSignals_.push_back(RoundSignal::NoBarMessage);
     else
-      Erreur(8);
+      speakNoBarMessage();
   }
   message8Shown_ = true;
 }
@@ -542,21 +555,24 @@ bool Tervane::resultsAreSound(double prix) const {
 void Tervane::abandonRun(bool echec) {
   // A round that stops is the final one: what it held back comes first.
   if (holdRoundSignals_) giveRoundSignals();
+  writeHeldLabels();
   if (echec)
     Erreur(10);
   else
     platform::backend().beep();
-  StaticText19.setText("");
-  StaticText29.setText("");
-  StaticText30.setText("");
-  StaticText18.setText("");
-  StaticText20.setText("");
+  showText(StaticText19, "");
+  showText(StaticText29, "");
+  showText(StaticText30, "");
+  showText(StaticText18, "");
+  showText(StaticText20, "");
   Mi = 0;
 }
 
 // Steps 12 and 13: the size fields take the results of a completed run, or
 // get back what the engineer typed.
 void Tervane::endRun(bool complet, const std::array<std::string, 3>& saisis) {
+  writeHeldLabels();
+  holdingLabels_ = false;
   if (complet) {
     EditField18.setText(StaticText19.text());
     EditField19.setText(StaticText29.text());

@@ -148,8 +148,8 @@ void Tervane::Calcul_Acier_1_pieu(double Nu, double Ns) {
     basis.a2.rule = AreaRule::PileMinimum;
   }
   m.A[3] = 2 * Hsem;
-  StaticText18.setText(rtoa(m.A[1], 2));
-  StaticText20.setText(rtoa(m.A[2], 2));
+  showNumber(StaticText18, m.A[1], 2);
+  showNumber(StaticText20, m.A[2], 2);
 }
 
 void Tervane::Dimsemelle_2_pieux() {
@@ -229,8 +229,8 @@ void Tervane::Calcul_Acier_2_pieux(double Nu, double Ns) {
   const double x = Nu / 2 / Bsem / (Hsem - 0.05) / 4 / BAEL().Ft28 * m.A[1];
   m.A[3] = std::max(m.A[3], x);
   m.A[0] = std::max(0.1 * m.A[1], x - m.A[2]) / 2 / Hsem;
-  StaticText18.setText(rtoa(m.A[1], 2));
-  StaticText20.setText(rtoa(m.A[2], 2));
+  showNumber(StaticText18, m.A[1], 2);
+  showNumber(StaticText20, m.A[2], 2);
 }
 
 void Tervane::Dimsemelle_3_pieux() {
@@ -316,8 +316,8 @@ void Tervane::Calcul_Acier_3_pieux(double Nu, double Ns) {
   m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss, steelBasis);
   m.A[2] = std::max(0.2 * m.A[1], 4.0);
   m.A[3] = 4;
-  StaticText18.setText(rtoa(m.A[1], 2));
-  StaticText20.setText(rtoa(m.A[2], 2));
+  showNumber(StaticText18, m.A[1], 2);
+  showNumber(StaticText20, m.A[2], 2);
 }
 
 void Tervane::Dimsemelle_4_pieux() {
@@ -394,8 +394,8 @@ void Tervane::Calcul_Acier_4_pieux(double Nu, double Ns) {
   m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss, steelBasis);
   m.A[2] = std::max(0.48 * m.A[1] / Asem, 4.0);
   m.A[3] = 4;
-  StaticText18.setText(rtoa(m.A[1], 2));
-  StaticText20.setText(rtoa(m.A[2], 2));
+  showNumber(StaticText18, m.A[1], 2);
+  showNumber(StaticText20, m.A[2], 2);
 }
 
 void Tervane::Choix_Aciers_Massif_Pieux() {

@@ -34,9 +34,58 @@ void Tervane::Calcul_Ancrage(std::int64_t fe) {
 }
 
 void Tervane::Affiche_Resultats() {
-  StaticText19.setText(rtoa(Asem, 2));
-  StaticText29.setText(rtoa(Bsem, 2));
-  StaticText30.setText(rtoa(Hsem, 2));
+  showNumber(StaticText19, Asem, 2);
+  showNumber(StaticText29, Bsem, 2);
+  showNumber(StaticText30, Hsem, 2);
+}
+
+Tervane::HeldLabel* Tervane::heldLabel(const platform::StaticText& label) {
+  for (HeldLabel& h : heldLabels_)
+    if (h.label == &label) return &h;
+  return nullptr;
+}
+
+void Tervane::showNumber(platform::StaticText& label, double x, int decimals) {
+  HeldLabel* h = holdingLabels_ ? heldLabel(label) : nullptr;
+  if (!h) {
+    label.setText(rtoa(x, decimals));
+    return;
+  }
+  h->held = true;
+  h->number = true;
+  h->value = x;
+  h->decimals = decimals;
+}
+
+void Tervane::showText(platform::StaticText& label, std::string text) {
+  HeldLabel* h = holdingLabels_ ? heldLabel(label) : nullptr;
+  if (!h) {
+    label.setText(std::move(text));
+    return;
+  }
+  h->held = true;
+  h->number = false;
+  h->text = std::move(text);
+}
+
+void Tervane::holdLabels() {
+  platform::StaticText* labels[] = {&StaticText18, &StaticText20, &StaticText19,
+                                    &StaticText29, &StaticText30, &StaticText21};
+  for (std::size_t k = 0; k < heldLabels_.size(); ++k) {
+    heldLabels_[k] = HeldLabel{};
+    heldLabels_[k].label = labels[k];
+  }
+  holdingLabels_ = true;
+}
+
+// Writes what is held, in a fixed order: each label shows the last text it
+// was given.
+void Tervane::writeHeldLabels() {
+  for (HeldLabel& h : heldLabels_) {
+    if (!h.held) continue;
+    h.label->setText(h.number ? rtoa(h.value, h.decimals) : std::move(h.text));
+    h.held = false;
+  }
 }
 
 void Tervane::Verif_contrainte_beton() {
@@ -49,35 +98,42 @@ void Tervane::Verif_contrainte_beton() {
 
 double Tervane::Calcul_prix() {
   const Module1State& m = Module1();
-  double V;
-  if (foundationKind() == FoundationKind::ThreePiles) {
-    V = Ssem * Hsem;
-  } else {
-    const double ab = Ap * Bp;
-    // Under the column at full height, the rest at the mean of the height
-    // and the edge thickness.
-    V = (Asem * Bsem - ab) * (Hsem + e) / 2 + ab * Hsem;
-  }
+  const double V = foundationKind() == FoundationKind::ThreePiles ? Ssem * Hsem : footingVolume(Hsem, e);
   return static_cast<double>(m.PrixB) * V + static_cast<double>(m.PrixA) * m.Pda;
 }
 
-void Tervane::Calcul_e() {
-  if (!SemellePyra().checked()) {
-    e = Hsem;
-    return;
-  }
-  const double phi = std::max(Module1().AI[1][2], Module1().AI[2][2]);
-  e = (calcul::floorD(7 + 0.6 * phi) + 1) / 100;
+// Under the column at full height H, the rest at the mean of H and the edge
+// thickness, m³.
+double Tervane::footingVolume(double H, double edge) const {
+  const double ab = Ap * Bp;
+  return (Asem * Bsem - ab) * (H + edge) / 2 + ab * H;
 }
 
+void Tervane::Calcul_e() { e = edgeThickness(SemellePyra().checked()); }
+
+// The height, or for a pyramidal footing 6 times the larger bottom bar plus
+// 7 cm, down to the centimetre, plus 1 cm.
+double Tervane::edgeThickness(bool pyramidal) const {
+  if (!pyramidal) return Hsem;
+  return pyramidalEdge(std::max(Module1().AI[1][2], Module1().AI[2][2]));
+}
+
+double Tervane::pyramidalEdge(double phi) { return (calcul::floorD(7 + 0.6 * phi) + 1) / 100; }
+
 void Tervane::Recherche_H_eco() {
-  auto recalculer = [this] {
-    Calcul_e();
-    Calcul_Acier(N_elu, N_elu / ((1.5 + coef_comb) / 2));
-    if (Module1().Espact_libre)
+  // The menu is read once: nothing changes it while the search runs.
+  const bool pyramidal = SemellePyra().checked();
+  const bool free = Module1().Espact_libre;
+  auto chooseBars = [this, free] {
+    if (free)
       Choixacier1();
     else
       Choixacier2();
+  };
+  auto recalculer = [&] {
+    e = edgeThickness(pyramidal);
+    Calcul_Acier(N_elu, N_elu / ((1.5 + coef_comb) / 2));
+    chooseBars();
   };
 
   double meilleurPrix = Calcul_prix();
@@ -87,20 +143,66 @@ void Tervane::Recherche_H_eco() {
   // limit; the search goes no higher whatever the overhang, so that a huge
   // or infinite one cannot keep it going.
   constexpr double kHauteurLimite = 20;
-  while (L > Hsem && Hsem < kHauteurLimite && !platform::backend().userCancelled()) {
+  const ConcreteFloor floor = concreteFloor(pyramidal);
+  bool pruned = false;
+  while (L > Hsem && Hsem < kHauteurLimite) {
+    // Once the concrete alone of the next height costs as much as the best
+    // price, no height from there up is cheaper (steel costs no less than
+    // nothing): the heights above are not tried. Under free spacing a bar
+    // choice that found bars finds them at every greater height, whose
+    // steel areas are smaller, so no beep is skipped either.
+    if (floor.applies && free && !noBarChosen() && floor.price(*this, Hsem + 0.01) >= meilleurPrix) {
+      pruned = true;
+      break;
+    }
+    if (platform::backend().userCancelled()) break;
     Hsem = Hsem + 0.01;
     recalculer();
     const double prix = Calcul_prix();
-    StaticText30.setText(rtoa(Hsem, 2));
-    StaticText21.setText(rtoa(prix, 2));
-    StaticText21.refresh();
     if (prix < meilleurPrix) {
       meilleurPrix = prix;
       meilleurH = Hsem;
     }
   }
+  if (pruned) {
+    // The last height the whole scan would have tried leaves its bars in
+    // the table (the edge thickness below reads them, and its trials leave
+    // the staggered rows).
+    double hLast = Hsem;
+    while (L > hLast && hLast < kHauteurLimite) hLast = hLast + 0.01;
+    if (hLast != Hsem) {
+      Hsem = hLast;
+      Calcul_Acier(N_elu, N_elu / ((1.5 + coef_comb) / 2));
+      chooseBars();
+    }
+  }
   Hsem = meilleurH;
   recalculer();
-  StaticText30.setText(rtoa(Hsem, 2));
-  StaticText21.setText(rtoa(Calcul_prix(), 2));
+  showNumber(StaticText30, Hsem, 2);
+  showNumber(StaticText21, Calcul_prix(), 2);
+}
+
+// The least price of the concrete of a footing at a height h: its volume
+// grows with the height and the edge thickness, which is the height itself
+// or, for a pyramidal footing, never below that of the thinnest bars (or of
+// none). It bounds the price from below only with prices and a plan that
+// are not negative.
+Tervane::ConcreteFloor Tervane::concreteFloor(bool pyramidal) const {
+  const Module1State& m = Module1();
+  ConcreteFloor f;
+  f.applies = m.PrixA >= 0 && m.PrixB >= 0 && Ap * Bp >= 0 && Asem * Bsem - Ap * Bp >= 0;
+  f.pyramidal = pyramidal;
+  if (pyramidal) {
+    double phi = std::max(m.AI[1][2], m.AI[2][2]);
+    f.leastEdge = std::min(pyramidalEdge(0), pyramidalEdge(phi));
+    for (int k = 1; k <= 10; ++k) {
+      if (m.AD[static_cast<std::size_t>(k)] < 0) f.applies = false;
+      f.leastEdge = std::min(f.leastEdge, pyramidalEdge(static_cast<double>(m.AD[static_cast<std::size_t>(k)])));
+    }
+  }
+  return f;
+}
+
+double Tervane::ConcreteFloor::price(const Tervane& w, double h) const {
+  return static_cast<double>(Module1().PrixB) * w.footingVolume(h, pyramidal ? leastEdge : h);
 }

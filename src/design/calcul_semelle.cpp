@@ -63,7 +63,10 @@ void Tervane::DimSemelle() {
     d = CalDs(Asem, Bsem);
     if (Test_Dim(Asem, Bsem, d)) {
       // Once per run: every combination would say the same.
-      if (!message6Shown_) Erreur(6);
+      if (!message6Shown_) {
+        writeHeldLabels();
+        Erreur(6);
+      }
       message6Shown_ = true;
       Asem = 0;
       if (isolee) Bsem = 0;

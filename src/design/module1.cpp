@@ -13,19 +13,11 @@ Module1State& Module1() { return g_module1; }
 
 void resetModule1() { g_module1 = Module1State{}; }
 
-std::string rtoa(double x, int n) {
-  std::string mask = "-#";
-  if (n > 0) {
-    mask += '.';
-    mask.append(static_cast<std::size_t>(n), '0');
-  }
-  return platform::formatMask(x, mask);
-}
+std::string rtoa(double x, int n) { return platform::formatDecimals(x, n); }
 
 std::string rtoaExact(double x, int n) {
-  std::string text = rtoa(x, n);
-  if (!std::isfinite(x) || platform::toDouble(text) == x) return text;
-  text = platform::numberText(x);
+  if (!std::isfinite(x) || platform::roundAsFormatted(x, n) == x) return rtoa(x, n);
+  std::string text = platform::numberText(x);
   for (char& c : text)
     if (c == '.') c = platform::decimalSeparator();
   // "0.004" is written as rtoa writes it, ".004".

@@ -1,7 +1,9 @@
 #pragma once
 // Number services of the framework layer: the one saturating Double-to-integer
 // conversion, number masks and the locale-aware text-to-number conversion.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -10,9 +12,22 @@ namespace platform {
 // Converting a Double to an integer in C++ is undefined for NaN and for values
 // out of range, so every conversion of the program goes through these: NaN
 // gives 0, values beyond the range give the nearest limit.
-std::int64_t truncToInt(double x);  // toward zero
-std::int64_t floorToInt(double x);  // toward minus infinity
-std::int64_t roundToInt(double x);  // nearest, halves away from zero
+// (Defined here: the calculation converts in its innermost loops.)
+namespace detail {
+inline std::int64_t saturatingInt(double whole) {
+  if (std::isnan(whole)) return 0;
+  // 2^63 is exactly representable; anything at or above it is out of range.
+  constexpr double limit = 9223372036854775808.0;
+  if (whole >= limit) return std::numeric_limits<std::int64_t>::max();
+  if (whole < -limit) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(whole);
+}
+}  // namespace detail
+inline std::int64_t truncToInt(double x) { return detail::saturatingInt(std::trunc(x)); }  // toward zero
+inline std::int64_t floorToInt(double x) { return detail::saturatingInt(std::floor(x)); }  // toward minus infinity
+inline std::int64_t roundToInt(double x) {
+  return detail::saturatingInt(std::round(x));
+}  // nearest, halves away from zero
 
 // The decimal separator of the system locale; tests pin '.'.
 char decimalSeparator();
@@ -47,5 +62,14 @@ double val(std::string_view text);
 // every finite value prints in full (1e308 gives a 1 and 308 zeros). NaN and
 // infinities print as "NaN", "INF" and "-INF".
 std::string formatMask(double x, std::string_view mask);
+
+// formatMask with the mask "-#" followed by a '.' and `decimals` '0' places
+// (none for 0 decimals), without building the mask.
+std::string formatDecimals(double x, int decimals);
+
+// The number toDouble(formatDecimals(x, decimals)) reads, worked out without
+// the text: x rounded as it is shown. 0 for NaN and the infinities, which
+// print as words.
+double roundAsFormatted(double x, int decimals);
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/calculated_foundation.hpp"
+#include "design/footing_bars.hpp"
 #include "design/foundation_kind.hpp"
 #include "design/steel_basis.hpp"
 #include "output/sheet/section_plan.hpp"
@@ -423,11 +424,27 @@ class Tervane : public platform::Window {
   void warnColumnStress(FoundationKind kind);
   void refuseCapDepth();
   Sizes sizesAsShown() const;
+  static Sizes shownSizes(const Sizes& s);
+  // The window's values the bar lengths of the two main groups read.
+  FootingBarSite footingBarSite() const;
+  // Pieces of the price and the economic height search
+  // (src/design/calcul_resultats.cpp).
+  double footingVolume(double H, double edge) const;
+  double edgeThickness(bool pyramidal) const;
+  static double pyramidalEdge(double phi);
+  struct ConcreteFloor {
+    bool applies = false;
+    bool pyramidal = false;
+    double leastEdge = 0;
+    double price(const Tervane& w, double h) const;
+  };
+  ConcreteFloor concreteFloor(bool pyramidal) const;
   bool completeGoverning(FoundationKind kind);
   bool coverEveryCombination();
   bool showResults(FoundationKind kind);
   bool noBarChosen() const;
   void showNoBarMessage();
+  void speakNoBarMessage();
   bool resultsAreSound(double price) const;
   void abandonRun(bool failed);
   void endRun(bool completed, const std::array<std::string, 3>& typed);
@@ -452,6 +469,28 @@ class Tervane : public platform::Window {
   bool bendingNotDesignable_ = false;
   // The governing sizes of the last pass over the combinations.
   Sizes foundSizes_;
+
+  // ---- the labels a run writes as it goes (src/design/calcul_resultats.cpp)
+  // The sizes, steel areas and price shown in StaticText19, 29, 30, 18, 20
+  // and 21. While a run goes on, what it writes there is held and written
+  // once, when the run ends or before it shows a box; outside a run it is
+  // written at once. Formatting them at every combination was most of a
+  // run's time.
+  void showNumber(platform::StaticText& label, double x, int decimals);
+  void showText(platform::StaticText& label, std::string text);
+  void holdLabels();
+  void writeHeldLabels();
+  struct HeldLabel {
+    platform::StaticText* label = nullptr;
+    bool held = false;
+    bool number = false;  // the text is rtoa(value, decimals)
+    double value = 0;
+    int decimals = 0;
+    std::string text;
+  };
+  HeldLabel* heldLabel(const platform::StaticText& label);
+  std::array<HeldLabel, 6> heldLabels_;
+  bool holdingLabels_ = false;
 };
 
 // The single main window: created and opened on first use, the same instance

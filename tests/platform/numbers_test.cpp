@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -91,6 +96,169 @@ TEST(FormatMask, UsesLocaleSeparator) {
   setDecimalSeparator(',');
   EXPECT_EQ(formatMask(-0.35, "-#.00"), "-,35");
   EXPECT_DOUBLE_EQ(toDouble("-,35"), -0.35);
+  setDecimalSeparator('.');
+}
+
+namespace {
+
+// The formatting worked out on strings, step by step, as the text of the
+// mask rule reads: the oracle of the formatter, which works in one buffer.
+std::string formatOnStrings(double x, std::string_view mask) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
+  const bool minus = !mask.empty() && mask.front() == '-';
+  if (minus) mask.remove_prefix(1);
+  const std::size_t dot = mask.find('.');
+  const std::string_view intPart = mask.substr(0, dot);
+  const std::string_view fracPart = dot == std::string_view::npos ? std::string_view{} : mask.substr(dot + 1);
+  int fixedDecimals = 0, optionalDecimals = 0, minIntDigits = 0;
+  for (char c : fracPart) (c == '0' ? fixedDecimals : optionalDecimals)++;
+  for (char c : intPart)
+    if (c == '0') ++minIntDigits;
+  const int decimals = fixedDecimals + optionalDecimals;
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+  const std::string text(buf, r.ptr);
+  const std::size_t e = text.find('e');
+  std::string digits;
+  for (std::size_t i = 0; i < e; ++i)
+    if (text[i] != '.') digits += text[i];
+  const int point = std::stoi(text.substr(e + 1)) + 1;
+  std::string whole, frac;
+  if (point <= 0) {
+    frac = std::string(static_cast<std::size_t>(-point), '0') + digits;
+  } else if (static_cast<std::size_t>(point) >= digits.size()) {
+    whole = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+  } else {
+    whole = digits.substr(0, static_cast<std::size_t>(point));
+    frac = digits.substr(static_cast<std::size_t>(point));
+  }
+  if (static_cast<int>(frac.size()) > decimals) {
+    const bool up = frac[static_cast<std::size_t>(decimals)] >= '5';
+    frac.resize(static_cast<std::size_t>(decimals));
+    if (up) {
+      std::string all = whole + frac;
+      std::size_t i = all.size();
+      while (i > 0 && all[i - 1] == '9') all[--i] = '0';
+      if (i == 0)
+        all.insert(all.begin(), '1');
+      else
+        ++all[i - 1];
+      whole = all.substr(0, all.size() - frac.size());
+      frac = all.substr(all.size() - frac.size());
+    }
+  }
+  frac.append(static_cast<std::size_t>(decimals) - frac.size(), '0');
+  const bool negative =
+      x < 0 && (whole.find_first_not_of('0') != std::string::npos || frac.find_first_not_of('0') != std::string::npos);
+  while (static_cast<int>(frac.size()) > fixedDecimals && frac.back() == '0') frac.pop_back();
+  const std::size_t first = whole.find_first_not_of('0');
+  whole = first == std::string::npos ? std::string{} : whole.substr(first);
+  if (static_cast<int>(whole.size()) < minIntDigits)
+    whole.insert(0, static_cast<std::size_t>(minIntDigits) - whole.size(), '0');
+  std::string out = negative && minus ? "-" : "";
+  out += whole;
+  if (!frac.empty()) out += decimalSeparator() + frac;
+  return out;
+}
+
+// Values of every kind: random bit patterns (every magnitude), values typed
+// with a few decimals, halves at the second decimal, whole numbers, and the
+// edges of the type.
+std::vector<double> manyValues() {
+  std::mt19937_64 rng(20261214);
+  std::vector<double> xs = {0.0,
+                            -0.0,
+                            0.005,
+                            -0.005,
+                            0.015,
+                            0.285,
+                            1.585,
+                            2.675,
+                            0.995,
+                            9.995,
+                            99.995,
+                            1e15,
+                            1e16,
+                            1e17,
+                            1e22,
+                            1e23,
+                            5e-324,
+                            1e308,
+                            -1e308,
+                            kNaN,
+                            kInf,
+                            -kInf,
+                            1e-5,
+                            0.0049,
+                            123456.785,
+                            4503599627370495.5,
+                            9500000000000.125,
+                            -9500000000000.375,
+                            9007199254.740993,
+                            450359962737.0496};
+  for (int i = 0; i < 20000; ++i) {
+    double x;
+    const std::uint64_t bits = rng();
+    std::memcpy(&x, &bits, sizeof x);
+    xs.push_back(x);
+    const double typed = static_cast<double>(static_cast<std::int64_t>(rng() % 2000000) - 1000000) / 1000;
+    xs.push_back(typed);
+    xs.push_back(typed + 0.005);
+    xs.push_back(static_cast<double>(rng() % 100000) / 100 + 0.005);
+    xs.push_back(std::ldexp(static_cast<double>(rng() % 1000000), static_cast<int>(rng() % 120) - 60));
+    // Every bit of the mantissa used, from millions to 2^53, where the
+    // value scaled by the decimals runs out of bits.
+    xs.push_back(std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 30)));
+    // A few units in the last place either side of a half at the last
+    // decimal shown, where the scaled value and the shortest text may part.
+    double half = static_cast<double>(rng() % 10000000) / 1000 + 0.0005;
+    for (int k = 0; k < 3; ++k) {
+      half = std::nextafter(half, 0.0);
+      xs.push_back(half);
+    }
+    half = static_cast<double>(rng() % 10000000) / 100 + 0.005;
+    for (int k = 0; k < 3; ++k) {
+      half = std::nextafter(half, 1e300);
+      xs.push_back(-half);
+    }
+  }
+  return xs;
+}
+
+}  // namespace
+
+TEST(FormatMask, FormatsAsTheStepsOnStringsDo) {
+  for (char separator : {'.', ','}) {
+    setDecimalSeparator(separator);
+    for (double x : manyValues())
+      for (const char* mask :
+           {"-#", "-#.0", "-#.00", "-#.000", "#.##", "-0.0", "-#.0#", "00.000", "-#.0000000", "-#.000000"})
+        ASSERT_EQ(formatMask(x, mask), formatOnStrings(x, mask)) << x << " " << mask;
+  }
+  setDecimalSeparator('.');
+}
+
+TEST(FormatMask, DecimalsWithoutAMask) {
+  setDecimalSeparator('.');
+  for (double x : manyValues()) {
+    ASSERT_EQ(formatDecimals(x, 0), formatMask(x, "-#")) << x;
+    ASSERT_EQ(formatDecimals(x, 2), formatMask(x, "-#.00")) << x;
+    ASSERT_EQ(formatDecimals(x, 3), formatMask(x, "-#.000")) << x;
+  }
+}
+
+// Rounding as shown gives the number the shown text reads back as, to the
+// last bit, whatever the separator.
+TEST(FormatMask, RoundAsFormattedReadsAsTheTextReadsBack) {
+  for (char separator : {'.', ','}) {
+    setDecimalSeparator(separator);
+    for (double x : manyValues())
+      for (int decimals : {0, 1, 2, 3, 5})
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(roundAsFormatted(x, decimals)),
+                  std::bit_cast<std::uint64_t>(toDouble(formatDecimals(x, decimals))))
+            << x << " " << decimals;
+  }
   setDecimalSeparator('.');
 }
 
