@@ -2,7 +2,7 @@
 // all-lines mode, cutting away or keeping the inside of a rectangle, an
 // ellipse, a 270-degree arc and a 100-vertex polygon (regular, and a star).
 // Targets, on one core: under 200 ms each for the rectangle, ellipse and
-// arc, under 1 s for the polygon.
+// arc, under 1 s for the regular polygon, under 300 ms for the star.
 #include "drawing/edit/line_trimming.hpp"
 
 #include <benchmark/benchmark.h>
@@ -86,6 +86,8 @@ void BM_TrimAllLines(benchmark::State& state) {
     state.ResumeTiming();
     CutLineswithRO(d, true, cutInside, false, false, 0);
     benchmark::DoNotOptimize(d.Dim_Liste);
+    // What is left: the cutter and the lines and pieces kept.
+    state.counters["objects"] = static_cast<double>(d.Dim_Liste);
   }
   state.SetItemsProcessed(state.iterations() * kLines);
   testsupport::resetProgramState();

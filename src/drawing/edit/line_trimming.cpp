@@ -194,6 +194,11 @@ void CutLineswithRO(WDessin& document, bool allLines, bool cutInside, bool cutOu
     const TypeObjet kind = cutter->Type();
     if (kind == TypeObjet::Polygon) Construc_TabEquaDroite(*cutter);
     if (kind == TypeObjet::Spline) Construc_TabEquaDroite(static_cast<const Objet_Spline&>(*cutter).LocalPoints);
+    // The outline's edges filed once for the inside tests of every line.
+    const OutlineBands bands = kind == TypeObjet::Polygon ? OutlineBands(cutter->LPoints)
+                               : kind == TypeObjet::Spline
+                                   ? OutlineBands(static_cast<const Objet_Spline&>(*cutter).LocalPoints)
+                                   : OutlineBands();
     const auto cut = [&](std::int64_t n) {
       switch (kind) {
         case TypeObjet::Oval:
@@ -203,10 +208,11 @@ void CutLineswithRO(WDessin& document, bool allLines, bool cutInside, bool cutOu
           CutLinesWithArc(d, n, *cutter, cutInside, cutOutside, extendLines, tol);
           break;
         case TypeObjet::Polygon:
-          CutLinesWithPolygon(d, n, *cutter, cutInside, cutOutside, extendLines);
+          CutLinesWithPolygon(d, n, *cutter, bands, cutInside, cutOutside, extendLines);
           break;
         case TypeObjet::Spline:
-          CutLinesWithSpline(d, n, static_cast<const Objet_Spline&>(*cutter), cutInside, cutOutside, extendLines);
+          CutLinesWithSpline(d, n, static_cast<const Objet_Spline&>(*cutter), bands, cutInside, cutOutside,
+                             extendLines);
           break;
         default:
           CutLinesWithRect(d, n, *cutter, cutInside, cutOutside, extendLines, tol);

@@ -1,7 +1,7 @@
 #include "drawing/edit/outline_trimming.hpp"
 
+#include <cmath>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -37,12 +37,14 @@ Carrier carrierThrough(const Point& end1, const Point& end2) {
 }
 
 // Files a crossing of the carrier as lying on the line or beyond it, and
-// keeps the nearest crossing beyond each end up to date.
-void record(OutlineCrossings& out, const Point& crossing, const Point& end1, const Point& end2) {
+// keeps the nearest crossing beyond each end up to date; without beyondToo
+// only the crossings on the line are kept.
+void record(OutlineCrossings& out, const Point& crossing, const Point& end1, const Point& end2, bool beyondToo) {
   if (Point2_In_Line(crossing.x, crossing.y, end1.x, end1.y, end2.x, end2.y)) {
     out.onLine.push_back(crossing);
     return;
   }
+  if (!beyondToo) return;
   const auto k = static_cast<std::int64_t>(out.beyond.size());
   out.beyond.push_back(crossing);
   const double d1 = Distance(crossing.x, crossing.y, end1.x, end1.y);
@@ -61,24 +63,44 @@ void record(OutlineCrossings& out, const Point& crossing, const Point& end1, con
 // edge; when rounding put it just off the edge, the edge's vertex that lies
 // on the carrier between the line's ends stands for it.
 void recordEdgeCrossing(OutlineCrossings& out, const Point& p, const Point& a, const Point& b, const Point& end1,
-                        const Point& end2) {
+                        const Point& end2, bool beyondToo) {
   if (Point2_In_Line(p.x, p.y, a.x, a.y, b.x, b.y)) {
-    record(out, p, end1, end2);
+    record(out, p, end1, end2, beyondToo);
   } else if (const std::optional<Point> v = VertexOnLine(a, b, end1, end2)) {
-    record(out, *v, end1, end2);
+    record(out, *v, end1, end2, beyondToo);
   }
 }
 
-using InsideTest = std::function<bool(double x, double y)>;
+// Whether the crossing of a carrier with the edge a-b, whose line is `edge`,
+// can be neither on the line between `end1` and `end2` nor the vertex that
+// stands for it: their boxes lie apart. Only said where every value is
+// finite, so that the crossing computed would be a number: a crossing that
+// is not one would be taken for lying in every box.
+bool edgeMissesLine(const Point& a, const Point& b, const EquationDroite& edge, const Point& end1, const Point& end2) {
+  const bool apart = (a.x < end1.x && a.x < end2.x && b.x < end1.x && b.x < end2.x) ||
+                     (a.x > end1.x && a.x > end2.x && b.x > end1.x && b.x > end2.x) ||
+                     (a.y < end1.y && a.y < end2.y && b.y < end1.y && b.y < end2.y) ||
+                     (a.y > end1.y && a.y > end2.y && b.y > end1.y && b.y > end2.y);
+  return apart && std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y) &&
+         std::isfinite(edge.ad) && std::isfinite(edge.bd);
+}
+
+bool finite(const Carrier& c, const Point& end1, const Point& end2) {
+  return std::isfinite(c.x) && std::isfinite(c.slope) && std::isfinite(c.intercept) && std::isfinite(end1.x) &&
+         std::isfinite(end1.y) && std::isfinite(end2.x) && std::isfinite(end2.y);
+}
 
 // One cutter call on the line at `index`: the ends as they came in, the
 // crossings, and the stages that settle the line's ends and split it.
+// `inside(x, y)` is the outline's inside test.
+template <class Inside>
 class LineTrim {
  public:
-  LineTrim(WDessin& document, std::int64_t index, InsideTest inside, bool cutInside, bool cutOutside, bool extendLines)
+  LineTrim(WDessin& document, std::int64_t index, const Inside& inside, bool cutInside, bool cutOutside,
+           bool extendLines)
       : d_(document),
         index_(index),
-        inside_(std::move(inside)),
+        inside_(inside),
         cutInside_(cutInside),
         cutOutside_(cutOutside),
         extendLines_(extendLines) {}
@@ -89,7 +111,8 @@ class LineTrim {
     entry2_ = Element(l.LPoints, 1);
     // Nothing to cut against.
     if (outline.empty()) return;
-    crossings_ = LineOutlineCrossings(entry1_, entry2_, outline);
+    // The crossings beyond the ends only serve to lengthen the line.
+    crossings_ = LineOutlineCrossings(entry1_, entry2_, outline, extendLines_);
     settleEnds();
     if (!crossings_.onLine.empty()) split();
   }
@@ -158,12 +181,14 @@ class LineTrim {
   }
 
   // Cuts the line at every crossing on it into copies appended in order from
-  // its current end 1, each kept or dropped at once by the inside test of the
-  // point one third of the way along it; then marks the line.
+  // its current end 1, each kept or not by the inside test of the point one
+  // third of the way along it; then marks the line. Only the kept pieces are
+  // copied: a copy dropped at once would leave the list as it was.
   void split() {
     std::vector<Point>& cuts = crossings_.onLine;
     const std::size_t n = cuts.size();
     const Point start = Element(line().LPoints, 0);
+    const Point end = Element(line().LPoints, 1);
     std::vector<double> distance(n);
     for (std::size_t i = 0; i < n; ++i) distance[i] = Distance(start, cuts[i]);
     // An exchange sort: two crossings at equal distances are never swapped
@@ -177,37 +202,28 @@ class LineTrim {
       }
     }
     for (std::size_t k = 0; k <= n; ++k) {
-      const std::int64_t before = d_.Dim_Liste;
-      Clone_Objet(d_, index_, false);
-      // The copy failed and was reported: what is last now is not a piece,
-      // and must be neither reshaped nor dropped.
-      if (d_.Dim_Liste != before + 1) return;
-      Objet_Dessin& piece = object(d_.Dim_Liste);
-      Point& p0 = Element(piece.LPoints, 0);
-      Point& p1 = Element(piece.LPoints, 1);
-      if (k == n) {
-        p0 = cuts[n - 1];
-      } else if (k == 0) {
-        p1 = cuts[0];
-      } else {
-        p0 = cuts[k - 1];
-        p1 = cuts[k];
-      }
-      piece.Min_Max();
+      const Point& p0 = k == 0 ? start : cuts[k - 1];
+      const Point& p1 = k == n ? end : cuts[k];
       // A third of the way along, not the middle.
       const double tx = (p1.x - p0.x) / 3 + p0.x;
       const double ty = (p1.y - p0.y) / 3 + p0.y;
-      if (inside_(tx, ty) ? cutInside_ : cutOutside_) {
-        d_.Dim_Liste -= 1;
-        d_.Liste_Objet.resize(static_cast<std::size_t>(d_.Dim_Liste) + 1);
-      }
+      if (inside_(tx, ty) ? cutInside_ : cutOutside_) continue;
+      const std::int64_t before = d_.Dim_Liste;
+      Clone_Objet(d_, index_, false);
+      // The copy failed and was reported: what is last now is not a piece,
+      // and must not be reshaped.
+      if (d_.Dim_Liste != before + 1) return;
+      Objet_Dessin& piece = object(d_.Dim_Liste);
+      Element(piece.LPoints, 0) = p0;
+      Element(piece.LPoints, 1) = p1;
+      piece.Min_Max();
     }
     line().Selected = true;
   }
 
   WDessin& d_;
   std::int64_t index_;
-  InsideTest inside_;
+  const Inside& inside_;
   bool cutInside_;
   bool cutOutside_;
   bool extendLines_;
@@ -218,23 +234,28 @@ class LineTrim {
 
 }  // namespace
 
-OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std::span<const Point> outline) {
+OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std::span<const Point> outline,
+                                      bool beyondToo) {
   OutlineCrossings out;
   if (outline.empty()) return out;
   const Carrier carrier = carrierThrough(end1, end2);
   GeometrieState& g = Geometrie();
   const auto n = static_cast<std::int64_t>(outline.size()) - 1;
+  // Without the crossings beyond the ends, an edge whose box lies apart from
+  // the line's gives nothing.
+  const bool skipApart = !beyondToo && finite(carrier, end1, end2);
   for (std::int64_t i = 1; i <= n; ++i) {
     const Point& a = outline[static_cast<std::size_t>(i - 1)];
     const Point& b = outline[static_cast<std::size_t>(i)];
+    const EquationDroite& edge = g.Tab_EquaDroite[i];
+    if (skipApart && edgeMissesLine(a, b, edge, end1, end2)) continue;
     // An edge on the carrier yields no point of its own: its start stands.
     g.CX1 = a.x;
     g.CY1 = a.y;
-    const EquationDroite& edge = g.Tab_EquaDroite[i];
     if (!Intersection3_Ligne_Ligne(carrier.x, carrier.slope, carrier.intercept, carrier.notVertical, a.x, edge.ad,
                                    edge.bd, edge.dd))
       continue;
-    recordEdgeCrossing(out, {g.CX1, g.CY1}, a, b, end1, end2);
+    recordEdgeCrossing(out, {g.CX1, g.CY1}, a, b, end1, end2, beyondToo);
   }
   const Point& first = outline.front();
   const Point& last = outline.back();
@@ -242,26 +263,34 @@ OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std:
   // The closing edge has no entry in the table: its line is formed on the spot.
   if (Intersection2_Ligne_Ligne(carrier.x, carrier.slope, carrier.intercept, carrier.notVertical, last.x, last.y,
                                 first.x, first.y))
-    recordEdgeCrossing(out, {g.CX1, g.CY1}, last, first, end1, end2);
+    recordEdgeCrossing(out, {g.CX1, g.CY1}, last, first, end1, end2, beyondToo);
   return out;
 }
 
 void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dessin& shape, bool cutInside,
                          bool cutOutside, bool extendLines) {
+  CutLinesWithPolygon(document, index, shape, OutlineBands(shape.LPoints), cutInside, cutOutside, extendLines);
+}
+
+void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dessin& shape, const OutlineBands& bands,
+                         bool cutInside, bool cutOutside, bool extendLines) {
   Error_Crash::Guard("WDessin:CutLinesWithPolygon", [&] {
-    LineTrim trim(
-        document, index, [&shape](double x, double y) { return Point_In_Polygon(x, y, shape); }, cutInside, cutOutside,
-        extendLines);
+    const auto inside = [&](double x, double y) { return Point_In_Polygon(x, y, shape, bands); };
+    LineTrim trim(document, index, inside, cutInside, cutOutside, extendLines);
     trim.run(shape.LPoints);
   });
 }
 
 void CutLinesWithSpline(WDessin& document, std::int64_t index, const Objet_Spline& shape, bool cutInside,
                         bool cutOutside, bool extendLines) {
+  CutLinesWithSpline(document, index, shape, OutlineBands(shape.LocalPoints), cutInside, cutOutside, extendLines);
+}
+
+void CutLinesWithSpline(WDessin& document, std::int64_t index, const Objet_Spline& shape, const OutlineBands& bands,
+                        bool cutInside, bool cutOutside, bool extendLines) {
   Error_Crash::Guard("WDessin:CutLinesWithSpline", [&] {
-    LineTrim trim(
-        document, index, [&shape](double x, double y) { return Point_In_Spline(x, y, shape); }, cutInside, cutOutside,
-        extendLines);
+    const auto inside = [&](double x, double y) { return Point_In_Spline(x, y, shape, shape.LocalPoints, bands); };
+    LineTrim trim(document, index, inside, cutInside, cutOutside, extendLines);
     trim.run(shape.LocalPoints);
   });
 }

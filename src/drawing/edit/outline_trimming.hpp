@@ -20,6 +20,7 @@
 #include <span>
 #include <vector>
 
+#include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/records.hpp"
 
 class Objet_Dessin;
@@ -44,9 +45,12 @@ struct OutlineCrossings {
 
 // The crossings of the carrier of end1-end2 with the outline. The edge table
 // must have been built from `outline`. An outline of one point has no edge
-// and gives none. Writes Geometrie().CX1, CY1. Runtime errors (an edge table
-// shorter than the outline) pass to the caller.
-OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std::span<const Point> outline);
+// and gives none. Without beyondToo the crossings beyond the ends are left
+// out (and the edges that could give no other skipped). Writes
+// Geometrie().CX1, CY1. Runtime errors (an edge table shorter than the
+// outline) pass to the caller.
+OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std::span<const Point> outline,
+                                      bool beyondToo = true);
 
 // Trims the line object at `index` of the document's list against the
 // polygon's vertices LPoints, the inside test being Point_In_Polygon.
@@ -57,9 +61,9 @@ OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std:
 // along the carrier onto the nearest crossings beyond them. A line that meets
 // the outline may have its ends on the kept side so carried (extendLines),
 // then is cut at every crossing on it into copies (Clone_Objet) appended in
-// order from end 1; a copy whose point one third of the way along lies
-// inside is dropped when cutInside, one lying outside when cutOutside, each
-// while it is still the last object. The line itself is then marked.
+// order from end 1, but only those kept: a piece whose point one third of
+// the way along lies inside is left out when cutInside, one lying outside
+// when cutOutside. The line itself is then marked.
 //
 // Marking sets the line's Selected; nothing is deleted here: the trim command
 // deletes the marked objects after its last line, and hands the line in
@@ -69,6 +73,10 @@ OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std:
 // the changes made before stay.
 void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dessin& shape, bool cutInside,
                          bool cutOutside, bool extendLines);
+// The same with the bands of the polygon's vertices, filed once for the
+// many lines of a trim command.
+void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dessin& shape, const OutlineBands& bands,
+                         bool cutInside, bool cutOutside, bool extendLines);
 
 // The same against a spline's sampled curve LocalPoints as it stands (never
 // recomputed here), with Point_In_Spline as the inside test
@@ -76,3 +84,5 @@ void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dess
 // its last point to its first.
 void CutLinesWithSpline(WDessin& document, std::int64_t index, const Objet_Spline& shape, bool cutInside,
                         bool cutOutside, bool extendLines);
+void CutLinesWithSpline(WDessin& document, std::int64_t index, const Objet_Spline& shape, const OutlineBands& bands,
+                        bool cutInside, bool cutOutside, bool extendLines);

@@ -61,6 +61,8 @@ void buildEdgeTable(std::span<const Point> P);
 // The crossing count of the point-in-outline tests over P(0)..P(n) and the
 // edge table built from the same list; the box (left, top, right, bottom)
 // only steers the ray. Throws the runtime errors of a bad list or table.
-bool crossingTest(double x, double y, std::span<const Point> P, double Min_x, double Min_y, double Max_x, double Max_y);
+// With `bands`, only the edges they name for the ray's line are looked at.
+bool crossingTest(double x, double y, std::span<const Point> P, double Min_x, double Min_y, double Max_x, double Max_y,
+                  const OutlineBands* bands = nullptr);
 
 }  // namespace geometrie_detail

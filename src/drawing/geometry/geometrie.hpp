@@ -10,7 +10,10 @@
 // A routine that produces a point leaves it in Geometrie().CX1, CY1 and, where
 // it can fail, returns whether it wrote it. Callers copy the pair before the
 // next call of any routine that writes it. Nothing here is re-entrant.
+#include <cstdint>
 #include <numbers>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "drawing/geometry/equation_droite.hpp"
@@ -132,3 +135,42 @@ bool Point_In_Polygon(double x, double y, const Objet_Dessin& region);
 // otherwise the polygon test over its curve points (the table built from the
 // same curve). The spline class supplies its LocalPoints as `curve`.
 bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, const std::vector<Point>& curve);
+
+// The edges 1 to n of an outline P(0)..P(n) filed by the bands of y and of
+// x they span, so that an inside test whose ray runs along the line y = u
+// (or x = u) looks only at the edges reaching that line: the others add
+// nothing to its count, and the answer is the same as when it looks at
+// every edge. An outline with a coordinate that is not finite, or whose
+// edges would be filed in too many bands, is not filed.
+class OutlineBands {
+ public:
+  OutlineBands() = default;
+  explicit OutlineBands(std::span<const Point> outline);
+
+  // In edge order, the edges whose span across y (acrossY) or across x
+  // holds u; none when u lies beyond the outline, nothing at all when the
+  // outline is not filed or u is not a number, and every edge must be looked
+  // at.
+  std::optional<std::span<const std::int32_t>> edgesAt(bool acrossY, double u) const;
+
+ private:
+  struct Axis {
+    double low = 0;
+    double high = 0;
+    double scale = 0;
+    std::int64_t bands = 0;
+    std::vector<std::int32_t> first;  // per band, into `edges`; one more at the end
+    std::vector<std::int32_t> edges;
+    std::int64_t band(double u) const;
+    bool build(std::span<const Point> outline, bool acrossY);
+  };
+  bool filed_ = false;
+  Axis acrossY_;
+  Axis acrossX_;
+};
+
+// The same tests as above, looking only at the edges the bands of the same
+// outline name.
+bool Point_In_Polygon(double x, double y, const Objet_Dessin& region, const OutlineBands& bands);
+bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, const std::vector<Point>& curve,
+                     const OutlineBands& bands);

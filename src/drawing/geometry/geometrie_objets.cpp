@@ -120,3 +120,18 @@ bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, const std::
     return geometrie_detail::crossingTest(x, y, curve, spline.Min_x, spline.Min_y, spline.Max_x, spline.Max_y);
   });
 }
+
+bool Point_In_Polygon(double x, double y, const Objet_Dessin& region, const OutlineBands& bands) {
+  return Error_Crash::Guard("Geometrie:Point_In_Polygon", false, [&] {
+    return geometrie_detail::crossingTest(x, y, region.LPoints, region.Min_x, region.Min_y, region.Max_x, region.Max_y,
+                                          &bands);
+  });
+}
+
+bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, const std::vector<Point>& curve,
+                     const OutlineBands& bands) {
+  if (!Point_In_Rect(x, y, spline)) return false;
+  return Error_Crash::Guard("Geometrie:Point_In_Polygon", false, [&] {
+    return geometrie_detail::crossingTest(x, y, curve, spline.Min_x, spline.Min_y, spline.Max_x, spline.Max_y, &bands);
+  });
+}

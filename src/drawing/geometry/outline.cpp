@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "drawing/geometry/detail.hpp"
 #include "drawing/geometry/geometrie.hpp"
@@ -77,8 +80,8 @@ void buildEdgeTable(std::span<const Point> P) {
   }
 }
 
-bool crossingTest(double x, double y, std::span<const Point> P, double Min_x, double Min_y, double Max_x,
-                  double Max_y) {
+bool crossingTest(double x, double y, std::span<const Point> P, double Min_x, double Min_y, double Max_x, double Max_y,
+                  const OutlineBands* bands) {
   GeometrieState& g = Geometrie();
   const std::int64_t n = static_cast<std::int64_t>(P.size()) - 1;
   const double cx = (Min_x + Max_x) / 2;
@@ -123,16 +126,23 @@ bool crossingTest(double x, double y, std::span<const Point> P, double Min_x, do
   };
 
   std::int64_t count = 0;
-  for (std::int64_t j = 1; j <= n; ++j) {
+  auto edge = [&](std::int64_t j) {
     const Point& A = at(P, j - 1);
     const Point& B = at(P, j);
-    if (!candidate(A, B)) continue;
+    if (!candidate(A, B)) return;
     const EquationDroite& e = g.Tab_EquaDroite[j];
     if (!Intersection3_Ligne_Ligne(ray.lineX(), ray.lineSlope(), ray.lineIntercept(), ray.lineNotVertical(), A.x, e.ad,
                                    e.bd, e.dd))
-      continue;
-    if (!ray.beyond(g.CX1, g.CY1)) continue;
+      return;
+    if (!ray.beyond(g.CX1, g.CY1)) return;
     if (ray.u(A) != u || crossesAtVertex(j - 1, B)) ++count;
+  };
+  // The edges the bands leave out are no candidates: they add nothing.
+  const auto filed = bands ? bands->edgesAt(ray.horizontal(), u) : std::nullopt;
+  if (filed) {
+    for (const std::int32_t j : *filed) edge(j);
+  } else {
+    for (std::int64_t j = 1; j <= n; ++j) edge(j);
   }
 
   if (!closed) {
@@ -148,3 +158,78 @@ bool crossingTest(double x, double y, std::span<const Point> P, double Min_x, do
 }
 
 }  // namespace geometrie_detail
+
+namespace {
+
+// Bands per axis: about one per edge, few enough to stay small for long
+// outlines; an outline whose edges span so many bands that filing them
+// would cost more than it saves is left unfiled.
+constexpr std::int64_t kMaxBands = 4096;
+constexpr std::int64_t kFilingsPerEdge = 16;
+
+double across(const Point& p, bool acrossY) { return acrossY ? p.y : p.x; }
+
+}  // namespace
+
+// Non-decreasing in u, so an edge spanning u is filed in u's band.
+std::int64_t OutlineBands::Axis::band(double u) const {
+  const double k = (u - low) * scale;
+  if (!(k < static_cast<double>(bands))) return bands - 1;
+  if (!(k > 0)) return 0;
+  return static_cast<std::int64_t>(k);
+}
+
+bool OutlineBands::Axis::build(std::span<const Point> outline, bool acrossY) {
+  const auto n = static_cast<std::int64_t>(outline.size()) - 1;
+  low = high = across(outline[0], acrossY);
+  for (const Point& p : outline) {
+    low = std::min(low, across(p, acrossY));
+    high = std::max(high, across(p, acrossY));
+  }
+  bands = std::clamp<std::int64_t>(n, 1, kMaxBands);
+  scale = std::isfinite(high - low) && high > low ? static_cast<double>(bands) / (high - low) : 0;
+  if (scale == 0) bands = 1;
+  std::vector<std::int64_t> count(static_cast<std::size_t>(bands) + 1, 0);
+  std::int64_t filings = 0;
+  auto span = [&](std::int64_t j) {
+    const double a = across(outline[static_cast<std::size_t>(j - 1)], acrossY);
+    const double b = across(outline[static_cast<std::size_t>(j)], acrossY);
+    return std::pair{band(std::min(a, b)), band(std::max(a, b))};
+  };
+  for (std::int64_t j = 1; j <= n; ++j) {
+    const auto [b0, b1] = span(j);
+    filings += b1 - b0 + 1;
+    if (filings > kFilingsPerEdge * n + kMaxBands) return false;
+    for (std::int64_t b = b0; b <= b1; ++b) ++count[static_cast<std::size_t>(b) + 1];
+  }
+  first.assign(static_cast<std::size_t>(bands) + 1, 0);
+  for (std::int64_t b = 0; b < bands; ++b)
+    first[static_cast<std::size_t>(b) + 1] =
+        first[static_cast<std::size_t>(b)] + static_cast<std::int32_t>(count[static_cast<std::size_t>(b) + 1]);
+  edges.assign(static_cast<std::size_t>(filings), 0);
+  std::vector<std::int32_t> next(first.begin(), first.end() - 1);
+  for (std::int64_t j = 1; j <= n; ++j) {
+    const auto [b0, b1] = span(j);
+    for (std::int64_t b = b0; b <= b1; ++b)
+      edges[static_cast<std::size_t>(next[static_cast<std::size_t>(b)]++)] = static_cast<std::int32_t>(j);
+  }
+  return true;
+}
+
+OutlineBands::OutlineBands(std::span<const Point> outline) {
+  const auto n = static_cast<std::int64_t>(outline.size()) - 1;
+  if (n < 1 || n > std::numeric_limits<std::int32_t>::max() / kFilingsPerEdge - kMaxBands) return;
+  for (const Point& p : outline)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+  filed_ = acrossY_.build(outline, true) && acrossX_.build(outline, false);
+}
+
+std::optional<std::span<const std::int32_t>> OutlineBands::edgesAt(bool acrossY, double u) const {
+  if (!filed_ || std::isnan(u)) return std::nullopt;
+  const Axis& a = acrossY ? acrossY_ : acrossX_;
+  // Beyond the outline no edge reaches the line.
+  if (u < a.low || u > a.high) return std::span<const std::int32_t>{};
+  const auto b = static_cast<std::size_t>(a.band(u));
+  return std::span<const std::int32_t>(a.edges).subspan(static_cast<std::size_t>(a.first[b]),
+                                                        static_cast<std::size_t>(a.first[b + 1] - a.first[b]));
+}

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -380,6 +381,54 @@ TEST_F(PointInOutlineTest, AgreesWithWindingNumberOnGridOutlines) {
   }
   EXPECT_GE(shapes, 100);
   EXPECT_GT(compared, 10000);
+}
+
+// Filing the edges by bands leaves out only edges that cannot count: on
+// grid outlines, self-crossing and open ones included, and points on every
+// vertex, edge and half step around them, the test gives the same answer
+// and leaves the same point result with the bands as without.
+TEST_F(PointInOutlineTest, FiledEdgesGiveTheSameAnswerEverywhere) {
+  Rng rng(4848);
+  int differing = 0, compared = 0;
+  for (int shape = 0; shape < 200; ++shape) {
+    std::vector<Point> P;
+    const int m = rng.integer(1, 40);
+    for (int i = 0; i < m; ++i) P.push_back({double(rng.integer(-6, 6)), double(rng.integer(-6, 6))});
+    if (shape % 2 == 0) P.push_back(P.front());
+    buildEdgeTable(P);
+    const OutlineBands bands(P);
+    const Box b = boxOf(P);
+    for (double x = b.Min_x - 1; x <= b.Max_x + 1; x += 0.5) {
+      for (double y = b.Min_y - 1; y <= b.Max_y + 1; y += 0.5) {
+        Geometrie().CX1 = Geometrie().CY1 = 0.25;
+        const bool plain = crossingTest(x, y, P, b.Min_x, b.Min_y, b.Max_x, b.Max_y);
+        const Point left{cx(), cy()};
+        Geometrie().CX1 = Geometrie().CY1 = 0.25;
+        const bool filed = crossingTest(x, y, P, b.Min_x, b.Min_y, b.Max_x, b.Max_y, &bands);
+        if (plain != filed || !(left == Point{cx(), cy()})) ++differing;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(compared, 10000);
+}
+
+// An outline with a coordinate that is not finite is not filed, and a point
+// that is not a number looks at every edge: the answers stay the plain ones.
+TEST_F(PointInOutlineTest, UnfiledOutlinesAndPointsGiveThePlainAnswer) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<std::vector<Point>> outlines{
+      {{0, 0}, {10, 0}, {inf, 10}, {0, 10}, {0, 0}}, {{0, 0}, {10, 0}, {10, nan}, {0, 10}}, kSquare};
+  for (const std::vector<Point>& P : outlines) {
+    buildEdgeTable(P);
+    const OutlineBands bands(P);
+    for (const Point& p : {Point{5, 5}, Point{nan, 5}, Point{5, nan}, Point{-inf, 5}, Point{20, 5}}) {
+      const bool plain = crossingTest(p.x, p.y, P, 0, 0, 10, 10);
+      EXPECT_EQ(crossingTest(p.x, p.y, P, 0, 0, 10, 10, &bands), plain) << p.x << ", " << p.y;
+    }
+  }
 }
 
 }  // namespace
