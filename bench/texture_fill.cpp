@@ -1,7 +1,8 @@
 // Filling shapes about 2,000 by 1,400 points with the first built-in
 // texture (a short stroke every 4 points, about 176,000 tiles), through the
 // texture fill command: a rectangle (target under 100 ms), the ellipse in
-// its box, and a closed 200-vertex polygon (target under 1 s), on one core.
+// its box, and closed polygons of 50, 200 and 800 points (target under
+// 60 ms each), on one core.
 #include "drawing/edit/texture_fill.hpp"
 
 #include <benchmark/benchmark.h>
@@ -53,13 +54,15 @@ void BM_DoTextures_Ellipse(benchmark::State& state) {
 }
 BENCHMARK(BM_DoTextures_Ellipse)->Unit(benchmark::kMillisecond);
 
-// A wavy ring: 199 vertices round an ellipse 2,000 by 1,400 points, the
-// first repeated last.
+// A wavy ring: range(0) points round an ellipse 2,000 by 1,400 points, the
+// first repeated last (200: 199 vertices and the first again). Target: under
+// 60 ms, about the same for 50, 200 and 800: a tile away from the outline
+// costs nothing per edge.
 void BM_DoTextures_Polygon(benchmark::State& state) {
   WDessin& d = emptyDocument();
-  constexpr int kVertices = 199;
-  auto vertex = [](int i, double& x, double& y) {
-    const double t = 2 * 3.141592653589793 * i / kVertices;
+  const int vertices = static_cast<int>(state.range(0)) - 1;
+  auto vertex = [&](int i, double& x, double& y) {
+    const double t = 2 * 3.141592653589793 * i / vertices;
     const double r = 1 - 0.02 * (1 + std::sin(9 * t));
     x = 1100 + 1000 * r * std::cos(t);
     y = 800 + 700 * r * std::sin(t);
@@ -67,7 +70,7 @@ void BM_DoTextures_Polygon(benchmark::State& state) {
   double x = 0, y = 0;
   vertex(0, x, y);
   d.Add_Polygon(x, y, 1, 7, 0, false);
-  for (int i = 1; i < kVertices; ++i) {
+  for (int i = 1; i < vertices; ++i) {
     vertex(i, x, y);
     d.Add_PointToPolygon(x, y);
   }
@@ -75,7 +78,7 @@ void BM_DoTextures_Polygon(benchmark::State& state) {
   d.Add_PointToPolygon(x, y);
   fillFirstObject(state, d);
 }
-BENCHMARK(BM_DoTextures_Polygon)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoTextures_Polygon)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

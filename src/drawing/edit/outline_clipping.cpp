@@ -1,5 +1,7 @@
 #include "drawing/edit/outline_clipping.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/records.hpp"
+#include "drawing/model/type_objet.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "drawing/objects/objet_spline.hpp"
 
@@ -56,14 +59,26 @@ void keepCrossing(const Point& p, const Point& a, const Point& b, const Carrier&
   }
 }
 
+// Whether every value a crossing with the carrier is computed from is
+// finite, so that the crossing is a number: one that is not would be taken
+// for lying in every box.
+bool finite(const Carrier& c) {
+  return std::isfinite(c.anchor.x) && std::isfinite(c.anchor.y) && std::isfinite(c.other.x) &&
+         std::isfinite(c.other.y) && std::isfinite(c.a) && std::isfinite(c.b);
+}
+
 // Appends to `out` the crossings of the carrier with the chain's edges, in
-// edge order, the closing edge last.
-void findCrossings(const std::vector<Point>& chain, const Carrier& c, std::vector<Point>& out) {
+// edge order, the closing edge last. With `only`, the edges of the table
+// left out of it, and those whose x lie apart from the segment's (when
+// `finiteEdge` says theirs give number crossings), are known to give none
+// on the segment and are skipped.
+void findCrossings(const std::vector<Point>& chain, const Carrier& c, std::vector<Point>& out,
+                   const std::vector<std::int32_t>* only = nullptr, const std::vector<bool>* finiteEdge = nullptr) {
   GeometrieState& g = Geometrie();
   const std::int64_t n = static_cast<std::int64_t>(chain.size()) - 1;
   const Point& first = Element(chain, 0);
   const Point& last = chain[static_cast<std::size_t>(n)];
-  for (std::int64_t j = 1; j <= n; ++j) {
+  auto edge = [&](std::int64_t j) {
     const Point& prev = chain[static_cast<std::size_t>(j - 1)];
     const Point& cur = chain[static_cast<std::size_t>(j)];
     // Where the carrier lies along the edge the routine writes no point:
@@ -71,8 +86,21 @@ void findCrossings(const std::vector<Point>& chain, const Carrier& c, std::vecto
     g.CX1 = prev.x;
     g.CY1 = prev.y;
     const EquationDroite& e = g.Tab_EquaDroite[j];
-    if (!Intersection3_Ligne_Ligne(c.anchor.x, c.a, c.b, c.notVertical, prev.x, e.ad, e.bd, e.dd)) continue;
+    if (!Intersection3_Ligne_Ligne(c.anchor.x, c.a, c.b, c.notVertical, prev.x, e.ad, e.bd, e.dd)) return;
     keepCrossing({g.CX1, g.CY1}, prev, cur, c, out);
+  };
+  if (only != nullptr && finite(c)) {
+    const double left = std::min(c.anchor.x, c.other.x);
+    const double right = std::max(c.anchor.x, c.other.x);
+    for (const std::int32_t j : *only) {
+      const Point& prev = chain[static_cast<std::size_t>(j - 1)];
+      const Point& cur = chain[static_cast<std::size_t>(j)];
+      const bool apart = (prev.x < left && cur.x < left) || (prev.x > right && cur.x > right);
+      if (apart && (*finiteEdge)[static_cast<std::size_t>(j)]) continue;
+      edge(j);
+    }
+  } else {
+    for (std::int64_t j = 1; j <= n; ++j) edge(j);
   }
   if (first.x == last.x && first.y == last.y) return;
   if (!Intersection2_Ligne_Ligne(c.anchor.x, c.a, c.b, c.notVertical, last.x, last.y, first.x, first.y)) return;
@@ -131,13 +159,15 @@ void cutBuffer(const std::vector<Point>& chain, Inside&& inside, bool removeInsi
 }
 
 // The inside parts of one tile line appended to the buffer; `testPoint`
-// chooses the point at which a piece is judged.
+// chooses the point at which a piece is judged, `only` and `finiteEdge`
+// (when given) the edges looked at, as findCrossings takes them.
 template <class Inside, class TestPoint>
 void addInsideParts(const std::vector<Point>& chain, Inside&& inside, TestPoint&& testPoint, const Point& start,
-                    const Point& end) {
+                    const Point& end, const std::vector<std::int32_t>* only = nullptr,
+                    const std::vector<bool>* finiteEdge = nullptr) {
   const Carrier c = carrierOf(start, end);
   std::vector<Point> crossings;
-  findCrossings(chain, c, crossings);
+  findCrossings(chain, c, crossings, only, finiteEdge);
   if (crossings.empty()) {
     // Judged in its middle: an end lying on an edge may be taken as inside
     // when the crossing there has been lost to rounding, whichever side the
@@ -184,4 +214,66 @@ void AddToTextureWithSpline(WDessin&, const Objet_Spline& shape, double x1, doub
         shape.LocalPoints, [&](const Point& p) { return Point_In_Spline(p.x, p.y, shape); }, midpoint, Point{x1, y1},
         Point{x2, y2});
   });
+}
+
+// Rows cost one pass over the edges each: past this many edge visits the
+// tiles go through the plain clippers.
+constexpr double kMaxRowFilings = 50000000;
+
+OutlineTiles::OutlineTiles(const Objet_Dessin& shape, std::span<const std::pair<double, double>> rows)
+    : shape_(shape),
+      spline_(shape.Type() == TypeObjet::Spline),
+      chain_(spline_ ? dynamic_cast<const Objet_Spline&>(shape).LocalPoints : shape.LPoints),
+      bands_(chain_) {
+  const auto n = static_cast<std::int64_t>(chain_.size()) - 1;
+  if (n < 1 || static_cast<double>(n) * static_cast<double>(rows.size()) > kMaxRowFilings) return;
+  const TabEquaDroite& table = Geometrie().Tab_EquaDroite;
+  if (table.ubound() < n) return;
+  finiteEdge_.assign(static_cast<std::size_t>(n) + 1, false);
+  for (std::int64_t j = 1; j <= n; ++j) {
+    const Point& a = chain_[static_cast<std::size_t>(j - 1)];
+    const Point& b = chain_[static_cast<std::size_t>(j)];
+    // An edge without its line goes the plain way, to fail there.
+    if (!table.holds(j)) return;
+    const EquationDroite& e = table[j];
+    finiteEdge_[static_cast<std::size_t>(j)] = std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) &&
+                                               std::isfinite(b.y) && std::isfinite(e.ad) && std::isfinite(e.bd);
+  }
+  rowEdges_.resize(rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const auto [top, bottom] = rows[r];
+    for (std::int64_t j = 1; j <= n; ++j) {
+      const Point& a = chain_[static_cast<std::size_t>(j - 1)];
+      const Point& b = chain_[static_cast<std::size_t>(j)];
+      // A finite edge wholly above or below the row's lines meets none of
+      // them; every other edge is looked at.
+      const bool apart = (a.y < top && b.y < top) || (a.y > bottom && b.y > bottom);
+      if (!(apart && finiteEdge_[static_cast<std::size_t>(j)])) rowEdges_[r].push_back(static_cast<std::int32_t>(j));
+    }
+  }
+  prepared_ = true;
+}
+
+void OutlineTiles::add(WDessin& document, std::size_t row, double x1, double y1, double x2, double y2) const {
+  if (!prepared_) {
+    if (spline_)
+      AddToTextureWithSpline(document, dynamic_cast<const Objet_Spline&>(shape_), x1, y1, x2, y2);
+    else
+      AddToTextureWithPolygon(document, shape_, x1, y1, x2, y2);
+    return;
+  }
+  const std::vector<std::int32_t>* only = &rowEdges_.at(row);
+  if (spline_) {
+    Error_Crash::Guard("WDessin:AddToTextureWithSpline", [&] {
+      addInsideParts(
+          chain_, [&](const Point& p) { return Point_In_Spline(p.x, p.y, shape_, chain_, bands_); }, midpoint,
+          Point{x1, y1}, Point{x2, y2}, only, &finiteEdge_);
+    });
+  } else {
+    Error_Crash::Guard("WDessin:AddToTextureWithPolygon", [&] {
+      addInsideParts(
+          chain_, [&](const Point& p) { return Point_In_Polygon(p.x, p.y, shape_, bands_); }, thirdOfTheWay,
+          Point{x1, y1}, Point{x2, y2}, only, &finiteEdge_);
+    });
+  }
 }

@@ -28,6 +28,15 @@
 // than the outline) to Error_Crash::Crash with "WDessin:" and its name; the
 // buffer keeps what was done before. Geometrie().CX1, CY1 are left holding
 // whatever the last test wrote. Nothing here is re-entrant.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/records.hpp"
+
 class Objet_Dessin;
 class Objet_Spline;
 class WDessin;
@@ -51,3 +60,25 @@ void CutTextureWithSpline(WDessin& document, const Objet_Spline& shape, bool rem
 // before is changed.
 void AddToTextureWithPolygon(WDessin& document, const Objet_Dessin& shape, double x1, double y1, double x2, double y2);
 void AddToTextureWithSpline(WDessin& document, const Objet_Spline& shape, double x1, double y1, double x2, double y2);
+
+// A polygon or spline outline prepared for the many tile lines of a texture
+// fill, laid in rows: for each row, given as the lowest and highest y its
+// tile lines reach, the edges that can meet them, and the outline's edges
+// filed for its inside tests, so a tile away from the outline costs nothing
+// per edge. The edge table must hold the outline while it is in use.
+class OutlineTiles {
+ public:
+  OutlineTiles(const Objet_Dessin& shape, std::span<const std::pair<double, double>> rows);
+  // AddToTextureWithPolygon, or AddToTextureWithSpline for a spline, of a
+  // tile line lying within row `row`: the same pieces, in the same order.
+  void add(WDessin& document, std::size_t row, double x1, double y1, double x2, double y2) const;
+
+ private:
+  const Objet_Dessin& shape_;
+  bool spline_;
+  const std::vector<Point>& chain_;
+  OutlineBands bands_;
+  bool prepared_ = false;
+  std::vector<bool> finiteEdge_;
+  std::vector<std::vector<std::int32_t>> rowEdges_;
+};

@@ -1,8 +1,11 @@
 #include "drawing/edit/texture_fill.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/document/wdessin.hpp"
@@ -80,6 +83,42 @@ Grid grid(double x1, double y1, double x2, double y2, const TTexture& entry) {
   return {std::trunc(w / sx) + 1, std::trunc(h / sy) + 1};
 }
 
+// The tiling of tile() through the outline of a polygon or a spline, one
+// row of tiles at a time against the edges that reach that row: the same
+// clipper calls in the same order, with the same pieces.
+void tileOutline(WDessin& d, double x1, double y1, std::int64_t n, std::int64_t m, const TTexture& entry,
+                 const Objet_Dessin& shape) {
+  const double sx = entry.Pasdeduplication.x;
+  const double sy = entry.Pasdeduplication.y;
+  const std::vector<TLine>& lines = entry.TabLines;
+  // Row k lies at the same y in every column: the same additions make it.
+  std::vector<std::pair<double, double>> rows;
+  double oy = y1 - sy;
+  for (std::int64_t k = 0; k <= m; ++k) {
+    oy += sy;
+    double top = std::numeric_limits<double>::infinity();
+    double bottom = -std::numeric_limits<double>::infinity();
+    for (const TLine& l : lines) {
+      for (const double y : {l.Pt1.y + oy, l.Pt2.y + oy}) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    rows.emplace_back(top, bottom);
+  }
+  const OutlineTiles tiles(shape, rows);
+  double ox = x1 - sx;
+  for (std::int64_t i = 0; i <= n; ++i) {
+    ox += sx;
+    oy = y1 - sy;
+    for (std::int64_t k = 0; k <= m; ++k) {
+      oy += sy;
+      for (const TLine& l : lines)
+        tiles.add(d, static_cast<std::size_t>(k), l.Pt1.x + ox, l.Pt1.y + oy, l.Pt2.x + ox, l.Pt2.y + oy);
+    }
+  }
+}
+
 void tile(WDessin& d, double x1, double y1, double x2, double y2, const TTexture& entry, const Objet_Dessin& shape,
           const TileClippers& clippers) {
   const double sx = entry.Pasdeduplication.x;
@@ -93,6 +132,11 @@ void tile(WDessin& d, double x1, double y1, double x2, double y2, const TTexture
 
   const double tol = ZoomTolerance(d);
   const TileClipper clip = clipperFor(shape, clippers);
+  if ((clip == polygonClipper && shape.Type() == TypeObjet::Polygon) ||
+      (clip == splineClipper && shape.Type() == TypeObjet::Spline)) {
+    tileOutline(d, x1, y1, n, m, entry, shape);
+    return;
+  }
   double ox = x1 - sx;
   for (std::int64_t i = 0; i <= n; ++i) {
     ox += sx;

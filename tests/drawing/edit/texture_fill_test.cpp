@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/edit/outline_clipping.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "drawing/objects/objet_line.hpp"
@@ -261,6 +262,64 @@ TEST_F(TilingTest, TheStandardClippersKeepWhatIsInside) {
   Texture_Rect(*doc, 0, 0, 25, 10, kEntry, 1);
   // The rows at y 15 lie below the rectangle; the last column is cut at 25.
   EXPECT_TRUE(bufferIs({{{0, 5}, {10, 5}}, {{10, 5}, {20, 5}}, {{20, 5}, {25, 5}}}, 0));
+}
+
+// The standard clippers reached one tile line at a time, as any other
+// clippers are: the tiling then offers every line against the whole outline.
+void eachPolygonLine(WDessin& d, const Objet_Dessin& shape, double, double x1, double y1, double x2, double y2) {
+  AddToTextureWithPolygon(d, shape, x1, y1, x2, y2);
+}
+void eachSplineLine(WDessin& d, const Objet_Dessin& shape, double, double x1, double y1, double x2, double y2) {
+  AddToTextureWithSpline(d, dynamic_cast<const Objet_Spline&>(shape), x1, y1, x2, y2);
+}
+
+// The standard tiling of a polygon or a spline works row by row against the
+// edges that reach each row: the buffer holds exactly the pieces, in the
+// same order, that clipping each line against the whole outline gives; with
+// tiles on whole numbers and outlines on the same grid, tile lines end on
+// edges and pass through vertices all the time.
+TEST_F(TilingTest, RowByRowTheOutlinesGiveThePiecesOfLineByLine) {
+  const TileClippers lineByLine{AddToTextureWithRect, AddToTextureWithOval, AddToTextureWithArc, eachPolygonLine,
+                                eachSplineLine};
+  const auto polygon = [&](const std::vector<Point>& P) {
+    doc->Add_Polygon(P[0].x, P[0].y, 1, 7, 0, false);
+    for (std::size_t i = 1; i < P.size(); ++i) doc->Add_PointToPolygon(P[i].x, P[i].y);
+  };
+  // A grid polygon with a notch, closed.
+  polygon({{0, 0}, {40, 0}, {40, 30}, {20, 30}, {20, 10}, {10, 20}, {0, 30}, {0, 0}});
+  // A self-crossing open outline with an edge along a tile line.
+  polygon({{0, 5}, {40, 5}, {0, 35}, {40, 35}, {20, 0}});
+  // A wavy ring of 60 vertices.
+  std::vector<Point> ring;
+  for (int k = 0; k < 60; ++k) {
+    const double t = 2 * 3.141592653589793 * k / 60;
+    const double r = 1 - 0.1 * (1 + std::sin(7 * t));
+    ring.push_back({20 + 20 * r * std::cos(t), 15 + 15 * r * std::sin(t)});
+  }
+  polygon(ring);
+  doc->Add_Spline(0, 0, 40, 30, 1, 7, 0, false);
+  Objet_Spline& spline = at<Objet_Spline>(4);
+  spline.LPoints = {{0, 0}, {30, 5}, {40, 30}, {10, 25}, {0, 0}};
+  spline.Min_Max();
+  const std::vector<std::vector<Seg>> tiles{
+      {{{0, 5}, {10, 5}}}, {{{0, 0}, {10, 10}}, {{10, 0}, {0, 10}}}, {{{5, 0}, {5, 10}}, {{0, 0}, {10, 0}}}};
+  for (std::int64_t index = 1; index <= 4; ++index) {
+    for (const std::vector<Seg>& tile : tiles) {
+      SCOPED_TRACE(::testing::Message() << tag(index) << " " << index << ", tile of " << tile.size());
+      setEntry(5, 5, tile);
+      const Objet_Dessin& s = *doc->Liste_Objet[static_cast<std::size_t>(index)];
+      setBuffer({});
+      Texture_Rect(*doc, s.Min_x, s.Min_y, s.Max_x, s.Max_y, kEntry, index, lineByLine);
+      const WDModule1State& m = WDModule1();
+      const std::vector<double> x = m.GTabx;
+      const std::vector<double> y = m.GTaby;
+      setBuffer({});
+      Texture_Rect(*doc, s.Min_x, s.Min_y, s.Max_x, s.Max_y, kEntry, index);
+      EXPECT_FALSE(x.empty());
+      EXPECT_EQ(m.GTabx, x);
+      EXPECT_EQ(m.GTaby, y);
+    }
+  }
 }
 
 // ---- the command ----
