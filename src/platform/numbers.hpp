@@ -22,11 +22,18 @@ inline std::int64_t saturatingInt(double whole) {
   if (whole < -limit) return std::numeric_limits<std::int64_t>::min();
   return static_cast<std::int64_t>(whole);
 }
+// std::round to the last bit (halves away from zero, the sign of zero kept,
+// NaN and the infinities as they are) without the library call: below 2^52
+// the fraction x - trunc(x) is exact, and from there every double is whole.
+inline double roundHalfAway(double x) {
+  const double whole = std::trunc(x);
+  return std::fabs(x - whole) >= 0.5 ? whole + std::copysign(1.0, x) : whole;
+}
 }  // namespace detail
 inline std::int64_t truncToInt(double x) { return detail::saturatingInt(std::trunc(x)); }  // toward zero
 inline std::int64_t floorToInt(double x) { return detail::saturatingInt(std::floor(x)); }  // toward minus infinity
 inline std::int64_t roundToInt(double x) {
-  return detail::saturatingInt(std::round(x));
+  return detail::saturatingInt(detail::roundHalfAway(x));
 }  // nearest, halves away from zero
 
 // The decimal separator of the system locale; tests pin '.'.

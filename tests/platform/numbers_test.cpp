@@ -262,6 +262,24 @@ TEST(FormatMask, RoundAsFormattedReadsAsTheTextReadsBack) {
   setDecimalSeparator('.');
 }
 
+// The rounding of the conversions is the library's std::round to the last
+// bit, halves and the values a few units either side of them included.
+TEST(SaturatingConversion, RoundsAsTheLibraryDoes) {
+  std::vector<double> xs = manyValues();
+  for (double h : {0.5, 1.5, 2.5, 4503599627370495.5, 0.49999999999999994, 4503599627370497.0})
+    for (double x : {h, -h, std::nextafter(h, 0.0), std::nextafter(h, 1e300)}) xs.push_back(x);
+  for (double x : xs) {
+    if (std::isnan(x)) {
+      ASSERT_TRUE(std::isnan(detail::roundHalfAway(x)));
+      continue;
+    }
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(detail::roundHalfAway(x)), std::bit_cast<std::uint64_t>(std::round(x))) << x;
+    if (std::fabs(x) < 9e18) {
+      ASSERT_EQ(roundToInt(x), static_cast<std::int64_t>(std::round(x))) << x;
+    }
+  }
+}
+
 TEST(ToDouble, ReadsTheNumericPrefix) {
   setDecimalSeparator('.');
   struct Case {

@@ -148,8 +148,12 @@ void HeadlessBackend::runModal(Window& w) {
 
 void HeadlessBackend::refreshNow(Control& c) {
   refreshed.push_back(c.name());
-  if (c.kind() == ControlKind::StaticText)
-    refreshedTexts.push_back(c.name() + "=" + static_cast<StaticText&>(c).text());
+  if (c.kind() != ControlKind::StaticText) return;
+  // Composed in place: a long calculation repaints its counter at every step.
+  const std::string& text = static_cast<StaticText&>(c).text();
+  std::string& entry = refreshedTexts.emplace_back();
+  entry.reserve(c.name().size() + 1 + text.size());
+  entry.append(c.name()).append(1, '=').append(text);
 }
 
 HeadlessBackend& installHeadless() {
