@@ -17,7 +17,7 @@ std::string rtoa(double x, int n) { return platform::formatDecimals(x, n); }
 
 std::string rtoaExact(double x, int n) {
   if (!std::isfinite(x) || platform::roundAsFormatted(x, n) == x) return rtoa(x, n);
-  std::string text = platform::numberText(x);
+  std::string text = platform::roundTripText(x);
   for (char& c : text)
     if (c == '.') c = platform::decimalSeparator();
   // "0.004" is written as rtoa writes it, ".004".

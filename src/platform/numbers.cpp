@@ -29,13 +29,47 @@ double toDouble(std::string_view text) {
 
 double val(std::string_view text) { return leadingNumber(text, "."); }
 
-std::string numberText(double x) {
+std::string roundTripText(double x) {
   if (std::isnan(x)) return "NaN";
   if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
   if (x == 0) return "0";  // also for -0
+  std::string text;
+  appendRoundTripDigits(text, x);
+  return text;
+}
+
+void appendRoundTripDigits(std::string& out, double x) {
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, x);
-  return std::string(buf, r.ptr);
+  const auto r = std::to_chars(buf, buf + sizeof buf, x);
+  out.append(buf, r.ptr);
+}
+
+namespace {
+std::string withLocaleSeparator(const char* begin, const char* end) {
+  std::string text(begin, end);
+  for (char& c : text)
+    if (c == '.') c = g_decimalSeparator;
+  return text;
+}
+}  // namespace
+
+std::string localeSignificantText(double x, int digits) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
+  return withLocaleSeparator(buf, r.ptr);
+}
+
+std::string localeFixedText(double x) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
+  if (x == 0) return "0";  // also for -0
+  // The longest fixed form of a Double (the smallest subnormal) has about
+  // 330 characters.
+  char buf[512];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
+  return withLocaleSeparator(buf, r.ptr);
 }
 
 namespace {

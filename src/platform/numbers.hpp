@@ -1,6 +1,8 @@
 #pragma once
 // Number services of the framework layer: the one saturating Double-to-integer
-// conversion, number masks and the locale-aware text-to-number conversion.
+// conversion, the text-to-number conversions and every number-to-text
+// conversion of the program. Each name says what it writes: with the
+// locale's decimal separator or a plain '.', and which digits.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -50,13 +52,29 @@ double toDouble(std::string_view text);
 // The plain, locale-independent conversions of the framework, used by the
 // drawing engine's file lines and record forms (never for typed input or
 // displayed numbers):
-// - numberText: the shortest text with '.' that reads back to exactly x
-//   ("50", "0.25", "2.8346457", "-45", "1e+20"); "NaN", "INF", "-INF" for
-//   the non-finite values;
+// - roundTripText: the shortest text with '.' that reads back to exactly x
+//   ("50", "0.25", "2.8346457", "-45", "1e+20"); "0" for both zeros; "NaN",
+//   "INF", "-INF" for the non-finite values;
+// - appendRoundTripDigits: the same shortest digits appended to `out` as
+//   C++ writes them, "-0", "nan" and "inf" included (transcripts of drawing
+//   calls, where a negative zero is worth seeing);
 // - val: the leading number of the text, '.' as separator, after leading
 //   blanks; 0 when the text does not begin with a number.
-std::string numberText(double x);
+std::string roundTripText(double x);
+void appendRoundTripDigits(std::string& out, double x);
 double val(std::string_view text);
+
+// Numbers shown to the engineer with the locale's decimal separator, apart
+// from the masks below:
+// - localeSignificantText: at most `digits` significant digits, the shorter
+//   of the fixed and scientific forms (15 digits show 3 × 0.7 as 2.1);
+//   "NaN", "INF" and "-INF" for the non-finite values;
+// - localeFixedText: the shortest text that reads back exactly, never in
+//   exponent form (an exponent's "+" would read as an operator when the
+//   take-off puts the text back into an expression: 1e20 gives 21 digits),
+//   "0" for both zeros, "NaN", "INF" and "-INF" for the non-finite values.
+std::string localeSignificantText(double x, int digits);
+std::string localeFixedText(double x);
 
 // Formats x with a number mask made of an optional leading '-', '#' or '0'
 // digit places, and an optional '.' followed by '0' places (fixed decimals)

@@ -60,11 +60,11 @@ std::string PageSetup::setupString() const {
   for (char c : paperName) name += (c == '\n' || c == '\r') ? ' ' : c;
   std::string text(kTag);
   text += "\npaper=" + name;
-  text += "\nwidth=" + numberText(paperWidth);
-  text += "\nheight=" + numberText(paperHeight);
+  text += "\nwidth=" + roundTripText(paperWidth);
+  text += "\nheight=" + roundTripText(paperHeight);
   text += landscape ? "\norientation=landscape" : "\norientation=portrait";
-  text += "\nmargins=" + numberText(marginLeft) + ' ' + numberText(marginTop) + ' ' + numberText(marginRight) + ' ' +
-          numberText(marginBottom);
+  text += "\nmargins=" + roundTripText(marginLeft) + ' ' + roundTripText(marginTop) + ' ' + roundTripText(marginRight) +
+          ' ' + roundTripText(marginBottom);
   return text;
 }
 

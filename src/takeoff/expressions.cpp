@@ -28,27 +28,13 @@ std::optional<double> nonFiniteShown(std::string_view s) {
   const std::size_t first = s.find_first_not_of(" \t");
   if (first == std::string_view::npos) return std::nullopt;
   s = s.substr(first, s.find_last_not_of(" \t") - first + 1);
-  if (s == "INF" || s == "-INF" || s == "NaN") return lireNombre(s);
+  if (s == "INF" || s == "-INF" || s == "NaN") return readShownNumber(s);
   return std::nullopt;
 }
 
 }  // namespace
 
-std::string texteNombre(double x) {
-  if (std::isnan(x)) return "NaN";
-  if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
-  if (x == 0) return "0";  // also for -0
-  // The longest fixed form of a Double (the smallest subnormal) has about
-  // 330 characters.
-  char buf[512];
-  auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
-  std::string text(buf, r.ptr);
-  for (char& c : text)
-    if (c == '.') c = platform::decimalSeparator();
-  return text;
-}
-
-double lireNombre(std::string_view text) {
+double readShownNumber(std::string_view text) {
   if (text == "INF") return HUGE_VAL;
   if (text == "-INF") return -HUGE_VAL;
   if (text == "NaN") return std::nan("");
@@ -57,7 +43,7 @@ double lireNombre(std::string_view text) {
 
 namespace {
 
-// A group's value standing in the text as texteNombre wrote it: where it
+// A group's value standing in the text as platform::localeFixedText wrote it: where it
 // begins (counted from `base`, see evaluate), its length, and the number that
 // text reads back as. An operand that is exactly that text needs no reading.
 struct KnownValue {
@@ -65,7 +51,7 @@ struct KnownValue {
   double value = 0;
 };
 
-// The number texteNombre's text of x reads back as: x itself, but zero
+// The number platform::localeFixedText's text of x reads back as: x itself, but zero
 // without its sign (-0 is written "0").
 double readBack(double x) { return x == 0 ? 0.0 : x; }
 
@@ -111,7 +97,7 @@ double evaluate(std::string_view s, std::span<const KnownValue> known, std::size
     while (k > 0 && static_cast<std::int64_t>(known[k - 1].begin - base) > first) --k;
     const bool isKnown =
         k > 0 && static_cast<std::int64_t>(known[k - 1].begin - base) == first && known[k - 1].length == operand.size();
-    const double x = isKnown ? known[k - 1].value : lireNombre(operand);
+    const double x = isKnown ? known[k - 1].value : readShownNumber(operand);
     switch (op) {
       case '*':
         f = f * x;
@@ -135,7 +121,7 @@ double evaluate(std::string_view s, std::span<const KnownValue> known, std::size
 
 }  // namespace
 
-std::string Calc(std::string_view s) { return texteNombre(evaluate(s, {}, 0)); }
+std::string Calc(std::string_view s) { return platform::localeFixedText(evaluate(s, {}, 0)); }
 
 std::string Calcul(std::string_view s, int decimals) {
   // A field that shows a non-finite value keeps it: its letters would
@@ -178,7 +164,7 @@ std::string Calcul(std::string_view s, int decimals) {
                                                 std::span<const KnownValue>(known).subspan(firstInside), o + 1);
       known.resize(inside);
       t.resize(o);
-      const std::string text = texteNombre(value);
+      const std::string text = platform::localeFixedText(value);
       known.push_back({o, text.size(), readBack(value)});
       t += text;
     } else {

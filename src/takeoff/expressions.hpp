@@ -7,18 +7,13 @@
 
 namespace metre {
 
-// The take-off's text form of a number: the shortest text that reads back
-// exactly, with the locale's decimal separator and never in exponent form
-// (an exponent's "+" would read as an operator when the text goes back into
-// an expression). Zero is "0"; infinities and NaN are "INF", "-INF", "NaN".
-std::string texteNombre(double x);
-
 // Reads a number as the engineer types it (platform::toDouble), except that
 // the three texts of the non-finite values read back as those values, so a
 // division by zero stays visible instead of turning into 0.
-double lireNombre(std::string_view text);
+double readShownNumber(std::string_view text);
 
-// The value of a text that holds no parenthesis, in texteNombre's form.
+// The value of a text that holds no parenthesis, written by
+// platform::localeFixedText.
 // Products and quotients bind tighter than sums; the text is read from the
 // right, so the rounding follows that order ("3/5" is 0.6000000000000001).
 // Where two operator characters meet, the right one is the operator and the

@@ -1,12 +1,13 @@
 #include "takeoff/metre_file.hpp"
 
+#include "platform/numbers.hpp"
 #include "takeoff/expressions.hpp"
 
 namespace metre {
 
 namespace {
 
-std::string nombre(const std::string& shown) { return texteNombre(lireNombre(shown)); }
+std::string nombre(const std::string& shown) { return platform::localeFixedText(readShownNumber(shown)); }
 
 std::string champ(std::string text) {
   for (char& c : text)

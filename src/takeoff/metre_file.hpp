@@ -19,7 +19,7 @@ struct Contenu {
 // then "\tTotaux : \t" steel total "\t" concrete total, then
 // "\tRatio : \t" ratio "\tkg/m3"; fields separated by tabs, every line ended
 // by "\n", UTF-8. The numbers are read from their shown texts and written in
-// texteNombre's form. A tab, CR or LF in a reference is written as a blank,
+// platform::localeFixedText's form. A tab, CR or LF in a reference is written as a blank,
 // so every line keeps its four fields.
 std::string TexteFichier(const Contenu& c);
 

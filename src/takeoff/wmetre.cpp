@@ -140,8 +140,8 @@ void WMetre::Calcul_Totaux() {
   const int n = ListBox1.listCount();
   for (int i = 0; i < n; ++i) {
     const double k = static_cast<double>(compte(ListBox1.cell(i, 1)));
-    const double s = metre::lireNombre(ListBox1.cell(i, 2));
-    const double c = metre::lireNombre(ListBox1.cell(i, 3));
+    const double s = metre::readShownNumber(ListBox1.cell(i, 2));
+    const double c = metre::readShownNumber(ListBox1.cell(i, 3));
     PAcier = k * s + PAcier;
     VBeton = k * c + VBeton;
   }

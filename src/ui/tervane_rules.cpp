@@ -4,7 +4,6 @@
 // fields, and the clearing of the form. The rules chain through the
 // controls' events: a rule that unticks a box or empties a field runs that
 // control's own rule at once, nested, before it goes on.
-#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -13,21 +12,6 @@
 #include "platform/numbers.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
-
-namespace {
-
-// A number written for the engineer: up to 15 significant digits, so that
-// 3 × 0.7 shows as 2.1, with the locale's decimal separator.
-std::string numberText(double x) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-  std::string s(buf, res.ptr);
-  for (char& c : s)
-    if (c == '.') c = platform::decimalSeparator();
-  return s;
-}
-
-}  // namespace
 
 // ------------------------------------------------------------ menu items
 
@@ -279,7 +263,7 @@ void Tervane::EditField16_TextChange() {
   if (isSoilFooting(foundationKind())) return;
   const double d = platform::toDouble(EditField16.text());
   const double s = platform::toDouble(EditField17.text());
-  if (3 * d > s) EditField17.setText(numberText(3 * d));
+  if (3 * d > s) EditField17.setText(platform::localeSignificantText(3 * d, 15));
 }
 
 // ------------------------------------- plan shape, crack class, condensed

@@ -313,19 +313,43 @@ TEST(ToDouble, RoundTripsFormattedNumbers) {
   EXPECT_DOUBLE_EQ(toDouble(formatMask(0, "-#")), 0);
 }
 
-TEST(PlainConversions, NumberTextIsShortestAndReadsBack) {
+// Every number-to-text conversion of the program on one table, with ',' as
+// the locale's separator so that each column shows whether it follows the
+// locale.
+TEST(NumberToText, EveryConversionOnOneTable) {
+  setDecimalSeparator(',');
   const struct {
     double x;
-    const char* text;
-  } cases[] = {{50, "50"},    {0.25, "0.25"}, {2.8346457, "2.8346457"}, {-45, "-45"},
-               {0, "0"},      {-0.0, "0"},    {1e20, "1e+20"},          {0.1 + 0.2, "0.30000000000000004"},
-               {kNaN, "NaN"}, {kInf, "INF"},  {-kInf, "-INF"}};
+    const char *roundTrip, *digits, *localeFixed, *significant15, *decimals2;
+  } cases[] = {
+      {50, "50", "50", "50", "50", "50,00"},
+      {0.25, "0.25", "0.25", "0,25", "0,25", ",25"},
+      {-45, "-45", "-45", "-45", "-45", "-45,00"},
+      {3 * 0.7, "2.0999999999999996", "2.0999999999999996", "2,0999999999999996", "2,1", "2,10"},
+      {0.1 + 0.2, "0.30000000000000004", "0.30000000000000004", "0,30000000000000004", "0,3", ",30"},
+      {0, "0", "0", "0", "0", ",00"},
+      {-0.0, "0", "-0", "0", "-0", ",00"},
+      {1e20, "1e+20", "1e+20", "100000000000000000000", "1e+20", "100000000000000000000,00"},
+      {1e-7, "1e-07", "1e-07", "0,0000001", "1e-07", ",00"},
+      {kNaN, "NaN", "nan", "NaN", "NaN", "NaN"},
+      {kInf, "INF", "inf", "INF", "INF", "INF"},
+      {-kInf, "-INF", "-inf", "-INF", "-INF", "-INF"},
+  };
   for (const auto& c : cases) {
-    EXPECT_EQ(numberText(c.x), c.text);
+    SCOPED_TRACE(c.roundTrip);
+    EXPECT_EQ(roundTripText(c.x), c.roundTrip);
+    std::string digits = "<";
+    appendRoundTripDigits(digits, c.x);
+    EXPECT_EQ(digits, std::string("<") + c.digits);
+    EXPECT_EQ(localeFixedText(c.x), c.localeFixed);
+    EXPECT_EQ(localeSignificantText(c.x, 15), c.significant15);
+    EXPECT_EQ(formatDecimals(c.x, 2), c.decimals2);
     if (std::isfinite(c.x)) {
-      EXPECT_EQ(val(numberText(c.x)), c.x);
+      EXPECT_EQ(val(roundTripText(c.x)), c.x);
+      EXPECT_EQ(toDouble(localeFixedText(c.x)), c.x);
     }
   }
+  setDecimalSeparator('.');
 }
 
 TEST(PlainConversions, ValReadsTheLeadingNumberWithAPointWhateverTheLocale) {

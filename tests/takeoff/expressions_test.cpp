@@ -63,7 +63,7 @@ const Case kCases[] = {
 TEST_F(Expressions, TypedEntriesKeepTheirValues) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.entry);
-    EXPECT_EQ(metre::Calc(c.lastCalc), metre::texteNombre(c.value));
+    EXPECT_EQ(metre::Calc(c.lastCalc), platform::localeFixedText(c.value));
     EXPECT_EQ(metre::Calcul(c.entry, 2), rtoa(c.value, 2));
     EXPECT_EQ(metre::Calcul(c.entry, 0), rtoa(c.value, 0));
   }
@@ -78,29 +78,14 @@ TEST_F(Expressions, OperationsRunFromTheRight) {
   EXPECT_EQ(metre::Calcul("2.5", 0), "3");
 }
 
-TEST_F(Expressions, NumberTextReadsBackExactlyWithoutExponent) {
-  struct Text {
-    double x;
-    const char* text;
-  };
-  const Text texts[] = {
-      {0, "0"},
-      {-0.0, "0"},
-      {-2.5, "-2.5"},
-      {1e21, "1000000000000000000000"},
-      {1e-7, "0.0000001"},
-      {std::numeric_limits<double>::infinity(), "INF"},
-      {-std::numeric_limits<double>::infinity(), "-INF"},
-      {std::nan(""), "NaN"},
-  };
-  for (const Text& t : texts) EXPECT_EQ(metre::texteNombre(t.x), t.text) << t.text;
+TEST_F(Expressions, ShownNumbersReadBackExactlyWithoutExponent) {
   for (double x : {0.1, 1.0 / 3, 123456.789, 1e300, -1e-300, std::numeric_limits<double>::denorm_min(),
                    std::numeric_limits<double>::max()}) {
-    const std::string text = metre::texteNombre(x);
+    const std::string text = platform::localeFixedText(x);
     EXPECT_EQ(text.find_first_of("eE+"), std::string::npos) << text;
-    EXPECT_EQ(metre::lireNombre(text), x) << text;
+    EXPECT_EQ(metre::readShownNumber(text), x) << text;
   }
-  EXPECT_TRUE(std::isnan(metre::lireNombre("NaN")));
+  EXPECT_TRUE(std::isnan(metre::readShownNumber("NaN")));
 }
 
 TEST_F(Expressions, CommaSeparatorRoundTrips) {
@@ -143,7 +128,7 @@ std::string rewrittenOncePerClose(std::string_view s, int decimals) {
     const std::string value = metre::Calc(close == 0 ? std::string() : t.substr(open + 1, close - open - 1));
     t = (close == 0 ? std::string() : t.substr(0, open)) + value + t.substr(close + 1);
   }
-  return rtoa(metre::lireNombre(metre::Calc(t)), decimals);
+  return rtoa(metre::readShownNumber(metre::Calc(t)), decimals);
 }
 
 TEST_F(Expressions, OnePassGivesTheValuesOfTheRewriteOncePerClose) {

@@ -79,7 +79,7 @@ std::string PLDX_Text(const WDessin& document, std::string_view setupString, boo
   // A picture placed many times is encoded once for the whole file.
   const PictureTextCache pictures;
   auto integer = [&](std::int64_t n) { out.writeLine(std::to_string(n)); };
-  auto number = [&](double x) { out.writeLine(platform::numberText(x)); };
+  auto number = [&](double x) { out.writeLine(platform::roundTripText(x)); };
   auto boolean = [&](bool b) { out.writeLine(flag(b)); };
 
   out.writeLine("PLDX");

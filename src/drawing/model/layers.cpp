@@ -33,7 +33,7 @@ void Layer::Init(std::int64_t, double scale, const std::string& name) {
 
 std::string Layer::Fichier_Texte() const {
   return Error_Crash::Guard("Layer:Fichier_Texte", std::string{}, [&] {
-    return FileFieldValue(Name) + "\t" + platform::numberText(Scale) + "\t" + std::to_string(Couleur) + "\t" +
+    return FileFieldValue(Name) + "\t" + platform::roundTripText(Scale) + "\t" + std::to_string(Couleur) + "\t" +
            flag(Fl_Actif) + "\t" + flag(Fl_Visible) + "\t" + flag(Fl_Color);
   });
 }

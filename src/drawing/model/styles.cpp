@@ -3,7 +3,7 @@
 #include "drawing/model/error_crash.hpp"
 #include "platform/numbers.hpp"
 
-using platform::numberText;
+using platform::roundTripText;
 
 void TPointille::Affecte(double dl1_, double de1_, double dl2_, double de2_) {
   dl1 = dl1_;
@@ -13,7 +13,7 @@ void TPointille::Affecte(double dl1_, double de1_, double dl2_, double de2_) {
 }
 
 std::string TPointille::Fichier_Texte() const {
-  return numberText(dl1) + "\t" + numberText(de1) + "\t" + numberText(dl2) + "\t" + numberText(de2);
+  return roundTripText(dl1) + "\t" + roundTripText(de1) + "\t" + roundTripText(dl2) + "\t" + roundTripText(de2);
 }
 
 bool TPointille::TropPetit(double zoom) const {
@@ -28,7 +28,7 @@ void TFleche::Affecte(std::int64_t Type_, std::int64_t Longueur_, double Angle_)
 }
 
 std::string TFleche::Fichier_Texte() const {
-  return std::to_string(Type) + "\t" + std::to_string(Longueur) + "\t" + numberText(Angle);
+  return std::to_string(Type) + "\t" + std::to_string(Longueur) + "\t" + roundTripText(Angle);
 }
 
 void THachure::Affecte(double Angle_, double Space1_, double Space2_, bool Fl_double_) {
@@ -42,7 +42,8 @@ void THachure::Affecte(double Angle_, double Space1_, double Space2_, bool Fl_do
 
 std::string THachure::Fichier_Texte() const {
   return Error_Crash::Guard("THachure:Fichier_Texte", std::string{}, [&] {
-    return numberText(Angle) + "\t" + numberText(Space1) + "\t" + numberText(Space2) + "\t" + (Fl_double ? "1" : "0");
+    return roundTripText(Angle) + "\t" + roundTripText(Space1) + "\t" + roundTripText(Space2) + "\t" +
+           (Fl_double ? "1" : "0");
   });
 }
 
@@ -57,13 +58,13 @@ void TTexture::New_Line(double x1, double y1, double x2, double y2) {
 void TTexture::Fichier_Texte(platform::TextOutputStream& stream) const {
   Error_Crash::Guard("TTexture:Fichier_Texte", [&] {
     stream.writeLine(std::to_string(static_cast<std::int64_t>(TabLines.size()) - 1));
-    stream.writeLine(numberText(Pasdeduplication.x));
-    stream.writeLine(numberText(Pasdeduplication.y));
+    stream.writeLine(roundTripText(Pasdeduplication.x));
+    stream.writeLine(roundTripText(Pasdeduplication.y));
     for (const TLine& l : TabLines) {
-      stream.writeLine(numberText(l.Pt1.x));
-      stream.writeLine(numberText(l.Pt1.y));
-      stream.writeLine(numberText(l.Pt2.x));
-      stream.writeLine(numberText(l.Pt2.y));
+      stream.writeLine(roundTripText(l.Pt1.x));
+      stream.writeLine(roundTripText(l.Pt1.y));
+      stream.writeLine(roundTripText(l.Pt2.x));
+      stream.writeLine(roundTripText(l.Pt2.y));
     }
   });
 }

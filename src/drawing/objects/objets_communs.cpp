@@ -21,7 +21,7 @@ void Boite_Points(Objet_Dessin& objet, std::span<const Point> points) {
   }
 }
 
-void EcritDouble(platform::TextOutputStream& stream, double value) { stream.writeLine(platform::numberText(value)); }
+void EcritDouble(platform::TextOutputStream& stream, double value) { stream.writeLine(platform::roundTripText(value)); }
 
 void EcritEntier(platform::TextOutputStream& stream, std::int64_t value) { stream.writeLine(std::to_string(value)); }
 

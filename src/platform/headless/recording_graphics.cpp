@@ -1,10 +1,10 @@
 #include "platform/headless/recording_graphics.hpp"
 
 #include <array>
-#include <charconv>
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/numbers.hpp"
 #include "platform/png.hpp"
 
 namespace platform {
@@ -35,12 +35,6 @@ constexpr std::array<CodeInfo, 13> kCodes = {{
 const CodeInfo& info(RecordedOps::Code code) { return kCodes[static_cast<std::size_t>(code)]; }
 
 std::uint32_t offset(std::size_t n) { return static_cast<std::uint32_t>(n); }
-
-void appendNumber(std::string& out, double v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
-}
 
 }  // namespace
 
@@ -152,14 +146,14 @@ void RecordedOps::appendTranscript(std::string& out) const {
     out += name(r.code);
     for (std::uint32_t k = 0; k < info(r.code).argCount; ++k) {
       out += ' ';
-      appendNumber(out, a_.args[r.args + k]);
+      appendRoundTripDigits(out, a_.args[r.args + k]);
     }
     for (std::uint32_t k = 0; k < r.pointCount; ++k) {
       const GPoint& p = a_.points[r.points + k];
       out += " (";
-      appendNumber(out, p.x);
+      appendRoundTripDigits(out, p.x);
       out += ',';
-      appendNumber(out, p.y);
+      appendRoundTripDigits(out, p.y);
       out += ')';
     }
     if (r.textLength > 0) {
@@ -174,9 +168,9 @@ void RecordedOps::appendTranscript(std::string& out) const {
     out += ',';
     out += std::to_string(r.color.b);
     out += " pen ";
-    appendNumber(out, pens_[r.pen].width);
+    appendRoundTripDigits(out, pens_[r.pen].width);
     out += ',';
-    appendNumber(out, pens_[r.pen].height);
+    appendRoundTripDigits(out, pens_[r.pen].height);
     out += '\n';
   }
 }
