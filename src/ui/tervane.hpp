@@ -159,7 +159,7 @@ class Tervane : public platform::Window {
   double Esp_cadres = 0;                 // frame spacing, m
   double ecx = 0;                        // horizontal scale, points per metre
   double ecy = 0;                        // vertical scale, points per metre
-  std::int64_t ecc = 0;                  // scale, cm of drawing per metre
+  double ecc = 0;                        // scale, cm of drawing per metre (1.5, 0.75 between whole ones)
   double H_fut = 0;                      // shaft height; pile diameter for a pile cap, m
   double H_terresursemelle = 0;          // soil over the footing; pile spacing for a pile cap, m
   double y_ch = 0;                       // reinforcement-section coordinate, points

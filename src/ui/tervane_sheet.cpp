@@ -35,7 +35,7 @@ DrawnQuantities Tervane::drawnQuantitiesAsSet() const {
 }
 
 SectionPlan Tervane::sectionPlan() const {
-  return SectionPlan{calculated_, drawnQuantitiesAsSet(), ecx, ecy, SubDessin().yo};
+  return fullSectionPlan(calculated_, drawnQuantitiesAsSet(), ecx, ecy, SubDessin().yo);
 }
 
 void Tervane::Dessine_Pas_Cond() {
@@ -49,7 +49,7 @@ void Tervane::Nomenclature_Aciers() { drawBarSchedule(calculated_, drawnQuantiti
 
 void Tervane::Coupe_Coffrage() { drawFormworkSection(sectionPlan(), currentDocument()); }
 
-void Tervane::Cote(double L, double z) { drawHeightDimension(sectionPlan(), L, z, currentDocument()); }
+void Tervane::Cote(double L, double z) { drawHeightDimension(sectionPlan(), L, z, L, currentDocument()); }
 
 void Tervane::Coupe_Acier() {
   const BarAnchors anchors = drawReinforcementSection(sectionPlan(), currentDocument());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "design/module1.hpp"
+#include "design/starter_bars.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/error_crash.hpp"
 #include "output/schedule/subdessin.hpp"
@@ -103,13 +104,19 @@ void straightSketch(const TAcier& bar, double x1, double y1) {
   line(x1 + 10, y1 + 20, x1 + 17, y1 + 13);
 }
 
-// The starter U, open upwards, with hooks at the top of its legs when hooked.
-void uSketch(const TAcier& bar, bool hooked, double x1, double y1) {
-  text(whole(bar.cote1), x1 + 58, y1 + 20, kDimensionSize, 0);
+// The starter bars, open upwards: one leg with its length (cote2) beside
+// it, then the bottom of a U with its second leg, or the foot of a footed
+// bar, with that length (cote1) inside; hooks at the top of the legs when
+// hooked.
+void starterSketch(const TAcier& bar, StarterShape shape, bool hooked, double x1, double y1) {
+  const bool u = shape == StarterShape::UBar;
+  const bool bottom = u || shape == StarterShape::Footed;
+  if (bottom) text(whole(bar.cote1), x1 + 58, y1 + 20, kDimensionSize, 0);
   text(whole(bar.cote2), x1 + 52, y1 + 16, kDimensionSize, 2);
   if (hooked) line(x1 + 60, y1 - 1, x1 + 55, y1 - 6);
   line(x1 + 55, y1 - 6, x1 + 55, y1 + 22);
-  line(x1 + 55, y1 + 22, x1 + 75, y1 + 22);
+  if (bottom) line(x1 + 55, y1 + 22, x1 + 75, y1 + 22);
+  if (!u) return;
   line(x1 + 75, y1 + 22, x1 + 75, y1 - 6);
   if (hooked) line(x1 + 75, y1 - 6, x1 + 70, y1 - 1);
 }
@@ -163,6 +170,7 @@ void TSem_F::Init() {
   a = 0;
   Longueur = 0.0;
   L_Fl_cros = true;
+  starterShape = StarterShape::UBar;
   for (TAcier& bar : Aciers) bar.Init();
 }
 
@@ -192,25 +200,19 @@ void TSem_F::StockeDonnees(const CalculatedFoundation& f) {
   m2.cote1 = floorWhole(Longueur, 100) - 8;
   m2.cote2 = hookCm(m2.Diam);
 
-  // Two starter bars make one U: its legs go from the footing underside
-  // (less the cover) to the top of the starters, its bottom spans the column.
-  const auto leg = [&] {
-    double t = f.At[4] + f.At[3];
-    t = t + static_cast<double>(Hauteur) / 100;
-    t = t - 0.05;
-    return t;
-  };
+  // The starter bars as the schedule lists them (one rule shapes them for
+  // every output): U-bars, two starter bars to one U, its legs from 5 cm
+  // above the footing underside to the top of the starters and its bottom
+  // across the column; or footed or straight bars.
+  const std::optional<StarterBars> starters = starterBars(f);
   TAcier& m3 = Aciers[2];
-  m3.Nombre = floorWhole(f.At[1] / 2);
+  starterShape = starters ? starters->shape : StarterShape::UBar;
+  m3.Nombre = starters ? floorWhole(starters->count) : 0;
   m3.Diam = floorWhole(f.At[2]);
-  double L = leg() * 2;
-  L = L + static_cast<double>(a) / 100;
-  L = L - 0.05;
-  if (L_Fl_cros) L = L + 0.2;
-  m3.L = L;
+  m3.L = starters ? starters->cutLength : 0;
   m3.e = perMetreSpacing(m3.Nombre);
-  m3.cote1 = a - 5;
-  m3.cote2 = floorWhole(leg(), 100);
+  m3.cote1 = starters ? floorWhole(starters->foot, 100) : 0;
+  m3.cote2 = starters ? floorWhole(starters->leg, 100) : 0;
 }
 
 void TSem_I::StockeDonneesI(const CalculatedFoundation& f) {
@@ -249,7 +251,7 @@ void TSem_F::Dessine() {
     c.x1 += kBarColumnStep;
     text(barText(m3, false), c.x1, y - 16, kBarSize, 0);
     text("E = " + whole(m3.e), c.x1, y - 2, kBarSize, 0);
-    uSketch(m3, L_Fl_cros, c.x1, y);
+    starterSketch(m3, starterShape, L_Fl_cros, c.x1, y);
   }
 }
 
@@ -273,7 +275,7 @@ void TSem_I::Dessine() {
   const TAcier& m3 = Aciers[2];
   if (m3.Nombre > 0) {
     text(barText(m3, true), c.x1, y - 16, kBarSize, 0);
-    uSketch(m3, L_Fl_cros, c.x1, y);
+    starterSketch(m3, starterShape, L_Fl_cros, c.x1, y);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "design/calculated_foundation.hpp"
+#include "design/starter_bars.hpp"
 
 // One bar line of a row.
 class TAcier {
@@ -27,7 +28,7 @@ class TAcier {
   std::int64_t Diam = 0;    // mm
   double L = 0;             // m, length of one bar
   std::int64_t e = 0;       // cm, spacing; 0 when none
-  std::int64_t cote1 = 0;   // cm, straight length (starters: bottom of the U)
+  std::int64_t cote1 = 0;   // cm, straight length (starters: bottom of the U, or foot)
   std::int64_t cote2 = 0;   // cm, hook length (starters: one leg)
 };
 
@@ -55,6 +56,8 @@ class TSem_F {
   // Marks 1 (parallel to A), 2 (parallel to B, or along the strip) and 3 (starters).
   std::array<TAcier, 3> Aciers;
   bool L_Fl_cros = false;
+  // How the starter bars of mark 3 are shaped, which their sketch shows.
+  StarterShape starterShape = StarterShape::UBar;
 };
 
 // An isolated-footing row.

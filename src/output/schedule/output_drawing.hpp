@@ -7,9 +7,11 @@
 // baseline. Justification 0 starts the text at x, 1 centres it on x, 2 ends
 // it at x.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "drawing/document/wdessin.hpp"
+#include "platform/graphics.hpp"
 
 namespace output {
 
@@ -26,6 +28,28 @@ inline void text(WDessin& d, const std::string& s, double x, double y, std::int6
 
 inline void line(WDessin& d, double x1, double y1, double x2, double y2, double thickness) {
   d.Add_Line(x1, y1, x2, y2, thickness, kBlack, false, false);
+}
+
+// How a text in Helvetica of `size` measures, as the document measures the
+// texts added to it: its width, and the height of its box above the
+// baseline.
+inline double textWidth(const std::string& s, std::int64_t size) {
+  const std::unique_ptr<platform::Picture> scratch = platform::newPicture(100, 100);
+  platform::Graphics& g = scratch->graphics();
+  platform::TextStyle style;
+  style.font = "Helvetica";
+  style.size = static_cast<double>(size);
+  g.setTextStyle(style);
+  return g.stringWidth(s);
+}
+inline double textAscent(std::int64_t size) {
+  const std::unique_ptr<platform::Picture> scratch = platform::newPicture(100, 100);
+  platform::Graphics& g = scratch->graphics();
+  platform::TextStyle style;
+  style.font = "Helvetica";
+  style.size = static_cast<double>(size);
+  g.setTextStyle(style);
+  return g.textAscent();
 }
 
 }  // namespace output

@@ -1,10 +1,12 @@
 #include "output/schedule/subdessin.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/error_crash.hpp"
+#include "output/schedule/output_drawing.hpp"
 #include "platform/numbers.hpp"
 
 namespace {
@@ -17,6 +19,7 @@ constexpr double kGrid = 0.35;    // cell grid, header frame, mark box
 constexpr double kSketch = 0.75;  // bar sketches
 constexpr std::int64_t kTextSize = 12;
 constexpr std::int64_t kDimensionSize = 10;
+constexpr std::int64_t kSmallestDimensionSize = 6;
 
 WDessin& document() {
   WDessin* d = Module1().FDessin.get();
@@ -47,8 +50,15 @@ void cellRect(double x1, double y1, double x2, double y2, double thickness) {
   document().Add_Rect(c.xo + x1, c.yo + y1, c.xo + x2, c.yo + y2, thickness, kBlack, kWhite, false);
 }
 
-// The page width in points: the paper's width as it is oriented.
-double pageWidth(const platform::PageSetup& setup) { return setup.landscape ? setup.paperHeight : setup.paperWidth; }
+// A section scale in cm/m as written: whole scales without decimals, the
+// steps between them (1.5, 0.75) with as many as they need.
+std::string scaleText(double scale) {
+  for (int decimals = 0; decimals < 2; ++decimals) {
+    const double unit = decimals == 0 ? 1 : 0.1;
+    if (std::abs(scale / unit - std::round(scale / unit)) < 1e-9) return rtoa(scale, decimals);
+  }
+  return rtoa(scale, 2);
+}
 
 }  // namespace
 
@@ -61,8 +71,10 @@ void Nomenclature_Entete(const std::string& siteName, const std::string& siteNum
   SubDessinState& c = g_subDessin;
   c.dx = 232;
   c.dy = 20;
-  // 233, not 232: the block and the grid end 231 points right of the centre.
-  c.xo = static_cast<double>(platform::floorToInt(pageWidth(Module1().MyPSetup) / 2) - 233);
+  // Centred on the printable width, in which the document's points run; 233,
+  // not 232: the block and the grid end 231 points right of the centre.
+  const double width = static_cast<double>(Module1().MyPSetup.printableWidth());
+  c.xo = static_cast<double>(platform::floorToInt(width / 2) - 233);
   c.yo = 50;
   cellText("Chantier : " + siteName, 6, -24, kTextSize);
   cellText("N° : " + siteNumber, 236, -24, kTextSize);
@@ -123,7 +135,17 @@ void Nomenclature_Cadre(double a, double b) {
 }
 
 void Nomenclature_Epingle(std::int64_t lengthCm) {
-  Nomenclature_Cote1(rtoa(static_cast<double>(lengthCm), 0), "", 165, 15, 0, 0);
+  // A length of four figures would reach the pin's right hook at 185: its
+  // text takes a smaller size there.
+  const std::string length = rtoa(static_cast<double>(lengthCm), 0);
+  std::int64_t size = kDimensionSize;
+  while (size > kSmallestDimensionSize && 165 + output::textWidth(length, size) > 184) --size;
+  if (size == kDimensionSize) {
+    Nomenclature_Cote1(length, "", 165, 15, 0, 0);
+  } else {
+    cellText(length, 165, 15, size);
+    cellText("", 0, 0, kDimensionSize);
+  }
   cellLine(155, 13, 151, 17, kSketch);
   cellLine(151, 17, 189, 17, kSketch);
   cellLine(189, 17, 185, 13, kSketch);
@@ -154,10 +176,12 @@ void Nomenclature_PoidsVolume(double mass, double volume, double scale, Foundati
   const int emptyCells = c.nbb % 2 == 0 ? 3 : 2;
   for (int i = 0; i < emptyCells; ++i) Nomenclature_DesRect(kind);
   c.yo += 15;
-  cellText("Masse aciers " + rtoa(mass, 2) + " kg", 0, 0, kTextSize);
-  cellText("Volume béton " + rtoa(volume, 2) + " m3", 240, 0, kTextSize);
+  // A strip footing is drawn and counted per metre of wall.
+  const std::string perMetre = kind == FoundationKind::Strip ? "/ml" : "";
+  cellText("Masse aciers " + rtoa(mass, 2) + " kg" + perMetre, 0, 0, kTextSize);
+  cellText("Volume béton " + rtoa(volume, 2) + " m3" + perMetre, 240, 0, kTextSize);
   c.yo += c.dy;
-  cellText("Ech. coupe: " + rtoa(scale, 0) + " cm/m", 0, 0, kTextSize);
+  cellText("Ech. coupe: " + scaleText(scale) + " cm/m", 0, 0, kTextSize);
 }
 
 void Numerote(std::int64_t n, double x, double y) {

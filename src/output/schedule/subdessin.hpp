@@ -50,10 +50,11 @@ SubDessinState& SubDessin();
 void resetSubDessin();
 
 // Sets the cell size and places the cursor under the header block, which it
-// draws: the block spans 464 points from Floor(page width / 2) - 233 and
-// y 11 to 50, and holds "Chantier : " + site name, "N° : " + site number,
-// the title line, and label + reference. The page width is the paper's width
-// as oriented, of the shared page setup Module1().MyPSetup.
+// draws: the block spans 464 points from Floor(W / 2) - 233 and y 11 to 50,
+// and holds "Chantier : " + site name, "N° : " + site number, the title
+// line, and label + reference. W is the printable width of the shared page
+// setup Module1().MyPSetup, across which the document's points run, so the
+// block and the grid under it are centred on what prints.
 void Nomenclature_Entete(const std::string& siteName, const std::string& siteNumber, const std::string& titleLine,
                          const std::string& label, const std::string& reference);
 
@@ -95,9 +96,10 @@ void Nomenclature_DesRect(FoundationKind kind);
 
 // Completes the grid with numbered empty cells (the last row's right cell
 // when it is missing, and one more empty row), then writes "Masse aciers
-// ... kg" and "Volume béton ... m3" 15 points below the grid and "Ech.
-// coupe: ... cm/m" one row lower, where it leaves the cursor.
-// mass kg, volume m³, scale cm of drawing per metre.
+// ... kg" and "Volume béton ... m3" 15 points below the grid (per metre of
+// wall for a strip footing: "kg/ml", "m3/ml") and "Ech. coupe: ... cm/m" one
+// row lower, where it leaves the cursor. mass kg, volume m³, scale cm of
+// drawing per metre (1.5 written so, 2 without decimals).
 void Nomenclature_PoidsVolume(double mass, double volume, double scale, FoundationKind kind);
 
 // The numbered box of a bar mark at the absolute point (x, y): the number

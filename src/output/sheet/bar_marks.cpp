@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "output/schedule/output_drawing.hpp"
 #include "output/schedule/subdessin.hpp"
+#include "output/sheet/reinforcement_section.hpp"
 #include "platform/numbers.hpp"
 
 namespace {
@@ -15,29 +18,16 @@ namespace {
 using output::kThin;
 
 // Between the leaders of two marks one above the other: a mark is 14 points
-// high.
+// high, and kMarkGap apart from the next.
 constexpr double kMarkSpacing = 18;
+constexpr double kMarkGap = kMarkSpacing - 14;
+// A mark's box reaches this far above and below its leader's level; a mark
+// under it stands 16 points lower.
+constexpr double kBoxAbove = 6, kBoxBelow = 8, kUnder = 16;
 
 double rounded(double x) { return static_cast<double>(platform::roundToInt(x)); }
 
 void leader(WDessin& d, double x1, double y1, double x2, double y2) { output::line(d, x1, y1, x2, y2, kThin); }
-
-// A leader down from the bars at (x, y) to level yl, then left to x2.
-void bentLeader(WDessin& d, double x, double y, double yl, double x2) {
-  leader(d, x, y, x, yl);
-  leader(d, x, yl, x2, yl);
-}
-
-// The label of the leader whose left end is (x2, y); an empty text is not
-// written.
-void label(WDessin& d, const std::string& s, double x2, double y, std::int64_t size) {
-  if (s.empty()) return;
-  output::text(d, s, x2 + 5, y - 1, size);
-}
-
-// The mark of the leader ending at (x2, y); `second` puts it left of the
-// first mark of the same leader.
-void mark(std::int64_t n, double x2, double y, bool second = false) { Numerote(n, x2 - (second ? 34 : 14), y); }
 
 // "E = " and a spacing in centimetres with `decimals`; empty when the spacing
 // shows as 0 or less, or is not a number.
@@ -54,85 +44,134 @@ std::string spacingOver(double length, double intervals, int decimals) {
   return spacingText(100 * length / intervals, decimals);
 }
 
-// The working coordinates a kind's marks leave: the last leader's start
-// (x1, y1) and its left end x2 with the level y2 of a bent leader.
-struct Leaders {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+// One leader of the section and what stands at its left end: the mark (the
+// number of its schedule cell; 0: none), a second mark left of it, a mark
+// under it without a leader of its own, and the label on the leader.
+//
+// The leader leaves the bars at (fromX, fromY). A bent leader runs from
+// there to its level, then left to the marks; a straight one runs left at
+// fromY, and, when its marks had to move off that level, turns at the
+// section's left to reach them.
+struct Mark {
+  double fromX = 0, fromY = 0;
+  double level = 0;
+  bool bent = false;
+  std::int64_t number = 0, beside = 0, under = 0;
+  std::string label;
+  std::int64_t labelSize = 12;
 };
+
+Mark straightMark(double x, double y, std::int64_t number, std::string label = {}, std::int64_t size = 12) {
+  return {x, y, y, false, number, 0, 0, std::move(label), size};
+}
+Mark bentMark(double x, double y, double level, std::int64_t number, std::string label = {}, std::int64_t size = 12) {
+  return {x, y, level, true, number, 0, 0, std::move(label), size};
+}
+
+// The marks stand one under the other, each box at least kMarkGap from the
+// next: from the highest down, a mark that would come closer moves down.
+void keepApart(std::vector<Mark>& marks) {
+  std::vector<std::size_t> order(marks.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return marks[a].level < marks[b].level; });
+  bool any = false;
+  double bottom = 0;
+  for (const std::size_t i : order) {
+    Mark& m = marks[i];
+    if (m.number == 0) continue;
+    if (any && m.level - kBoxAbove < bottom + kMarkGap) m.level = bottom + kMarkGap + kBoxAbove;
+    bottom = m.level + (m.under != 0 ? kUnder : 0) + kBoxBelow;
+    any = true;
+  }
+}
+
+// Where the marks of a section stand: the leaders' left end x2, 90 points
+// (and the plan's shift) left of the bars, and where straight leaders turn,
+// just left of the section.
+struct Column {
+  double x2 = 0, elbow = 0;
+};
+
+void draw(const Mark& m, const Column& c, WDessin& d) {
+  double x = m.fromX;
+  if (m.bent) {
+    leader(d, x, m.fromY, x, m.level);
+  } else if (m.level != m.fromY) {
+    leader(d, x, m.fromY, c.elbow, m.fromY);
+    leader(d, c.elbow, m.fromY, c.elbow, m.level);
+    x = c.elbow;
+  }
+  leader(d, x, m.level, c.x2, m.level);
+  if (m.number != 0) Numerote(m.number, c.x2 - 14, m.level);
+  if (!m.label.empty()) output::text(d, m.label, c.x2 + 5, m.level - 1, m.labelSize);
+  if (m.beside != 0) Numerote(m.beside, c.x2 - 34, m.level);
+  if (m.under != 0) Numerote(m.under, c.x2 - 14, m.level + kUnder);
+}
+
+// The side across which a kind's section runs, and the column's side in it.
+double acrossOf(const CalculatedFoundation& f) {
+  switch (f.kind) {
+    case FoundationKind::OnePile:
+    case FoundationKind::TwoPiles:
+      return f.Bsem;
+    case FoundationKind::ThreePiles:
+      return f.C3_3_pieux;
+    default:
+      return f.Asem;
+  }
+}
+
+Column columnOf(const SectionPlan& p) {
+  const double barsLeft = kSectionAxis - (acrossOf(p.f) / 2 - 0.04) * p.kx;
+  Column c;
+  c.x2 = barsLeft - 90 - p.markShift;
+  if (isSoilFooting(p.f.kind)) c.x2 = rounded(c.x2);
+  if (p.f.kind == FoundationKind::OnePile) c.x2 = rounded(c.x2);
+  c.elbow = barsLeft - (0.04 + (p.f.formed ? 0.05 : 0)) * p.kx - kMarkSpacing / 2;
+  return c;
+}
 
 // A footing on soil: rows 1 and 3 from the bar line, halfway between the
 // first two bar ends; rows 2 and 4 through the second bar end, 30 points
 // lower. The schedule gives a cell only to the rows that have bars; their
-// marks follow its numbering.
-Leaders footingMarks(const SectionPlan& p, double dx, WDessin& d) {
+// marks follow its numbering, and a row's alternate takes a second mark.
+void footingMarks(const SectionPlan& p, double dx, std::vector<Mark>& marks) {
   const CalculatedFoundation& f = p.f;
   const double A = f.Asem, kx = p.kx, ky = p.ky;
-  SubDessinState& s = SubDessin();
   std::int64_t number[5] = {};
   std::int64_t next = 0;
   for (std::size_t r = 1; r <= 4; ++r)
     if (f.AI[r][1] != 0) number[r] = ++next;
-
-  Leaders l;
-  l.x1 = rounded(300 - (A / 2 - 0.04) * kx + dx / 2);
-  l.y1 = 350 + rounded((f.At[4] - 0.04) * ky);
-  l.x2 = rounded(kSectionAxis - (A / 2 - 0.04) * kx - 90);
-  l.y2 = l.y1 + 20;
-  bentLeader(d, l.x1, l.y1, l.y2, l.x2);
-  const std::int64_t xe = platform::truncToInt(l.x2);
-  if (number[1] != 0) mark(number[1], l.x2, l.y2);
-  if (number[1] != 0 || number[3] != 0) {
-    s.nbb = number[1] != 0 ? number[1] : number[3];
-    drawFootingSpacing(f, 1, xe, platform::truncToInt(l.y2), d);
+  const double barLine = 350 + rounded((p.column - 0.04) * ky);
+  double x = rounded(300 - (A / 2 - 0.04) * kx + dx / 2);
+  double y = barLine;
+  for (const std::size_t row : {std::size_t{1}, std::size_t{2}}) {
+    if (row == 2) {
+      x = rounded(x + dx / 2 + 2);
+      y -= 3;
+    }
+    Mark m = bentMark(x, y, barLine + (row == 1 ? 20 : 50), number[row] != 0 ? number[row] : number[row + 2]);
+    if (number[row] != 0 && number[row + 2] != 0) m.beside = number[row + 2];
+    m.label = footingSpacingText(f, static_cast<std::int64_t>(row));
+    marks.push_back(m);
   }
-  if (number[3] != 0) mark(number[3], l.x2, l.y2, number[1] != 0);
-
-  l.x1 = rounded(l.x1 + dx / 2 + 2);
-  l.y1 -= 3;
-  l.y2 += 30;
-  bentLeader(d, l.x1, l.y1, l.y2, l.x2);
-  if (number[2] != 0) mark(number[2], l.x2, l.y2);
-  if (number[2] != 0 || number[4] != 0) {
-    s.nbb = number[2] != 0 ? number[2] : number[4];
-    drawFootingSpacing(f, 2, xe, platform::truncToInt(l.y2), d);
-  }
-  if (number[4] != 0) mark(number[4], l.x2, l.y2, number[2] != 0);
-  s.nbb = next;
-  return l;
 }
 
 // A cap on one pile, drawn across B: the bottom bars of rows 1 and 2, then
 // the horizontal hoops over the height.
-Leaders onePileMarks(const SectionPlan& p, const BarAnchors& anchors, double dx, WDessin& d) {
+void onePileMarks(const SectionPlan& p, const BarAnchors& anchors, double dx, std::vector<Mark>& marks) {
   const CalculatedFoundation& f = p.f;
   const double A = f.Asem, B = f.Bsem, H = f.Hsem, kx = p.kx, ky = p.ky;
-  SubDessinState& s = SubDessin();
-  Leaders l;
-  l.x1 = rounded(300 - (B / 2 - 0.04) * kx + dx / 2);
-  l.y1 = p.yo + 90 + (f.At[4] + H - 0.04) * ky;
-  l.x2 = rounded(kSectionAxis - (B / 2 - 0.04) * kx - 90);
-  l.y2 = l.y1 + 20;
-  bentLeader(d, l.x1, l.y1, l.y2, l.x2);
-  s.nbb = 1;
-  mark(1, l.x2, l.y2);
-  label(d, spacingOver(B - 0.08, f.AI[1][1], 0), l.x2, l.y2, 12);
-
-  l.x1 = rounded(l.x1 + dx / 2 + 2);
-  l.y1 -= 3;
-  l.y2 += 30;
-  bentLeader(d, l.x1, l.y1, l.y2, l.x2);
-  s.nbb = 2;
-  mark(2, l.x2, l.y2);
-  label(d, spacingOver(A - 0.08, f.AI[2][1], 0), l.x2, l.y2, 12);
-
-  if (f.AI[3][1] > 0) {
-    l.x1 = kSectionAxis - (B / 2 - 0.04) * kx + 4;
-    leader(d, l.x1, anchors.y_ch, l.x2, anchors.y_ch);
-    s.nbb = 3;
-    mark(3, l.x2, anchors.y_ch);
-    label(d, spacingOver(H - 0.08, f.AI[3][1] + 1, 0), l.x2, anchors.y_ch, 12);
-  }
-  return l;
+  double x = rounded(300 - (B / 2 - 0.04) * kx + dx / 2);
+  double y = p.yo + p.capTop + (p.column + H - 0.04) * ky;
+  marks.push_back(bentMark(x, y, y + 20, 1, spacingOver(B - 0.08, f.AI[1][1], 0)));
+  x = rounded(x + dx / 2 + 2);
+  y -= 3;
+  marks.push_back(bentMark(x, y, y + 50, 2, spacingOver(A - 0.08, f.AI[2][1], 0)));
+  if (f.AI[3][1] > 0)
+    marks.push_back(straightMark(kSectionAxis - (B / 2 - 0.04) * kx + 4, anchors.y_ch, 3,
+                                 spacingOver(H - 0.08, f.AI[3][1] + 1, 0)));
 }
 
 // A cap on two piles, drawn across B: straight leaders from 2 points inside
@@ -143,25 +182,18 @@ Leaders onePileMarks(const SectionPlan& p, const BarAnchors& anchors, double dx,
 // side bar. The pins' mark stands beside the frames' one, as a second mark
 // of the same leader: under it, it would cover the bottom bars' mark
 // whenever the frames' leader lies less than 30 points above the bottom
-// bars. In a shallow cap the side bars' leader (drawn last, on a side bar)
-// comes closer to the frames' one than a mark is high; the frames' leader,
-// which may point anywhere on the frames, then goes down towards the bottom
-// bars' one, halfway at most, so that the three marks on the left stand
-// apart whenever the cap's height allows.
-Leaders twoPilesMarks(const SectionPlan& p, const BarAnchors& anchors, WDessin& d) {
+// bars. In a shallow cap the side bars' leader (on a side bar) comes closer
+// to the frames' one than a mark is high; the frames' leader, which may
+// point anywhere on the frames, then goes down towards the bottom bars'
+// one, halfway at most.
+void twoPilesMarks(const SectionPlan& p, const BarAnchors& anchors, std::vector<Mark>& marks) {
   const CalculatedFoundation& f = p.f;
   const double A = f.Asem, B = f.Bsem, H = f.Hsem, kx = p.kx, ky = p.ky;
   const double y_ni = anchors.y_ni, y_ns = anchors.y_ns;
   SubDessinState& s = SubDessin();
-  Leaders l;
-  l.x1 = kSectionAxis + (B / 2 - 0.04) * kx - 2;
-  l.x2 = kSectionAxis - (B / 2 - 0.04) * kx - 90;
-  leader(d, l.x1, y_ni, l.x2, y_ni);
-  s.nbb = 1;
-  mark(1, l.x2, y_ni);
-  leader(d, l.x1, y_ns, l.x2, y_ns);
-  s.nbb = 2;
-  mark(2, l.x2, y_ns);
+  const double x = kSectionAxis + (B / 2 - 0.04) * kx - 2;
+  marks.push_back(straightMark(x, y_ni, 1));
+  marks.push_back(straightMark(x, y_ns, 2));
 
   const double sideBars = f.AI[0][1];
   const double sideGap = sideBars > 0 ? (H - 0.1) / (sideBars + 1) : 0;
@@ -169,131 +201,110 @@ Leaders twoPilesMarks(const SectionPlan& p, const BarAnchors& anchors, WDessin& 
   if (platform::truncToInt(sideBars) % 2 != 0) ym += sideGap / 2 * ky;
   const double ySide = ym - (sideBars > 2 ? 1.5 : 0.5) * sideGap * ky;
   const double frames = sideBars > 0 ? std::max(ym, std::min(ySide + kMarkSpacing, (ySide + y_ni) / 2)) : ym;
-  leader(d, l.x1, frames, l.x2, frames);
-  s.nbb = 3;
-  mark(3, l.x2, frames);
   s.dx = f.AI[3][1] - 1 > 0 ? (A - 0.1) / (f.AI[3][1] - 1) : 0;
-  label(d, spacingOver(A - 0.1, f.AI[3][1] - 1, 0), l.x2, frames, 10);
-  s.nbb = 4;
-  mark(4, l.x2, frames, true);
-
+  Mark frame = straightMark(x, frames, 3, spacingOver(A - 0.1, f.AI[3][1] - 1, 0), 10);
+  // Frames of two legs have no pins, and the schedule no cell for them.
+  if (f.AI[4][1] > 0) frame.beside = 4;
+  marks.push_back(frame);
   if (sideBars > 0) {
-    l.x1 = kSectionAxis - (B / 2 - 0.04) * kx + 4;
-    leader(d, l.x1, ySide, l.x2, ySide);
     s.dx = sideGap;
-    label(d, spacingText(100 * sideGap, 0), l.x2, ySide, 10);
-    s.nbb = 5;
-    mark(5, l.x2, ySide);
+    marks.push_back(straightMark(kSectionAxis - (B / 2 - 0.04) * kx + 4, ySide, frame.beside != 0 ? 5 : 4,
+                                 spacingText(100 * sideGap, 0), 10));
   }
-  return l;
 }
 
 // A cap on three or four piles: the main hoops or frames and the bottom U
 // grid by bent leaders from the bottom bars, the top grid with its spacing,
 // then the skin hoops or bars, each named.
-Leaders threeOrFourPilesMarks(const SectionPlan& p, const BarAnchors& anchors, WDessin& d) {
+void threeOrFourPilesMarks(const SectionPlan& p, const BarAnchors& anchors, std::vector<Mark>& marks) {
   const CalculatedFoundation& f = p.f;
   const bool three = f.kind == FoundationKind::ThreePiles;
-  const double W = three ? f.C3_3_pieux : f.Asem;
-  SubDessinState& s = SubDessin();
-  Leaders l;
-  l.x1 = kSectionAxis - (W / 2 - 0.04) * p.kx + 4;
-  l.x2 = kSectionAxis - (W / 2 - 0.04) * p.kx - 90;
+  const double x = kSectionAxis - (acrossOf(f) / 2 - 0.04) * p.kx + 4;
+  const double grid = std::isfinite(anchors.dx) ? anchors.dx : 0;
+  marks.push_back(
+      bentMark(x, anchors.y_ni, anchors.y_ni + 25, 1, three ? "Cerces principales" : "Cadres principaux", 10));
+  marks.push_back(bentMark(x + 20, anchors.y_ni, anchors.y_ni + 50, 2, "Quadrillage U", 10));
+  marks.push_back(straightMark(x, anchors.y_ns, 3, spacingText(100 * grid, 1), 10));
+  if (f.AI[4][1] > 0)
+    marks.push_back(straightMark(x, anchors.y_ch, 4, three ? "Cerces de peau" : "Aciers de peau", 10));
+}
 
-  l.y1 = anchors.y_ni + 25;
-  bentLeader(d, l.x1, anchors.y_ni, l.y1, l.x2);
-  s.nbb = 1;
-  mark(1, l.x2, l.y1);
-  label(d, three ? "Cerces principales" : "Cadres principaux", l.x2, l.y1, 10);
+// The levels of the starters' and the frames' leaders of a footing, and
+// where the frames' leader leaves the frames (the same level unless no frame
+// lies low enough).
+struct CageMarks {
+  double starters = 0, frames = 0, onTheFrames = 0;
+};
 
-  l.y1 = anchors.y_ni + 50;
-  bentLeader(d, l.x1 + 20, anchors.y_ni, l.y1, l.x2);
-  s.nbb = 2;
-  mark(2, l.x2, l.y1);
-  label(d, "Quadrillage U", l.x2, l.y1, 10);
-
-  leader(d, l.x1, anchors.y_ns, l.x2, anchors.y_ns);
-  s.nbb = 3;
-  mark(3, l.x2, anchors.y_ns);
-  label(d, spacingText(100 * (std::isfinite(anchors.dx) ? anchors.dx : 0), 1), l.x2, anchors.y_ns, 10);
-
-  if (f.AI[4][1] > 0) {
-    leader(d, l.x1, anchors.y_ch, l.x2, anchors.y_ch);
-    s.nbb = 4;
-    mark(4, l.x2, anchors.y_ch);
-    label(d, three ? "Cerces de peau" : "Aciers de peau", l.x2, anchors.y_ch, 10);
+// A footing's starter and cage marks stand in the column over the bars'
+// marks: the frames' leader on the lowest frame whose mark, with the pins'
+// mark under it, clears the first bar mark; the starters' leader at the
+// footing's mid-height, or higher up the starter bars when that would come
+// within a mark of the frames' one or of the first bar mark.
+CageMarks footingCageMarks(const SectionPlan& p, bool frames, bool pins) {
+  const double H = p.f.Hsem, ky = p.ky;
+  CageMarks m;
+  m.starters = rounded(350 - H / 2 * ky);
+  m.frames = 350 + rounded((p.column - H - p.q.Esp_cadres / 2) * ky);
+  m.onTheFrames = m.frames;
+  const double barLine = 350 + rounded((p.column - 0.04) * ky);
+  const double firstBarMark = barLine + 20 - kBoxAbove - kMarkGap;  // the lowest a box above it may reach
+  const double starterTop = startersTop(p).value_or(350 - H * ky);
+  double ceiling = firstBarMark - kBoxBelow;  // the lowest the starters' leader may stand
+  if (frames) {
+    const double lowest = firstBarMark - (pins ? kUnder + kBoxBelow : kBoxBelow);
+    const double step = p.q.Esp_cadres * ky;
+    for (std::int64_t k = 1; m.frames > lowest && k < p.q.Nb_cadres; ++k) {
+      const double next = m.onTheFrames - step;
+      if (p.columnCut && next < columnTop(p)) break;
+      m.onTheFrames = next;
+      m.frames = rounded(next);
+    }
+    if (m.frames > lowest) m.frames = rounded(lowest);
+    ceiling = m.frames - kBoxAbove - kMarkGap - kBoxBelow;
   }
-  return l;
+  m.starters = std::max(std::min(m.starters, ceiling), rounded(starterTop) + 1);
+  return m;
 }
 
 // The starter bars, from the right one as the section draws it, then the
-// frames of the starter cage from the first frame, and its pins; all end at
-// the section's x2.
-void starterMarks(const SectionPlan& p, double x2, WDessin& d) {
+// frames of the starter cage, and its pins; numbered after the bar groups.
+void starterMarks(const SectionPlan& p, std::int64_t next, std::vector<Mark>& marks) {
   const CalculatedFoundation& f = p.f;
   const auto& At = f.At;
-  const double H = f.Hsem, kx = p.kx, ky = p.ky;
-  SubDessinState& s = SubDessin();
+  const double H = f.Hsem;
   if (!(At[1] > 0)) return;
   const bool cap = isPileCap(f.kind);
-  double y1 = cap ? p.yo + 75 : rounded(350 - H / 2 * ky);
-  double x1 = rounded(kSectionAxis + ((cap ? f.Bp : f.Ap) / 2 - 0.03) * kx);
-  leader(d, x1, y1, x2, y1);
-  ++s.nbb;
-  mark(s.nbb, x2, y1);
-  if (cap && H > 0.055 * At[2]) label(d, "Attente = " + rtoa(100 * At[3], 0), x2, y1, 10);
+  const bool frames = p.q.Nb_cadres > 0, pins = frames && p.q.Nb_epingles > 0;
+  CageMarks m;
+  if (cap) {
+    m.starters = p.yo + (p.capTop - 15);
+    m.frames = m.onTheFrames = 350 + rounded((p.column - H - p.q.Esp_cadres / 2) * p.ky);
+  } else {
+    m = footingCageMarks(p, frames, pins);
+  }
+  std::string label;
+  if (cap && H > 0.055 * At[2]) label = "Attente = " + rtoa(100 * At[3], 0);
   // A wall's starters are given per metre run.
-  if (f.kind == FoundationKind::Strip) label(d, spacingOver(1, At[1], 0), x2, y1, 12);
-  s.x1 = x1;
-  s.y1 = y1;
+  if (f.kind == FoundationKind::Strip) label = spacingOver(1, At[1], 0);
+  const double x = rounded(kSectionAxis + ((cap ? f.Bp : f.Ap) / 2 - 0.03) * p.kx);
+  marks.push_back(straightMark(x, m.starters, next, label, cap ? 10 : 12));
+  if (!frames) return;
+  Mark frame = bentMark(kSectionAxis, m.onTheFrames, m.frames, next + 1, spacingText(100 * p.q.Esp_cadres, 0));
+  if (pins) frame.under = next + 2;
+  marks.push_back(frame);
+}
 
-  if (!(p.q.Nb_cadres > 0)) return;
-  y1 = 350 + rounded((At[4] - H - p.q.Esp_cadres / 2) * ky);
-  x1 = kSectionAxis;
-  leader(d, x1, y1, x2, y1);
-  ++s.nbb;
-  mark(s.nbb, x2, y1);
-  label(d, spacingText(100 * p.q.Esp_cadres, 0), x2, y1, 12);
-  s.x1 = x1;
-  s.y1 = y1;
-  if (!(p.q.Nb_epingles > 0)) return;
-  ++s.nbb;
-  mark(s.nbb, x2, y1 + 16);
+// The last mark number of a list.
+std::int64_t lastNumber(const std::vector<Mark>& marks) {
+  std::int64_t n = 0;
+  for (const Mark& m : marks) n = std::max({n, m.number, m.beside, m.under});
+  return n;
 }
 
 }  // namespace
 
-void drawBarMarks(const SectionPlan& plan, const BarAnchors& anchors, WDessin& d) {
-  const FoundationKind kind = plan.f.kind;
-  if (kind == FoundationKind::None) return;
-  // The points between the first two bar ends; a spacing that is not a
-  // number places the leaders as a row of one bar would.
-  const double dx = std::isfinite(anchors.dx) ? anchors.dx : 0;
-  Leaders l;
-  switch (kind) {
-    case FoundationKind::Isolated:
-    case FoundationKind::Strip:
-      l = footingMarks(plan, dx, d);
-      break;
-    case FoundationKind::OnePile:
-      l = onePileMarks(plan, anchors, dx, d);
-      break;
-    case FoundationKind::TwoPiles:
-      l = twoPilesMarks(plan, anchors, d);
-      break;
-    default:
-      l = threeOrFourPilesMarks(plan, anchors, d);
-      break;
-  }
-  SubDessinState& s = SubDessin();
-  s.x1 = l.x1;
-  s.x2 = l.x2;
-  s.y1 = l.y1;
-  s.y2 = l.y2;
-  starterMarks(plan, l.x2, d);
-}
-
-void drawFootingSpacing(const CalculatedFoundation& f, std::int64_t n, std::int64_t x, std::int64_t y, WDessin& d) {
+std::string footingSpacingText(const CalculatedFoundation& f, std::int64_t n) {
   const auto& AI = f.AI;
   const std::size_t row = n == 1 ? 1 : 2;
   // Rows 1 and 3 run along A and are spread over B; rows 2 and 4 the other
@@ -304,13 +315,50 @@ void drawFootingSpacing(const CalculatedFoundation& f, std::int64_t n, std::int6
   const double N = AI[row][1] + alternate;
   const bool perRun = f.kind == FoundationKind::Strip && overB;
   const double intervals = perRun ? N : N - 1;
-  std::string text;
-  if (intervals > 0) {
-    const double E = (perRun ? S : S - 0.08) / intervals;
-    const double cm = f.freeSpacing ? rounded(100 * E) : static_cast<double>(f.imposedSpacing);
-    text = spacingText(cm, 0);
+  if (!(intervals > 0)) return {};
+  const double E = (perRun ? S : S - 0.08) / intervals;
+  const double cm = f.freeSpacing ? rounded(100 * E) : static_cast<double>(f.imposedSpacing);
+  std::string text = spacingText(cm, 0);
+  if (!text.empty() && alternate != 0) text += " alternés";
+  return text;
+}
+
+void drawFootingSpacing(const CalculatedFoundation& f, std::int64_t n, std::int64_t x, std::int64_t y, WDessin& d) {
+  const std::string text = footingSpacingText(f, n);
+  if (!text.empty()) output::text(d, text, static_cast<double>(x) + 5, static_cast<double>(y) - 1, 12);
+}
+
+void drawBarMarks(const SectionPlan& plan, const BarAnchors& anchors, WDessin& d) {
+  const FoundationKind kind = plan.f.kind;
+  if (kind == FoundationKind::None) return;
+  // The points between the first two bar ends; a spacing that is not a
+  // number places the leaders as a row of one bar would.
+  const double dx = std::isfinite(anchors.dx) ? anchors.dx : 0;
+  std::vector<Mark> marks;
+  switch (kind) {
+    case FoundationKind::Isolated:
+    case FoundationKind::Strip:
+      footingMarks(plan, dx, marks);
+      break;
+    case FoundationKind::OnePile:
+      onePileMarks(plan, anchors, dx, marks);
+      break;
+    case FoundationKind::TwoPiles:
+      twoPilesMarks(plan, anchors, marks);
+      break;
+    default:
+      threeOrFourPilesMarks(plan, anchors, marks);
+      break;
   }
-  if (text.empty()) return;
-  if (alternate != 0) text += " alternés";
-  label(d, text, static_cast<double>(x), static_cast<double>(y), 12);
+  starterMarks(plan, lastNumber(marks) + 1, marks);
+  keepApart(marks);
+  const Column column = columnOf(plan);
+  for (const Mark& m : marks) draw(m, column, d);
+  SubDessinState& s = SubDessin();
+  s.nbb = lastNumber(marks);
+  s.x2 = column.x2;
+  if (!marks.empty()) {
+    s.x1 = marks.back().fromX;
+    s.y1 = marks.back().level;
+  }
 }

@@ -12,11 +12,16 @@
 // kSectionAxis. The leaders of one section all end at the same x2, 90 points
 // left of its bars; a label stands 5 points right of that end, 1 point above
 // the leader. A spacing that cannot be worked out (one bar or none, or a
-// spacing that shows as 0) leaves the label empty: nothing is written.
+// spacing that shows as 0) leaves the label empty: nothing is written. The
+// marks stand one under the other with at least 4 points between their
+// boxes: a mark that would come closer moves down, its leader turning just
+// left of the section (or running on from the bars, when it leaves them
+// downwards) to reach it.
 //
 // The marks' boxes are drawn by Numerote into the current document
 // Module1().FDessin, which `d` must be.
 #include <cstdint>
+#include <string>
 
 #include "output/sheet/section_plan.hpp"
 
@@ -27,6 +32,8 @@ class WDessin;
 void drawBarMarks(const SectionPlan& plan, const BarAnchors& anchors, WDessin& d);
 
 // The spacing label "E = ... cm" of a footing's row n (1 or 2) with its
-// alternate row n + 2, beside the leader whose left end is (x, y), points;
-// nothing when the rows have no spacing (one bar or none).
+// alternate row n + 2 (" alternés" when it has bars), from the bar counts or
+// the imposed spacing; empty when the rows have no spacing (one bar or
+// none). Drawn beside the leader whose left end is (x, y), points.
+std::string footingSpacingText(const CalculatedFoundation& f, std::int64_t n);
 void drawFootingSpacing(const CalculatedFoundation& f, std::int64_t n, std::int64_t x, std::int64_t y, WDessin& d);

@@ -1,6 +1,8 @@
 #include "output/sheet/bar_schedule.hpp"
 
+#include "design/calcul_outils.hpp"
 #include "design/module1.hpp"
+#include "design/starter_bars.hpp"
 #include "output/schedule/subdessin.hpp"
 #include "platform/numbers.hpp"
 
@@ -19,22 +21,45 @@ void oneHook(double length) { Nomenclature_DessinAcier(length * 100, 10, false);
 void uBar(double width, double leg) { Nomenclature_DessinU(width, leg, true, false, true); }
 void invertedU(double width, double leg) { Nomenclature_DessinU(width, leg, true, false, false); }
 void cerces() { Nomenclature_Cote1("Cerces", "", 160, 15, 210, 15); }
+void filants() { Nomenclature_Cote1("Filants", "", 160, 15, 210, 15); }
+
+// Steel at 0.00785 kg per mm² of section and metre of length; 6 mm bars at
+// the mass per metre the starter cage's frames and pins are weighed at, so
+// that a diameter has one mass per metre whatever its row.
+double unitMassOf(double diameter) {
+  if (diameter == 6) return kFrameMassPerMetre;
+  return calcul::kPi * (diameter * diameter) / 4 * 0.00785;
+}
+
+// A length of metres as the schedule writes it, to the centimetre: the mass
+// counts what the sheet shows.
+double asWritten(double metres) { return platform::toDouble(rtoa(metres, 2)); }
+
+// A bar line of `bars` bars of `diameter` mm cut at `metres`.
+ScheduleRow barRow(double bars, double diameter, double metres, std::function<void()> sketch) {
+  return {whole(bars), whole(diameter),   rtoa(metres, 2),     std::move(sketch),
+          bars,        asWritten(metres), unitMassOf(diameter)};
+}
 
 // A group's bar line: count, diameter and cut length as they stand.
 ScheduleRow groupRow(const std::array<double, 5>& g, std::function<void()> sketch) {
-  return {whole(g[1]), whole(g[2]), rtoa(g[3], 2), std::move(sketch)};
+  return barRow(g[1], g[2], g[3], std::move(sketch));
 }
 
 // Footings: the groups that have bars, 1 to 4. Groups 1 and 3 run along A,
 // 2 and 4 along B; a cut length beyond the side means hooked bars (groups 1
-// and 2 only).
+// and 2 only). Along a strip footing, whose schedule counts one metre of
+// wall, the bars of groups 2 and 4 run on through the wall's length: they
+// are named so, as its condensed row names them.
 void footingRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) {
   for (std::size_t g = 1; g <= 4; ++g) {
     const auto& bars = f.AI[g];
     if (bars[1] == 0) continue;
     const double side = (g == 1 || g == 3) ? f.Asem : f.Bsem;
     const double diameter = bars[2], length = bars[3];
-    if (g <= 2 && length > side)
+    if (f.kind == FoundationKind::Strip && (g == 2 || g == 4))
+      rows.push_back(groupRow(bars, filants));
+    else if (g <= 2 && length > side)
       rows.push_back(groupRow(bars, [side, diameter] { twoHooks(side, diameter); }));
     else
       rows.push_back(groupRow(bars, [length] { straight(length); }));
@@ -54,17 +79,22 @@ void onePileRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) 
 }
 
 // A cap on two piles: the bottom bars (in layers), the top bars, the frames,
-// the pins, then the horizontal hoops when there are some.
+// the pins when the frames need some (frames of two legs have none), then
+// the horizontal hoops when there are some.
 void twoPilesRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) {
   const double A = f.Asem, B = f.Bsem, H = f.Hsem;
   const auto& g1 = f.AI[1];
   const double d1 = g1[2], d2 = f.AI[2][2];
   ScheduleRow bottom = groupRow(g1, [=] { twoHooks(A, d1); });
-  if (f.Nb_Lit > 1) bottom.count = whole(static_cast<double>(f.Nb_Lit)) + "x" + whole(g1[1]);
+  if (f.Nb_Lit > 1) {
+    bottom.count = whole(static_cast<double>(f.Nb_Lit)) + "x" + whole(g1[1]);
+    bottom.bars = static_cast<double>(f.Nb_Lit) * g1[1];
+  }
   rows.push_back(std::move(bottom));
   rows.push_back(groupRow(f.AI[2], [=] { twoHooks(A, d2); }));
   rows.push_back(groupRow(f.AI[3], [=] { Nomenclature_Cadre(B - 0.08, H - 0.08); }));
-  rows.push_back(groupRow(f.AI[4], [=] { Nomenclature_Epingle(platform::roundToInt((H - 0.08) * 100)); }));
+  if (f.AI[4][1] > 0)
+    rows.push_back(groupRow(f.AI[4], [=] { Nomenclature_Epingle(platform::roundToInt((H - 0.08) * 100)); }));
   if (f.AI[0][1] > 0) rows.push_back(groupRow(f.AI[0], [=] { Nomenclature_Cadre(A - 0.08, B - 0.1); }));
 }
 
@@ -93,50 +123,41 @@ void fourPilesRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows
   if (f.AI[4][1] > 0) rows.push_back(groupRow(f.AI[4], [=] { Nomenclature_Cadre(A - 0.08, B - 0.08); }));
 }
 
-// The starter bars: the first case that holds decides their shape.
-ScheduleRow starterRow(const CalculatedFoundation& f) {
-  const auto& at = f.At;
-  const double n = at[1], d = at[2], l = at[3], h = at[4];
-  const bool hooked = f.hooked;
-  const double H = f.Hsem, a = f.Ap;
-  // From the column top down to 5 cm above the foundation underside.
-  const double v = h + l + H - 0.05;
-  const std::string diameter = whole(d);
-  if (f.M_elu > 0 || f.H_elu > 0) {
-    // A vertical leg and a foot anchored over Cla diameters.
-    const double foot = static_cast<double>(f.Cla) * d / 1000;
-    return {whole(n), diameter, rtoa(v + foot + (hooked ? 0.1 : 0), 2),
-            [=] { Nomenclature_DessinU(foot, v, false, hooked, true); }};
+// The starter bars, as their one rule shapes them.
+ScheduleRow starterRow(const StarterBars& s, bool hooked) {
+  const double leg = s.leg, foot = s.foot;
+  switch (s.shape) {
+    case StarterShape::Footed:
+      // A vertical leg and a foot anchored over Cla diameters.
+      return barRow(s.count, s.diameter, s.cutLength, [=] { Nomenclature_DessinU(foot, leg, false, hooked, true); });
+    case StarterShape::UBar:
+      // Paired into U-bars across the column side a.
+      return barRow(s.count, s.diameter, s.cutLength, [=] { Nomenclature_DessinU(foot, leg, true, hooked, true); });
+    case StarterShape::Anchored:
+    case StarterShape::Straight:
+      break;
   }
-  if (isPileCap(f.kind) && H > 0.055 * d) {
-    // Straight bars anchored over 55 diameters in a deep cap.
-    const double length = h + l + 0.055 * d;
-    return {whole(n), diameter, rtoa(length + (hooked ? 0.1 : 0), 2),
-            [=] { hooked ? oneHook(length) : straight(length); }};
-  }
-  if (0.045 * d > H) {
-    // Too shallow to anchor: the starters are paired into U-bars across
-    // the column side a.
-    const double pairs = static_cast<double>(platform::floorToInt(n / 2));
-    return {whole(pairs), diameter, rtoa(2 * v + a - 0.05 + (hooked ? 0.2 : 0), 2),
-            [=] { Nomenclature_DessinU(a - 0.05, v, true, hooked, true); }};
-  }
-  return {whole(n), diameter, rtoa(v + (hooked ? 0.1 : 0), 2), [=] { hooked ? oneHook(v) : straight(v); }};
+  return barRow(s.count, s.diameter, s.cutLength, [=] { hooked ? oneHook(leg) : straight(leg); });
+}
+
+// A frame or pin line of the starter cage: 6 mm bars.
+ScheduleRow cageRow(double count, double metres, std::function<void()> sketch) {
+  return barRow(count, 6, metres, std::move(sketch));
 }
 
 // The starter bars, then the frames and pins of their cage; nothing when the
 // column has no starter bars.
 void starterRows(const CalculatedFoundation& f, const DrawnQuantities& q, std::vector<ScheduleRow>& rows) {
-  if (!(f.At[1] > 0)) return;
-  rows.push_back(starterRow(f));
+  const std::optional<StarterBars> starters = starterBars(f);
+  if (!starters) return;
+  rows.push_back(starterRow(*starters, f.hooked));
   const double frames = static_cast<double>(q.Nb_cadres);
   const double pins = static_cast<double>(q.Nb_epingles);
   const double a = f.Ap, b = f.Bp;
   if (!(frames > 0)) return;
-  rows.push_back({whole(frames), "6", rtoa(2 * (a + b) - 0.05, 2), [=] { Nomenclature_Cadre(a - 0.05, b - 0.05); }});
+  rows.push_back(cageRow(frames, 2 * (a + b) - 0.05, [=] { Nomenclature_Cadre(a - 0.05, b - 0.05); }));
   if (!(pins > 0)) return;
-  rows.push_back({whole(pins), "6", rtoa(a - 0.05 + 0.18, 2),
-                  [=] { Nomenclature_Epingle(platform::roundToInt((a - 0.05) * 100)); }});
+  rows.push_back(cageRow(pins, a - 0.05 + 0.18, [=] { Nomenclature_Epingle(platform::roundToInt((a - 0.05) * 100)); }));
 }
 
 }  // namespace
@@ -165,6 +186,12 @@ std::vector<ScheduleRow> scheduleRows(const CalculatedFoundation& f, const Drawn
   }
   starterRows(f, q, rows);
   return rows;
+}
+
+double scheduleMass(const std::vector<ScheduleRow>& rows) {
+  double m = 0;
+  for (const ScheduleRow& row : rows) m = m + row.bars * row.unitMass * row.metres;
+  return m;
 }
 
 void drawBarSchedule(const CalculatedFoundation& f, const DrawnQuantities& q) {

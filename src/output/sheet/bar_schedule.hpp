@@ -15,15 +15,26 @@
 #include "design/calculated_foundation.hpp"
 #include "output/sheet/sheet_quantities.hpp"
 
-// One cell: its bar line as written (count, diameter, cut length) and its
-// sketch, drawn at the schedule cursor with the schedule routines.
+// One cell: its bar line as written (count, diameter, cut length), its
+// sketch, drawn at the schedule cursor with the schedule routines, and what
+// the steel mass counts of it: the bars, the cut length of one bar as
+// written (the mean length of bars written "variables"), and the mass per
+// metre of the diameter.
 struct ScheduleRow {
   std::string count, diameter, length;
   std::function<void()> sketch;
+  double bars = 0;
+  double metres = 0;
+  double unitMass = 0;  // kg/m
 };
 
 // The rows (cells) of the schedule of `f` whose starter cage the quantities give.
 std::vector<ScheduleRow> scheduleRows(const CalculatedFoundation& f, const DrawnQuantities& q);
+
+// The steel mass of the rows: the sum over the rows of bars × cut length ×
+// mass per metre, kg, so that the mass the sheet prints is the sum of what
+// its schedule lists.
+double scheduleMass(const std::vector<ScheduleRow>& rows);
 
 // Draws the cells from the cursor the sheet header leaves, numbering them
 // from 1 (SubDessin().nbb), each closed by its mark; leaves the cursor at the

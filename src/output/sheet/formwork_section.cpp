@@ -1,5 +1,6 @@
 #include "output/sheet/formwork_section.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -8,6 +9,7 @@
 #include "drawing/document/wdessin.hpp"
 #include "output/schedule/output_drawing.hpp"
 #include "output/schedule/subdessin.hpp"
+#include "output/sheet/reinforcement_section.hpp"
 #include "platform/numbers.hpp"
 
 namespace {
@@ -19,6 +21,13 @@ using output::line;
 using output::text;
 
 constexpr std::int64_t kGrey = 253;  // the column's fill in a plan view
+// The column's width dimension stands 10 points under the column's top, its
+// text 3 points above its line, unless the column is drawn too short to hold
+// it clear of the column height's text: then 10 points over the top.
+constexpr double kUnderTheTop = 10;
+// The foundation's width dimension stands at least this far above the tops
+// of the starter bars: its ticks reach 5 points down.
+constexpr double kOverTheStarters = 10;
 
 double rounded(double x) { return static_cast<double>(platform::roundToInt(x)); }
 
@@ -41,10 +50,13 @@ void dashedPile(WDessin& d, const SectionPlan& p, double cx, double cy) {
 
 // One pile seen in the section, open at the bottom: its two sides are not
 // drawn to the same length so that the cut reads as a broken-off pile.
+constexpr double kPileSides = 80;
 void pileSides(WDessin& d, double xl, double xr, double y1) {
-  line(d, xl, y1, xl, y1 + 80, kOutline);
-  line(d, xr, y1, xr, y1 + 70, kOutline);
+  line(d, xl, y1, xl, y1 + kPileSides, kOutline);
+  line(d, xr, y1, xr, y1 + kPileSides - 10, kOutline);
 }
+// Between the piles' sides in the section and a plan view moved up to them.
+constexpr double kUnderThePiles = 12;
 
 // The side the section cuts across (W) and the column side seen in it (w),
 // with the two width texts, for each kind.
@@ -73,8 +85,8 @@ Cut cutOf(const CalculatedFoundation& f) {
 // The underside of the foundation at the axis: a footing's below the column
 // height, a pile cap's below the cursor.
 double undersideOf(const SectionPlan& p) {
-  const double h = p.f.At[4];
-  return isSoilFooting(p.f.kind) ? 350 + h * p.ky : p.yo + 90 + (h + p.f.Hsem) * p.ky;
+  const double h = p.column;
+  return isSoilFooting(p.f.kind) ? 350 + h * p.ky : p.yo + p.capTop + (h + p.f.Hsem) * p.ky;
 }
 
 // The blinding layer under a footing on soil ("Béton de propreté"), as thick
@@ -104,8 +116,8 @@ void onePile(WDessin& d, const SectionPlan& p, double x1, double y1) {
   const CalculatedFoundation& f = p.f;
   const double xr = x1 + (f.Bsem + f.D_pieu) / 2 * p.kx;
   pileSides(d, x1 + (f.Bsem - f.D_pieu) / 2 * p.kx, xr, y1);
-  text(d, pileText(f, true), xr + 10, y1 + 50, 12);
-  const double yc = y1 + 200;
+  text(d, pileText(f, true), xr + 10, y1 + 50 + p.pileLabelDrop, 12);
+  const double yc = y1 + p.planBelow;
   centredRect(d, p, kSectionAxis, yc, f.Bsem / 2, f.Asem / 2, false);
   centredRect(d, p, kSectionAxis, yc, f.Bp / 2, f.Ap / 2, true);
   dashedPile(d, p, kSectionAxis, yc);
@@ -117,8 +129,8 @@ void twoPiles(WDessin& d, const SectionPlan& p, double x1, double y1) {
   const CalculatedFoundation& f = p.f;
   const double xr = x1 + (f.Bsem + f.D_pieu) / 2 * p.kx;
   pileSides(d, x1 + (f.Bsem - f.D_pieu) / 2 * p.kx, xr, y1);
-  text(d, pileText(f, false), xr + 10, y1 + 50, 12);
-  const double yc = y1 + 200;
+  text(d, pileText(f, false), xr + 10, y1 + 50 + p.pileLabelDrop, 12);
+  const double yc = y1 + p.planBelow;
   centredRect(d, p, kSectionAxis, yc, f.Asem / 2, f.Bsem / 2, false);
   centredRect(d, p, kSectionAxis, yc, f.Ap / 2, f.Bp / 2, true);
   dashedPile(d, p, kSectionAxis - f.e_pieux / 2 * p.kx, yc);
@@ -131,7 +143,7 @@ void twoPilesInTheSection(WDessin& d, const SectionPlan& p, double x1, double y1
   const double D = p.f.D_pieu;
   pileSides(d, x1 + 0.15 * p.kx, x1 + (0.15 + D) * p.kx, y1);
   pileSides(d, x1 + (W - 0.15 - D) * p.kx, x1 + (W - 0.15) * p.kx, y1);
-  text(d, pileText(p.f, false), x1 + (W - 0.15) * p.kx + 10, y1 + 50, 12);
+  text(d, pileText(p.f, false), x1 + (W - 0.15) * p.kx + 10, y1 + 50 + p.pileLabelDrop, 12);
 }
 
 // The plan of a three-pile cap: the column, the three piles on a triangle of
@@ -191,11 +203,11 @@ void underTheFoundation(WDessin& d, const SectionPlan& p, const Cut& cut, double
       break;
     case FoundationKind::ThreePiles:
       twoPilesInTheSection(d, p, x1, y1, cut.W);
-      threePilesPlan(d, p, y1 + 240);
+      threePilesPlan(d, p, y1 + p.planBelow);
       break;
     case FoundationKind::FourPiles:
       twoPilesInTheSection(d, p, x1, y1, cut.W);
-      fourPilesPlan(d, p, y1 + 240);
+      fourPilesPlan(d, p, y1 + p.planBelow);
       break;
     default:
       break;
@@ -221,7 +233,7 @@ Outline outlineOf(const SectionPlan& p, const Cut& cut, double x1, double y1) {
   const double c = (cut.W - cut.w) / 2;
   o.xR = o.x2 - c * p.kx;
   o.xL = x1 + c * p.kx;
-  const double h = p.f.At[4];
+  const double h = p.column;
   o.yC = h > 0 ? o.yT - h * p.ky : o.yT - 30;
   return o;
 }
@@ -239,6 +251,17 @@ void topSide(WDessin& d, const SectionPlan& p, const Outline& o, double x, doubl
   const double yS = o.yE + td * p.ky;  // the slab's underside
   line(d, x + 20 * outward, o.yE, xFace, o.yT, kOutline);
   line(d, x + 20 * outward, yS, x, yS, kOutline);
+}
+
+// Where the column is cut: a break line across it, running on 6 points
+// beyond each face, with its zigzag in the middle.
+void breakLine(WDessin& d, const Outline& o) {
+  const double xm = (o.xL + o.xR) / 2, y = o.yC;
+  line(d, o.xL - 6, y, xm - 4, y, kThin);
+  line(d, xm - 4, y, xm - 1, y - 5, kThin);
+  line(d, xm - 1, y - 5, xm + 1, y + 5, kThin);
+  line(d, xm + 1, y + 5, xm + 4, y, kThin);
+  line(d, xm + 4, y, o.xR + 6, y, kThin);
 }
 
 // The outline and the column stub, with the top level text at the right
@@ -259,16 +282,34 @@ void outlineAndColumn(WDessin& d, const SectionPlan& p, const Cut& cut, const Ou
   line(d, o.x1, o.y1, o.x1, slab ? yS : o.yE, kOutline);
   topSide(d, p, o, o.x1, o.xL, -1);
   line(d, o.xL, o.yT, o.xL, o.yC, kOutline);
-  if (p.f.At[4] > 0) line(d, o.xL, o.yC, o.xL + rounded(cut.w * p.kx), o.yC, kOutline);
+  if (p.columnCut)
+    breakLine(d, o);
+  else if (p.column > 0)
+    line(d, o.xL, o.yC, o.xL + rounded(cut.w * p.kx), o.yC, kOutline);
 }
 
+// Where the foundation and column heights are dimensioned: a line 100 points
+// right of a pyramidal footing (its edge thickness on one at 50), 50
+// points right of any other.
+double heightsAt(const SectionPlan& p, const Outline& o) { return p.f.pyramidal ? o.x2 + 100 : o.x2 + 50; }
+
 // The width of the column beside its top, then the width of the foundation
-// above it.
+// above it, and above the starter bars where they stand higher.
 void widthDimensions(WDessin& d, const SectionPlan& p, const Cut& cut, const Outline& o) {
-  const double xc = o.xL - 5 + cut.w * p.kx + 80;
-  line(d, o.xL - 5, o.yC + 10, xc, o.yC + 10, kThin);
-  text(d, cut.columnText, xc, o.yC + 7, 10, 2);
-  const double yD = p.f.At[4] > 0 ? o.yC - 50 : o.yC - 30;
+  // The column's text ends short of the column height's dimension line.
+  double xc = o.xL - 5 + cut.w * p.kx + 80;
+  if (p.column > 0) xc = std::min(xc, heightsAt(p, o) - 7);
+  // Over a column drawn too short to hold it under its top clear of the
+  // column height's text (which stands at mid-height, 5 points up), the
+  // dimension stands over the top, clear of the level text at the
+  // foundation's edge.
+  const double heightTextTop = o.yC + rounded(p.column / 2 * p.ky) - 5 - output::textAscent(10);
+  const bool overTheTop = p.column > 0 && heightTextTop < o.yC + kUnderTheTop + 1;
+  const double y = overTheTop ? o.yC - kUnderTheTop : o.yC + kUnderTheTop;
+  line(d, o.xL - 5, y, xc, y, kThin);
+  text(d, cut.columnText, xc, y - 3, 10, 2);
+  double yD = p.column > 0 ? o.yC - 50 : o.yC - 30;
+  if (const std::optional<double> top = startersTop(p)) yD = std::min(yD, *top - kOverTheStarters);
   line(d, o.x1 - 5, yD, o.x2 + 5, yD, kThin);
   line(d, o.x1, yD - 5, o.x1, yD + 5, kThin);
   line(d, o.x2, yD - 5, o.x2, yD + 5, kThin);
@@ -279,13 +320,12 @@ void widthDimensions(WDessin& d, const SectionPlan& p, const Cut& cut, const Out
 // inner line, its full height and the column height on an outer one.
 void heightDimensions(WDessin& d, const SectionPlan& p, const Outline& o) {
   SubDessinState& s = SubDessin();
-  const double h = p.f.At[4];
-  s.xp1 = p.f.pyramidal ? o.x2 + 100 : o.x2 + 50;
-  drawHeightDimension(p, p.f.Hsem, 0, d);
-  if (h > 0) drawHeightDimension(p, h, -p.f.Hsem, d);
+  s.xp1 = heightsAt(p, o);
+  drawHeightDimension(p, p.f.Hsem, 0, p.f.Hsem, d);
+  if (p.column > 0) drawHeightDimension(p, p.column, -p.f.Hsem, p.f.At[4], d);
   if (p.f.pyramidal) {
     s.xp1 = o.x2 + 50;
-    drawHeightDimension(p, p.q.e, 0, d);
+    drawHeightDimension(p, p.q.e, 0, p.q.e, d);
   }
 }
 
@@ -308,13 +348,35 @@ void drawFormworkSection(const SectionPlan& plan, WDessin& d) {
   heightDimensions(d, plan, o);
 }
 
-void drawHeightDimension(const SectionPlan& plan, double L, double z, WDessin& d) {
+double leastPlanBelow(const SectionPlan& plan) {
+  const CalculatedFoundation& f = plan.f;
+  double above = 0;  // how far the plan view reaches above its centre, m
+  switch (f.kind) {
+    case FoundationKind::OnePile:
+    case FoundationKind::FourPiles:
+      above = f.Asem / 2;
+      break;
+    case FoundationKind::TwoPiles:
+      above = f.Bsem / 2;
+      break;
+    case FoundationKind::ThreePiles: {
+      const double r = f.e_pieux / (2 * std::cos(std::numbers::pi / 6));
+      above = f.e_pieux * std::sqrt(3.0) / 2 - r + f.D_pieu / 2 + 0.15;
+      break;
+    }
+    default:
+      return 0;
+  }
+  return kPileSides + kUnderThePiles + above * plan.ky;
+}
+
+void drawHeightDimension(const SectionPlan& plan, double L, double z, double shown, WDessin& d) {
   SubDessinState& s = SubDessin();
-  const double h = plan.f.At[4];
+  const double h = plan.column;
   const double ky = plan.ky;
   const double xd = s.xp1;
-  const double yb =
-      isSoilFooting(plan.f.kind) ? 355 + rounded(h * ky + z * ky) : plan.yo + 95 + (h + plan.f.Hsem + z) * ky;
+  const double yb = isSoilFooting(plan.f.kind) ? 355 + rounded(h * ky + z * ky)
+                                               : plan.yo + (plan.capTop + 5) + (h + plan.f.Hsem + z) * ky;
   const double yt = rounded(yb - 10 - L * ky);
   line(d, xd, yb, xd, yt, kThin);
   const double xt = rounded(xd - 5);
@@ -322,7 +384,12 @@ void drawHeightDimension(const SectionPlan& plan, double L, double z, WDessin& d
   line(d, xt, ybt, xt + 10, ybt, kThin);
   line(d, xt, yt + 5, xt + 10, yt + 5, kThin);
   const double yText = ybt - 5 - rounded(L / 2 * ky);
-  text(d, rtoa(L, 2), xd - 2, yText, 10, 2);
+  // A dimension too short to hold its text between its ticks has it right
+  // of them.
+  if (yText - output::textAscent(10) >= yt + 5)
+    text(d, rtoa(shown, 2), xd - 2, yText, 10, 2);
+  else
+    text(d, rtoa(shown, 2), xt + 12, yText, 10, 0);
   s.x1 = xd - 2;
   s.yp1 = yText;
   s.yp2 = yt + 5;

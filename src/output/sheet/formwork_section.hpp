@@ -14,7 +14,13 @@ class WDessin;
 
 void drawFormworkSection(const SectionPlan& plan, WDessin& d);
 
+// The least distance of a pile cap's plan view centre below the cap's
+// underside at which the plan stays clear of the piles drawn in the section
+// (0 for a footing).
+double leastPlanBelow(const SectionPlan& plan);
+
 // One vertical dimension of L metres at x = SubDessin().xp1, its lower end z
 // metres below the foundation's underside (z negative: above it): the line,
-// a tick at each end and the length in metres left of it.
-void drawHeightDimension(const SectionPlan& plan, double L, double z, WDessin& d);
+// a tick at each end and the length `shown` in metres left of it (a cut
+// column's dimension spans its drawn stub and reads its full height).
+void drawHeightDimension(const SectionPlan& plan, double L, double z, double shown, WDessin& d);

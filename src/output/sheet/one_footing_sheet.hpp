@@ -4,6 +4,16 @@
 // then the formwork section, the reinforcement section and its bar marks at
 // the section scale chosen here.
 //
+// Every object of the sheet stays inside the printable page, above the page
+// footer: a column taller than the room it would take is drawn as a short
+// stub ended by a break line (its dimension still reads its full height);
+// the section scale is the largest whole one from 5 cm/m down at which the
+// foundation stays within 10 cm on paper (3 cm/m for a pile cap), or the
+// next smaller one (2, 1.5, 1, 0.75, 0.5, 0.25 cm/m) at which the sections
+// fit between the closing block and the footer; a pile cap's sections move
+// down off the closing block, and the bar marks move left until their
+// labels clear the sections' lines.
+//
 // Units: points of the page, y growing downwards; the section scale ecc is
 // in centimetres of drawing per metre, ecx and ecy in points per metre.
 // The schedule routines draw into the current document Module1().FDessin,
@@ -15,12 +25,14 @@
 class WDessin;
 
 struct SheetScale {
-  std::int64_t ecc = 0;
+  double ecc = 0;
   double ecx = 0, ecy = 0;
 };
 
 // Draws the body of the sheet of `f` into `d` and answers the section scale
 // it chose; the document's scale and its layer 0's are set to 100 / ecc
 // before the sections, so that what comes after them (the footer) carries it
-// too.
+// too. The bottom kFooterRoom points of the printable page are left to the
+// footer.
+inline constexpr double kFooterRoom = 34;
 SheetScale drawOneFootingSheet(const CalculatedFoundation& f, WDessin& d);

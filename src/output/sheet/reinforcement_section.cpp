@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 
+#include "design/starter_bars.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "output/schedule/output_drawing.hpp"
 #include "platform/numbers.hpp"
@@ -65,9 +66,8 @@ Across acrossOf(const CalculatedFoundation& f) {
   }
 }
 
-// Where the section leaves the starters to start from, and its anchors.
+// What a kind's bars leave for the bar marks.
 struct Drawn {
-  double ys = 0;
   BarAnchors anchors;
 };
 
@@ -77,7 +77,7 @@ Drawn footingBars(const SectionPlan& p, double A, WDessin& d) {
   const CalculatedFoundation& f = p.f;
   Drawn out;
   double x1 = kSectionAxis - (A / 2 - 0.04) * p.kx;
-  const double yb = 350 + (f.At[4] - 0.04) * p.ky;
+  const double yb = 350 + (p.column - 0.04) * p.ky;
   double x2 = x1 + (A - 0.08) * p.kx;
   bar(d, x1, yb, x2, yb);
   // Hooks turn inwards and upwards, L = 15 cm + 1.5 cm per mm above 10 mm.
@@ -96,7 +96,6 @@ Drawn footingBars(const SectionPlan& p, double A, WDessin& d) {
     const double X = x1 + static_cast<double>(j) * dx;
     barEnd(d, X, yb - 4, X + 3, yb - 1);
   }
-  out.ys = yb - 1;
   return out;
 }
 
@@ -109,7 +108,7 @@ Drawn oneOrTwoPilesBars(const SectionPlan& p, double A, WDessin& d) {
   const bool twoPiles = f.kind == FoundationKind::TwoPiles;
   Drawn out;
   double x1 = kSectionAxis - (A / 2 - 0.04) * kx;
-  const double yb = 90 + p.yo + (H + f.At[4] - 0.04) * ky;
+  const double yb = p.capTop + p.yo + (H + p.column - 0.04) * ky;
   double x2 = x1 + (A - 0.08) * kx;
   const double yt = yb - (H - 0.08) * ky;
   d.Add_RRect(x1, yt, x2, yb, 10, 10, kBar, kBlack, 0, false);
@@ -155,7 +154,6 @@ Drawn oneOrTwoPilesBars(const SectionPlan& p, double A, WDessin& d) {
     barEnd(d, xs2 - 1, Y - 1.5, xs2 - 4, Y + 1.5);
     out.anchors.y_ch = Y;
   }
-  out.ys = yb - 1;
   return out;
 }
 
@@ -167,7 +165,7 @@ Drawn threeOrFourPilesBars(const SectionPlan& p, double A, WDessin& d) {
   const double H = f.Hsem, kx = p.kx, ky = p.ky;
   Drawn out;
   const double x1 = kSectionAxis - (A / 2 - 0.04) * kx;
-  const double yb = 90 + p.yo + (H + f.At[4] - 0.04) * ky;
+  const double yb = p.capTop + p.yo + (H + p.column - 0.04) * ky;
   const double x2 = x1 + (A - 0.08) * kx;
   const double yt = yb - (H - 0.08) * ky;
   out.anchors.y_ni = yb;
@@ -183,9 +181,11 @@ Drawn threeOrFourPilesBars(const SectionPlan& p, double A, WDessin& d) {
   bar(d, x1 + 2, yt, x1 + 2, yb);
   bar(d, x2 - 2, yt, x2 - 2, yb);
 
-  // The main hoops or frames, stacked on both sides.
+  // The main hoops or frames, stacked on both sides 5 points apart, closer
+  // when so many would rise out of the cap.
+  const double pitch = AI[1][1] > 0 ? std::min(5.0, (yb - yt) / AI[1][1]) : 5;
   for (std::int64_t j = 1; static_cast<double>(j) <= AI[1][1]; ++j) {
-    const double y = yb - 5 * static_cast<double>(j);
+    const double y = yb - pitch * static_cast<double>(j);
     barEnd(d, x1 + 2, y, x1 + 6, y + 4);
     barEnd(d, x2 - 6, y, x2 - 2, y + 4);
   }
@@ -214,41 +214,81 @@ Drawn threeOrFourPilesBars(const SectionPlan& p, double A, WDessin& d) {
     bar(d, x1, y, x2, y);
   }
   out.anchors.y_ch = yb - static_cast<double>(platform::roundToInt(static_cast<double>(ns) / 2)) * h;
-  out.ys = yb;
   return out;
 }
 
-// The two outer starters in the plane: through the foundation and the
-// column and 30 points beyond, or, in a cap deeper than 55 starter
-// diameters, anchored 55 diameters down and standing At(3) above it. Then
-// the frames of the starter cage in the column, from half a spacing above
-// the footing's top face upwards.
-void starters(const SectionPlan& p, double a, double ys, WDessin& d) {
+// Where the bar ends of the bottom row (footings, caps on one or two piles)
+// or the bottom bars (caps on three or four piles) leave the starters to
+// start from.
+double startersFoot(const SectionPlan& p) {
+  const double H = p.f.Hsem, ky = p.ky;
+  if (isSoilFooting(p.f.kind)) return 350 + (p.column - 0.04) * ky - 1;
+  const double yb = p.capTop + p.yo + (H + p.column - 0.04) * ky;
+  return p.f.kind == FoundationKind::OnePile || p.f.kind == FoundationKind::TwoPiles ? yb - 1 : yb;
+}
+
+// The vertical extent of the two drawn starters: from their foot ys up to
+// their top ye.
+struct StarterSpan {
+  double ys = 0, ye = 0;
+};
+
+StarterSpan starterSpan(const SectionPlan& p, const StarterBars& s) {
+  const double H = p.f.Hsem, ky = p.ky;
+  StarterSpan out;
+  out.ys = startersFoot(p);
+  out.ye = p.columnCut ? columnTop(p) : out.ys - (p.column + H) * ky - 30;
+  if (s.shape == StarterShape::Anchored) {
+    const double anchorage = 0.055 * s.diameter;
+    out.ys = p.capTop + p.yo + (anchorage + p.column) * ky;
+    out.ye = out.ys - (p.f.At[3] + anchorage) * ky;
+  }
+  return out;
+}
+
+// The two outer starters in the plane, as their one rule shapes them:
+// through the foundation and the column and 30 points beyond (up to the
+// break line of a cut column), a U-bar's bottom or the feet of footed bars
+// along the bottom bars, or, anchored in a deep cap, 55 diameters down and
+// standing At(3) above its top. Hooked bars turn inwards at the top.
+void starters(const SectionPlan& p, const Across& across, WDessin& d) {
   const CalculatedFoundation& f = p.f;
-  const auto& At = f.At;
-  const double H = f.Hsem, kx = p.kx, ky = p.ky;
-  if (At[1] <= 0) return;
+  const std::optional<StarterBars> s = starterBars(f);
+  if (!s) return;
+  const double a = across.a, kx = p.kx, ky = p.ky;
   const double x1 = kSectionAxis - (a / 2 - 0.03) * kx;
   const double x2 = x1 + (a - 0.06) * kx;
-  const double anchorage = 0.055 * At[2];
-  double ye = ys - (At[4] + H) * ky - 30;
-  if (isPileCap(f.kind) && H > anchorage) {
-    ys = 90 + p.yo + (anchorage + At[4]) * ky;
-    ye = ys - (At[3] + anchorage) * ky;
-  }
-  const double hx = 0.1 * ky * kSin, hy = 0.1 * ky * kCos;
+  const auto [ys, ye] = starterSpan(p, *s);
   bar(d, x1, ys, x1, ye);
-  if (f.hooked) bar(d, x1, ye, x1 + hx, ye + hy);
   bar(d, x2, ys, x2, ye);
-  if (f.hooked) bar(d, x2, ye, x2 - hx, ye + hy);
+  if (s->shape == StarterShape::UBar) bar(d, x1, ys, x2, ys);
+  if (s->shape == StarterShape::Footed) {
+    // The feet turn outwards, held within the bottom bars.
+    const double left = kSectionAxis - (across.A / 2 - 0.04) * kx, right = 2 * kSectionAxis - left;
+    bar(d, x1, ys, std::max(left, x1 - s->foot * kx), ys);
+    bar(d, x2, ys, std::min(right, x2 + s->foot * kx), ys);
+  }
+  if (f.hooked && !p.columnCut) {
+    const double hx = 0.1 * ky * kSin, hy = 0.1 * ky * kCos;
+    bar(d, x1, ye, x1 + hx, ye + hy);
+    bar(d, x2, ye, x2 - hx, ye + hy);
+  }
+}
 
-  if (At[4] > 0) {
-    const double spacing = p.q.Esp_cadres;
-    double y = 350 + (At[4] - H - spacing / 2) * ky;
-    for (std::int64_t i = 1; i <= p.q.Nb_cadres; ++i) {
-      bar(d, x1 - 0.005 * kx, y, x2 + 0.005 * kx, y);
-      y -= spacing * ky;
-    }
+// The frames of the starter cage in the column, from half a spacing above
+// the footing's top face upwards, as far as the column is drawn.
+void frames(const SectionPlan& p, const Across& across, WDessin& d) {
+  const CalculatedFoundation& f = p.f;
+  if (!(f.At[1] > 0) || !(f.At[4] > 0)) return;
+  const double H = f.Hsem, a = across.a, kx = p.kx, ky = p.ky;
+  const double x1 = kSectionAxis - (a / 2 - 0.03) * kx;
+  const double x2 = x1 + (a - 0.06) * kx;
+  const double spacing = p.q.Esp_cadres;
+  const double top = columnTop(p);
+  double y = 350 + (p.column - H - spacing / 2) * ky;
+  for (std::int64_t i = 1; i <= p.q.Nb_cadres && !(p.columnCut && y < top); ++i) {
+    bar(d, x1 - 0.005 * kx, y, x2 + 0.005 * kx, y);
+    y -= spacing * ky;
   }
 }
 
@@ -265,6 +305,13 @@ BarAnchors drawReinforcementSection(const SectionPlan& plan, WDessin& d) {
     drawn = oneOrTwoPilesBars(plan, across.A, d);
   else
     drawn = threeOrFourPilesBars(plan, across.A, d);
-  starters(plan, across.a, drawn.ys, d);
+  starters(plan, across, d);
+  frames(plan, across, d);
   return drawn.anchors;
+}
+
+std::optional<double> startersTop(const SectionPlan& plan) {
+  const std::optional<StarterBars> s = starterBars(plan.f);
+  if (!s) return std::nullopt;
+  return starterSpan(plan, *s).ye;
 }

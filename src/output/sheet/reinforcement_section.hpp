@@ -13,6 +13,8 @@
 // The section of a cap on one or two piles runs across its side B (the
 // column's side b), of a three-pile cap across C3_3_pieux, of a four-pile
 // cap across A with the column's side b.
+#include <optional>
+
 #include "output/sheet/section_plan.hpp"
 
 class WDessin;
@@ -20,3 +22,7 @@ class WDessin;
 // Draws the section into `d` and answers where its bars lie, for the bar
 // marks drawn next (levels that a kind has no bars for are 0).
 BarAnchors drawReinforcementSection(const SectionPlan& plan, WDessin& d);
+
+// How high the starter bars reach as this section draws them (the smallest
+// y of their lines); none without starter bars.
+std::optional<double> startersTop(const SectionPlan& plan);

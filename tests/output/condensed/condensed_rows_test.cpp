@@ -85,7 +85,9 @@ TEST_F(CondensedRows, StripFootingStored) {
   EXPECT_FALSE(row.L_Fl_cros);
   expectBar(row.Aciers[0], {6, 10, 0.96, 16, 72, 15}, "mark 1");
   expectBar(row.Aciers[1], {4, 8, 12.4, 24, 1242, 12}, "mark 2");
-  expectBar(row.Aciers[2], {4, 8, 1.65, 25, 15, 75}, "mark 3");
+  // 0.40 m deep, past 45 diameters of 8 mm: straight starters, as the
+  // sheet's schedule lists them, 0.40 + 0.40 - 0.05 long.
+  expectBar(row.Aciers[2], {8, 8, 0.75, 12, 0, 75}, "mark 3");
 }
 
 TEST_F(CondensedRows, InitKeepsTheIsolatedRowsOwnFields) {

@@ -26,7 +26,7 @@ std::vector<std::string> textsOnly(const std::vector<DrawnText>& drawn) {
 
 TEST_F(SheetTest, HeaderBlockIsCentredOnTheLetterPageAboveTheFirstRow) {
   Nomenclature_Entete("Les Tilleuls", "42", "Bâtiment B", "Semelle n° : ", "S1");
-  EXPECT_EQ(SubDessin().xo, 73);
+  EXPECT_EQ(SubDessin().xo, 55);
   EXPECT_EQ(SubDessin().yo, 50);
   EXPECT_EQ(SubDessin().dx, 232);
   EXPECT_EQ(SubDessin().dy, 20);
@@ -36,7 +36,7 @@ TEST_F(SheetTest, HeaderBlockIsCentredOnTheLetterPageAboveTheFirstRow) {
     const char* text;
     double x, y;
   } expected[] = {
-      {"Chantier : Les Tilleuls", 79, 26}, {"N° : 42", 309, 26}, {"Bâtiment B", 79, 46}, {"Semelle n° : S1", 309, 46}};
+      {"Chantier : Les Tilleuls", 61, 26}, {"N° : 42", 291, 26}, {"Bâtiment B", 61, 46}, {"Semelle n° : S1", 291, 46}};
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(expected[i].text);
     EXPECT_EQ(t[i].text, expected[i].text);
@@ -45,8 +45,8 @@ TEST_F(SheetTest, HeaderBlockIsCentredOnTheLetterPageAboveTheFirstRow) {
     EXPECT_EQ(t[i].size, 12);
     EXPECT_FALSE(t[i].bold);
   }
-  EXPECT_EQ(rects(), (Segments{{73, 11, 537, 50, 0.35}}));
-  EXPECT_EQ(lines(), (Segments{{305, 11, 305, 50, 0.35}, {73, 31, 536, 31, 0.35}}));
+  EXPECT_EQ(rects(), (Segments{{55, 11, 519, 50, 0.35}}));
+  EXPECT_EQ(lines(), (Segments{{287, 11, 287, 50, 0.35}, {55, 31, 518, 31, 0.35}}));
 }
 
 TEST_F(SheetTest, HeaderFollowsThePageWidthAsOriented) {
@@ -55,9 +55,9 @@ TEST_F(SheetTest, HeaderFollowsThePageWidthAsOriented) {
     bool landscape;
     double xo;
   } cases[] = {
-      {612, 792, false, 73},                          // Letter: Floor(306) - 233
-      {612, 792, true, 163},                          // Letter across: Floor(396) - 233
-      {210 / 25.4 * 72, 297 / 25.4 * 72, false, 64},  // A4: Floor(297.6...) - 233
+      {612, 792, false, 55},                          // Letter: Floor(288) - 233, 18-point margins
+      {612, 792, true, 145},                          // Letter across: Floor(378) - 233
+      {210 / 25.4 * 72, 297 / 25.4 * 72, false, 46},  // A4: Floor(279.6...) - 233
   };
   for (const auto& c : cases) {
     Module1().MyPSetup.paperWidth = c.paperWidth;
@@ -74,18 +74,18 @@ TEST_F(SheetTest, FirstRowHoldsTwoCellsAcrossTheHeaderWidth) {
   SubDessin().nbb = 1;
   Nomenclature_DesRect(FoundationKind::Isolated);
   Nomenclature_DesRect(FoundationKind::Isolated);
-  // The row frame, drawn with the left cell, encloses both: 73-305, 305-537.
-  EXPECT_EQ(rects(from), (Segments{{73, 50, 537, 70, 0.35}}));
-  EXPECT_EQ(lines(from), (Segments{{97, 50, 97, 70, 0.35}, {305, 50, 305, 70, 0.35}, {329, 50, 329, 70, 0.35}}));
+  // The row frame, drawn with the left cell, encloses both: 55-287, 287-519.
+  EXPECT_EQ(rects(from), (Segments{{55, 50, 519, 70, 0.35}}));
+  EXPECT_EQ(lines(from), (Segments{{79, 50, 79, 70, 0.35}, {287, 50, 287, 70, 0.35}, {311, 50, 311, 70, 0.35}}));
   const std::vector<DrawnText> marks = texts(from);
   ASSERT_EQ(marks.size(), 2u);
   EXPECT_EQ(marks[0].text, "1");
-  EXPECT_EQ(marks[0].x, 76);
+  EXPECT_EQ(marks[0].x, 58);
   EXPECT_EQ(marks[1].text, "2");
-  EXPECT_EQ(marks[1].x, 308);
+  EXPECT_EQ(marks[1].x, 290);
   EXPECT_EQ(marks[1].y, 65);
   EXPECT_TRUE(marks[0].bold && marks[1].bold);
-  EXPECT_EQ(SubDessin().xo, 73);  // the next row
+  EXPECT_EQ(SubDessin().xo, 55);  // the next row
   EXPECT_EQ(SubDessin().yo, 70);
   EXPECT_EQ(SubDessin().nbb, 3);
 }
@@ -111,16 +111,16 @@ TEST_F(SheetTest, ClosingBlockCompletesTheGridThenWritesMassVolumeAndScale) {
     const DrawnText& volume = t[t.size() - 2];
     const DrawnText& scale = t[t.size() - 1];
     EXPECT_EQ(mass.text, "Masse aciers 38.26 kg");
-    EXPECT_EQ(mass.x, 73);
+    EXPECT_EQ(mass.x, 55);
     EXPECT_EQ(mass.y, c.massY);
     EXPECT_EQ(volume.text, "Volume béton 2.00 m3");
-    EXPECT_EQ(volume.x, 313);
+    EXPECT_EQ(volume.x, 295);
     EXPECT_EQ(volume.y, c.massY);
     EXPECT_EQ(scale.text, "Ech. coupe: 5 cm/m");
-    EXPECT_EQ(scale.x, 73);
+    EXPECT_EQ(scale.x, 55);
     EXPECT_EQ(scale.y, c.massY + 20);
     EXPECT_EQ(SubDessin().yo, c.massY + 20);  // the baseline of the scale line
-    EXPECT_EQ(SubDessin().xo, 73);
+    EXPECT_EQ(SubDessin().xo, 55);
   }
 }
 
@@ -271,11 +271,11 @@ TEST_F(SheetTest, CondensedFlagMovesFootingMarksDownWithoutFrames) {
     const std::int64_t from = count() + 1;
     Nomenclature_DesRect(kind);
     if (isSoilFooting(kind)) {
-      EXPECT_EQ(SubDessin().xo, 73);
+      EXPECT_EQ(SubDessin().xo, 55);
       EXPECT_EQ(SubDessin().yo, 69);
       EXPECT_TRUE(rects(from).empty());
     } else {
-      EXPECT_EQ(SubDessin().xo, 305);
+      EXPECT_EQ(SubDessin().xo, 287);
       EXPECT_EQ(SubDessin().yo, 50);
       EXPECT_EQ(rects(from).size(), 1u);
     }

@@ -147,6 +147,15 @@ TEST_F(ScheduleTest, PileCapCells) {
         {"HA", "4", "8", "x", "1.50", "92", "52"},
         {"HA", "3", "6", "x", ".80", "52", ""},
         {"HA", "2", "14", "x", "1.60", "92", "90"}}},
+      // Frames of two legs have no pins: no cell for them.
+      {FoundationKind::TwoPiles,
+       2,
+       4,
+       0,
+       {{"HA", "2x6", "12", "x", "3.00", "92", "18"},
+        {"HA", "5", "10", "x", "2.50", "92", "15"},
+        {"HA", "4", "8", "x", "1.50", "92", "52"},
+        {"HA", "2", "14", "x", "1.60", "92", "90"}}},
       {FoundationKind::ThreePiles,
        0,
        4,
@@ -246,7 +255,7 @@ TEST_F(ScheduleTest, StarterSketchShapes) {
   std::vector<DrawnSegment> sketch;
   for (const DrawnSegment& l : lines())
     if (l.thickness == 0.75) sketch.push_back(l);
-  EXPECT_EQ(sketch, (std::vector<DrawnSegment>{{229, 67, 267, 67, 0.75}, {267, 53, 267, 67, 0.75}}));
+  EXPECT_EQ(sketch, (std::vector<DrawnSegment>{{211, 67, 249, 67, 0.75}, {249, 53, 249, 67, 0.75}}));
 }
 
 TEST_F(ScheduleTest, FramesAndPinsFollowTheStarters) {

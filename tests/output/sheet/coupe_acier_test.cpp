@@ -262,7 +262,8 @@ TEST_F(AcierTest, ThreeAndFourPileCapGrids) {
 }
 
 // Starters 0.03 m inside the column's side a = 0.3 (278 and 302), through
-// footing and column to 30 points above, hooked at the top when asked;
+// footing and column to 30 points above, joined at the foot into a U (the
+// footing is shallower than 45 diameters), hooked at the top when asked;
 // frames 0.005 m outside them, only with a column height.
 TEST_F(AcierTest, FootingStartersAndFrames) {
   const struct {
@@ -270,7 +271,7 @@ TEST_F(AcierTest, FootingStartersAndFrames) {
     bool hooked;
     std::size_t starterLines, frames;
   } cases[] = {
-      {4, 2.5, false, 2, 3}, {4, 2.5, true, 4, 3}, {4, 0, false, 2, 0}, {0, 2.5, true, 0, 0}, {-1, 2.5, false, 0, 0},
+      {4, 2.5, false, 3, 3}, {4, 2.5, true, 5, 3}, {4, 0, false, 3, 0}, {0, 2.5, true, 0, 0}, {-1, 2.5, false, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << " starters, h " << c.columnHeight);
@@ -288,9 +289,11 @@ TEST_F(AcierTest, FootingStartersAndFrames) {
     const double ys = 350 + (c.columnHeight - 0.04) * 100 - 1;
     const double ye = ys - (c.columnHeight + 0.5) * 100 - 30;
     expectSegment(b[0], 278, ys, 278, ye);
+    expectSegment(b[1], 302, ys, 302, ye);
+    expectSegment(b[2], 278, ys, 302, ys);
     if (c.hooked) {
-      expectSegment(b[1], 278, ye, 278 + 10 * 0.4871745, ye + 10 * 0.8733046);
-      expectSegment(b[3], 302, ye, 302 - 10 * 0.4871745, ye + 10 * 0.8733046);
+      expectSegment(b[3], 278, ye, 278 + 10 * 0.4871745, ye + 10 * 0.8733046);
+      expectSegment(b[4], 302, ye, 302 - 10 * 0.4871745, ye + 10 * 0.8733046);
     }
     for (std::size_t i = 0; i < c.frames; ++i)
       expectSegment(b[c.starterLines + i], 277.5, 540 - 20.0 * i, 302.5, 540 - 20.0 * i);

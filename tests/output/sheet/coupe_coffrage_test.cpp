@@ -150,8 +150,10 @@ TEST_F(CoffrageTest, ColumnStubAndDimensionsWithAndWithoutColumnHeight) {
   EXPECT_DOUBLE_EQ(heights[0].right, 390 + 100 - 2);
   EXPECT_EQ(heights[1].text, "1.00");
   EXPECT_DOUBLE_EQ(heights[1].right, 390 + 100 - 2);
+  // 25 points between its ticks cannot hold the text's height: it stands
+  // right of the ticks.
   EXPECT_EQ(heights[2].text, ".25");
-  EXPECT_DOUBLE_EQ(heights[2].right, 390 + 50 - 2);
+  EXPECT_DOUBLE_EQ(heights[2].x, 390 + 50 - 5 + 12);
   // The H dimension: ticks at the underside and the top, 5 points inside
   // the line's ends; the sloped top runs from the edge to the column face.
   const std::vector<DrawnSegment> l = lines();

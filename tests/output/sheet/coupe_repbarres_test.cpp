@@ -107,7 +107,7 @@ TEST_F(RepBarresTest, SectionMarksAreTheScheduleCells) {
       {"one pile", FoundationKind::OnePile, {0, 4, 5, 3, 0}, 6, 0, {"4", "5", "3", "6"}},
       {"one pile, no hoops", FoundationKind::OnePile, {0, 4, 5, 0, 0}, 6, 0, {"4", "5", "6"}},
       {"two piles, side bars", FoundationKind::TwoPiles, {2, 7, 6, 5, 10}, 4, 0, {"7", "6", "5", "10", "2", "4"}},
-      {"two piles, no side bars", FoundationKind::TwoPiles, {0, 7, 6, 5, 0}, 4, 0, {"7", "6", "5", "", "4"}},
+      {"two piles, no side bars, no pins", FoundationKind::TwoPiles, {0, 7, 6, 5, 0}, 4, 0, {"7", "6", "5", "4"}},
       {"three piles, skin hoop", FoundationKind::ThreePiles, {0, 3, 15, 16, 1}, 6, 0, {"3", "15", "16", "1", "6"}},
       {"three piles, no skin", FoundationKind::ThreePiles, {0, 3, 15, 16, 0}, 6, 0, {"3", "15", "16", "6"}},
       {"four piles, skin bars", FoundationKind::FourPiles, {0, 8, 14, 13, 4}, 0, 0, {"8", "14", "13", "4"}},
@@ -438,7 +438,7 @@ TEST_F(RepBarresTest, DegenerateCountsLeaveTheSpacingEmpty) {
       {"footing, empty row 2", FoundationKind::Isolated, {0, 11, 0, 0, 0}, -1, {"E = 19"}, {"1"}},
       {"strip, empty rows", FoundationKind::Strip, {0, 0, 0, 0, 0}, -1, {}, {}},
       {"one pile, empty rows", FoundationKind::OnePile, {0, 0, 0, 0, 0}, -1, {}, {"1", "2"}},
-      {"two piles, one frame", FoundationKind::TwoPiles, {0, 1, 1, 1, 0}, -1, {}, {"1", "2", "3", "4"}},
+      {"two piles, one frame, no pins", FoundationKind::TwoPiles, {0, 1, 1, 1, 0}, -1, {}, {"1", "2", "3"}},
       {"two piles, no frame", FoundationKind::TwoPiles, {1, 0, 0, 0, 4}, -1, {"E = 35"}, {"1", "2", "3", "4", "5"}},
   };
   for (const auto& c : cases) {

@@ -49,8 +49,8 @@ TEST_F(PasCondTest, IsolatedFootingSheet) {
   Module1().Vb = 2;
   draw(&Tervane::Dessine_Pas_Cond);
 
-  EXPECT_EQ(text("Chantier : Les Tilleuls").x, 79);
-  EXPECT_EQ(text("Semelle n° : S1").x, 309);
+  EXPECT_EQ(text("Chantier : Les Tilleuls").x, 61);
+  EXPECT_EQ(text("Semelle n° : S1").x, 291);
   const std::vector<ScheduleCell> c = cells(1);
   ASSERT_EQ(c.size(), 6u);
   EXPECT_EQ(c[0].texts, (Texts{"Chantier : Les Tilleuls", "N° : 42", "Bâtiment B", "Semelle n° : S1", "HA", "10", "12",
@@ -61,13 +61,13 @@ TEST_F(PasCondTest, IsolatedFootingSheet) {
   EXPECT_TRUE(c[3].texts.empty() && c[4].texts.empty() && c[5].texts.empty());
 
   const DrawnText mass = text("Masse aciers 38.26 kg");
-  EXPECT_EQ(mass.x, 73);
+  EXPECT_EQ(mass.x, 55);
   EXPECT_EQ(mass.y, 125);
   const DrawnText volume = text("Volume béton 2.00 m3");
-  EXPECT_EQ(volume.x, 313);
+  EXPECT_EQ(volume.x, 295);
   EXPECT_EQ(volume.y, 125);
   const DrawnText scale = text("Ech. coupe: 5 cm/m");
-  EXPECT_EQ(scale.x, 73);
+  EXPECT_EQ(scale.x, 55);
   EXPECT_EQ(scale.y, 145);
   for (const DrawnText& t : texts()) EXPECT_NE(t.text.rfind("Béton : ", 0), 0u);  // no concrete line on a footing
   EXPECT_EQ(w->ecc, 5);
@@ -77,11 +77,14 @@ TEST_F(PasCondTest, SectionScaleGoesToTheWindowTheDocumentAndLayerZero) {
   const struct {
     FoundationKind kind;
     double A, H;
-    std::int64_t ecc;
+    double ecc;
   } cases[] = {
       {FoundationKind::Isolated, 1.80, 0.40, 5},
       {FoundationKind::Isolated, 2.40, 0.50, 4},
-      {FoundationKind::Strip, 12, 0.50, 1},
+      {FoundationKind::Strip, 8, 0.50, 1},
+      // At 1 cm/m the blinding's label would end past the printable width:
+      // the next smaller scale.
+      {FoundationKind::Strip, 12, 0.50, 0.75},
       {FoundationKind::ThreePiles, 2, 0.8, 3},
   };
   for (const auto& c : cases) {
@@ -92,10 +95,10 @@ TEST_F(PasCondTest, SectionScaleGoesToTheWindowTheDocumentAndLayerZero) {
     draw(&Tervane::Dessine_Pas_Cond);
     EXPECT_EQ(w->ecc, c.ecc);
     EXPECT_DOUBLE_EQ(WDModule1().rex, 72 / 2.54);
-    EXPECT_EQ(w->ecx, static_cast<double>(c.ecc) * (72 / 2.54));
+    EXPECT_EQ(w->ecx, c.ecc * (72 / 2.54));
     EXPECT_EQ(w->ecy, w->ecx);
-    EXPECT_EQ(d.Echelle, 100 / static_cast<double>(c.ecc));
-    EXPECT_EQ(d.Tab_Layers[0].Scale, 100 / static_cast<double>(c.ecc));
+    EXPECT_EQ(d.Echelle, 100 / c.ecc);
+    EXPECT_EQ(d.Tab_Layers[0].Scale, 100 / c.ecc);
     // What the sheet drew up to its closing block keeps the initial scale;
     // what follows (sections, footer) takes the new one.
     std::size_t i = 1;
@@ -103,9 +106,9 @@ TEST_F(PasCondTest, SectionScaleGoesToTheWindowTheDocumentAndLayerZero) {
     const auto* last = dynamic_cast<const Objet_String*>(d.Liste_Objet[i - 1].get());
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(last->Texte.starts_with(isPileCap(c.kind) ? "Béton : Fc28" : "Ech. coupe"));
-    for (; i < d.Liste_Objet.size(); ++i) EXPECT_EQ(d.Liste_Objet[i]->Ech_Obj, 100 / static_cast<double>(c.ecc));
+    for (; i < d.Liste_Objet.size(); ++i) EXPECT_EQ(d.Liste_Objet[i]->Ech_Obj, 100 / c.ecc);
     d.Add_String("Tervane B.A.", 500, 700, 9, 2, false, false, false, 7, 0, "Helvetica", false, 0);
-    EXPECT_EQ(d.Liste_Objet.back()->Ech_Obj, 100 / static_cast<double>(c.ecc));
+    EXPECT_EQ(d.Liste_Objet.back()->Ech_Obj, 100 / c.ecc);
   }
   EXPECT_EQ(newDocument().Echelle, 50);
   foundation(FoundationKind::Isolated, 1.8, 1.8, 0.4);
@@ -120,10 +123,10 @@ TEST_F(PasCondTest, PileCapSheetHasTheMassifLabelAndTheConcreteLine) {
     foundation(k, 0.6, 0.6, 0.5);
     BAEL().Fc28 = 25;
     draw(&Tervane::Dessine_Pas_Cond);
-    EXPECT_EQ(text("Massif n° : S1").x, 309);
+    EXPECT_EQ(text("Massif n° : S1").x, 291);
     const DrawnText scale = text("Ech. coupe: 3 cm/m");
     const DrawnText concrete = text("Béton : Fc28 = 25 MPa");
-    EXPECT_EQ(concrete.x, 73 + 240);
+    EXPECT_EQ(concrete.x, 55 + 240);
     EXPECT_EQ(concrete.y, scale.y);
     EXPECT_EQ(concrete.size, 12);
     EXPECT_EQ(SubDessin().yo, scale.y);  // the sections of a cap hang from the scale line

@@ -1,9 +1,12 @@
 // Sheets composed with the real text metrics (Qt, offscreen): no two texts
-// of the header and schedule overlap, and every text of a cell stays inside
-// its cell. The pictures are kept in the test output folder for a look.
+// overlap, every text of a cell stays inside its cell, every object lies
+// inside the printable page above the footer, no text is crossed by a line
+// and the printed mass is the sum of the schedule. The pictures are kept in
+// the test output folder for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,11 +19,13 @@
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/objects/objet_string.hpp"
+#include "output/runs/run_document.hpp"
 #include "output/schedule/subdessin.hpp"
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_graphics.hpp"
 #include "support/program_state.hpp"
+#include "support/sheet_inspection.hpp"
 #include "support/standard_job.hpp"
 #include "ui/tervane.hpp"
 
@@ -133,6 +138,12 @@ void compose(const Sheet& s) {
   w.Nb_Lit = 2;
   w.Nb_cadres = s.frames;
   w.Nb_epingles = s.pins;
+  // Piles of 0.50 m at 1.50 m, and the three-pile cap's sizes that go with them.
+  m.D_pieu = 0.5;
+  m.e_pieux = 1.5;
+  w.C2_3_pieux = std::sqrt(3.0) * 1.5 / 2 + 0.5 + 0.3;
+  w.C3_3_pieux = 2 * (0.5 + 0.3) * std::sqrt(3.0) / 3 + 1.5;
+  w.Ssem = s.A * s.B;
   for (int g = 0; g < 5; ++g)
     m.AI[static_cast<std::size_t>(g)] = {0, s.groups[g].count, s.groups[g].diameter, s.groups[g].length, 0};
   m.At = {0, s.starters.count, s.starters.diameter, s.starters.length, s.columnHeight};
@@ -145,6 +156,7 @@ void compose(const Sheet& s) {
   d.Init_Dessin();
   w.keepCalculatedFoundation();
   w.Dessine_Pas_Cond();
+  addSheetFooter(d, m.MyPSetup.printableWidth(), m.MyPSetup.printableHeight());
 }
 
 void keepPicture(const std::string& name) {
@@ -185,8 +197,10 @@ TEST(SheetQt, TextsNeitherOverlapNorLeaveTheirCells) {
         const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
         EXPECT_TRUE(apart) << '"' << a.text << "\" and \"" << b.text << '"';
       }
-    // The grid runs from x 73 to 537 in cells of 232 points; its texts lie
-    // between y 50 and the mass line, the sections' texts below it.
+    // The grid runs under the header's frame in cells of 232 points; its
+    // texts lie between y 50 and the mass line, the sections' texts below
+    // it.
+    const double gridLeft = SubDessin().xo;
     double massLine = 0;
     for (const Box& b : boxes)
       if (b.text.starts_with("Masse")) massLine = b.top;
@@ -194,10 +208,16 @@ TEST(SheetQt, TextsNeitherOverlapNorLeaveTheirCells) {
       if (b.bottom <= 50 || b.top >= massLine || b.text.starts_with("Masse") || b.text.starts_with("Volume") ||
           b.text.starts_with("Ech.") || b.text.starts_with("Béton"))
         continue;
-      const double cellLeft = b.left < 305 ? 73 : 305;
+      const double cellLeft = b.left < gridLeft + 232 ? gridLeft : gridLeft + 232;
       EXPECT_GE(b.left, cellLeft) << b.text;
       EXPECT_LE(b.right, cellLeft + 232) << b.text;
     }
+    const WDessin& d = *Module1().FDessin;
+    const platform::PageSetup& page = Module1().MyPSetup;
+    for (const std::string& fault :
+         testsupport::sheetFaults(d, tervane().calculatedFoundation(), static_cast<double>(page.printableWidth()),
+                                  static_cast<double>(page.printableHeight())))
+      ADD_FAILURE() << fault;
   }
   testsupport::resetProgramState();
   platform::setBackend(nullptr);

@@ -37,6 +37,14 @@ CalculatedFoundation pyramidal(double d1, double d2) {
   return f;
 }
 
+CalculatedFoundation pyramidalStrip() {
+  CalculatedFoundation f = pyramidal(12, 10);
+  f.kind = FoundationKind::Strip;
+  f.Bsem = 12.5;  // a typed length plays no part
+  f.Bp = 0.25;
+  return f;
+}
+
 CalculatedFoundation tenBars(FoundationKind kind, std::int64_t layers) {
   CalculatedFoundation f = footing();
   f.kind = kind;
@@ -84,7 +92,11 @@ struct Case {
 double pairs(double L) { return 4.0 / 2 * kPi * 144 / 4 * 0.00785 * L; }
 
 const Case kCases[] = {
-    {"pyramidal 12 and 10 mm", pyramidal(12, 10), 0.14, 0, 0, 0, 1.2962, 0},
+    // A block 2 x 2 x 0.14 under a frustum from 2 x 2 up to 0.3 x 0.3 over
+    // 0.36 m: 0.56 + 0.36 / 6 x (4 + 0.09 + 2.3 x 2.3).
+    {"pyramidal 12 and 10 mm", pyramidal(12, 10), 0.14, 0, 0, 0, 1.1228, 0},
+    // One metre of wall: 2 x 1 x 0.14 + 0.36 / 6 x (2 + 0.3 + 2.3 x 2).
+    {"pyramidal strip, per metre", pyramidalStrip(), 0.14, 0, 0, 0, 0.28 + 0.06 * 6.9, 0},
     {"pyramidal 10 and 10 mm", pyramidal(10, 10), 0.13, 0, 0, 0, kNotChecked, 0},
     {"pyramidal 16 and 20 mm", pyramidal(16, 20), 0.19, 0, 0, 0, kNotChecked, 0},
     {"rectangular footing", footing(), 0.5, 0, 0, 0, 2.0, 0},

@@ -17,7 +17,8 @@
 //         as, ff, count, shaftbox (0/1 "Massif avec fût"), condensed (0/1),
 //         pyramidal (0/1), formed (0/1), manual (0/1 manual bar choice),
 //         spacing (free, or a fixed spacing in cm), starters (count diameter
-//         length height, as typed in "Attentes poteau"), hooked (0/1).
+//         length height, as typed in "Attentes poteau"), hooked (0/1),
+//         landscape (0/1: the shared page setup turned, from the first form).
 //   OUT   the path prefix of what is written: OUT.png (every object of the
 //         document drawn at zoom 2 into an off-screen picture of the page,
 //         widened to the drawing where it goes past the page)
@@ -25,6 +26,11 @@
 //   run   "dessiner" (default): "Calculer" then "Dessiner"; "note":
 //         "Calculer" then "Note calcul"; "calculer": the calculation alone
 //         (no document; the results are printed).
+//
+// A one-footing sheet is checked as it would print: each object that leaves
+// the printable page or reaches the footer, each text crossed by a line or
+// overlapping another, and a steel mass that is not the sum of the schedule
+// is printed as a "fault:" line, and the exit status is then 1.
 //
 // The manual reinforcement dialog is confirmed as it opens; the starter-bar
 // dialog gets the "starters" and "hooked" values. Messages shown, beeps and
@@ -59,6 +65,7 @@
 #include "platform/qt/qt_graphics.hpp"
 #include "support/output_dialogs.hpp"
 #include "support/program_state.hpp"
+#include "support/sheet_inspection.hpp"
 #include "support/standard_job.hpp"
 #include "takeoff/wmetre.hpp"
 #include "ui/menu_bar.hpp"
@@ -232,6 +239,7 @@ int main(int argc, char** argv) {
   Module1().Nom_chantier = "Chantier";
   Module1().Num_chantier = "1";
   Module1().MyPSetup = hb.defaultPageSetup();
+  Module1().MyPSetup.landscape = flag(forms.front(), "landscape");
   testsupport::startCondensedSchedules();
   Tervane& w = tervane();
   // The dialogs answered for a form keep reading its starters.
@@ -287,6 +295,18 @@ int main(int argc, char** argv) {
       std::cout << d.Dim_Liste << " objects on a page of " << d.Largeur_Dessin_initiale << " x "
                 << d.Hauteur_Dessin_initiale << " points, drawn over " << right << " x " << bottom << " points: " << out
                 << ".png, " << out << ".pldx\n";
+      // A one-footing sheet holds on paper: inside its page above the
+      // footer, no text crossed or covered, its mass the sum of its
+      // schedule.
+      if (run == "dessiner" && !flag(forms.back(), "condensed")) {
+        const platform::PageSetup& page = Module1().MyPSetup;
+        for (const std::string& fault :
+             testsupport::sheetFaults(d, w.calculatedFoundation(), static_cast<double>(page.printableWidth()),
+                                      static_cast<double>(page.printableHeight()))) {
+          std::cout << "fault: " << fault << "\n";
+          status = std::max(status, 1);
+        }
+      }
     }
   }
   testsupport::resetProgramState();

@@ -1,0 +1,192 @@
+// Random completed designs of every kind, calculated and drawn as the
+// engineer gets them ("Calculer", then "Dessiner" with the manual choice
+// confirmed and random starter bars), on portrait and landscape pages, with
+// texts measured in Qt's fonts: every sheet keeps inside its page above the
+// footer, no text is crossed or covered, and its mass is the sum of its
+// schedule. The seed is fixed, so a failure reproduces; its message names
+// the design.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design/module1.hpp"
+#include "drawing/document/wdessin.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
+#include "platform/headless/headless_backend.hpp"
+#include "platform/numbers.hpp"
+#include "platform/qt/qt_graphics.hpp"
+#include "support/output_dialogs.hpp"
+#include "support/program_state.hpp"
+#include "support/sheet_inspection.hpp"
+#include "support/standard_job.hpp"
+#include "ui/menu_bar.hpp"
+#include "ui/tervane.hpp"
+
+namespace {
+
+// The test back end, with texts measured in Qt's fonts as the program
+// measures them.
+class QtMeasuringBackend : public platform::HeadlessBackend {
+ public:
+  std::unique_ptr<platform::Picture> newPicture(int width, int height, int depth) override {
+    return std::make_unique<platform::QtPicture>(width, height, depth);
+  }
+};
+
+// Designs per kind: enough to meet the shapes each kind takes (deep and
+// shallow, short and tall columns, odd starter counts, long labels).
+constexpr int kDesignsPerKind = 250;
+
+struct Random {
+  std::mt19937 engine{4242};
+  double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(engine); }
+  int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine); }
+  bool chance(double p) { return uniform(0, 1) < p; }
+  std::string metres(double lo, double hi) { return rtoa(uniform(lo, hi), 2); }
+};
+
+// One random design: what is typed, what the starter dialog gets, the page.
+struct Design {
+  int kind = 0;
+  std::vector<std::pair<platform::EditField*, std::string>> fields;
+  testsupport::StarterBars starters;
+  bool pyramidal = false, formed = false, landscape = false;
+  std::string text;  // what the design was, for a failure's message
+};
+
+Design randomDesign(Tervane& w, int kind, Random& r) {
+  Design d;
+  d.kind = kind;
+  std::ostringstream t;
+  auto put = [&](platform::EditField& field, const std::string& value, const char* name) {
+    d.fields.emplace_back(&field, value);
+    t << name << "=" << value << " ";
+  };
+  const bool cap = kind >= 2;
+  put(w.EditField1, "S" + std::to_string(r.pick(1, 99)), "ref");
+  if (!cap) {
+    const bool strip = kind == 1;
+    put(w.EditG(0), strip ? r.metres(0.05, 0.5) : r.metres(0.1, 2.5), "G");
+    put(w.EditQ(0), strip ? r.metres(0, 0.2) : r.metres(0, 1), "Q");
+    if (r.chance(0.2)) {
+      put(w.EditWn(1), r.metres(0.01, 0.1), "Mw");
+      put(w.EditWn(2), r.metres(0.005, 0.05), "Hw");
+    }
+    put(w.EditField14, r.metres(0.2, 0.6), "a");
+    if (!strip) put(w.EditField15, r.metres(0.2, 0.6), "b");
+    put(w.EditField3, r.metres(0.12, 0.4), "q");
+    const double top = r.chance(0.5) ? 0 : -r.uniform(0, 0.5);
+    put(w.EditField21, rtoa(top, 2), "as");
+    put(w.EditField22, rtoa(top - r.uniform(0.4, 2.0), 2), "ff");
+    put(w.EditField23, strip ? r.metres(2, 25) : std::to_string(r.pick(1, 6)), "count");
+    d.pyramidal = r.chance(0.3);
+    d.formed = r.chance(0.3);
+  } else {
+    put(w.EditG(0), r.metres(0.2, 1.2 * (kind - 1)), "G");
+    put(w.EditQ(0), r.metres(0, 0.4 * (kind - 1)), "Q");
+    put(w.EditField14, r.metres(0.3, 0.7), "a");
+    put(w.EditField15, r.metres(0.3, 0.7), "b");
+    const double pile = r.uniform(0.4, 0.9);
+    put(w.EditField16, rtoa(pile, 2), "D");
+    if (kind > 2) put(w.EditField17, rtoa(pile * r.uniform(2.5, 3.5), 2), "s");
+    put(w.EditField3, r.chance(0.5) ? "0" : r.metres(0.1, 0.25), "slab");
+    put(w.EditField23, "1", "count");
+  }
+  put(w.EditField2, r.chance(0.5) ? "400" : "500", "fe");
+  static const int kDiameters[] = {8, 10, 12, 14, 16, 20, 25};
+  d.starters.count = r.chance(0.1) ? "0" : std::to_string(r.pick(2, 12));
+  d.starters.diameter = std::to_string(kDiameters[r.pick(0, 6)]);
+  d.starters.length = r.metres(0.4, 1.2);
+  d.starters.height = cap ? "" : (r.chance(0.2) ? "0" : r.metres(0.3, 4.5));
+  d.starters.hooked = r.chance(0.3);
+  d.landscape = r.chance(0.25);
+  t << "starters=" << d.starters.count << "/" << d.starters.diameter << "/" << d.starters.length << "/"
+    << d.starters.height << (d.starters.hooked ? " hooked" : "") << (d.pyramidal ? " pyramidal" : "")
+    << (d.formed ? " formed" : "") << (d.landscape ? " landscape" : "");
+  d.text = t.str();
+  return d;
+}
+
+class SheetSurvey : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto backend = std::make_unique<QtMeasuringBackend>();
+    hb = backend.get();
+    platform::setBackend(std::move(backend));
+    platform::setDecimalSeparator('.');
+  }
+  void TearDown() override {
+    testsupport::resetProgramState();
+    platform::setBackend(nullptr);
+  }
+
+  // Calculates and draws the design; false when no sheet came of it (a
+  // design that does not complete, or a cap left without bars).
+  bool draw(Random& r, int kind, Design& design) {
+    testsupport::resetProgramState();
+    testsupport::useStandardOptions();
+    Init_Defauts_PLDRX();
+    Module1().Nom_chantier = "Résidence des Tilleuls";
+    Module1().Num_chantier = "2026-114";
+    platform::PageSetup page = hb->defaultPageSetup();
+    Tervane& w = tervane();
+    w.PopupMenu1.setListIndex(kind);
+    design = randomDesign(w, kind, r);
+    page.landscape = design.landscape;
+    Module1().MyPSetup = page;
+    SemellePyra().setChecked(design.pyramidal);
+    SemelleRect().setChecked(!design.pyramidal);
+    SemelleCoffree().setChecked(design.formed);
+    SemelleNonCoffree().setChecked(!design.formed);
+    ChA_auto().setChecked(true);
+    OptionEcran().setChecked(false);
+    OptionImprimante().setChecked(false);
+    testsupport::answerOutputDialogs(*hb, design.starters);
+    for (auto& [field, value] : design.fields) {
+      field->setEnabled(true);
+      field->setText(value);
+    }
+    w.PushButton1.push();
+    if (!w.lastCalculationCompleted()) return false;
+    Module1().FDessin.reset();
+    w.PushButton2.push();
+    return Module1().FDessin != nullptr;
+  }
+
+  platform::HeadlessBackend* hb = nullptr;
+};
+
+TEST_F(SheetSurvey, EverySheetHoldsOnPaper) {
+  Random r;
+  for (int kind = 0; kind <= 5; ++kind) {
+    int drawn = 0;
+    for (int n = 0; n < kDesignsPerKind; ++n) {
+      Design design;
+      if (!draw(r, kind, design)) continue;
+      ++drawn;
+      const WDessin& d = *Module1().FDessin;
+      const platform::PageSetup& page = Module1().MyPSetup;
+      const std::vector<std::string> faults =
+          testsupport::sheetFaults(d, tervane().calculatedFoundation(), static_cast<double>(page.printableWidth()),
+                                   static_cast<double>(page.printableHeight()));
+      std::string message;
+      for (const std::string& f : faults) message += "\n  " + f;
+      EXPECT_TRUE(faults.empty()) << "kind " << kind << ": " << design.text << message;
+    }
+    EXPECT_GT(drawn, kDesignsPerKind / 2) << "kind " << kind << ": too few designs complete to judge";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

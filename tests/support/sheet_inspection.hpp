@@ -1,0 +1,37 @@
+#pragma once
+// What a one-footing sheet must hold to on paper, checked on its document as
+// composed (footer included): every object inside the printable page and
+// above the footer, no text crossed by a line or overlapping another text,
+// and the printed steel mass the sum of the printed schedule rows (count ×
+// cut length × mass per metre of the diameter) to 0.01 kg. Each fault comes
+// back as one line of text, for a test's message.
+//
+// Points of the page, y growing downwards. A text's box runs from the top of
+// its ascent down to its baseline, as the document measured it; the lines
+// are line objects and the edges of rectangles, rounded rectangles, ellipse
+// boxes and polygons. A line touching a box's edge does not cross it.
+#include <string>
+#include <vector>
+
+#include "design/calculated_foundation.hpp"
+
+class WDessin;
+
+namespace testsupport {
+
+// The objects that leave the printable page (width × height) or reach below
+// the top of the footer (the last object, a text).
+std::vector<std::string> objectsOffThePage(const WDessin& d, double width, double height);
+
+// The texts crossed by a line, and the pairs of texts that overlap.
+std::vector<std::string> crossedTexts(const WDessin& d);
+std::vector<std::string> overlappingTexts(const WDessin& d);
+
+// The printed mass against the sum of the printed schedule; the rows whose
+// length reads "variables" take their group's length from `f`.
+std::vector<std::string> massAgainstSchedule(const WDessin& d, const CalculatedFoundation& f);
+
+// All of the above.
+std::vector<std::string> sheetFaults(const WDessin& d, const CalculatedFoundation& f, double width, double height);
+
+}  // namespace testsupport
