@@ -88,12 +88,12 @@ void Elser() {
   // well above beta = 2/3, where r grows without bound; the step count is
   // capped so that a value that is not a number cannot loop for ever.
   double r;
-  int pas = 0;
+  int steps = 0;
   do {
     r = (3 * (beta * beta) - 6 * beta + 3) / (30 - 20 / beta);
     beta = beta - 0.002;
-    ++pas;
-  } while (!(r >= c) && pas < 100000);
+    ++steps;
+  } while (!(r >= c) && steps < 100000);
   const double sigmaBc = (1 - beta) / 5 / (3 * beta - 2) * sigmaS;
   double candSAI, candSAC;
   if (sigmaBc > b.SB) {

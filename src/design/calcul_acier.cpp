@@ -64,12 +64,12 @@ bool Tervane::Calcul_avec_M_et_H() {
   const double t = std::sin(phi / 2 + calcul::kPi / 4) / std::cos(phi / 2 + calcul::kPi / 4);
   const double Kp = t * t;
 
-  const double hEntree = Hsem;
+  const double hTyped = Hsem;
   double h = Hsem;
   double P = 0, Mp = 0;
   double V = 0, ex = 0;
 
-  auto volumeTerre = [&](double A, double B) {
+  auto soilVolume = [&](double A, double B) {
     if (H_fut > 0 && H_terresursemelle > H_fut) return (A * B - a * b) * H_fut + A * B * (H_terresursemelle - H_fut);
     return (A * B - a * b) * H_terresursemelle;
   };
@@ -82,7 +82,7 @@ bool Tervane::Calcul_avec_M_et_H() {
     }
     const double M0 = std::fabs((h + H_fut) * H_elu + M_elu);
     const double A = Asem, B = Bsem;
-    V = A * B * h * 0.022 * cc + N_elu + a * b * H_fut * 0.025 * cc + cc * 0.018 * volumeTerre(A, B);
+    V = A * B * h * 0.022 * cc + N_elu + a * b * H_fut * 0.025 * cc + cc * 0.018 * soilVolume(A, B);
     ex = std::fabs((M0 - Mp) / V);
     double sigma;
     if (V < 0)
@@ -94,12 +94,12 @@ bool Tervane::Calcul_avec_M_et_H() {
     else
       sigma = 2 * V / (3 * B * (A / 2 - ex));
 
-    bool agrandir = false;
+    bool grow = false;
     if (sigma > q * coef_vent || sigma < 0)
-      agrandir = true;
+      grow = true;
     else if ((std::fabs(H_elu) - P) / std::fabs(V) > mu)
-      agrandir = true;
-    if (!agrandir) break;
+      grow = true;
+    if (!grow) break;
     // Side A grows up to the 20 m limit of the sizing; a footing that still
     // fails there (no friction against a horizontal force, for instance)
     // cannot be designed.
@@ -108,13 +108,13 @@ bool Tervane::Calcul_avec_M_et_H() {
       return false;
     }
     Asem = Asem + 0.05;
-    h = calcul::arrondiCm((Asem - a) / 4 + 0.05);
-    if (h < hEntree) h = hEntree;
+    h = calcul::roundToCm((Asem - a) / 4 + 0.05);
+    if (h < hTyped) h = hTyped;
   }
 
   Hsem = h;
   const double A = Asem, B = Bsem;
-  const double W = A * B * Hsem * 0.022 + a * b * H_fut * 0.025 + 0.018 * volumeTerre(A, B);
+  const double W = A * B * Hsem * 0.022 + a * b * H_fut * 0.025 + 0.018 * soilVolume(A, B);
   Calcul_Acier((N_elu + cc * W) * (1 + 3 * ex / A), (N_elu / ((cc + 1.5) / 2) + W) * (1 + 3 * ex / A));
   steelBasis.eccentric = true;
   if (ex < a / 6 && ex < A / 24) return true;

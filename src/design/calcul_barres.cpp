@@ -7,26 +7,26 @@
 #include "design/module1.hpp"
 #include "ui/tervane.hpp"
 
-using calcul::completeBarres;
+using calcul::barSection;
 using calcul::floorD;
-using calcul::sectionBarre;
+using calcul::topUpBars;
 
 namespace {
 
 // Only the first ten diameter slots (6 to 25 mm) are tried.
-constexpr int kDernierDiametre = 10;
+constexpr int kLastDiameterSlot = 10;
 
-struct Meilleur {
-  double masse = 1000000;
+struct Lightest {
+  double mass = 1000000;
   double n1 = 0, d1 = 0, n2 = 0, d2 = 0;
 };
 
 // Keeps the trial that Tervane::CalLong just priced when it is strictly
 // lighter: among equal masses the first found stays.
-void retenir(Meilleur& m) {
+void keepIfLighter(Lightest& m) {
   const Module1State& s = Module1();
-  if (s.Pda < m.masse) {
-    m.masse = s.Pda;
+  if (s.Pda < m.mass) {
+    m.mass = s.Pda;
     m.n1 = s.AI[1][1];
     m.d1 = s.AI[1][2];
     m.n2 = s.AI[2][1];
@@ -62,23 +62,23 @@ void Tervane::Choixacier1() {
 void Tervane::Choixacier2() {
   Module1State& s = Module1();
   auto& AI = s.AI;
-  Meilleur best;
+  Lightest best;
   // A spacing of 0 or less gives no bar count: nothing is admissible.
   const double e = static_cast<double>(s.Espact_utilisateur);
   if (e > 0) {
     AI[1][1] = floorD((Bsem - 0.08) / e * 100) + 1;
     AI[2][1] = floorD((Asem - 0.08) / e * 100) + 1;
     if (foundationKind() == FoundationKind::TwoPiles) AI[2][1] = AI[1][1];
-    for (int i = 1; i <= kDernierDiametre; ++i) {
+    for (int i = 1; i <= kLastDiameterSlot; ++i) {
       if (s.AD[i] == 0) continue;
       AI[1][2] = static_cast<double>(s.AD[i]);
-      if (!(AI[1][1] * sectionBarre(AI[1][2]) > s.A[1])) continue;
-      for (int j = 1; j <= kDernierDiametre; ++j) {
+      if (!(AI[1][1] * barSection(AI[1][2]) > s.A[1])) continue;
+      for (int j = 1; j <= kLastDiameterSlot; ++j) {
         if (s.AD[j] == 0) continue;
         AI[2][2] = static_cast<double>(s.AD[j]);
-        if (!(AI[2][1] * sectionBarre(AI[2][2]) > s.A[2])) continue;
+        if (!(AI[2][1] * barSection(AI[2][2]) > s.A[2])) continue;
         CalLong();
-        retenir(best);
+        keepIfLighter(best);
       }
     }
   }

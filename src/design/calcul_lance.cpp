@@ -16,7 +16,7 @@
 
 namespace {
 
-void dimensionner(Tervane& w, FoundationKind kind) {
+void sizeFoundation(Tervane& w, FoundationKind kind) {
   switch (kind) {
     case FoundationKind::Isolated:
     case FoundationKind::Strip:
@@ -44,7 +44,7 @@ void dimensionner(Tervane& w, FoundationKind kind) {
 
 // Steel of the current combination, with the service force derived from
 // the factored one.
-void armer(Tervane& w, FoundationKind kind) {
+void reinforce(Tervane& w, FoundationKind kind) {
   const double Nu = w.N_elu;
   const double Ns = w.N_elu / ((1.5 + w.coef_comb) / 2);
   switch (kind) {
@@ -69,7 +69,7 @@ void armer(Tervane& w, FoundationKind kind) {
   }
 }
 
-void choisirBarres(Tervane& w) {
+void chooseFootingBars(Tervane& w) {
   if (Module1().Espact_libre)
     w.Choixacier1();
   else
@@ -78,25 +78,25 @@ void choisirBarres(Tervane& w) {
 
 // A combination can be designed only with finite forces, a vertical force
 // that presses the foundation down and a plan of positive, finite area.
-bool chargeValide(const Tervane& w) {
+bool loadsDesignable(const Tervane& w) {
   return std::isfinite(w.N_elu) && std::isfinite(w.M_elu) && std::isfinite(w.H_elu) && w.N_elu > 0;
 }
 
 // Sizes are rounded to the centimetre; beyond this a double no longer holds
 // every centimetre and the roundings saturate: no foundation is that large.
-constexpr double kTailleMax = 1e13;
+constexpr double kMaxSize = 1e13;
 
-bool planValide(const Tervane& w) {
+bool planDesignable(const Tervane& w) {
   const double S = w.Asem * w.Bsem;
-  return S > 0 && std::isfinite(S) && std::isfinite(w.Hsem) && w.Asem < kTailleMax && w.Bsem < kTailleMax &&
-         w.Hsem < kTailleMax;
+  return S > 0 && std::isfinite(S) && std::isfinite(w.Hsem) && w.Asem < kMaxSize && w.Bsem < kMaxSize &&
+         w.Hsem < kMaxSize;
 }
 
-bool positifFini(double x) { return x >= 0 && std::isfinite(x); }
+bool finiteNonNegative(double x) { return x >= 0 && std::isfinite(x); }
 
 // Passes over the combinations on the sizes found: the sizes hold after a
 // few (a pile cap deepened a centimetre at a pass may take several).
-constexpr int kPassesSurTailles = 50;
+constexpr int kPassesOnFoundSizes = 50;
 // Rounds of design and economic height search; the height holds at the
 // second unless the heavier footing needs larger sides, and a few more
 // rounds settle any footing the checks of the form let through.
@@ -104,25 +104,25 @@ constexpr int kEconomicRounds = 50;
 
 // "Combinaison 9", "Combinaisons 9, 10 et 21", "Combinaisons 1 à 12 et 21":
 // the combinations in increasing order, three or more in a row as a range.
-std::string nommerCombinaisons(std::vector<std::int64_t> liste) {
-  std::sort(liste.begin(), liste.end());
+std::string combinationNames(std::vector<std::int64_t> numbers) {
+  std::sort(numbers.begin(), numbers.end());
   std::vector<std::string> parts;
-  for (std::size_t k = 0; k < liste.size();) {
-    std::size_t fin = k;
-    while (fin + 1 < liste.size() && liste[fin + 1] == liste[fin] + 1) ++fin;
-    if (fin >= k + 2) {
-      parts.push_back(std::to_string(liste[k]) + " \u00e0 " + std::to_string(liste[fin]));
+  for (std::size_t k = 0; k < numbers.size();) {
+    std::size_t last = k;
+    while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) ++last;
+    if (last >= k + 2) {
+      parts.push_back(std::to_string(numbers[k]) + " \u00e0 " + std::to_string(numbers[last]));
     } else {
-      for (std::size_t j = k; j <= fin; ++j) parts.push_back(std::to_string(liste[j]));
+      for (std::size_t j = k; j <= last; ++j) parts.push_back(std::to_string(numbers[j]));
     }
-    k = fin + 1;
+    k = last + 1;
   }
-  std::string texte = liste.size() > 1 ? "Combinaisons " : "Combinaison ";
+  std::string text = numbers.size() > 1 ? "Combinaisons " : "Combinaison ";
   for (std::size_t k = 0; k < parts.size(); ++k) {
-    if (k > 0) texte += k + 1 == parts.size() ? " et " : ", ";
-    texte += parts[k];
+    if (k > 0) text += k + 1 == parts.size() ? " et " : ", ";
+    text += parts[k];
   }
-  return texte;
+  return text;
 }
 
 }  // namespace
@@ -137,9 +137,9 @@ bool Tervane::Lance_Calcul() {
   }
   Calcul_Ancrage(BAEL().FeE);
   Mi = 0;
-  const Sizes saisies{Asem, Bsem, Hsem};
+  const Sizes typedSizes{Asem, Bsem, Hsem};
   keepPileValues(kind);
-  const std::array<std::string, 3> textesSaisis = showSizesWhileRunning();
+  const std::array<std::string, 3> typedTexts = showSizesWhileRunning();
   Fl_Poteau_OK = true;
 
   // The sizes come from the combinations designed from what was typed; the
@@ -148,19 +148,19 @@ bool Tervane::Lance_Calcul() {
   // changes nothing and the steel shown covers every combination. The
   // economic height search raises the height after the combinations were
   // designed: they are designed again on the height it keeps.
-  bool complet = designable() && runCombinations(kind, saisies, false);
-  if (complet) {
+  bool completed = designable() && runCombinations(kind, typedSizes, false);
+  if (completed) {
     if (isSoilFooting(kind) && PopupMenu2.listIndex() == 2)
-      complet = settleEconomicFooting(kind);
+      completed = settleEconomicFooting(kind);
     else
-      complet = designOnFoundSizes(kind) && completeGoverning(kind);
+      completed = designOnFoundSizes(kind) && completeGoverning(kind);
   }
-  if (complet) complet = showResults(kind);
-  if (!complet && capDepthNotFound_) warnColumnStress(kind);
-  endRun(complet, textesSaisis);
-  calculationCompleted_ = complet;
-  if (complet) keepCalculatedFoundation();
-  return complet;
+  if (completed) completed = showResults(kind);
+  if (!completed && capDepthNotFound_) warnColumnStress(kind);
+  endRun(completed, typedTexts);
+  calculationCompleted_ = completed;
+  if (completed) keepCalculatedFoundation();
+  return completed;
 }
 
 // Steps 1 and 2 of a run; what one run tells the engineer once is cleared.
@@ -211,14 +211,14 @@ void Tervane::keepPileValues(FoundationKind kind) {
 // fields are emptied; the texts are kept to give them back to the engineer
 // when the run does not complete.
 std::array<std::string, 3> Tervane::showSizesWhileRunning() {
-  const std::array<std::string, 3> saisis = {EditField18.text(), EditField19.text(), EditField20.text()};
+  const std::array<std::string, 3> typed = {EditField18.text(), EditField19.text(), EditField20.text()};
   showText(StaticText19, EditField18.text());
   showText(StaticText29, EditField19.text());
   showText(StaticText30, EditField20.text());
   EditField18.setText("");
   EditField19.setText("");
   EditField20.setText("");
-  return saisis;
+  return typed;
 }
 
 // The checks of the form let through a concrete strength that is not
@@ -246,10 +246,10 @@ Tervane::Sizes Tervane::shownSizes(const Sizes& s) {
 // load lengthening side A, a pile cap deepened by its checks at an imposed
 // height), until the sizes hold.
 bool Tervane::designOnFoundSizes(FoundationKind kind) {
-  for (int passe = 0; passe < kPassesSurTailles; ++passe) {
-    const Sizes imposees = sizesAsShown();
-    if (!runCombinations(kind, imposees, true)) return false;
-    if (sizesAsShown() == imposees) return true;
+  for (int pass = 0; pass < kPassesOnFoundSizes; ++pass) {
+    const Sizes imposedSizes = sizesAsShown();
+    if (!runCombinations(kind, imposedSizes, true)) return false;
+    if (sizesAsShown() == imposedSizes) return true;
   }
   // Sizes that still move are no design to show.
   abandonRun(true);
@@ -310,7 +310,7 @@ bool Tervane::runCombinations(FoundationKind kind, const Sizes& imposed, bool on
   Module1State& m1 = Module1();
   Mi = 0;
   Sizes ref{0, 0, 0};
-  double acierRef = 0;
+  double refSteel = 0;
   if (onFoundSizes) {
     bendingFailures_.clear();
     // On the sizes the run found, a size too small for a combination is the
@@ -326,30 +326,30 @@ bool Tervane::runCombinations(FoundationKind kind, const Sizes& imposed, bool on
     Hsem = imposed.H;
 
     Calcul_Combinaison(i);
-    auto& ligne = m1.TabResultat[static_cast<std::size_t>(i)];
-    ligne[1] = N_elu;
-    ligne[2] = M_elu;
-    ligne[3] = H_elu;
+    auto& row = m1.TabResultat[static_cast<std::size_t>(i)];
+    row[1] = N_elu;
+    row[2] = M_elu;
+    row[3] = H_elu;
 
-    if (chargeValide(*this)) {
-      dimensionner(*this, kind);
+    if (loadsDesignable(*this)) {
+      sizeFoundation(*this, kind);
     } else {
       Asem = 0;
       Bsem = 0;
     }
-    ligne[4] = Asem;
-    ligne[5] = Bsem;
-    ligne[6] = Hsem;
+    row[4] = Asem;
+    row[5] = Bsem;
+    row[6] = Hsem;
 
-    const bool echec = !planValide(*this);
-    if (echec || platform::backend().userCancelled()) {
-      abandonRun(echec);
+    const bool failed = !planDesignable(*this);
+    if (failed || platform::backend().userCancelled()) {
+      abandonRun(failed);
       return false;
     }
 
-    armer(*this, kind);
-    ligne[7] = m1.A[1];
-    ligne[8] = m1.A[2];
+    reinforce(*this, kind);
+    row[7] = m1.A[1];
+    row[8] = m1.A[2];
     Affiche_Resultats();
 
     if (M_elu != 0 || H_elu != 0) {
@@ -360,11 +360,11 @@ bool Tervane::runCombinations(FoundationKind kind, const Sizes& imposed, bool on
       if (onFoundSizes && bendingNotDesignable_) bendingFailures_.push_back(i);
     }
 
-    if (ligne[4] < Asem) ligne[4] = Asem;
-    if (ligne[5] < Bsem) ligne[5] = Bsem;
-    if (ligne[6] < Hsem) ligne[6] = Hsem;
-    if (ligne[7] < m1.A[1]) ligne[7] = m1.A[1];
-    if (ligne[8] < m1.A[2]) ligne[8] = m1.A[2];
+    if (row[4] < Asem) row[4] = Asem;
+    if (row[5] < Bsem) row[5] = Bsem;
+    if (row[6] < Hsem) row[6] = Hsem;
+    if (row[7] < m1.A[1]) row[7] = m1.A[1];
+    if (row[8] < m1.A[2]) row[8] = m1.A[2];
     Affiche_Resultats();
 
     // Governing combination: the largest plan area (pile caps: volume),
@@ -377,12 +377,12 @@ bool Tervane::runCombinations(FoundationKind kind, const Sizes& imposed, bool on
       S = Asem * Bsem;
       Sref = ref.A * ref.B;
     }
-    if (S == Sref && m1.A[1] > acierRef) {
-      acierRef = m1.A[1];
+    if (S == Sref && m1.A[1] > refSteel) {
+      refSteel = m1.A[1];
       Mi = i;
     }
     if (S > Sref) {
-      acierRef = m1.A[1];
+      refSteel = m1.A[1];
       ref = Sizes{Asem, Bsem, Hsem};
       Mi = i;
     }
@@ -408,10 +408,10 @@ bool Tervane::completeGoverning(FoundationKind kind) {
   StaticText13.setText(std::to_string(Mi));
   StaticText13.refresh();
   Calcul_Combinaison(Mi);
-  dimensionner(*this, kind);
-  armer(*this, kind);
+  sizeFoundation(*this, kind);
+  reinforce(*this, kind);
 
-  choisirBarres(*this);
+  chooseFootingBars(*this);
   if (isPileCap(kind)) Choix_Aciers_Massif_Pieux();
 
   Calcul_e();
@@ -430,7 +430,7 @@ bool Tervane::completeGoverning(FoundationKind kind) {
     if (bendingNotDesignable_ &&
         std::find(bendingFailures_.begin(), bendingFailures_.end(), Mi) == bendingFailures_.end())
       bendingFailures_.push_back(Mi);
-    choisirBarres(*this);
+    chooseFootingBars(*this);
     // The price below uses the edge thickness of the final height.
     Calcul_e();
     if (noBarChosen()) showNoBarMessage();
@@ -439,7 +439,7 @@ bool Tervane::completeGoverning(FoundationKind kind) {
   }
 
   if (coverEveryCombination()) {
-    choisirBarres(*this);
+    chooseFootingBars(*this);
     if (isPileCap(kind)) Choix_Aciers_Massif_Pieux();
     Calcul_e();
     if (noBarChosen()) showNoBarMessage();
@@ -453,46 +453,46 @@ bool Tervane::completeGoverning(FoundationKind kind) {
 // eccentric one). The steel shown covers every combination the last pass
 // designed on the sizes shown: true when it had to be raised.
 bool Tervane::coverEveryCombination() {
-  const Sizes montrees = shownSizes(Sizes{Asem, Bsem, Hsem});
+  const Sizes shown = shownSizes(Sizes{Asem, Bsem, Hsem});
   // After the economic height search the pass was on another height.
-  if (!(montrees == sizesAsShown())) return false;
+  if (!(shown == sizesAsShown())) return false;
   Module1State& m1 = Module1();
-  bool releve = false;
+  bool raised = false;
   for (std::size_t i = 1; i <= 26; ++i)
     for (int c = 1; c <= 2; ++c)
       if (m1.TabResultat[i][static_cast<std::size_t>(6 + c)] > m1.A[static_cast<std::size_t>(c)]) {
         m1.A[static_cast<std::size_t>(c)] = m1.TabResultat[i][static_cast<std::size_t>(6 + c)];
-        releve = true;
+        raised = true;
         const AreaBasis from{AreaRule::OtherCombination, static_cast<std::int64_t>(i)};
         if (c == 1)
           steelBasis.replaceA1(from);
         else
           steelBasis.a2 = from;
       }
-  if (releve) {
+  if (raised) {
     showNumber(StaticText18, m1.A[1], 2);
     showNumber(StaticText20, m1.A[2], 2);
   }
-  return releve;
+  return raised;
 }
 
 // A completed design shown: its price, the two buttons, and the warnings of
 // the run. A result that is not sound ends the run as a foundation that
 // cannot be designed.
 bool Tervane::showResults(FoundationKind kind) {
-  const double prix = Calcul_prix();
-  if (!resultsAreSound(prix)) {
+  const double price = Calcul_prix();
+  if (!resultsAreSound(price)) {
     abandonRun(true);
     return false;
   }
-  showNumber(StaticText21, prix, 2);
+  showNumber(StaticText21, price, 2);
   PushButton2.setEnabled(true);
   PushButton4.setEnabled(true);
   writeHeldLabels();
 
   if (!bendingFailures_.empty()) {
     platform::MessageBoxRequest box;
-    box.message = nommerCombinaisons(bendingFailures_) +
+    box.message = combinationNames(bendingFailures_) +
                   " : moment r\u00e9duit sup\u00e9rieur \u00e0 0,48, la semelle ne peut pas \u00eatre calcul\u00e9e "
                   "en flexion. Augmentez la hauteur de la semelle.";
     platform::backend().messageBox(box);
@@ -539,24 +539,24 @@ void Tervane::showNoBarMessage() {
 
 // What a completed run shows and leaves for the note and the drawing: every
 // size, area, count, mass and price finite and not negative.
-bool Tervane::resultsAreSound(double prix) const {
+bool Tervane::resultsAreSound(double price) const {
   const Module1State& m1 = Module1();
-  bool ok = positifFini(Asem) && positifFini(Bsem) && positifFini(Hsem) && positifFini(e) && positifFini(m1.Pda) &&
-            positifFini(prix);
-  for (double a : m1.A) ok = ok && positifFini(a);
-  for (const auto& ligne : m1.AI)
-    for (int c = 1; c <= 3; ++c) ok = ok && positifFini(ligne[static_cast<std::size_t>(c)]);
+  bool ok = finiteNonNegative(Asem) && finiteNonNegative(Bsem) && finiteNonNegative(Hsem) && finiteNonNegative(e) &&
+            finiteNonNegative(m1.Pda) && finiteNonNegative(price);
+  for (double a : m1.A) ok = ok && finiteNonNegative(a);
+  for (const auto& row : m1.AI)
+    for (int c = 1; c <= 3; ++c) ok = ok && finiteNonNegative(row[static_cast<std::size_t>(c)]);
   return ok;
 }
 
 // A run that stops before its end: message 10 for a foundation that cannot
 // be designed, one beep for the cancel key; the sizes and steel shown so far
 // are emptied.
-void Tervane::abandonRun(bool echec) {
+void Tervane::abandonRun(bool failed) {
   // A round that stops is the final one: what it held back comes first.
   if (holdRoundSignals_) giveRoundSignals();
   writeHeldLabels();
-  if (echec)
+  if (failed)
     Erreur(10);
   else
     platform::backend().beep();
@@ -570,17 +570,17 @@ void Tervane::abandonRun(bool echec) {
 
 // Steps 12 and 13: the size fields take the results of a completed run, or
 // get back what the engineer typed.
-void Tervane::endRun(bool complet, const std::array<std::string, 3>& saisis) {
+void Tervane::endRun(bool completed, const std::array<std::string, 3>& typed) {
   writeHeldLabels();
   holdingLabels_ = false;
-  if (complet) {
+  if (completed) {
     EditField18.setText(StaticText19.text());
     EditField19.setText(StaticText29.text());
     EditField20.setText(StaticText30.text());
   } else {
-    EditField18.setText(saisis[0]);
-    EditField19.setText(saisis[1]);
-    EditField20.setText(saisis[2]);
+    EditField18.setText(typed[0]);
+    EditField19.setText(typed[1]);
+    EditField20.setText(typed[2]);
   }
   StaticText19.setVisible(false);
   StaticText29.setVisible(false);

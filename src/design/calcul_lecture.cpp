@@ -12,7 +12,7 @@ namespace {
 // The load-unit factor: loads are typed in MN (1) or tonnes (100). A factor
 // that is not positive (before the preferences set it) counts as MN, so no
 // load is ever divided by zero.
-double facteurUnite() { return BAEL().MN > 0 ? static_cast<double>(BAEL().MN) : 1.0; }
+double loadUnitFactor() { return BAEL().MN > 0 ? static_cast<double>(BAEL().MN) : 1.0; }
 
 }  // namespace
 
@@ -26,14 +26,14 @@ bool Tervane::Lit_Donnees() {
   Module1().NbSem = EditField1.text();
 
   // The grid is kept in MN and MN·m whatever the display unit.
-  const double mn = facteurUnite();
-  platform::ControlArray<platform::EditField>* grille[5] = {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
+  const double mn = loadUnitFactor();
+  platform::ControlArray<platform::EditField>* grid[5] = {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
   for (int c = 0; c <= 2; ++c) {
     for (int k = 0; k <= 4; ++k) {
-      platform::EditField& champ = (*grille[k])(c);
-      const double saisi = platform::toDouble(champ.text());
-      TabDUZ(k, c) = saisi / mn;
-      champ.setText(rtoaExact(saisi, 2));
+      platform::EditField& field = (*grid[k])(c);
+      const double typed = platform::toDouble(field.text());
+      TabDUZ(k, c) = typed / mn;
+      field.setText(rtoaExact(typed, 2));
     }
   }
 
@@ -59,11 +59,11 @@ bool Tervane::Lit_Donnees() {
   q = platform::toDouble(EditField3.text());
   EditField3.setText(rtoaExact(q, 3));
 
-  platform::EditField* imposes[3] = {&EditField18, &EditField19, &EditField20};
-  double* valeurs[3] = {&Asem, &Bsem, &Hsem};
+  platform::EditField* sizeFields[3] = {&EditField18, &EditField19, &EditField20};
+  double* sizes[3] = {&Asem, &Bsem, &Hsem};
   for (int i = 0; i < 3; ++i) {
-    *valeurs[i] = imposes[i]->text().empty() ? 0.0 : platform::toDouble(imposes[i]->text());
-    imposes[i]->setText(rtoaExact(*valeurs[i], 2));
+    *sizes[i] = sizeFields[i]->text().empty() ? 0.0 : platform::toDouble(sizeFields[i]->text());
+    sizeFields[i]->setText(rtoaExact(*sizes[i], 2));
   }
 
   // 1.6: coefficient of high-bond bars; 0.06 Fc28 + 0.6: tensile strength.
@@ -87,17 +87,17 @@ bool Tervane::Lit_Donnees() {
   const double fe805 = fe + 805;
   bael.Mul = 644 * (fe483 / fe805) / fe805;
 
-  bool charge = false;
+  bool loaded = false;
   for (int k = 0; k <= 4; ++k)
     for (int c = 0; c <= 2; ++c)
-      if (TabDUZ(k, c) != 0) charge = true;
-  if (!charge) {
+      if (TabDUZ(k, c) != 0) loaded = true;
+  if (!loaded) {
     Erreur(1);
     return false;
   }
   // A side that is not a positive length is as incomplete as an empty one.
-  auto cote = [](double x) { return x > 0 && std::isfinite(x); };
-  if (!cote(Ap) || !cote(Bp)) {
+  auto positiveLength = [](double x) { return x > 0 && std::isfinite(x); };
+  if (!positiveLength(Ap) || !positiveLength(Bp)) {
     Erreur(3);
     return false;
   }

@@ -11,57 +11,57 @@
 #include "ui/tervane.hpp"
 
 using calcul::kPi;
-using calcul::majoreCm;
+using calcul::raiseToCm;
 
 namespace {
 
 // The height searches stop above 10 m; the pass count is bounded as well so
 // that values that are not numbers cannot keep a search going.
-constexpr int kPassesMax = 100000;
+constexpr int kMaxPasses = 100000;
 
-bool fini(double x) { return std::isfinite(x); }
+bool isFinite(double x) { return std::isfinite(x); }
 
 // A pile diameter (and spacing) that can carry a cap: positive and finite,
 // and piles no closer than their diameter.
-bool piesValides(bool avecEntraxe) {
+bool pilesValid(bool withSpacing) {
   const Module1State& m = Module1();
-  if (!(m.D_pieu > 0) || !fini(m.D_pieu)) return false;
-  if (avecEntraxe && (!(m.e_pieux >= m.D_pieu) || !fini(m.e_pieux))) return false;
+  if (!(m.D_pieu > 0) || !isFinite(m.D_pieu)) return false;
+  if (withSpacing && (!(m.e_pieux >= m.D_pieu) || !isFinite(m.e_pieux))) return false;
   return true;
 }
 
 // Steel stress at service of the pile caps, by grade and cracking class.
-double sigmaSPieux(std::int64_t fe, int fissuration) {
-  const bool tres = fissuration == 2;
+double capSteelStress(std::int64_t fe, int cracking) {
+  const bool veryHarmful = cracking == 2;
   switch (fe) {
     case 500:
     case 400:
-      return tres ? 176 : 240;
+      return veryHarmful ? 176 : 240;
     case 235:
-      return tres ? 110 : 150;
+      return veryHarmful ? 110 : 150;
     case 215:
-      return tres ? 108 : 143;
+      return veryHarmful ? 108 : 143;
     default:
-      return tres ? 176 : 240;
+      return veryHarmful ? 176 : 240;
   }
 }
 
 // Steel of a cap's tie in cm²: the ultimate tie force over fe/1.15, raised to
 // the service tie force over the limited steel stress when cracking matters.
 // `basis` takes the force and the stress that give it.
-double acierTirant(double tirant, double Nu, double Ns, int fissuration, SteelBasis& basis) {
+double tieSteel(double tieForce, double Nu, double Ns, int cracking, SteelBasis& basis) {
   const double fe = static_cast<double>(BAEL().FeE);
-  double a = 1.15 * tirant / fe * 10000;
+  double a = 1.15 * tieForce / fe * 10000;
   basis = SteelBasis{};
-  basis.N = tirant;
+  basis.N = tieForce;
   basis.sigmaS = fe / 1.15;
   basis.a1.rule = AreaRule::Tie;
-  if (fissuration == 1 || fissuration == 2) {
-    const double As = tirant / (Nu / Ns) / sigmaSPieux(BAEL().FeE, fissuration) * 10000;
+  if (cracking == 1 || cracking == 2) {
+    const double As = tieForce / (Nu / Ns) / capSteelStress(BAEL().FeE, cracking) * 10000;
     if (As > a) {
       a = As;
-      basis.Ns = tirant / (Nu / Ns);
-      basis.sigmaService = sigmaSPieux(BAEL().FeE, fissuration);
+      basis.Ns = tieForce / (Nu / Ns);
+      basis.sigmaService = capSteelStress(BAEL().FeE, cracking);
       basis.a1.rule = AreaRule::ServiceTie;
     }
   }
@@ -86,7 +86,7 @@ void Tervane::refuseCapDepth() {
 }
 
 void Tervane::Dimsemelle_1_pieu() {
-  if (!piesValides(false)) {
+  if (!pilesValid(false)) {
     Asem = 0;
     Bsem = 0;
     return;
@@ -98,7 +98,7 @@ void Tervane::Dimsemelle_1_pieu() {
     d = std::max(d, 0.75 * D);
   else
     d = std::max(d, 0.9 * D);
-  Hsem = calcul::arrondiCm(std::max(Hsem, d + 0.05));
+  Hsem = calcul::roundToCm(std::max(Hsem, d + 0.05));
   Asem = std::max(Asem, D + 0.3);
   Bsem = std::max(Bsem, D + 0.3);
 }
@@ -107,7 +107,7 @@ void Tervane::Calcul_Acier_1_pieu(double Nu, double Ns) {
   Module1State& m = Module1();
   const double D = m.D_pieu;
   const double fe = static_cast<double>(BAEL().FeE);
-  const int fiss = PopupMenu3.listIndex();
+  const int cracking = PopupMenu3.listIndex();
   const double c = std::sqrt(kPi * (D * D) / 4);
   const double d = Hsem - 0.05;
   const double k = Nu * 1.15 / 8 / d / fe * 10000;
@@ -118,10 +118,10 @@ void Tervane::Calcul_Acier_1_pieu(double Nu, double Ns) {
   basis.N = Nu;
   basis.d = d;
   basis.sigmaS = fe / 1.15;
-  if (fiss == 1 || fiss == 2) {
-    const double ks = Ns / 8 / d / sigmaSPieux(BAEL().FeE, fiss) * 10000;
+  if (cracking == 1 || cracking == 2) {
+    const double ks = Ns / 8 / d / capSteelStress(BAEL().FeE, cracking) * 10000;
     basis.Ns = Ns;
-    basis.sigmaService = sigmaSPieux(BAEL().FeE, fiss);
+    basis.sigmaService = capSteelStress(BAEL().FeE, cracking);
     if (std::fabs(c - Ap) * ks > m.A[1]) {
       m.A[1] = std::fabs(c - Ap) * ks;
       basis.a1.rule = AreaRule::ServiceStress;
@@ -156,7 +156,7 @@ void Tervane::Dimsemelle_2_pieux() {
   const double a = Ap, b = Bp;
   const double D = Module1().D_pieu, e = Module1().e_pieux;
   const double l = e / 2 - a / 4;  // lever
-  if (!piesValides(true) || !(l > 0)) {
+  if (!pilesValid(true) || !(l > 0)) {
     Asem = 0;
     Bsem = 0;
     return;
@@ -171,17 +171,17 @@ void Tervane::Dimsemelle_2_pieux() {
   const double sigmaLim = 0.8 * fc28 / 1.5;
   const double tauLim = PopupMenu3.listIndex() == 0 ? 0.2 * fc28 / 1.5 : 0.15 * fc28 / 1.5;
   const double Sp = kPi * (D * D) / 4;
-  const double hEntree = Hsem;
+  const double hTyped = Hsem;
   double dp = 1.3 * l;
   double d = 0;
   bool ok, failed;
   double H;
-  int passes = 0;
+  int passCount = 0;
   do {
     ok = true;
-    H = majoreCm(std::max(hEntree, d + 0.05));
+    H = raiseToCm(std::max(hTyped, d + 0.05));
     const double Np = Asem * Bsem * H * 0.025 * cc + N;
-    auto tirant = [&] {
+    auto workOutTie = [&] {
       const double t = dp / l;
       Inclinaison_bielle = std::atan(t);
       if (t > 1.4281)
@@ -189,14 +189,14 @@ void Tervane::Dimsemelle_2_pieux() {
       else
         Tirant_pieux = Np * e / (4 * dp) * (1 - a / (2 * e));
     };
-    tirant();
+    workOutTie();
     const double u = Np * e / (4 * dp) * (1 - a / (2 * e)) / 2 / b / sigmaLim;
     d = dp + u;
     if (H - 0.051 > d) {
       ok = false;
       d = H - 0.05;
       dp = d - u;
-      tirant();
+      workOutTie();
     }
     const double s2 = sin2(Inclinaison_bielle);
     Sigma_bielle_poteau = (N / 2) / (a * b * s2);
@@ -215,15 +215,15 @@ void Tervane::Dimsemelle_2_pieux() {
       ok = false;
       failed = true;
     }
-  } while (!ok && !(H > 10) && ++passes < kPassesMax);
-  Hsem = majoreCm(std::max(hEntree, d + 0.05));
+  } while (!ok && !(H > 10) && ++passCount < kMaxPasses);
+  Hsem = raiseToCm(std::max(hTyped, d + 0.05));
   if (failed) refuseCapDepth();
 }
 
 void Tervane::Calcul_Acier_2_pieux(double Nu, double Ns) {
   Module1State& m = Module1();
-  const int fiss = PopupMenu3.listIndex();
-  m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss, steelBasis);
+  const int cracking = PopupMenu3.listIndex();
+  m.A[1] = tieSteel(Tirant_pieux, Nu, Ns, cracking, steelBasis);
   m.A[2] = std::max(m.A[1] / 10, 0.0004 * Bsem * 10000);
   m.A[3] = std::max(10 * Bsem, 0.2 * m.A[1]);
   const double x = Nu / 2 / Bsem / (Hsem - 0.05) / 4 / BAEL().Ft28 * m.A[1];
@@ -240,7 +240,7 @@ void Tervane::Dimsemelle_3_pieux() {
   const double r1x = e * 0.2886751345948129 - 0.15 * a, r1y = e / 2 - 0.26 * b;
   const double r1 = std::sqrt(r1x * r1x + r1y * r1y);
   const double r2 = e * 0.5773502691896257 - 0.28 * a;
-  if (!piesValides(true) || !(r1 > 0) || !(r2 > 0)) {
+  if (!pilesValid(true) || !(r1 > 0) || !(r2 > 0)) {
     Asem = 0;
     Bsem = 0;
     return;
@@ -256,32 +256,32 @@ void Tervane::Dimsemelle_3_pieux() {
   Ssem = (L / 2) * L * std::cos(kPi / 6) - 6 * (Bsem / 2 * (D / 2 + 0.15) / 2);
 
   const double Sp = kPi * (D * D) / 4;
-  const double hEntree = Hsem;
+  const double hTyped = Hsem;
   double dp = 1.3 * std::max(r1, r2);
   double m = 0;
   bool ok, failed;
   double H;
-  int passes = 0;
+  int passCount = 0;
   do {
     ok = true;
-    H = majoreCm(std::max(hEntree, m + 0.05));
+    H = raiseToCm(std::max(hTyped, m + 0.05));
     const double v = (H * Ssem * 0.025 * cc + N) / 3;  // reaction per pile
     double theta1, theta2, F, G;
-    auto tirants = [&] {
+    auto workOutTies = [&] {
       theta1 = std::atan(dp / r1);
       theta2 = std::atan(dp / r2);
       F = std::tan(theta1) > 1.428 ? v / 1.428 : v / std::tan(theta1);
       G = std::tan(theta2) > 1.428 ? v / 1.428 : v / std::tan(theta2);
       Tirant_pieux = std::max(F, G);
     };
-    tirants();
+    workOutTies();
     const double s3 = std::min(a, std::sqrt(a * b));
     const double n = std::max(F / 2 / s3, G / 2 / b);
     m = (calcul::floorD((n / J + dp) * 100) + 1) / 100;
     if (m < H - 0.051) {
       ok = false;
       dp = H - 0.051 - n / J;
-      tirants();
+      workOutTies();
       m = H - 0.051;
     }
     const double theta = std::min(theta1, theta2);
@@ -301,8 +301,8 @@ void Tervane::Dimsemelle_3_pieux() {
       ok = false;
       failed = true;
     }
-  } while (!ok && !(H > 10) && ++passes < kPassesMax);
-  Hsem = majoreCm(std::max(hEntree, m + 0.05));
+  } while (!ok && !(H > 10) && ++passCount < kMaxPasses);
+  Hsem = raiseToCm(std::max(hTyped, m + 0.05));
   if (failed) refuseCapDepth();
   C2_3_pieux = std::sqrt(3.0) * e / 2 + D + 0.3;
   C3_3_pieux = 2 * (D + 0.3) * std::sqrt(3.0) / 3 + e;
@@ -310,10 +310,10 @@ void Tervane::Dimsemelle_3_pieux() {
 
 void Tervane::Calcul_Acier_3_pieux(double Nu, double Ns) {
   Module1State& m = Module1();
-  const int fiss = PopupMenu3.listIndex();
+  const int cracking = PopupMenu3.listIndex();
   // The tie along each side of the triangle; the property keeps it.
   Tirant_pieux = Tirant_pieux * 0.5773502691896257;
-  m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss, steelBasis);
+  m.A[1] = tieSteel(Tirant_pieux, Nu, Ns, cracking, steelBasis);
   m.A[2] = std::max(0.2 * m.A[1], 4.0);
   m.A[3] = 4;
   showNumber(StaticText18, m.A[1], 2);
@@ -325,7 +325,7 @@ void Tervane::Dimsemelle_4_pieux() {
   const double D = Module1().D_pieu, e = Module1().e_pieux;
   // Horizontal lever along the diagonal.
   const double l = 0.5 * std::sqrt(2.0) * e - 0.25 * std::sqrt(a * a + b * b);
-  if (!piesValides(true) || !(l > 0)) {
+  if (!pilesValid(true) || !(l > 0)) {
     Asem = 0;
     Bsem = 0;
     return;
@@ -340,29 +340,29 @@ void Tervane::Dimsemelle_4_pieux() {
   Ssem = Asem * Bsem;
 
   const double Sp = kPi * (D * D) / 4;
-  const double hEntree = Hsem;
+  const double hTyped = Hsem;
   double dp = 1.3 * l;
   double m = 0;
   bool ok, failed;
   double H;
-  int passes = 0;
+  int passCount = 0;
   do {
     ok = true;
-    H = majoreCm(std::max(hEntree, m + 0.05));
+    H = raiseToCm(std::max(hTyped, m + 0.05));
     const double Np = H * Ssem * 0.025 * cc + N;
     double qd;  // diagonal tie of one pile
-    auto tirant = [&] {
+    auto workOutTie = [&] {
       qd = Np * l / 4 / dp;
       Tirant_pieux = 0.8 * qd * std::sin(kPi / 4) / std::sin(kPi / 2);
     };
-    tirant();
+    workOutTie();
     const double n = (qd / 2) / std::sqrt(a * b) / sigmaLim;
     m = (calcul::floorD((dp + n) * 100) + 1) / 100;
     if (H - 0.051 > m) {
       ok = false;
       m = H - 0.05;
       dp = m - n;
-      tirant();
+      workOutTie();
     }
     const double theta = std::atan(dp / l);
     Inclinaison_bielle = theta;
@@ -383,15 +383,15 @@ void Tervane::Dimsemelle_4_pieux() {
       ok = false;
       failed = true;
     }
-  } while (!ok && !(H > 10) && ++passes < kPassesMax);
-  Hsem = majoreCm(std::max(hEntree, m + 0.05));
+  } while (!ok && !(H > 10) && ++passCount < kMaxPasses);
+  Hsem = raiseToCm(std::max(hTyped, m + 0.05));
   if (failed) refuseCapDepth();
 }
 
 void Tervane::Calcul_Acier_4_pieux(double Nu, double Ns) {
   Module1State& m = Module1();
-  const int fiss = PopupMenu3.listIndex();
-  m.A[1] = acierTirant(Tirant_pieux, Nu, Ns, fiss, steelBasis);
+  const int cracking = PopupMenu3.listIndex();
+  m.A[1] = tieSteel(Tirant_pieux, Nu, Ns, cracking, steelBasis);
   m.A[2] = std::max(0.48 * m.A[1] / Asem, 4.0);
   m.A[3] = 4;
   showNumber(StaticText18, m.A[1], 2);
@@ -406,10 +406,10 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
   const double A = Asem, B = Bsem, H = Hsem;
   const double d1 = AI[1][2], d2 = AI[2][2];
   const double stmi = static_cast<double>(s.Stmi) / 100;
-  constexpr int kDernierDiametre = 10;
+  constexpr int kLastDiameterSlot = 10;
   // A count below zero (too few bars for the pins of a frame, a cap too low
   // for one hoop) is no bar at all.
-  auto compte = [](double n) { return std::max(n, 0.0); };
+  auto nonNegative = [](double n) { return std::max(n, 0.0); };
 
   if (d1 == 0 || d2 == 0) {
     // The main groups have no bar: the cap's other groups, which follow
@@ -428,17 +428,17 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
       AI[2][3] = 2 * (H + B) - 8 * (0.04 + d1 / 1000) + 0.025 * d2;
       const double h = 2 * (A + B) - 0.32 - 4 * (d2 + 2 * d1) / 1000;  // hoop length base
       double best = 1000000, bestN = 0, bestD = 0;
-      for (int i = 1; i <= kDernierDiametre; ++i) {
+      for (int i = 1; i <= kLastDiameterSlot; ++i) {
         if (s.AD[i] == 0) continue;
         const double d3 = static_cast<double>(s.AD[i]);
-        const double a3 = calcul::sectionBarre(d3);
+        const double a3 = calcul::barSection(d3);
         AI[3][2] = d3;
         AI[3][1] = calcul::floorD(s.A[3] / a3);
         if (AI[3][1] <= 1) AI[3][1] = 2;
-        calcul::completeBarres(AI[3][1], a3, s.A[3]);
+        calcul::topUpBars(AI[3][1], a3, s.A[3]);
         if ((H - 0.08) / (AI[3][1] + 1) >= stmi) {
           AI[3][3] = h + 0.025 * d3;
-          s.Pda = calcul::masseBarres(AI[3][1], AI[3][2], AI[3][3]);
+          s.Pda = calcul::massOfBars(AI[3][1], AI[3][2], AI[3][3]);
           if (s.Pda < best) {
             best = s.Pda;
             bestN = AI[3][1];
@@ -457,17 +457,17 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
       AI[2][3] = A - 0.08 + 0.03 * d2;
       // Vertical frame and pins, one diameter for both.
       double best = 1000000, bestPins = 0, bestD = 0;
-      for (int i = 1; i <= kDernierDiametre; ++i) {
+      for (int i = 1; i <= kLastDiameterSlot; ++i) {
         if (s.AD[i] == 0) continue;
         const double d = static_cast<double>(s.AD[i]);
         AI[3][2] = d;
         AI[4][2] = d;
         AI[3][1] = 1;
-        AI[4][1] = compte(AI[1][1] - 2);
-        if ((AI[4][1] + 2) * calcul::sectionBarre(d) / s.A[3] >= stmi) {
+        AI[4][1] = nonNegative(AI[1][1] - 2);
+        if ((AI[4][1] + 2) * calcul::barSection(d) / s.A[3] >= stmi) {
           AI[3][3] = 2 * (H + B) - 0.32 + 0.025 * d;
           AI[4][3] = H - 0.08 + 0.025 * d;
-          s.Pda = calcul::masseBarres(AI[3][1], AI[3][2], AI[3][3]) + calcul::masseBarres(AI[4][1], AI[4][2], AI[4][3]);
+          s.Pda = calcul::massOfBars(AI[3][1], AI[3][2], AI[3][3]) + calcul::massOfBars(AI[4][1], AI[4][2], AI[4][3]);
           if (s.Pda < best) {
             best = s.Pda;
             bestPins = AI[4][1];
@@ -485,14 +485,14 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
       // diameter carry over from the frame search.
       best = 1000000;
       double bestN0 = bestPins, bestD0 = bestD;
-      for (int j = 1; j <= kDernierDiametre; ++j) {
+      for (int j = 1; j <= kLastDiameterSlot; ++j) {
         if (s.AD[j] == 0) continue;
         const double d0 = static_cast<double>(s.AD[j]);
         AI[0][2] = d0;
-        AI[0][1] = calcul::floorD(s.A[0] / calcul::sectionBarre(d0)) + 1;
+        AI[0][1] = calcul::floorD(s.A[0] / calcul::barSection(d0)) + 1;
         if (1 / AI[0][1] >= stmi) {
           AI[0][3] = 2 * (A + B) - 0.16 - 0.2 + 0.025 * d0;
-          s.Pda = calcul::masseBarres(AI[0][1], AI[0][2], AI[0][3]);
+          s.Pda = calcul::massOfBars(AI[0][1], AI[0][2], AI[0][3]);
           if (s.Pda < best) {
             best = s.Pda;
             bestN0 = AI[0][1];
@@ -507,17 +507,17 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
     }
     case FoundationKind::ThreePiles:
     case FoundationKind::FourPiles: {
-      const bool trois = kind == FoundationKind::ThreePiles;
+      const bool threePiles = kind == FoundationKind::ThreePiles;
       const double n = AI[2][1];  // grid bars per metre
       const double C2 = C2_3_pieux, C3 = C3_3_pieux;
-      AI[1][3] = (trois ? 3 : 2) * (A + B) + 0.045 * d1;
+      AI[1][3] = (threePiles ? 3 : 2) * (A + B) + 0.045 * d1;
       Nb_quadrillage = platform::truncToInt(n);
-      AI[4][1] = compte(static_cast<double>(platform::roundToInt(n * (H - 0.08))) - 1);
-      AI[2][1] = compte(trois ? n * (C2 + C3) - 4 : n * (A + B) - 4);
+      AI[4][1] = nonNegative(static_cast<double>(platform::roundToInt(n * (H - 0.08))) - 1);
+      AI[2][1] = nonNegative(threePiles ? n * (C2 + C3) - 4 : n * (A + B) - 4);
       AI[3][1] = AI[2][1] + 4;
       AI[3][2] = d2;
       AI[4][2] = d2;
-      if (trois) {
+      if (threePiles) {
         AI[2][3] = 0.09 * d2 + (C3 + B) / 2;
         AI[3][3] = (C3 + B) / 2 + 2 * (H - 0.1);
         AI[4][3] = 0.045 * d2 + 3 * (A + B);
@@ -537,7 +537,7 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
   // it (all the frames and pins of a two-pile cap, the hoops over the height
   // of a three- or four-pile cap).
   const CapGeometry g{A, B, H, C2_3_pieux, C3_3_pieux};
-  BarTable dessinee = acceptedCapTable(kind, AI, g, Nb_quadrillage);
-  completeCapTable(kind, dessinee, g, s.A[3]);
-  s.Pda = barTableMass(dessinee);
+  BarTable drawn = acceptedCapTable(kind, AI, g, Nb_quadrillage);
+  completeCapTable(kind, drawn, g, s.A[3]);
+  s.Pda = barTableMass(drawn);
 }

@@ -12,21 +12,21 @@ void Tervane::Calcul_Ancrage(std::int64_t fe) {
   const std::int64_t fc = BAEL().Fc28;
   // Anchorage length over bar diameter, by steel grade, for Fc28 = 20, 25
   // and any other strength.
-  auto choisir = [&](std::int64_t c20, std::int64_t c25, std::int64_t autre) {
-    Cla = fc == 20 ? c20 : fc == 25 ? c25 : autre;
+  auto byConcrete = [&](std::int64_t c20, std::int64_t c25, std::int64_t other) {
+    Cla = fc == 20 ? c20 : fc == 25 ? c25 : other;
   };
   switch (fe) {
     case 215:
-      choisir(49, 41, 38);
+      byConcrete(49, 41, 38);
       break;
     case 235:
-      choisir(53, 45, 42);
+      byConcrete(53, 45, 42);
       break;
     case 400:
-      choisir(42, 36, 31);
+      byConcrete(42, 36, 31);
       break;
     case 500:
-      choisir(52, 45, 39);
+      byConcrete(52, 45, 39);
       break;
     default:
       break;
@@ -130,38 +130,38 @@ void Tervane::Recherche_H_eco() {
     else
       Choixacier2();
   };
-  auto recalculer = [&] {
+  auto redesign = [&] {
     e = edgeThickness(pyramidal);
     Calcul_Acier(N_elu, N_elu / ((1.5 + coef_comb) / 2));
     chooseBars();
   };
 
-  double meilleurPrix = Calcul_prix();
-  double meilleurH = Hsem;
+  double bestPrice = Calcul_prix();
+  double bestH = Hsem;
   const double L = std::max(Bsem - Bp, Asem - Ap);
   // The overhang of a footing the sizing found is below the 20 m side
   // limit; the search goes no higher whatever the overhang, so that a huge
   // or infinite one cannot keep it going.
-  constexpr double kHauteurLimite = 20;
+  constexpr double kHeightLimit = 20;
   const ConcreteFloor floor = concreteFloor(pyramidal);
   bool pruned = false;
-  while (L > Hsem && Hsem < kHauteurLimite) {
+  while (L > Hsem && Hsem < kHeightLimit) {
     // Once the concrete alone of the next height costs as much as the best
     // price, no height from there up is cheaper (steel costs no less than
     // nothing): the heights above are not tried. Under free spacing a bar
     // choice that found bars finds them at every greater height, whose
     // steel areas are smaller, so no beep is skipped either.
-    if (floor.applies && free && !noBarChosen() && floor.price(*this, Hsem + 0.01) >= meilleurPrix) {
+    if (floor.applies && free && !noBarChosen() && floor.price(*this, Hsem + 0.01) >= bestPrice) {
       pruned = true;
       break;
     }
     if (platform::backend().userCancelled()) break;
     Hsem = Hsem + 0.01;
-    recalculer();
-    const double prix = Calcul_prix();
-    if (prix < meilleurPrix) {
-      meilleurPrix = prix;
-      meilleurH = Hsem;
+    redesign();
+    const double trialPrice = Calcul_prix();
+    if (trialPrice < bestPrice) {
+      bestPrice = trialPrice;
+      bestH = Hsem;
     }
   }
   if (pruned) {
@@ -169,15 +169,15 @@ void Tervane::Recherche_H_eco() {
     // the table (the edge thickness below reads them, and its trials leave
     // the staggered rows).
     double hLast = Hsem;
-    while (L > hLast && hLast < kHauteurLimite) hLast = hLast + 0.01;
+    while (L > hLast && hLast < kHeightLimit) hLast = hLast + 0.01;
     if (hLast != Hsem) {
       Hsem = hLast;
       Calcul_Acier(N_elu, N_elu / ((1.5 + coef_comb) / 2));
       chooseBars();
     }
   }
-  Hsem = meilleurH;
-  recalculer();
+  Hsem = bestH;
+  redesign();
   showNumber(StaticText30, Hsem, 2);
   showNumber(StaticText21, Calcul_prix(), 2);
 }

@@ -6,29 +6,29 @@
 #include "design/erreur.hpp"
 #include "ui/tervane.hpp"
 
-using calcul::arrondiCm;
+using calcul::roundToCm;
 
 namespace {
 
-constexpr double kPas = 0.01;       // search step of every growing loop
-constexpr double kCoteLimite = 20;  // a growing side stops at 20 m
+constexpr double kStep = 0.01;     // search step of every growing loop
+constexpr double kSideLimit = 20;  // a growing side stops at 20 m
 // A side that starts below zero (a side imposed negative, an area divided by
 // it) may need more steps than the 2000 from 0 to 20 m, but never this many;
 // a side so far below that it never reaches the limit, or that no longer
 // moves by a step, stops here, and the footing is not found.
-constexpr int kPasMax = 1000000;
+constexpr int kMaxSteps = 1000000;
 
 // An imposed side the sizing can start from: 0 (not imposed) or a positive,
 // finite length. (A negative side would give a "footing" of positive area
 // from two negative sides.)
-bool coteImposable(double x) { return x == 0 || (x > 0 && std::isfinite(x)); }
+bool imposableSide(double x) { return x == 0 || (x > 0 && std::isfinite(x)); }
 
 }  // namespace
 
 double Tervane::CalDs(double A, double B) {
   double d = std::max((A - Ap) / 4, (B - Bp) / 4);
   if (Hsem > d + 0.05) d = Hsem - 0.05;
-  return arrondiCm(d);
+  return roundToCm(d);
 }
 
 bool Tervane::Test_Dim(double A, double B, double d) {
@@ -40,24 +40,24 @@ bool Tervane::Test_Dim(double A, double B, double d) {
   else
     Vs = (A * B - Ap * Bp) * H_terresursemelle;
   P = P + cc * 0.018 * Vs;
-  const bool convient = P > 0 && A * B * q * coef_vent > P;
-  return !convient;
+  const bool fits = P > 0 && A * B * q * coef_vent > P;
+  return !fits;
 }
 
 void Tervane::DimSemelle() {
-  const bool isolee = foundationKind() == FoundationKind::Isolated;
+  const bool isolated = foundationKind() == FoundationKind::Isolated;
   // A negative or infinite imposed side, or an infinite imposed height, is
   // no footing.
-  if (!coteImposable(Asem) || !coteImposable(Bsem) || !std::isfinite(Hsem)) {
+  if (!imposableSide(Asem) || !imposableSide(Bsem) || !std::isfinite(Hsem)) {
     Asem = 0;
-    if (isolee) Bsem = 0;
+    if (isolated) Bsem = 0;
     return;
   }
   double S = N_elu / (q * coef_vent);
   if (S < 0) S = 0;
 
   double A = 0, B = 0, d = 0;
-  bool candidat = false;
+  bool candidate = false;
 
   if (Asem != 0 && Bsem != 0) {
     d = CalDs(Asem, Bsem);
@@ -69,41 +69,41 @@ void Tervane::DimSemelle() {
       }
       message6Shown_ = true;
       Asem = 0;
-      if (isolee) Bsem = 0;
+      if (isolated) Bsem = 0;
     } else {
       A = Asem;
       B = Bsem;
-      candidat = true;
+      candidate = true;
     }
   }
 
-  if (!candidat) {
+  if (!candidate) {
     if (Asem != 0 && Bsem == 0) {
       A = Asem;
       B = S / A;
       d = CalDs(A, B);
-      bool trop;
-      double avant;
-      int pas = 0;
+      bool tooSmall;
+      double before;
+      int steps = 0;
       do {
-        trop = Test_Dim(A, B, d);
-        avant = B;
-        B = B + kPas;
+        tooSmall = Test_Dim(A, B, d);
+        before = B;
+        B = B + kStep;
         d = CalDs(A, B);
-      } while (trop && avant < kCoteLimite && ++pas < kPasMax);
+      } while (tooSmall && before < kSideLimit && ++steps < kMaxSteps);
     } else if (Bsem != 0 && Asem == 0) {
       B = Bsem;
       A = S / B;
       d = CalDs(A, B);
-      bool trop;
-      double avant;
-      int pas = 0;
+      bool tooSmall;
+      double before;
+      int steps = 0;
       do {
-        trop = Test_Dim(A, B, d);
-        avant = A;
-        A = A + kPas;
+        tooSmall = Test_Dim(A, B, d);
+        before = A;
+        A = A + kStep;
         d = CalDs(A, B);
-      } while (trop && avant < kCoteLimite && ++pas < kPasMax);
+      } while (tooSmall && before < kSideLimit && ++steps < kMaxSteps);
     } else {
       const double a = Ap, b = Bp;
       switch (PopupMenu2.listIndex()) {
@@ -121,8 +121,8 @@ void Tervane::DimSemelle() {
         }
         case 2:  // économique
           A = 0;
-          while (A * (A * A * (2 * A + 0.3 - a) - S * (0.3 - b)) - 2 * S * S < 0 && A < kCoteLimite) {
-            A = A + kPas;
+          while (A * (A * A * (2 * A + 0.3 - a) - S * (0.3 - b)) - 2 * S * S < 0 && A < kSideLimit) {
+            A = A + kStep;
             B = S / A;
           }
           break;
@@ -130,30 +130,30 @@ void Tervane::DimSemelle() {
           break;
       }
       d = CalDs(A, B);
-      bool trop;
-      double avant;
-      int pas = 0;
+      bool tooSmall;
+      double before;
+      int steps = 0;
       do {
-        trop = Test_Dim(A, B, d);
-        avant = A;
-        A = A + kPas;
-        B = B + kPas;
+        tooSmall = Test_Dim(A, B, d);
+        before = A;
+        A = A + kStep;
+        B = B + kStep;
         d = CalDs(A, B);
-      } while (trop && avant < kCoteLimite && ++pas < kPasMax);
+      } while (tooSmall && before < kSideLimit && ++steps < kMaxSteps);
     }
   }
 
   if (Test_Dim(A, B, d)) {
     Asem = 0;
-    if (isolee) Bsem = 0;
+    if (isolated) Bsem = 0;
     return;
   }
-  Asem = arrondiCm(A);
-  Bsem = arrondiCm(B);
+  Asem = roundToCm(A);
+  Bsem = roundToCm(B);
   d = CalDs(A, B);
   if (Ap + 0.1 > Asem) Asem = Ap + 0.1;
-  if (isolee && Bp + 0.1 > Bsem) Bsem = Bp + 0.1;
+  if (isolated && Bp + 0.1 > Bsem) Bsem = Bp + 0.1;
   if (d + 0.05 > Hsem) Hsem = d + 0.05;
-  Hsem = arrondiCm(Hsem);
+  Hsem = roundToCm(Hsem);
   if (Hsem < 0.2) Hsem = 0.2;
 }

@@ -81,7 +81,7 @@ void completeCapTable(FoundationKind kind, BarTable& ai, const CapGeometry& g, d
 double barTableMass(const BarTable& ai) {
   double m = 0;
   for (const auto& row : ai)
-    if (row[1] != 0) m = m + calcul::masseBarres(row[1], row[2], row[3]);
+    if (row[1] != 0) m = m + calcul::massOfBars(row[1], row[2], row[3]);
   return m;
 }
 

@@ -16,7 +16,7 @@ struct BoxCloser {
 
 }  // namespace
 
-const std::string& catalogueErreurs() {
+const std::string& errorCatalogue() {
   static const std::string text =
       "Liste d'erreurs\r"
       "Il faut des charges \u2026!\r"
@@ -68,7 +68,7 @@ void DialErreur::CreateControls() {
   platform::TextStyle listStyle;
   listStyle.size = 12;
   listBox1_->setStyle(listStyle);
-  const std::string& text = catalogueErreurs();
+  const std::string& text = errorCatalogue();
   std::size_t start = 0;
   while (true) {
     std::size_t cr = text.find('\r', start);

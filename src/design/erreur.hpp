@@ -39,7 +39,7 @@ DialErreur& dialErreur();
 void resetDialErreur();
 
 // The catalogue: eleven texts joined by carriage returns.
-const std::string& catalogueErreurs();
+const std::string& errorCatalogue();
 
 // Shows message n in a new modal error box and returns once the engineer has
 // confirmed it; the box is then closed and destroyed. A number outside 1..10

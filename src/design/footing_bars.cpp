@@ -4,9 +4,9 @@
 
 #include "design/calcul_outils.hpp"
 
-using calcul::completeBarres;
+using calcul::barSection;
 using calcul::floorD;
-using calcul::sectionBarre;
+using calcul::topUpBars;
 
 namespace {
 
@@ -27,7 +27,7 @@ struct GroupBars {
 // Group `count` × `diameter` along a side of L m carrying `required` cm².
 GroupBars anchorGroup(double count, double diameter, double required, double L, const FootingBarSite& site) {
   GroupBars g;
-  completeBarres(count, sectionBarre(diameter), required);
+  topUpBars(count, barSection(diameter), required);
   g.count = count;
   const double ls = static_cast<double>(site.cla) * diameter / 1000;
   if (ls > L / 4 || site.condensed) {
@@ -83,7 +83,7 @@ struct RowMass {
 };
 RowMass rowMass(double count, double diameter, double length) {
   if (count == 0) return {};
-  return {true, calcul::masseBarres(count, diameter, length)};
+  return {true, calcul::massOfBars(count, diameter, length)};
 }
 double addRows(const RowMass& r1, const RowMass& r2, const RowMass& r3, const RowMass& r4) {
   double total = 0;
@@ -97,7 +97,7 @@ double addRows(const RowMass& r1, const RowMass& r2, const RowMass& r3, const Ro
 double groupOneCount(double required, double a) {
   double n = floorD(required / a);
   if (n <= 1) n = 2;
-  completeBarres(n, a, required);
+  topUpBars(n, a, required);
   return n;
 }
 
@@ -122,19 +122,19 @@ bool chooseFreeSpacingByTrials(BarTable& ai, double& mass, const FootingBarSite&
   for (int i = 1; i <= kLastSlot; ++i) {
     if (rule.diameters[static_cast<std::size_t>(i)] == 0) continue;
     ai[1][2] = static_cast<double>(rule.diameters[static_cast<std::size_t>(i)]);
-    const double a1 = sectionBarre(ai[1][2]);
+    const double a1 = barSection(ai[1][2]);
     ai[1][1] = groupOneCount(site.required1, a1);
     if ((site.B - 0.08) / (ai[1][1] - 1) < rule.minSpacing) continue;
     for (int j = 1; j <= kLastSlot; ++j) {
       if (rule.diameters[static_cast<std::size_t>(j)] == 0) continue;
       ai[2][2] = static_cast<double>(rule.diameters[static_cast<std::size_t>(j)]);
-      const double a2 = sectionBarre(ai[2][2]);
+      const double a2 = barSection(ai[2][2]);
       ai[2][1] = floorD(site.required2 / a2);
       if (ai[2][1] <= 1) ai[2][1] = 2;
       if (twoPiles)
         ai[2][1] = ai[1][1];
       else
-        completeBarres(ai[2][1], a2, site.required2);
+        topUpBars(ai[2][1], a2, site.required2);
       if (ai[2][1] * a2 >= site.required2 && (site.A - 0.08) / (ai[2][1] - 1) >= rule.minSpacing) {
         mass = workOutFootingBars(ai, site);
         // Among equal masses the first found stays.
@@ -176,10 +176,10 @@ bool chooseFreeSpacing(BarTable& ai, double& mass, const FootingBarSite& site, c
     if (d == 0) continue;
     GroupTwo& g = two[static_cast<std::size_t>(j)];
     g.diameter = static_cast<double>(d);
-    const double a2 = sectionBarre(g.diameter);
+    const double a2 = barSection(g.diameter);
     double n = floorD(site.required2 / a2);
     if (n <= 1) n = 2;
-    completeBarres(n, a2, site.required2);
+    topUpBars(n, a2, site.required2);
     g.admissible = n * a2 >= site.required2 && (site.A - 0.08) / (n - 1) >= rule.minSpacing;
     if (!g.admissible) continue;
     anyTwo = true;
@@ -201,7 +201,7 @@ bool chooseFreeSpacing(BarTable& ai, double& mass, const FootingBarSite& site, c
     const std::int64_t d = rule.diameters[static_cast<std::size_t>(i)];
     if (d == 0) continue;
     const double diameter = static_cast<double>(d);
-    double count = groupOneCount(site.required1, sectionBarre(diameter));
+    double count = groupOneCount(site.required1, barSection(diameter));
     if ((site.B - 0.08) / (count - 1) < rule.minSpacing) continue;
     double groupFrom = -1;
     GroupBars g1;

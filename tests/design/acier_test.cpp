@@ -13,7 +13,7 @@ struct AcierCase {
 
 std::ostream& operator<<(std::ostream& os, const AcierCase& c) { return os << c.name; }
 
-class CalculAcier : public CalculTest, public ::testing::WithParamInterface<AcierCase> {};
+class CalculAcier : public CalculationTest, public ::testing::WithParamInterface<AcierCase> {};
 
 TEST_P(CalculAcier, StrutAndTieSteel) {
   const AcierCase& c = GetParam();
@@ -34,7 +34,7 @@ TEST_P(CalculAcier, StrutAndTieSteel) {
 
 // k = 1.15 / 8 / 0.40 / 400 × 10000 = 8.984 cm²/m.
 INSTANTIATE_TEST_SUITE_P(
-    Cas, CalculAcier,
+    Cases, CalculAcier,
     ::testing::Values(AcierCase{"worked", 0, 0, 1.6, 0.9, 0.45, 0.4, 0.3, 1, 10.78, 5.39},
                       AcierCase{"class1", 0, 1, 1.6, 0.9, 0.45, 0.4, 0.3, 1, 11.86, 5.93},
                       AcierCase{"class2", 0, 2, 1.6, 0.9, 0.45, 0.4, 0.3, 1, 16.17, 8.09},
@@ -44,11 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AcierCase{"strip_distribution", 1, 0, 2.2, 1, 0.45, 0.2, 1, 1, 17.97, 9.88}),
     [](const ::testing::TestParamInfo<AcierCase>& i) { return std::string(i.param.name); });
 
-class EccentriqueTest : public CalculTest {
+class EccentricTest : public CalculationTest {
  protected:
   // The footing 2.70 × 2.06 × 0.63 m of the sizing example.
   void SetUp() override {
-    CalculTest::SetUp();
+    CalculationTest::SetUp();
     footing(0.4, 0.3, 1.0, 0.2);
     w->Asem = 2.70;
     w->Bsem = 2.06;
@@ -61,7 +61,7 @@ class EccentriqueTest : public CalculTest {
   }
 };
 
-TEST_F(EccentriqueTest, MomentLengthensSideA) {
+TEST_F(EccentricTest, MomentLengthensSideA) {
   w->M_elu = 0.25;
   w->H_elu = 0;
   Module1().A[1] = Module1().A[2] = 0;
@@ -90,7 +90,7 @@ TEST_F(EccentriqueTest, MomentLengthensSideA) {
 // gives 19.94 and 11.70 cm² by the struts; the cantilever (L = 1.56 m,
 // sigma max 0.2295 MPa, 0.1717 MPa at the section) carries Mfu = 0.527 MN·m
 // over B, which needs 20.63 cm² (mu = 0.0401).
-TEST_F(EccentriqueTest, MomentContinuesToTheCantileverSteel) {
+TEST_F(EccentricTest, MomentContinuesToTheCantileverSteel) {
   BAEL().Fbu = 0.85 * 20 / 1.5;
   BAEL().SB = 12;
   w->M_elu = 0.25;
@@ -103,7 +103,7 @@ TEST_F(EccentriqueTest, MomentContinuesToTheCantileverSteel) {
   EXPECT_NEAR(Module1().A[2], 11.6971, 5e-4);
 }
 
-TEST_F(EccentriqueTest, HorizontalForceAndFriction) {
+TEST_F(EccentricTest, HorizontalForceAndFriction) {
   w->M_elu = 0;
   w->H_elu = 0.3;
   ASSERT_TRUE(w->Calcul_avec_M_et_H());
@@ -114,7 +114,7 @@ TEST_F(EccentriqueTest, HorizontalForceAndFriction) {
   EXPECT_LE(0.3 / V, 0.35);
 }
 
-TEST_F(EccentriqueTest, PassiveEarthAloneStopsSliding) {
+TEST_F(EccentricTest, PassiveEarthAloneStopsSliding) {
   Module1().Coef_frot = 0;
   Module1().Fl_Butee_sur_H = true;
   w->M_elu = 0;
@@ -125,7 +125,7 @@ TEST_F(EccentriqueTest, PassiveEarthAloneStopsSliding) {
   EXPECT_LT(w->Asem, 20);
 }
 
-TEST_F(EccentriqueTest, NoFrictionAgainstAHorizontalForceCannotBeDesigned) {
+TEST_F(EccentricTest, NoFrictionAgainstAHorizontalForceCannotBeDesigned) {
   Module1().Coef_frot = 0;
   w->M_elu = 0;
   w->H_elu = 0.05;
@@ -133,7 +133,7 @@ TEST_F(EccentriqueTest, NoFrictionAgainstAHorizontalForceCannotBeDesigned) {
   EXPECT_EQ(w->Asem, 0);
 }
 
-TEST_F(EccentriqueTest, StripFootingWithATooLargeMomentCannotBeDesigned) {
+TEST_F(EccentricTest, StripFootingWithATooLargeMomentCannotBeDesigned) {
   w->PopupMenu1.setListIndex(1);
   footing(0.2, 1, 0.2, 0.1);
   w->Bsem = 1;
@@ -144,14 +144,14 @@ TEST_F(EccentriqueTest, StripFootingWithATooLargeMomentCannotBeDesigned) {
   EXPECT_FALSE(w->Calcul_avec_M_et_H());
 }
 
-TEST_F(EccentriqueTest, HeightNeverDropsBelowTheCentredOne) {
+TEST_F(EccentricTest, HeightNeverDropsBelowTheCentredOne) {
   w->Hsem = 1.2;  // more than (A - a)/4 + 0.05 for the sides reached
   w->M_elu = 0.25;
   ASSERT_TRUE(w->Calcul_avec_M_et_H());
   EXPECT_DOUBLE_EQ(w->Hsem, 1.2);
 }
 
-TEST_F(EccentriqueTest, SmallEccentricityOnlyAmplifiesTheLoad) {
+TEST_F(EccentricTest, SmallEccentricityOnlyAmplifiesTheLoad) {
   w->Asem = 3.0;
   w->Bsem = 2.5;
   w->Hsem = 0.7;

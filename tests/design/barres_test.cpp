@@ -4,7 +4,7 @@
 
 namespace {
 
-class BarresTest : public CalculTest {
+class BarsTest : public CalculationTest {
  protected:
   void only(std::initializer_list<int> diametres) {
     const int tous[14] = {0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
@@ -29,11 +29,11 @@ struct LibreCase {
 
 std::ostream& operator<<(std::ostream& os, const LibreCase& c) { return os << c.diametre << "mm_" << c.stmi << "cm"; }
 
-class ChoixLibre : public BarresTest, public ::testing::WithParamInterface<LibreCase> {};
+class FreeSpacingChoice : public BarsTest, public ::testing::WithParamInterface<LibreCase> {};
 
 // Side B = 1.5 m, A(1) = 9 cm²: 32, 18, 12 and 8 bars, spaced 4.6, 8.4,
 // 12.9 and 20.3 cm.
-TEST_P(ChoixLibre, MinimumSpacing) {
+TEST_P(FreeSpacingChoice, MinimumSpacing) {
   const LibreCase& c = GetParam();
   w->Cla = 36;  // 6 to 12 mm bars run straight or hooked on 1.5 m, never staggered
   square(1.5);
@@ -54,12 +54,12 @@ TEST_P(ChoixLibre, MinimumSpacing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, ChoixLibre,
+INSTANTIATE_TEST_SUITE_P(Cases, FreeSpacingChoice,
                          ::testing::Values(LibreCase{6, 10, 0}, LibreCase{8, 10, 0}, LibreCase{10, 10, 12},
                                            LibreCase{12, 10, 8}, LibreCase{6, 4, 32}, LibreCase{8, 8, 18},
                                            LibreCase{10, 13, 0}, LibreCase{12, 21, 0}));
 
-TEST_F(BarresTest, FreeSpacingPicksTheLightestPair) {
+TEST_F(BarsTest, FreeSpacingPicksTheLightestPair) {
   w->Cla = 36;
   square(1.5);
   Module1().A[1] = 9;
@@ -73,7 +73,7 @@ TEST_F(BarresTest, FreeSpacingPicksTheLightestPair) {
   EXPECT_NEAR(Module1().Pda, 2 * 12 * M_PI * 100 / 4 * 0.00785 * 1.42, 1e-9);
 }
 
-TEST_F(BarresTest, LargeDiametersAreNeverChosen) {
+TEST_F(BarsTest, LargeDiametersAreNeverChosen) {
   only({28, 32, 40});
   square(2);
   Module1().A[1] = 5;
@@ -84,7 +84,7 @@ TEST_F(BarresTest, LargeDiametersAreNeverChosen) {
     for (int c = 1; c <= 2; ++c) EXPECT_EQ(AI()[r][c], 0);
 }
 
-TEST_F(BarresTest, ImposedSpacingGivesTheCounts) {
+TEST_F(BarsTest, ImposedSpacingGivesTheCounts) {
   w->Cla = 36;
   Module1().Espact_utilisateur = 15;
   w->Asem = 2.0;
@@ -97,7 +97,7 @@ TEST_F(BarresTest, ImposedSpacingGivesTheCounts) {
   EXPECT_EQ(hb->beeps, 0);
 }
 
-TEST_F(BarresTest, ImposedSpacingWantsStrictlyMoreArea) {
+TEST_F(BarsTest, ImposedSpacingWantsStrictlyMoreArea) {
   w->Cla = 36;
   Module1().Espact_utilisateur = 15;
   square(1.5);
@@ -109,7 +109,7 @@ TEST_F(BarresTest, ImposedSpacingWantsStrictlyMoreArea) {
   EXPECT_EQ(AI()[1][2], 12);
 }
 
-TEST_F(BarresTest, ImposedSpacingOfZeroOrLessFindsNothing) {
+TEST_F(BarsTest, ImposedSpacingOfZeroOrLessFindsNothing) {
   square(1.5);
   Module1().A[1] = 5;
   Module1().A[2] = 5;
@@ -122,7 +122,7 @@ TEST_F(BarresTest, ImposedSpacingOfZeroOrLessFindsNothing) {
   EXPECT_EQ(hb->beeps, 2);
 }
 
-TEST_F(BarresTest, TwoPileCapGroupTwoFollowsGroupOne) {
+TEST_F(BarsTest, TwoPileCapGroupTwoFollowsGroupOne) {
   w->PopupMenu1.setListIndex(3);
   w->Cla = 36;
   w->Asem = 2.6;
@@ -144,7 +144,7 @@ struct LongueurCase {
 
 std::ostream& operator<<(std::ostream& os, const LongueurCase& c) { return os << c.name; }
 
-class CalLongCases : public BarresTest, public ::testing::WithParamInterface<LongueurCase> {};
+class CalLongCases : public BarsTest, public ::testing::WithParamInterface<LongueurCase> {};
 
 // Cla = 40: on 1.5 m, L/4 = 0.375 m and L/8 = 0.1875 m.
 TEST_P(CalLongCases, AnchorageRule) {
@@ -166,7 +166,7 @@ TEST_P(CalLongCases, AnchorageRule) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, CalLongCases,
+INSTANTIATE_TEST_SUITE_P(Cases, CalLongCases,
                          ::testing::Values(LongueurCase{"hooked_12", 1.5, 12, 8, false, 8, 1.78, 0, 0},
                                            LongueurCase{"hooked_16", 1.5, 16, 8, false, 8, 1.90, 0, 0},
                                            LongueurCase{"straight_8", 1.5, 8, 8, false, 8, 1.42, 0, 0},
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, CalLongCases,
                                            LongueurCase{"condensed_hooked", 2.5, 6, 12, true, 12, 2.60, 0, 0}),
                          [](const ::testing::TestParamInfo<LongueurCase>& i) { return std::string(i.param.name); });
 
-TEST_F(BarresTest, MassOfTheTable) {
+TEST_F(BarsTest, MassOfTheTable) {
   w->Cla = 36;  // straight bars
   square(1.5);
   AI()[1][1] = 12;
@@ -186,7 +186,7 @@ TEST_F(BarresTest, MassOfTheTable) {
   EXPECT_NEAR(Module1().Pda, 10.51, 5e-3);
 }
 
-TEST_F(BarresTest, StripFootingGroupTwoIsOneMetreLong) {
+TEST_F(BarsTest, StripFootingGroupTwoIsOneMetreLong) {
   w->PopupMenu1.setListIndex(1);
   w->Cla = 40;
   w->Asem = 2.5;
@@ -201,7 +201,7 @@ TEST_F(BarresTest, StripFootingGroupTwoIsOneMetreLong) {
   EXPECT_EQ(AI()[4][1], 0);
 }
 
-TEST_F(BarresTest, ShortCountIsToppedUp) {
+TEST_F(BarsTest, ShortCountIsToppedUp) {
   w->Cla = 40;
   square(1.5);
   Module1().A[1] = 5;  // 5 cm² needs seven 10 mm bars
@@ -211,7 +211,7 @@ TEST_F(BarresTest, ShortCountIsToppedUp) {
   EXPECT_EQ(AI()[1][1], 7);
 }
 
-TEST_F(BarresTest, NoTopUpOnADiameterOfZero) {
+TEST_F(BarsTest, NoTopUpOnADiameterOfZero) {
   w->Cla = 40;
   square(1.5);
   Module1().A[1] = 5;
@@ -222,7 +222,7 @@ TEST_F(BarresTest, NoTopUpOnADiameterOfZero) {
   EXPECT_EQ(AI()[1][1] + AI()[3][1], 2);
 }
 
-TEST_F(BarresTest, PileCapGroupsAreNeverStaggered) {
+TEST_F(BarsTest, PileCapGroupsAreNeverStaggered) {
   w->PopupMenu1.setListIndex(5);
   w->Cla = 40;
   square(2.5);

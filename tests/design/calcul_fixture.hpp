@@ -14,7 +14,7 @@
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
-class CalculTest : public HeadlessTest {
+class CalculationTest : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();

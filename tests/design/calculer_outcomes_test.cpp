@@ -32,7 +32,7 @@ std::string exact(double x) {
   return buf;
 }
 
-class CalculerOutcomes : public CalculTest {
+class CalculerOutcomes : public CalculationTest {
  protected:
   // Everything the window shows, one control a line.
   std::string windowState() const {

@@ -17,10 +17,10 @@ struct Form {
   const char *G, *Q, *a, *b, *q, *D, *e;
 };
 
-class ChaineTest : public CalculTest {
+class FullRunTest : public CalculationTest {
  protected:
   void SetUp() override {
-    CalculTest::SetUp();
+    CalculationTest::SetUp();
     recordErrors();
     BAEL().Fc28 = 20;
     const int diametres[14] = {0, 6, 8, 10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0};
@@ -66,7 +66,7 @@ class ChaineTest : public CalculTest {
 // Bars: 20 HA10 a way (19 would give 14.92 cm²; 1.96 / 19 = 10.3 cm apart),
 // straight over 1.96 m (ls = 42 × 10 mm = 0.42 m is between A/8 and A/4):
 // 2 × 20 × 0.7854 × 0.785 × 1.96 = 48.34 kg; concrete 1.9143 m³ at 600.
-TEST_F(ChaineTest, IsolatedFooting) {
+TEST_F(FullRunTest, IsolatedFooting) {
   type({"", 0, "0.5", "0.2", "0.4", "0.4", "0.25", "", ""});
   ASSERT_TRUE(w->Lance_Calcul());
   EXPECT_TRUE(errors.empty());
@@ -92,7 +92,7 @@ TEST_F(ChaineTest, IsolatedFooting) {
 // H = (1.49 - 0.20) / 4 + 0.05 = 0.37 m. Aa = 1.29 × 0.2775 × 1.15 /
 // (8 × 0.32 × 400) × 10⁴ × 1.1 = 4.42 cm²; Ab = 799 / 400 = 2.00 cm².
 // 9 HA8 of 1.41 m and 4 HA8 of 1 m: 6.59 kg; 0.5513 m³ of concrete.
-TEST_F(ChaineTest, StripFooting) {
+TEST_F(FullRunTest, StripFooting) {
   type({"", 1, "0.15", "0.05", "0.2", "1", "0.2", "", ""});
   ASSERT_TRUE(w->Lance_Calcul());
   EXPECT_TRUE(errors.empty());
@@ -115,7 +115,7 @@ TEST_F(ChaineTest, StripFooting) {
 // 0.48 m; on it combination 9 (1.35 G + 1.8 Wn = 1.215 MN, soil at 1.33 q)
 // needs 1.7 × 1.215 × 1.15 / (8 × 0.43 × 400) × 10⁴ × 1.1 = 18.99 cm², not the
 // 16.18 cm² of combination 3.
-TEST_F(ChaineTest, FirstPressShowsTheSteelThatEveryCombinationNeeds) {
+TEST_F(FullRunTest, FirstPressShowsTheSteelThatEveryCombinationNeeds) {
   type({"", 0, "0.5", "", "0.4", "0.4", "0.25", "", ""});
   w->EditWn(0).type("0.3");
   ASSERT_TRUE(w->Lance_Calcul());
@@ -138,9 +138,9 @@ struct CapCase {
 
 void PrintTo(const CapCase& c, std::ostream* os) { *os << c.form.name; }
 
-class ChainePieux : public ChaineTest, public ::testing::WithParamInterface<CapCase> {};
+class FullRunOnCaps : public FullRunTest, public ::testing::WithParamInterface<CapCase> {};
 
-TEST_P(ChainePieux, Cap) {
+TEST_P(FullRunOnCaps, Cap) {
   const CapCase& c = GetParam();
   type(c.form);
   w->PopupMenu3.setListIndex(c.fissuration);
@@ -158,7 +158,7 @@ TEST_P(ChainePieux, Cap) {
   EXPECT_EQ(w->StaticText21.text(), c.price);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ChainePieux,
+INSTANTIATE_TEST_SUITE_P(Kinds, FullRunOnCaps,
                          ::testing::Values(
                              // One pile of 0.6 m under 0.40 × 0.40, G 0.8 MN: c = 0.5317 m, d = 0.9 D,
                              // H = 0.59 m, A = B = 0.90 m; the spread steel (0.96 cm², at 240 MPa)
@@ -249,9 +249,9 @@ struct SecondCase {
 
 void PrintTo(const SecondCase& c, std::ostream* os) { *os << c.form.name; }
 
-class SecondCalcul : public ChaineTest, public ::testing::WithParamInterface<SecondCase> {};
+class SecondPress : public FullRunTest, public ::testing::WithParamInterface<SecondCase> {};
 
-TEST_P(SecondCalcul, ChangesNothing) {
+TEST_P(SecondPress, ChangesNothing) {
   const SecondCase& c = GetParam();
   type(c.form);
   w->PopupMenu2.setListIndex(c.regle);
@@ -274,7 +274,7 @@ TEST_P(SecondCalcul, ChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, SecondCalcul,
+    Forms, SecondPress,
     ::testing::Values(
         SecondCase{{"isolated", 0, "0.5", "0.2", "0.4", "0.4", "0.25", "", ""}, 0, 1, "", "", "", "", "400"},
         // Wind with a moment and a horizontal force: combination 21 lengthens

@@ -20,17 +20,17 @@ constexpr Combinaison kCombinaisons[] = {
     {25, 1, 0.8, 0, 0, 1, 1},       {26, 1, 0, 0, 0, 1, 1},
 };
 
-class CombinaisonTest : public CalculTest {
+class CalculCombinaisonTest : public CalculationTest {
  protected:
   void SetUp() override {
-    CalculTest::SetUp();
+    CalculationTest::SetUp();
     // Distinct loads per case and component.
     for (int k = 0; k <= 4; ++k)
       for (int c = 0; c <= 2; ++c) w->TabDUZ(k, c) = (k + 1) * 1.0 + c * 0.1 + (k == 3 ? -7 : 0);
   }
 };
 
-TEST_F(CombinaisonTest, TwentySixCombinations) {
+TEST_F(CalculCombinaisonTest, TwentySixCombinations) {
   for (const Combinaison& k : kCombinaisons) {
     w->Calcul_Combinaison(k.i);
     EXPECT_DOUBLE_EQ(w->coef_comb, k.i < 13 ? 1.35 : 1.0) << k.i;
@@ -44,7 +44,7 @@ TEST_F(CombinaisonTest, TwentySixCombinations) {
   }
 }
 
-TEST_F(CombinaisonTest, OnlyPermanentLoad) {
+TEST_F(CalculCombinaisonTest, OnlyPermanentLoad) {
   for (int k = 1; k <= 4; ++k)
     for (int c = 0; c <= 2; ++c) w->TabDUZ(k, c) = 0;
   for (int i = 1; i <= 26; ++i) {
@@ -53,7 +53,7 @@ TEST_F(CombinaisonTest, OnlyPermanentLoad) {
   }
 }
 
-TEST_F(CombinaisonTest, IndexesOutsideTheTable) {
+TEST_F(CalculCombinaisonTest, IndexesOutsideTheTable) {
   w->Calcul_Combinaison(0);
   EXPECT_DOUBLE_EQ(w->N_elu, 1.35 * w->TabDUZ(0, 0));
   EXPECT_EQ(w->coef_vent, 1);

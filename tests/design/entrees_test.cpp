@@ -18,10 +18,10 @@ const char* const kTropFaibles = "Dimensions semelle trop faibles \u2026!";
 const char* const kAucunAcier =
     "Aucun acier n'a pu \u00eatre choisi : Modifier les aciers disponibles ou l'espacement minimum \u2026!";
 
-class EntreesTest : public CalculTest {
+class InputsTest : public CalculationTest {
  protected:
   void SetUp() override {
-    CalculTest::SetUp();
+    CalculationTest::SetUp();
     recordErrors();
   }
 
@@ -56,15 +56,15 @@ class EntreesTest : public CalculTest {
 
 struct BadCase {
   const char* name;
-  std::function<void(EntreesTest&, Tervane&)> form;
+  std::function<void(InputsTest&, Tervane&)> form;
   const char* message;
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
-class MauvaiseEntree : public EntreesTest, public ::testing::WithParamInterface<BadCase> {};
+class BadInput : public InputsTest, public ::testing::WithParamInterface<BadCase> {};
 
-TEST_P(MauvaiseEntree, GivesItsMessageAndDoesNotComplete) {
+TEST_P(BadInput, GivesItsMessageAndDoesNotComplete) {
   const BadCase& c = GetParam();
   c.form(*this, *w);
   EXPECT_FALSE(w->Lance_Calcul());
@@ -78,36 +78,36 @@ TEST_P(MauvaiseEntree, GivesItsMessageAndDoesNotComplete) {
     EXPECT_FALSE(badNumber(label->text())) << label->name() << " " << label->text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MauvaiseEntree,
+INSTANTIATE_TEST_SUITE_P(Cases, BadInput,
                          ::testing::Values(
                              // Once a hang: the side grows from -1e300 by steps that change nothing.
                              BadCase{"huge_negative_column_side",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditField14.type("-1e300");
                                      },
                                      kColonne},
                              BadCase{"negative_column_side",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditField15.type("-0.3");
                                      },
                                      kColonne},
                              BadCase{"infinite_column_side",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditField14.type("1e400");
                                      },
                                      kColonne},
                              // Once a hang: A = S / B is minus infinity.
                              BadCase{"tiny_negative_imposed_side",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditField19.type("-2e-310");
                                      },
                                      kImpossible},
                              BadCase{"negative_imposed_sides",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditField18.type("-3");
                                        w.EditField19.type("-3");
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MauvaiseEntree,
                              // Once a hang in the bar lengths (a count of 2^63 halved); the snow
                              // lifts combination 5 first.
                              BadCase{"economic_imposed_spacing_huge_column",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        Module1().Espact_libre = false;
                                        w.PopupMenu2.setListIndex(2);
@@ -125,44 +125,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, MauvaiseEntree,
                                      },
                                      kImpossible},
                              BadCase{"huge_steel_grade",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditField2.type("1e30");
                                      },
                                      kFe},
                              BadCase{"no_concrete_strength",
-                                     [](EntreesTest& t, Tervane&) {
+                                     [](InputsTest& t, Tervane&) {
                                        t.footing();
                                        BAEL().Fc28 = 0;
                                      },
                                      kImpossible},
                              BadCase{"negative_concrete_strength",
-                                     [](EntreesTest& t, Tervane&) {
+                                     [](InputsTest& t, Tervane&) {
                                        t.footing();
                                        BAEL().Fc28 = -25;
                                      },
                                      kImpossible},
                              // Today an upward load shows Aa = -1.99 "non armé".
                              BadCase{"upward_load",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditG(0).type("-0.5");
                                      },
                                      kImpossible},
                              BadCase{"infinite_load",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditQ(0).type("1e400");
                                      },
                                      kImpossible},
                              BadCase{"infinite_imposed_height",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditField20.type("1e400");
                                      },
                                      kImpossible},
                              BadCase{"piles_closer_than_their_diameter",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.cap(3);
                                        w.EditField16.type("0.6");
                                        w.EditField17.type("0.5");
@@ -170,21 +170,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, MauvaiseEntree,
                                      kImpossible},
                              // Once the square root of a negative product: a 0.06 m cap priced.
                              BadCase{"four_piles_negative_column_side",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.cap(5);
                                        w.EditField15.type("-0.4");
                                      },
                                      kColonne},
                              // The centimetre raise of the height once overflowed here.
                              BadCase{"four_piles_huge_load",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.cap(5);
                                        w.EditG(0).type("1e300");
                                      },
                                      kImpossible},
                              // Once a run that ended with no governing combination and no message.
                              BadCase{"huge_pile_diameter",
-                                     [](EntreesTest& t, Tervane& w) {
+                                     [](InputsTest& t, Tervane& w) {
                                        t.cap(5);
                                        w.EditField16.type("1e17");
                                      },
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MauvaiseEntree,
 
 // Imposed sides too small for every combination: message 6 once, and the
 // footing is computed (27 identical boxes before).
-TEST_F(EntreesTest, MessageSixOncePerRun) {
+TEST_F(InputsTest, MessageSixOncePerRun) {
   footing();
   w->EditField18.type("1");
   w->EditField19.type("1");
@@ -208,7 +208,7 @@ TEST_F(EntreesTest, MessageSixOncePerRun) {
 // 14.87 cm², but side B is c = 0.7 × √3 / 3 = 0.404 m, where bars 10 cm
 // apart are at most 4 (4 HA20 = 12.57 cm²). The rule itself finds no bar:
 // message 8, and the cap keeps no bar at all, never a negative count.
-TEST_F(EntreesTest, CapWithoutAdmissibleBarGivesMessageEight) {
+TEST_F(InputsTest, CapWithoutAdmissibleBarGivesMessageEight) {
   const int diametres[14] = {0, 6, 8, 10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0};
   for (int k = 1; k <= 13; ++k) Module1().AD[k] = diametres[k];
   cap(4);
@@ -232,7 +232,7 @@ TEST_F(EntreesTest, CapWithoutAdmissibleBarGivesMessageEight) {
 }
 
 // A run that chooses no bar prices no steel of the run before it.
-TEST_F(EntreesTest, SteelMassStartsAtZeroInEveryRun) {
+TEST_F(InputsTest, SteelMassStartsAtZeroInEveryRun) {
   footing();
   ASSERT_TRUE(w->Lance_Calcul());
   ASSERT_GT(Module1().Pda, 0);
@@ -246,7 +246,7 @@ TEST_F(EntreesTest, SteelMassStartsAtZeroInEveryRun) {
 
 // "Dessin condensé" ticked on a footing and left ticked (and disabled) on a
 // cap changes nothing of the cap's bars.
-TEST_F(EntreesTest, CondensedDrawingLeavesPileCapsAlone) {
+TEST_F(InputsTest, CondensedDrawingLeavesPileCapsAlone) {
   cap(3);
   ASSERT_TRUE(w->Lance_Calcul());
   const auto sans = Module1().AI;
@@ -264,7 +264,7 @@ TEST_F(EntreesTest, CondensedDrawingLeavesPileCapsAlone) {
 // On hard ground (q 3 MPa) the footing of 2 MN with a moment of 0.1 MN·m is
 // so thin that its cantilever cannot be designed in bending: the run says
 // which combinations and goes on to its end.
-TEST_F(EntreesTest, CantileverBeyondTheBendingLimitIsReported) {
+TEST_F(InputsTest, CantileverBeyondTheBendingLimitIsReported) {
   BAEL().Fc28 = 20;
   w->EditG(0).type("2");
   w->EditG(1).type("0.1");
@@ -284,7 +284,7 @@ TEST_F(EntreesTest, CantileverBeyondTheBendingLimitIsReported) {
 
 // The form is written back so that the next "Calculer" reads the same
 // numbers: 0.004 MN keeps its decimals, and "1,5" is one and a half.
-TEST_F(EntreesTest, TypedNumbersAreWrittenBackUnchanged) {
+TEST_F(InputsTest, TypedNumbersAreWrittenBackUnchanged) {
   footing();
   w->EditQ(0).type("0.004");
   w->EditG(0).type("1,5");

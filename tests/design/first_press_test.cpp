@@ -35,10 +35,10 @@ struct FirstPressCase {
 
 void PrintTo(const FirstPressCase& c, std::ostream* os) { *os << c.name; }
 
-class FirstPress : public CalculTest, public ::testing::WithParamInterface<FirstPressCase> {
+class FirstPress : public CalculationTest, public ::testing::WithParamInterface<FirstPressCase> {
  protected:
   void SetUp() override {
-    CalculTest::SetUp();
+    CalculationTest::SetUp();
     recordErrors();
   }
   void useOptions(const FirstPressCase& c) {

@@ -4,10 +4,10 @@
 
 namespace {
 
-class LanceCalculTest : public CalculTest {
+class LanceCalculTest : public CalculationTest {
  protected:
   void SetUp() override {
-    CalculTest::SetUp();
+    CalculationTest::SetUp();
     recordErrors();
   }
   // Types the standard footing with other loads, column or soil stress.

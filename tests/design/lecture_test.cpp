@@ -4,10 +4,10 @@
 
 namespace {
 
-class LitDonneesTest : public CalculTest {
+class LitDonneesTest : public CalculationTest {
  protected:
   void SetUp() override {
-    CalculTest::SetUp();
+    CalculationTest::SetUp();
     recordErrors();
   }
   void typeValid() {
@@ -21,11 +21,11 @@ class LitDonneesTest : public CalculTest {
 
 TEST_F(LitDonneesTest, MaterialValuesForFe400AndFc25) {
   typeValid();
-  struct Cas {
+  struct Case {
     int fissuration;
     double sigmaSt;
   };
-  for (Cas c : {Cas{0, 400 / 1.15}, Cas{1, 201.63}, Cas{2, 164.97}}) {
+  for (Case c : {Case{0, 400 / 1.15}, Case{1, 201.63}, Case{2, 164.97}}) {
     w->PopupMenu3.setListIndex(c.fissuration);
     ASSERT_TRUE(w->Lit_Donnees());
     EXPECT_NEAR(BAEL().Fbu, 14.1667, 5e-5);
@@ -119,13 +119,13 @@ TEST_P(LitDonneesChecks, FirstFailedCheckShowsItsMessage) {
     EXPECT_TRUE(errors.empty());
   } else {
     ASSERT_EQ(errors.size(), 1u);
-    std::string row = catalogueErreurs();
+    std::string row = errorCatalogue();
     for (int n = 0; n < c.message; ++n) row = row.substr(row.find('\r') + 1);
     EXPECT_EQ(errors[0], row.substr(0, row.find('\r')));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ordre, LitDonneesChecks,
+INSTANTIATE_TEST_SUITE_P(InOrder, LitDonneesChecks,
                          ::testing::Values(CheckCase{"valid", 0, "1", "0.4", "400", "0.2", 0},
                                            CheckCase{"no_loads_no_column", 0, "", "", "400", "0.2", 1},
                                            CheckCase{"no_loads", 0, "", "0.4", "400", "0.2", 1},

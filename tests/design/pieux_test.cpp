@@ -4,10 +4,10 @@
 
 namespace {
 
-class PieuxTest : public CalculTest {
+class PileCapTest : public CalculationTest {
  protected:
   void SetUp() override {
-    CalculTest::SetUp();
+    CalculationTest::SetUp();
     recordErrors();
   }
   // A cap of the given type under a column a × b, as the driver leaves the
@@ -48,7 +48,7 @@ class PieuxTest : public CalculTest {
   }
 };
 
-TEST_F(PieuxTest, OnePileSizing) {
+TEST_F(PileCapTest, OnePileSizing) {
   cap(2, 0.6, 0);
   w->Dimsemelle_1_pieu();
   EXPECT_NEAR(std::sqrt(M_PI * 0.36 / 4), 0.5317, 5e-5);
@@ -61,7 +61,7 @@ TEST_F(PieuxTest, OnePileSizing) {
   EXPECT_NEAR(w->Hsem, 0.50, 1e-12);
 }
 
-TEST_F(PieuxTest, OnePileSteel) {
+TEST_F(PileCapTest, OnePileSteel) {
   cap(2, 0.6, 0);
   w->Dimsemelle_1_pieu();
   w->Calcul_Acier_1_pieu(1, 1 / 1.425);
@@ -74,7 +74,7 @@ TEST_F(PieuxTest, OnePileSteel) {
   EXPECT_NEAR((std::sqrt(M_PI * 0.36 / 4) - 0.4) * k, 0.88, 5e-3);
 }
 
-TEST_F(PieuxTest, TwoPilesFirstDepthFromTheLever) {
+TEST_F(PileCapTest, TwoPilesFirstDepthFromTheLever) {
   // e = 1.8, a = 0.4: lever 0.80 m, first useful depth 1.04 m (inclination
   // atan 1.3); rounding the height up to the centimetre only deepens it.
   cap(3, 0.5, 1.8, 0.4, 0.4, 0.3);
@@ -92,14 +92,14 @@ TEST_F(PieuxTest, TwoPilesFirstDepthFromTheLever) {
   EXPECT_GE(w->Hsem, 1.04 + 0.05);
 }
 
-TEST_F(PieuxTest, TwoPilesShearLimitOfTheCrackingClasses) {
+TEST_F(PileCapTest, TwoPilesShearLimitOfTheCrackingClasses) {
   cap(3, 0.5, 1.8, 0.5, 0.5, 3);
   w->PopupMenu3.setListIndex(1);
   w->Dimsemelle_2_pieux();
   EXPECT_LE(w->Sigma_cisaillement, 0.15 * 25 / 1.5 + 1e-12);  // 2.50 MPa
 }
 
-TEST_F(PieuxTest, TwoPilesColumnBearing) {
+TEST_F(PileCapTest, TwoPilesColumnBearing) {
   // 2 / 0.09 = 22.2 MPa > 1.3 × 25 / 1.5 = 21.67 MPa. The sizing goes on,
   // but the summed strut stress under the column, N / (a b sin²θ), is never
   // below N / (a b): the height search passes 10 m and the cap has no plan.
@@ -112,7 +112,7 @@ TEST_F(PieuxTest, TwoPilesColumnBearing) {
   EXPECT_EQ(w->Asem * w->Bsem, 0);
 }
 
-TEST_F(PieuxTest, TwoPilesImposedHeightStays) {
+TEST_F(PileCapTest, TwoPilesImposedHeightStays) {
   cap(3, 0.5, 1.8, 0.4, 0.4, 0.3);
   w->Hsem = 2.0;
   w->Dimsemelle_2_pieux();
@@ -120,7 +120,7 @@ TEST_F(PieuxTest, TwoPilesImposedHeightStays) {
   EXPECT_GT(w->Inclinaison_bielle, std::atan(1.3));  // the depth follows the height
 }
 
-TEST_F(PieuxTest, TwoPilesSteel) {
+TEST_F(PileCapTest, TwoPilesSteel) {
   cap(3, 0.5, 1.8, 0.4, 0.4, 1);
   w->Dimsemelle_2_pieux();
   w->Calcul_Acier_2_pieux(1, 1 / 1.425);
@@ -131,7 +131,7 @@ TEST_F(PieuxTest, TwoPilesSteel) {
   EXPECT_GT(A[0], 0);
 }
 
-TEST_F(PieuxTest, ThreePilesGeometry) {
+TEST_F(PileCapTest, ThreePilesGeometry) {
   cap(4, 0.5, 1.5);
   w->Dimsemelle_3_pieux();
   EXPECT_NEAR(w->Bsem, 0.4619, 5e-5);
@@ -145,7 +145,7 @@ TEST_F(PieuxTest, ThreePilesGeometry) {
   EXPECT_GE(w->Hsem, 0.9802 + 0.05 - 0.01);
 }
 
-TEST_F(PieuxTest, ThreePilesSteelTakesTheSideTieOnce) {
+TEST_F(PileCapTest, ThreePilesSteelTakesTheSideTieOnce) {
   cap(4, 0.5, 1.5);
   w->Dimsemelle_3_pieux();
   const double radial = w->Tirant_pieux;
@@ -156,7 +156,7 @@ TEST_F(PieuxTest, ThreePilesSteelTakesTheSideTieOnce) {
   EXPECT_EQ(Module1().A[3], 4);
 }
 
-TEST_F(PieuxTest, FourPilesGeometry) {
+TEST_F(PileCapTest, FourPilesGeometry) {
   cap(5, 0.5, 1.5, 0.4, 0.4, 0.5);
   w->Dimsemelle_4_pieux();
   EXPECT_NEAR(w->Asem, 2.30, 1e-12);
@@ -179,9 +179,9 @@ struct GeometrieCase {
 
 std::ostream& operator<<(std::ostream& os, const GeometrieCase& c) { return os << c.name; }
 
-class MauvaiseGeometrie : public PieuxTest, public ::testing::WithParamInterface<GeometrieCase> {};
+class BadGeometry : public PileCapTest, public ::testing::WithParamInterface<GeometrieCase> {};
 
-TEST_P(MauvaiseGeometrie, NoCapAndMessageTen) {
+TEST_P(BadGeometry, NoCapAndMessageTen) {
   const GeometrieCase& c = GetParam();
   typeCap(c.type, "0.5", c.D, c.e);
   EXPECT_FALSE(w->Lance_Calcul());
@@ -194,7 +194,7 @@ TEST_P(MauvaiseGeometrie, NoCapAndMessageTen) {
   for (int c2 = 1; c2 <= 8; ++c2) EXPECT_TRUE(std::isfinite(Module1().TabResultat[1][c2]));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, MauvaiseGeometrie,
+INSTANTIATE_TEST_SUITE_P(Cases, BadGeometry,
                          ::testing::Values(GeometrieCase{"one_pile_no_diameter", 2, "", ""},
                                            GeometrieCase{"one_pile_negative_diameter", 2, "-0.5", ""},
                                            GeometrieCase{"two_piles_no_spacing", 3, "0.5", ""},
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, MauvaiseGeometrie,
                          [](const ::testing::TestParamInfo<GeometrieCase>& i) { return std::string(i.param.name); });
 
 // Bar table of the caps, from given main bars.
-TEST_F(PieuxTest, OnePileBarTable) {
+TEST_F(PileCapTest, OnePileBarTable) {
   cap(2, 0.6, 0);
   w->Asem = w->Bsem = 0.90;
   w->Hsem = 0.59;
@@ -226,7 +226,7 @@ TEST_F(PieuxTest, OnePileBarTable) {
   EXPECT_NEAR(Module1().Pda, masseTable(), 1e-9);
 }
 
-TEST_F(PieuxTest, OnePileHoopsNeedSpacing) {
+TEST_F(PileCapTest, OnePileHoopsNeedSpacing) {
   cap(2, 0.6, 0);
   w->Asem = w->Bsem = 0.90;
   w->Hsem = 0.59;
@@ -239,7 +239,7 @@ TEST_F(PieuxTest, OnePileHoopsNeedSpacing) {
   EXPECT_EQ(hb->beeps, 0);
 }
 
-TEST_F(PieuxTest, TwoPilesFramesAndPins) {
+TEST_F(PileCapTest, TwoPilesFramesAndPins) {
   cap(3, 0.5, 1.8);
   w->Asem = 2.6;
   w->Bsem = 0.8;
@@ -272,7 +272,7 @@ TEST_F(PieuxTest, TwoPilesFramesAndPins) {
   EXPECT_NEAR(Module1().Pda, 66.528, 5e-4);
 }
 
-TEST_F(PieuxTest, ThreePileGrid) {
+TEST_F(PileCapTest, ThreePileGrid) {
   cap(4, 0.5, 1.5);
   w->Asem = 1.96;
   w->Bsem = 0.46;
@@ -292,7 +292,7 @@ TEST_F(PieuxTest, ThreePileGrid) {
   EXPECT_NEAR(AI()[1][3], 3 * (1.96 + 0.46) + 0.045 * 14, 1e-12);
 }
 
-TEST_F(PieuxTest, FourPileGrid) {
+TEST_F(PileCapTest, FourPileGrid) {
   cap(5, 0.5, 1.5);
   w->Asem = w->Bsem = 2.30;
   w->Hsem = 1.25;
@@ -312,13 +312,13 @@ TEST_F(PieuxTest, FourPileGrid) {
   EXPECT_NEAR(Module1().Pda, 206.374, 5e-4);
 }
 
-TEST_F(PieuxTest, FullRunOnEachCapKind) {
-  struct Cas {
+TEST_F(PileCapTest, FullRunOnEachCapKind) {
+  struct Case {
     int type;
     const char *G, *D, *e;
   };
-  for (Cas c : {Cas{2, "0.8", "0.6", ""}, Cas{3, "0.8", "0.5", "1.8"}, Cas{4, "1.2", "0.5", "1.5"},
-                Cas{5, "1.6", "0.5", "1.5"}}) {
+  for (Case c : {Case{2, "0.8", "0.6", ""}, Case{3, "0.8", "0.5", "1.8"}, Case{4, "1.2", "0.5", "1.5"},
+                 Case{5, "1.6", "0.5", "1.5"}}) {
     resetTervane();
     w = &tervane();
     typeCap(c.type, c.G, c.D, c.e);
@@ -338,7 +338,7 @@ TEST_F(PieuxTest, FullRunOnEachCapKind) {
   }
 }
 
-TEST_F(PieuxTest, TallerCapGoverns) {
+TEST_F(PileCapTest, TallerCapGoverns) {
   // Imposed plan sides: every combination has the same plan, so the volume
   // (the height) decides, not the steel.
   typeCap(3, "0.8", "0.5", "1.8");
@@ -357,7 +357,7 @@ TEST_F(PieuxTest, TallerCapGoverns) {
   EXPECT_DOUBLE_EQ(w->Hsem, hMax);
 }
 
-TEST_F(PieuxTest, ColumnStressWarnings) {
+TEST_F(PileCapTest, ColumnStressWarnings) {
   // 1.35 × 1.4815 = 2 MN on 0.30 × 0.30 m: no depth passes the summed strut
   // check (see TwoPilesColumnBearing), so message 10 and no completed cap;
   // the two warnings on the column follow.

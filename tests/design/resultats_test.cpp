@@ -10,9 +10,9 @@ struct AncrageCase {
 
 std::ostream& operator<<(std::ostream& os, const AncrageCase& c) { return os << c.fe << "_" << c.fc28; }
 
-class Ancrage : public CalculTest, public ::testing::WithParamInterface<AncrageCase> {};
+class AnchorageRatio : public CalculationTest, public ::testing::WithParamInterface<AncrageCase> {};
 
-TEST_P(Ancrage, RatioTable) {
+TEST_P(AnchorageRatio, RatioTable) {
   const AncrageCase& c = GetParam();
   BAEL().Fc28 = c.fc28;
   w->Cla = -1;
@@ -20,14 +20,14 @@ TEST_P(Ancrage, RatioTable) {
   EXPECT_EQ(w->Cla, c.cla);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Ancrage,
+INSTANTIATE_TEST_SUITE_P(Table, AnchorageRatio,
                          ::testing::Values(AncrageCase{215, 20, 49}, AncrageCase{215, 25, 41}, AncrageCase{215, 30, 38},
                                            AncrageCase{235, 20, 53}, AncrageCase{235, 25, 45}, AncrageCase{235, 35, 42},
                                            AncrageCase{400, 20, 42}, AncrageCase{400, 25, 36}, AncrageCase{400, 30, 31},
                                            AncrageCase{400, 27, 31}, AncrageCase{500, 20, 52}, AncrageCase{500, 25, 45},
                                            AncrageCase{500, 40, 39}, AncrageCase{300, 25, -1}));
 
-TEST_F(CalculTest, ResultLabelsShowTwoDecimals) {
+TEST_F(CalculationTest, ResultLabelsShowTwoDecimals) {
   w->Asem = 2.7;
   w->Bsem = 0.65;
   w->Hsem = 0.631;
@@ -37,7 +37,7 @@ TEST_F(CalculTest, ResultLabelsShowTwoDecimals) {
   EXPECT_EQ(w->StaticText30.text(), ".63");
 }
 
-TEST_F(CalculTest, PlainConcreteCheck) {
+TEST_F(CalculationTest, PlainConcreteCheck) {
   BAEL().Fc28 = 20;
   w->Ap = 0.4;
   w->Bp = 0.4;
@@ -56,7 +56,7 @@ TEST_F(CalculTest, PlainConcreteCheck) {
   EXPECT_EQ(w->StaticText33.text(), "");
 }
 
-TEST_F(CalculTest, Price) {
+TEST_F(CalculationTest, Price) {
   w->Asem = 2;
   w->Bsem = 1.5;
   w->Hsem = 0.4;
@@ -74,7 +74,7 @@ TEST_F(CalculTest, Price) {
   EXPECT_NEAR(w->Calcul_prix(), 600 * 3.3285 * 0.4 + 850, 1e-9);
 }
 
-TEST_F(CalculTest, EdgeThickness) {
+TEST_F(CalculationTest, EdgeThickness) {
   w->Hsem = 0.6;
   Module1().AI[1][2] = 12;
   Module1().AI[2][2] = 10;
@@ -85,7 +85,7 @@ TEST_F(CalculTest, EdgeThickness) {
   EXPECT_NEAR(w->e, 0.15, 1e-12);  // (⌊7 + 7.2⌋ + 1) / 100
 }
 
-TEST_F(CalculTest, EconomicHeightWithoutRoomMakesNoStep) {
+TEST_F(CalculationTest, EconomicHeightWithoutRoomMakesNoStep) {
   footing(0.4, 0.3, 0.1, 0.2);
   w->Asem = 0.6;
   w->Bsem = 0.5;
@@ -98,7 +98,7 @@ TEST_F(CalculTest, EconomicHeightWithoutRoomMakesNoStep) {
   EXPECT_EQ(w->StaticText21.text(), rtoa(w->Calcul_prix(), 2));
 }
 
-TEST_F(CalculTest, EconomicHeightStopsOnTheCancelKey) {
+TEST_F(CalculationTest, EconomicHeightStopsOnTheCancelKey) {
   footing(0.4, 0.3, 1.0, 0.2);
   w->Asem = 2.7;
   w->Bsem = 2.06;
@@ -110,7 +110,7 @@ TEST_F(CalculTest, EconomicHeightStopsOnTheCancelKey) {
   EXPECT_EQ(w->Hsem, 0.63);
 }
 
-TEST_F(CalculTest, EconomicHeightKeepsTheCheapest) {
+TEST_F(CalculationTest, EconomicHeightKeepsTheCheapest) {
   footing(0.4, 0.3, 1.0, 0.2);
   w->Asem = 2.7;
   w->Bsem = 2.06;
@@ -135,7 +135,7 @@ TEST_F(CalculTest, EconomicHeightKeepsTheCheapest) {
 // best price found; against the scan over every height, on many random
 // footings with a fixed seed, the search ends with the same height, edge
 // thickness, steel areas, bar table, steel mass, labels and beeps.
-class EconomicHeightScan : public CalculTest {
+class EconomicHeightScan : public CalculationTest {
  protected:
   // Every height up to the overhang, as the search went before it stopped
   // early; returns the number of heights tried.

@@ -9,10 +9,10 @@ struct RegleCase {
 
 std::ostream& operator<<(std::ostream& os, const RegleCase& c) { return os << "rule " << c.regle; }
 
-class DimSemelleRegles : public CalculTest, public ::testing::WithParamInterface<RegleCase> {};
+class DimSemelleRules : public CalculationTest, public ::testing::WithParamInterface<RegleCase> {};
 
 // a = 0.4, b = 0.3, N = 1 MN, q = 0.2 MPa, cc = 1.35, no shaft, no soil over it.
-TEST_P(DimSemelleRegles, WorkedExample) {
+TEST_P(DimSemelleRules, WorkedExample) {
   const RegleCase& c = GetParam();
   w->PopupMenu2.setListIndex(c.regle);
   footing(0.4, 0.3, 1.0, 0.2);
@@ -22,7 +22,7 @@ TEST_P(DimSemelleRegles, WorkedExample) {
   EXPECT_NEAR(w->Hsem, c.H, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regles, DimSemelleRegles,
+INSTANTIATE_TEST_SUITE_P(Rules, DimSemelleRules,
                          ::testing::Values(RegleCase{0, 2.70, 2.06, 0.63}, RegleCase{1, 2.40, 2.30, 0.55},
                                            RegleCase{2, 2.36, 2.33, 0.56}));
 
@@ -30,10 +30,10 @@ INSTANTIATE_TEST_SUITE_P(Regles, DimSemelleRegles,
 
 namespace {
 
-class DimSemelleTest : public CalculTest {
+class DimSemelleTest : public CalculationTest {
  protected:
   void SetUp() override {
-    CalculTest::SetUp();
+    CalculationTest::SetUp();
     recordErrors();
   }
 };
