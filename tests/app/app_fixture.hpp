@@ -14,8 +14,8 @@
 #include "drawing/model/wd_module1.hpp"
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
-#include "support/headless_test.hpp"
 #include "support/program_state.hpp"
+#include "support/program_test.hpp"
 #include "takeoff/dmetre.hpp"
 #include "takeoff/printout.hpp"
 #include "takeoff/wmetre.hpp"
@@ -26,11 +26,10 @@ struct Site {
   std::string name, number, heading;
 };
 
-class AppTest : public HeadlessTest {
+class AppTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
+    testsupport::ProgramTest::SetUp();
     hb->alwaysModal("Nom", [this](platform::Window& w) {
       auto& dlg = static_cast<Nom&>(w);
       Site s = sites.empty() ? Site{} : sites.front();
@@ -40,10 +39,6 @@ class AppTest : public HeadlessTest {
       dlg.EditField3.type(s.heading);
       dlg.PushButton1.push();
     });
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    HeadlessTest::TearDown();
   }
 
   // Early start-up and the open event, as the program entry runs them.

@@ -20,29 +20,21 @@
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
 #include "platform/text.hpp"
-#include "support/program_state.hpp"
+#include "support/qt_program_test.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
 namespace {
 
-class QtShell : public ::testing::Test {
+class QtShell : public testsupport::QtProgramTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(config.isValid());
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    testsupport::resetProgramState();
-    auto owned = std::make_unique<platform::QtBackend>();
-    qt = owned.get();
-    platform::setBackend(std::move(owned));
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    platform::setBackend(nullptr);
+    testsupport::QtProgramTest::SetUp();
   }
 
   QTemporaryDir config;
-  platform::QtBackend* qt = nullptr;
 };
 
 TEST_F(QtShell, StartsAsksTheSiteShowsAboutAndQuits) {

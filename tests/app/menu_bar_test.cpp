@@ -5,17 +5,13 @@
 #include <map>
 #include <set>
 
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 using platform::MenuItem;
 
 namespace {
 
-class MenuBarTest : public ::testing::Test {
- protected:
-  void SetUp() override { testsupport::resetProgramState(); }
-  void TearDown() override { testsupport::resetProgramState(); }
-};
+class MenuBarTest : public testsupport::StateOnlyTest {};
 
 void collect(const MenuItem& parent, std::vector<const MenuItem*>& out) {
   for (const auto& it : parent.items()) {

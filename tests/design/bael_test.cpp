@@ -4,10 +4,10 @@
 
 namespace {
 
-class CalcAcierTest : public ::testing::Test {
+class CalcAcierTest : public testsupport::StateOnlyTest {
  protected:
   void SetUp() override {
-    testsupport::resetProgramState();
+    testsupport::StateOnlyTest::SetUp();
     // FeE 400, Fc28 25, a 1 m wide section of 0.5 m effective depth.
     BAELState& b = BAEL();
     b.Fbu = 0.85 * 25 / 1.5;

@@ -8,23 +8,17 @@
 #include "design/bael.hpp"
 #include "design/erreur.hpp"
 #include "design/module1.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 #include "support/standard_job.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
-class CalculationTest : public HeadlessTest {
+class CalculationTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
+    testsupport::ProgramTest::SetUp();
     testsupport::useStandardOptions();
     w = &tervane();
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    HeadlessTest::TearDown();
   }
 
   // Answers every error box with "D'accord" and records its message.

@@ -11,24 +11,11 @@
 #include "design/erreur.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
-#include "support/program_state.hpp"
+#include "support/qt_program_test.hpp"
 
 namespace {
 
-class QtErrorBox : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override {
-    testsupport::resetProgramState();
-    auto b = std::make_unique<platform::QtBackend>();
-    qt = b.get();
-    platform::setBackend(std::move(b));
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    platform::setBackend(nullptr);
-  }
-  platform::QtBackend* qt = nullptr;
-};
+class QtErrorBox : public testsupport::QtProgramTest, public ::testing::WithParamInterface<int> {};
 
 struct Shown {
   bool wraps = false;

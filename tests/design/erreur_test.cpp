@@ -3,18 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/recording_graphics.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
-class ErreurTest : public HeadlessTest {
- protected:
-  void TearDown() override {
-    testsupport::resetProgramState();
-    HeadlessTest::TearDown();
-  }
-};
+class ErreurTest : public testsupport::ProgramTest {};
 
 struct MessageCase {
   int n;

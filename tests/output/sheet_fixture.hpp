@@ -18,8 +18,7 @@
 #include "drawing/objects/objet_rect.hpp"
 #include "drawing/objects/objet_string.hpp"
 #include "output/schedule/subdessin.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 #include "support/standard_job.hpp"
 #include "ui/tervane.hpp"
 
@@ -44,11 +43,10 @@ struct ScheduleCell {
   std::string mark;
 };
 
-class SheetTest : public HeadlessTest {
+class SheetTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
+    testsupport::ProgramTest::SetUp();
     Init_Defauts_PLDRX();
     testsupport::useStandardOptions();
     platform::PageSetup& page = Module1().MyPSetup;
@@ -57,10 +55,6 @@ class SheetTest : public HeadlessTest {
     page.paperHeight = 792;
     w = &tervane();
     newDocument();
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    HeadlessTest::TearDown();
   }
 
   WDessin& newDocument() {

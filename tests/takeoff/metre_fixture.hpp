@@ -12,8 +12,7 @@
 #include "platform/backend.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/headless/recording_graphics.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 #include "takeoff/dmetre.hpp"
 #include "takeoff/printout.hpp"
 #include "takeoff/wmetre.hpp"
@@ -53,17 +52,8 @@ class ForwardingJob : public metre::PrintJob {
   std::shared_ptr<RecordingJob> job_;
 };
 
-class MetreTest : public HeadlessTest {
+class MetreTest : public testsupport::ProgramTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    HeadlessTest::TearDown();
-  }
-
   // Types the entry line and presses the button.
   void enter(const std::string& nom, const std::string& nb, const std::string& acier, const std::string& beton) {
     WMetre& w = wMetre();

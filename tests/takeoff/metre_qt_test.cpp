@@ -18,28 +18,15 @@
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
-#include "support/program_state.hpp"
+#include "support/qt_program_test.hpp"
 #include "takeoff/dmetre.hpp"
 #include "takeoff/wmetre.hpp"
 
 namespace {
 
-class QtMetre : public ::testing::Test {
+class QtMetre : public testsupport::QtProgramTest {
  protected:
-  void SetUp() override {
-    platform::setDecimalSeparator('.');
-    testsupport::resetProgramState();
-    auto owned = std::make_unique<platform::QtBackend>();
-    qt = owned.get();
-    platform::setBackend(std::move(owned));
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    platform::setBackend(nullptr);
-  }
   QWidget* widget(const platform::Control& c) { return qt->viewOf(c.window())->widgetOf(c); }
-
-  platform::QtBackend* qt = nullptr;
 };
 
 TEST_F(QtMetre, TypedRowsEditsAndDeletionGoThroughTheWidgets) {

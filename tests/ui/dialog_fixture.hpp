@@ -7,9 +7,8 @@
 
 #include "design/bael.hpp"
 #include "design/module1.hpp"
-#include "support/headless_test.hpp"
 #include "support/layout.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 #include "ui/dialog_adispo.hpp"
 #include "ui/dialog_attentes.hpp"
 #include "ui/dialog_choix_acier_manuel.hpp"
@@ -20,11 +19,10 @@
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
-class DialogTest : public HeadlessTest {
+class DialogTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
+    testsupport::ProgramTest::SetUp();
     auto& m = Module1();
     BAEL().Fc28 = 20;
     Beton20().setChecked(true);
@@ -38,10 +36,6 @@ class DialogTest : public HeadlessTest {
     m.Espact_libre = true;
     m.Fl_Butee_sur_H = false;
     m.Fl_Cros = false;
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    HeadlessTest::TearDown();
   }
 
   // Registers what the engineer does in the next modal showing of dialog D.

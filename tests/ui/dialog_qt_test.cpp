@@ -17,7 +17,7 @@
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
-#include "support/program_state.hpp"
+#include "support/qt_program_test.hpp"
 #include "ui/dialog_adispo.hpp"
 #include "ui/dialog_attentes.hpp"
 #include "ui/dialog_espact.hpp"
@@ -31,22 +31,14 @@ using namespace platform;
 
 namespace {
 
-class QtDialogs : public ::testing::Test {
+class QtDialogs : public testsupport::QtProgramTest {
  protected:
   void SetUp() override {
-    auto b = std::make_unique<QtBackend>();
-    qt = b.get();
-    setBackend(std::move(b));
-    setDecimalSeparator('.');
-    testsupport::resetProgramState();
+    testsupport::QtProgramTest::SetUp();
     Module1().PrixB = 600;
     Module1().PrixA = 10;
     Module1().Stmi = 10;
     Module1().Espact_utilisateur = 15;
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    setBackend(nullptr);
   }
   QWidget* widget(Window& w, const Control& c) { return qt->viewOf(w)->widgetOf(c); }
   QWidget* top(Window& w) { return qt->viewOf(w)->widget(); }
@@ -64,8 +56,6 @@ class QtDialogs : public ::testing::Test {
     t->start(3000);
     return t;
   }
-
-  QtBackend* qt = nullptr;
 };
 
 TEST_F(QtDialogs, EscapePressesAnnulerAndTheFirstFieldComesUpSelected) {

@@ -22,25 +22,17 @@
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
-#include "support/program_state.hpp"
+#include "support/qt_program_test.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
 namespace {
 
-class TervaneView : public ::testing::Test {
+class TervaneView : public testsupport::QtProgramTest {
  protected:
   void SetUp() override {
-    testsupport::resetProgramState();
-    auto b = std::make_unique<platform::QtBackend>();
-    qt = b.get();
+    testsupport::QtProgramTest::SetUp();
     qt->setMenuBar(&Menu());
-    platform::setBackend(std::move(b));
-    platform::setDecimalSeparator('.');
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    platform::setBackend(nullptr);
   }
   QWidget* widgetOf(const platform::Control& c) { return qt->viewOf(tervane())->widgetOf(c); }
   QMenuBar* menuBar() { return static_cast<QMainWindow*>(qt->viewOf(tervane())->widget())->menuBar(); }
@@ -59,7 +51,6 @@ class TervaneView : public ::testing::Test {
       if (a->text().toStdString() == caption) return a;
     return nullptr;
   }
-  platform::QtBackend* qt = nullptr;
 };
 
 TEST_F(TervaneView, ShowsAndForwardsATypedLoad) {

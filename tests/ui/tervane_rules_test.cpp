@@ -8,8 +8,7 @@
 
 #include "design/bael.hpp"
 #include "design/module1.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -17,11 +16,10 @@ namespace {
 
 const std::string kNombre = "\u00A0Nombre :";
 
-class Rules : public HeadlessTest {
+class Rules : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
+    testsupport::ProgramTest::SetUp();
     // The state the start-up leaves without a preferences file.
     BAEL().MN = 100;
     OptionT().setChecked(true);
@@ -29,10 +27,6 @@ class Rules : public HeadlessTest {
     Beton20().setChecked(true);
     SemelleRect().setChecked(true);
     w = &tervane();
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    HeadlessTest::TearDown();
   }
 
   std::vector<platform::ControlArray<platform::EditField>*> grid() {

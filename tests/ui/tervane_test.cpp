@@ -7,23 +7,12 @@
 #include "platform/headless/recording_graphics.hpp"
 #include "platform/numbers.hpp"
 #include "platform/pictures.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 #include "ui/menu_bar.hpp"
 
 namespace {
 
-class TervaneTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    HeadlessTest::TearDown();
-  }
-};
+class TervaneTest : public testsupport::ProgramTest {};
 
 TEST_F(TervaneTest, AccessorReturnsOneInstanceOpenedOnce) {
   Tervane& w = tervane();

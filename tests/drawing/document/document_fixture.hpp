@@ -11,19 +11,13 @@
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/model/wd_module1.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
-class DocumentTest : public HeadlessTest {
+class DocumentTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
+    testsupport::ProgramTest::SetUp();
     Init_Defauts_PLDRX();
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();  // the document closes while the back end lives
-    HeadlessTest::TearDown();
   }
 
   // A new current document with a copy of the shared page setup, reset.

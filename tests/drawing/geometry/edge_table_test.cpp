@@ -7,15 +7,14 @@
 #include "drawing/geometry/detail.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/error_crash.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
 using geometrie_detail::buildEdgeTable;
 
-class EdgeTableTest : public ::testing::Test {
+class EdgeTableTest : public testsupport::StateOnlyTest {
  protected:
-  void SetUp() override { testsupport::resetProgramState(); }
   const TabEquaDroite& tab() const { return Geometrie().Tab_EquaDroite; }
 };
 

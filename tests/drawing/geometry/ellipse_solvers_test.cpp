@@ -5,19 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "drawing/model/records.hpp"
-#include "support/headless_test.hpp"
 #include "support/point_assertions.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
-class EllipseSolversTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
-  }
-};
+class EllipseSolversTest : public testsupport::ProgramTest {};
 
 TEST_F(EllipseSolversTest, PerpendicularFootAtTheEndOfTheMajorAxis) {
   Perp_OvalState& po = Perp_Oval();

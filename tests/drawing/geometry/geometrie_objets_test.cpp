@@ -11,8 +11,7 @@
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/objet_dessin.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
@@ -60,12 +59,8 @@ Point polar(double cx, double cy, double r, double deg) {
   return {cx + r * std::cos(deg / 180 * pi), cy + r * std::sin(deg / 180 * pi)};
 }
 
-class GeometrieObjetsTest : public HeadlessTest {
+class GeometrieObjetsTest : public testsupport::ProgramTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
-  }
   // Exactly one crash report, naming the error kind and the location.
   void expectCrash(const std::string& kind, const std::string& location) {
     ASSERT_EQ(hb->messageBoxes.size(), 1u);

@@ -7,17 +7,14 @@
 #include <cmath>
 #include <limits>
 
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
 using namespace geometrie_const;
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-class GeometrieTest : public ::testing::Test {
- protected:
-  void SetUp() override { testsupport::resetProgramState(); }
-};
+class GeometrieTest : public testsupport::StateOnlyTest {};
 
 TEST_F(GeometrieTest, DistanceOfPoints) {
   EXPECT_EQ(Distance(2, 3, 2, 3), 0.0);

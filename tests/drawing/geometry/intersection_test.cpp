@@ -7,15 +7,14 @@
 
 #include "drawing/geometry/geometrie.hpp"
 #include "support/point_assertions.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
 using namespace geometrie_const;
 
-class IntersectionTest : public ::testing::Test {
+class IntersectionTest : public testsupport::StateOnlyTest {
  protected:
-  void SetUp() override { testsupport::resetProgramState(); }
   // Marks the point result so that a call that must not write it shows.
   void mark() {
     Geometrie().CX1 = -111;

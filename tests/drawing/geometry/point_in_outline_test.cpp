@@ -12,7 +12,7 @@
 
 #include "drawing/geometry/detail.hpp"
 #include "drawing/geometry/geometrie.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
@@ -34,10 +34,8 @@ Box boxOf(const std::vector<Point>& P) {
   return b;
 }
 
-class PointInOutlineTest : public ::testing::Test {
+class PointInOutlineTest : public testsupport::StateOnlyTest {
  protected:
-  void SetUp() override { testsupport::resetProgramState(); }
-
   // Builds the table for the outline, then tests the point; the box is the outline's own.
   bool inside(const std::vector<Point>& P, double x, double y) {
     buildEdgeTable(P);

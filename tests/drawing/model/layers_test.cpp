@@ -3,16 +3,14 @@
 #include "drawing/model/file_values.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "platform/headless/recording_graphics.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
-class LayerTest : public HeadlessTest {
+class LayerTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
+    testsupport::ProgramTest::SetUp();
     WDModule1().SetPalStandart();
   }
   static const platform::RecordingGraphics& swatch(const Layer& l) {

@@ -5,8 +5,7 @@
 
 #include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/model/wd_module1.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace fs = std::filesystem;
 
@@ -14,11 +13,10 @@ namespace {
 
 const fs::path kData = fs::path(TERVANE_TEST_DATA) / "drawing";
 
-class PrefImportTest : public HeadlessTest {
+class PrefImportTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
+    testsupport::ProgramTest::SetUp();
     Init_Defauts_PLDRX();
     defaults = WDModule1();
   }

@@ -2,8 +2,7 @@
 
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/pldrx_prefs.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
@@ -12,13 +11,7 @@ struct Document : WDessin_Base {};
 
 using platform::Color;
 
-class WDModule1Test : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
-  }
-};
+class WDModule1Test : public testsupport::ProgramTest {};
 
 TEST_F(WDModule1Test, StartValuesBeforeTheDefaults) {
   const WDModule1State& m = WDModule1();

@@ -14,7 +14,7 @@
 #include "drawing/objects/objet_string.hpp"
 #include "drawing/render/dessine_pointille.hpp"
 #include "platform/qt/qt_graphics.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
@@ -24,13 +24,12 @@ bool blue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60; }
 bool red(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
 bool white(QRgb c) { return qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250; }
 
-class ObjectsQt : public ::testing::Test {
+class ObjectsQt : public testsupport::StateOnlyTest {
  protected:
   void SetUp() override {
     testsupport::resetProgramState();
     WDModule1().SetPalStandart();
   }
-  void TearDown() override { testsupport::resetProgramState(); }
 };
 
 TEST_F(ObjectsQt, ThickDashedRoundCappedLineAndRotatedText) {

@@ -16,22 +16,16 @@
 #include "drawing/render/dessine_pointille.hpp"
 #include "platform/headless/recording_graphics.hpp"
 #include "platform/text.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 // A drawing document as the objects see it.
 class DocumentDeTest : public WDessin_Base {};
 
-class ObjetsTest : public HeadlessTest {
+class ObjetsTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
+    testsupport::ProgramTest::SetUp();
     WDModule1().SetPalStandart();
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    HeadlessTest::TearDown();
   }
 
   // Makes `document` the active drawing document with this round-pen setting.

@@ -12,19 +12,18 @@
 #include "drawing/objects/objet_polygon.hpp"
 #include "drawing/objects/objet_spline.hpp"
 #include "platform/qt/qt_graphics.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
 const QColor white(255, 255, 255), green(0, 255, 0), blue(0, 0, 255), red(255, 0, 0);
 
-class PolygonsQt : public ::testing::Test {
+class PolygonsQt : public testsupport::StateOnlyTest {
  protected:
   void SetUp() override {
     testsupport::resetProgramState();
     WDModule1().SetPalStandart();
   }
-  void TearDown() override { testsupport::resetProgramState(); }
 };
 
 TEST_F(PolygonsQt, FilledThickDashedPolygonAndThickSpline) {

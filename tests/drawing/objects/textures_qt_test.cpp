@@ -11,6 +11,7 @@
 #include "drawing/objects/objet_texture.hpp"
 #include "drawing/render/dessine_pointille.hpp"
 #include "platform/qt/qt_graphics.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
@@ -20,14 +21,12 @@ bool blue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60; }
 bool red(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
 bool white(QRgb c) { return qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250; }
 
-class TexturesQt : public ::testing::Test {
+class TexturesQt : public testsupport::StateOnlyTest {
  protected:
   void SetUp() override {
-    resetWDModule1();
+    testsupport::StateOnlyTest::SetUp();
     WDModule1().SetPalStandart();
-    resetDessine_Pointille();
   }
-  void TearDown() override { resetWDModule1(); }
 };
 
 TEST_F(TexturesQt, DashesRunOnAcrossSegmentsBesideThinHatching) {

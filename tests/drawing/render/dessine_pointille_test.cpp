@@ -5,19 +5,14 @@
 #include <vector>
 
 #include "platform/headless/recording_graphics.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 
 namespace {
 
 using platform::GPoint;
 
-class DessinePointilleTest : public HeadlessTest {
+class DessinePointilleTest : public testsupport::ProgramTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
-  }
   void start(double dl1, double de1, double dl2, double de2) {
     TPointille p;
     p.Affecte(dl1, de1, dl2, de2);

@@ -15,8 +15,7 @@
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/objects/objet_string.hpp"
-#include "support/headless_test.hpp"
-#include "support/program_state.hpp"
+#include "support/program_test.hpp"
 #include "support/standard_job.hpp"
 #include "ui/tervane.hpp"
 
@@ -35,11 +34,10 @@ struct PlacedText {
   bool boldUnderlined = false;
 };
 
-class NoteTest : public HeadlessTest {
+class NoteTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
+    testsupport::ProgramTest::SetUp();
     Init_Defauts_PLDRX();
     testsupport::useStandardOptions();
     w = &tervane();
@@ -47,10 +45,6 @@ class NoteTest : public HeadlessTest {
       errors.push_back(static_cast<DialErreur&>(box).StaticText1().text());
       static_cast<DialErreur&>(box).PushButton1().push();
     });
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    HeadlessTest::TearDown();
   }
 
   // A new current document, as the note run makes it, then the note of the

@@ -16,7 +16,7 @@
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_graphics.hpp"
-#include "support/program_state.hpp"
+#include "support/qt_program_test.hpp"
 #include "support/standard_job.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
@@ -32,20 +32,13 @@ struct Job {
 
 void PrintTo(const Job& j, std::ostream* os) { *os << j.file; }
 
-class NoteQt : public ::testing::TestWithParam<Job> {
+class NoteQt : public testsupport::QtProgramTest, public ::testing::WithParamInterface<Job> {
  protected:
   void SetUp() override {
-    testsupport::resetProgramState();
-    auto b = std::make_unique<platform::QtBackend>();
-    b->setMenuBar(&Menu());
-    platform::setBackend(std::move(b));
-    platform::setDecimalSeparator('.');
+    testsupport::QtProgramTest::SetUp();
+    qt->setMenuBar(&Menu());
     Init_Defauts_PLDRX();
     testsupport::useStandardOptions();
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    platform::setBackend(nullptr);
   }
 };
 

@@ -31,7 +31,7 @@
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_preview.hpp"
-#include "support/program_state.hpp"
+#include "support/qt_program_test.hpp"
 #include "support/standard_job.hpp"
 #include "ui/dialog_attentes.hpp"
 #include "ui/menu_bar.hpp"
@@ -110,18 +110,14 @@ QPoint windowPixel(platform::PreviewWindow& window, QPointF p) {
   return page->mapTo(&window, page->pixelOf(p).toPoint());
 }
 
-class PreviewQt : public ::testing::Test {
+class PreviewQt : public testsupport::QtProgramTestOf<DesktopWithoutPlandrex> {
  protected:
   void SetUp() override {
-    platform::setDecimalSeparator('.');
-    testsupport::resetProgramState();
-    auto owned = std::make_unique<DesktopWithoutPlandrex>();
-    qt = owned.get();
+    testsupport::QtProgramTestOf<DesktopWithoutPlandrex>::SetUp();
     root = kOut / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root);
     fs::create_directories(root / "Documents");
     qt->documents = root / "Documents";
-    platform::setBackend(std::move(owned));
     testsupport::useStandardOptions();
     Init_Defauts_PLDRX();
     Module1().MyPSetup = platform::PageSetup{};
@@ -134,10 +130,6 @@ class PreviewQt : public ::testing::Test {
     w->EditField23.type("2");
     w->PushButton1.push();
     ASSERT_TRUE(w->lastCalculationCompleted());
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    platform::setBackend(nullptr);
   }
 
   // "Dessiner", its starter-bar dialog answered with 4 HA 12 once it is up
@@ -157,7 +149,6 @@ class PreviewQt : public ::testing::Test {
     w->PushButton2.push();
   }
 
-  DesktopWithoutPlandrex* qt = nullptr;
   Tervane* w = nullptr;
   fs::path root;
 };

@@ -16,19 +16,18 @@
 #include "drawing/model/element.hpp"
 #include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/objects/objet_string.hpp"
-#include "support/headless_test.hpp"
 #include "support/output_dialogs.hpp"
 #include "support/program_state.hpp"
+#include "support/program_test.hpp"
 #include "support/standard_job.hpp"
 #include "takeoff/wmetre.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
-class OutputRunTest : public HeadlessTest {
+class OutputRunTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    testsupport::resetProgramState();
+    testsupport::ProgramTest::SetUp();
     testsupport::useStandardOptions();
     Init_Defauts_PLDRX();  // the drawing styles start-up sets
     Module1().MyPSetup = hb->defaultPageSetup();
@@ -39,10 +38,6 @@ class OutputRunTest : public HeadlessTest {
     testsupport::answerOutputDialogs(
         *hb, starters, [this](const std::string& message) { errors.push_back(message); },
         [] { ADD_FAILURE() << "the proposed bars were refused"; });
-  }
-  void TearDown() override {
-    testsupport::resetProgramState();
-    HeadlessTest::TearDown();
   }
 
   void screenOutput() {
