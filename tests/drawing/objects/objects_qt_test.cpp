@@ -27,7 +27,7 @@ bool white(QRgb c) { return qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250; 
 class ObjectsQt : public testsupport::StateOnlyTest {
  protected:
   void SetUp() override {
-    testsupport::resetProgramState();
+    testsupport::StateOnlyTest::SetUp();
     WDModule1().SetPalStandart();
   }
 };

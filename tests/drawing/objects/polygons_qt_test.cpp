@@ -21,7 +21,7 @@ const QColor white(255, 255, 255), green(0, 255, 0), blue(0, 0, 255), red(255, 0
 class PolygonsQt : public testsupport::StateOnlyTest {
  protected:
   void SetUp() override {
-    testsupport::resetProgramState();
+    testsupport::StateOnlyTest::SetUp();
     WDModule1().SetPalStandart();
   }
 };
