@@ -43,6 +43,9 @@ struct ScheduleCell {
   std::string mark;
 };
 
+// The tests make their documents with the shared newDocument().
+using testsupport::newDocument;
+
 class SheetTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
@@ -57,14 +60,6 @@ class SheetTest : public testsupport::ProgramTest {
     newDocument();
   }
 
-  WDessin& newDocument() {
-    Module1().FDessin = std::make_unique<WDessin>();
-    WDessin& d = *Module1().FDessin;
-    d.MyPSetup.emplace();
-    d.MyPSetup->setSetupString(Module1().MyPSetup.setupString());
-    d.Init_Dessin();
-    return d;
-  }
   WDessin& doc() { return *Module1().FDessin; }
   // Runs one of the window's sheet operations on the values the test set by
   // hand, kept as a completed run keeps them.

@@ -68,14 +68,19 @@ void startCondensedSchedules() {
   Module1().Nb_Sem_I = -1;
 }
 
-WDessin& newActiveDocument() {
-  resetProgramState();
-  Init_Defauts_PLDRX();
+WDessin& newDocument() {
   Module1().FDessin = std::make_unique<WDessin>();
   WDessin& d = *Module1().FDessin;
   d.MyPSetup.emplace();
+  d.MyPSetup->setSetupString(Module1().MyPSetup.setupString());
   d.Init_Dessin();
   return d;
+}
+
+WDessin& newActiveDocument() {
+  resetProgramState();
+  Init_Defauts_PLDRX();
+  return newDocument();
 }
 
 }  // namespace testsupport

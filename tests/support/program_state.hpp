@@ -10,9 +10,14 @@ namespace testsupport {
 
 void resetProgramState();
 
-// The program reset as above, the Plandrex defaults in place and a new,
-// empty, initialised document with a page setup as the active one
-// (Module1().FDessin), for programs that work on one document.
+// A new, empty, initialised document as the current one
+// (Module1().FDessin), with a copy of the shared page setup
+// (Module1().MyPSetup), as the note and sheet runs make one; the rest of
+// the program state is kept.
+WDessin& newDocument();
+
+// The program reset as above, the Plandrex defaults in place and a new
+// document as the current one, for programs that work on one document.
 WDessin& newActiveDocument();
 
 // The condensed schedules as start-up leaves them: five reset rows of each

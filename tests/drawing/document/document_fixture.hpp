@@ -13,21 +13,14 @@
 #include "drawing/model/wd_module1.hpp"
 #include "support/program_test.hpp"
 
+// The tests make their documents with the shared newDocument().
+using testsupport::newDocument;
+
 class DocumentTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
     testsupport::ProgramTest::SetUp();
     Init_Defauts_PLDRX();
-  }
-
-  // A new current document with a copy of the shared page setup, reset.
-  WDessin& newDocument() {
-    Module1().FDessin = std::make_unique<WDessin>();
-    WDessin& d = *Module1().FDessin;
-    d.MyPSetup.emplace();
-    d.MyPSetup->setSetupString(Module1().MyPSetup.setupString());
-    d.Init_Dessin();
-    return d;
   }
 
   // The location named by the crash report shown last; empty when none was.

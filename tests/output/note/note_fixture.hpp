@@ -52,11 +52,7 @@ class NoteTest : public testsupport::ProgramTest {
   // values by hand stand them for a completed calculation.
   void writeNote() {
     w->keepCalculatedFoundation();
-    Module1().FDessin = std::make_unique<WDessin>();
-    WDessin& d = *Module1().FDessin;
-    d.MyPSetup.emplace();
-    d.MyPSetup->setSetupString(Module1().MyPSetup.setupString());
-    d.Init_Dessin();
+    testsupport::newDocument();
     w->Note_Calcul();
   }
 

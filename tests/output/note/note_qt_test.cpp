@@ -56,11 +56,7 @@ TEST_P(NoteQt, TextsKeepApartInsideThePage) {
   testsupport::typeJob(w, job.typed);
   ASSERT_TRUE(w.Lance_Calcul());
 
-  Module1().FDessin = std::make_unique<WDessin>();
-  WDessin& d = *Module1().FDessin;
-  d.MyPSetup.emplace();
-  d.MyPSetup->setSetupString(Module1().MyPSetup.setupString());
-  d.Init_Dessin();
+  WDessin& d = testsupport::newDocument();
   w.Note_Calcul();
 
   std::vector<const Objet_String*> texts;
