@@ -4,8 +4,8 @@
 #include "design/bael.hpp"
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
-#include "drawing/model/error_crash.hpp"
 #include "output/note/note_calcul.hpp"
+#include "output/schedule/output_drawing.hpp"
 #include "ui/tervane.hpp"
 
 namespace {
@@ -51,9 +51,7 @@ void Tervane::Note_Calcul() {
   for (const note::NoteText& t : note::composeNote(noteInput(*this))) {
     // Without a document the note stops at its first text, as any creation
     // on a missing document does.
-    WDessin* document = Module1().FDessin.get();
-    if (document == nullptr) throw Error_Crash::NilObjectException();
-    document->Add_String(t.text, t.x, static_cast<double>(t.y), t.size, t.justification, t.boldUnderlined, false,
-                         t.boldUnderlined, 7, 0, "Helvetica", false, 0);
+    output::currentDocument().Add_String(t.text, t.x, static_cast<double>(t.y), t.size, t.justification,
+                                         t.boldUnderlined, false, t.boldUnderlined, 7, 0, "Helvetica", false, 0);
   }
 }

@@ -4,7 +4,7 @@
 // height and starter cage the sheet run worked out.
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
-#include "drawing/model/error_crash.hpp"
+#include "output/schedule/output_drawing.hpp"
 #include "output/schedule/subdessin.hpp"
 #include "output/sheet/bar_marks.hpp"
 #include "output/sheet/bar_schedule.hpp"
@@ -12,16 +12,6 @@
 #include "output/sheet/one_footing_sheet.hpp"
 #include "output/sheet/reinforcement_section.hpp"
 #include "ui/tervane.hpp"
-
-namespace {
-
-WDessin& currentDocument() {
-  WDessin* d = Module1().FDessin.get();
-  if (d == nullptr) throw Error_Crash::NilObjectException();
-  return *d;
-}
-
-}  // namespace
 
 DrawnQuantities Tervane::drawnQuantitiesAsSet() const {
   DrawnQuantities q;
@@ -39,7 +29,7 @@ SectionPlan Tervane::sectionPlan() const {
 }
 
 void Tervane::Dessine_Pas_Cond() {
-  const SheetScale scale = drawOneFootingSheet(calculated_, currentDocument());
+  const SheetScale scale = drawOneFootingSheet(calculated_, output::currentDocument());
   ecc = scale.ecc;
   ecx = scale.ecx;
   ecy = scale.ecy;
@@ -47,12 +37,12 @@ void Tervane::Dessine_Pas_Cond() {
 
 void Tervane::Nomenclature_Aciers() { drawBarSchedule(calculated_, drawnQuantitiesAsSet()); }
 
-void Tervane::Coupe_Coffrage() { drawFormworkSection(sectionPlan(), currentDocument()); }
+void Tervane::Coupe_Coffrage() { drawFormworkSection(sectionPlan(), output::currentDocument()); }
 
-void Tervane::Cote(double L, double z) { drawHeightDimension(sectionPlan(), L, z, L, currentDocument()); }
+void Tervane::Cote(double L, double z) { drawHeightDimension(sectionPlan(), L, z, L, output::currentDocument()); }
 
 void Tervane::Coupe_Acier() {
-  const BarAnchors anchors = drawReinforcementSection(sectionPlan(), currentDocument());
+  const BarAnchors anchors = drawReinforcementSection(sectionPlan(), output::currentDocument());
   y_ni = anchors.y_ni;
   y_ns = anchors.y_ns;
   y_ch = anchors.y_ch;
@@ -60,9 +50,9 @@ void Tervane::Coupe_Acier() {
 }
 
 void Tervane::Coupe_RepBarres() {
-  drawBarMarks(sectionPlan(), BarAnchors{y_ni, y_ns, y_ch, SubDessin().dx}, currentDocument());
+  drawBarMarks(sectionPlan(), BarAnchors{y_ni, y_ns, y_ch, SubDessin().dx}, output::currentDocument());
 }
 
 void Tervane::Espa(std::int64_t n, std::int64_t x, std::int64_t y) {
-  drawFootingSpacing(calculated_, n, x, y, currentDocument());
+  drawFootingSpacing(calculated_, n, x, y, output::currentDocument());
 }

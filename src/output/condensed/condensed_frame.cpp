@@ -5,6 +5,7 @@
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/error_crash.hpp"
+#include "output/schedule/output_drawing.hpp"
 
 namespace {
 
@@ -40,30 +41,25 @@ constexpr Shape text(const char* s, double x, double y, std::int64_t size, std::
   return {Shape::Text, x, y, 0, 0, 0, s, size, justification};
 }
 
-WDessin& document() {
-  WDessin* d = Module1().FDessin.get();
-  if (d == nullptr) throw Error_Crash::NilObjectException();
-  return *d;
-}
-
 void drawText(const std::string& s, double x, double y, std::int64_t size, std::int64_t justification) {
-  document().Add_String(s, x, y, size, justification, false, false, false, kBlack, kWhite, "Helvetica", false, 0);
+  output::currentDocument().Add_String(s, x, y, size, justification, false, false, false, kBlack, kWhite, "Helvetica",
+                                       false, 0);
 }
 
 void draw(std::span<const Shape> shapes) {
   for (const Shape& s : shapes) {
     switch (s.kind) {
       case Shape::Line:
-        document().Add_Line(s.x1, s.y1, s.x2, s.y2, s.thickness, kBlack, false, false);
+        output::currentDocument().Add_Line(s.x1, s.y1, s.x2, s.y2, s.thickness, kBlack, false, false);
         break;
       case Shape::Rect:
-        document().Add_Rect(s.x1, s.y1, s.x2, s.y2, s.thickness, kBlack, kWhite, false);
+        output::currentDocument().Add_Rect(s.x1, s.y1, s.x2, s.y2, s.thickness, kBlack, kWhite, false);
         break;
       case Shape::Circle:
-        document().Add_Oval(s.x1, s.y1, s.x2, s.y2, s.thickness, kBlack, kWhite, false);
+        output::currentDocument().Add_Oval(s.x1, s.y1, s.x2, s.y2, s.thickness, kBlack, kWhite, false);
         break;
       case Shape::Dot:
-        document().Add_Oval(s.x1, s.y1, s.x2, s.y2, s.thickness, kBlack, kBlack, true);
+        output::currentDocument().Add_Oval(s.x1, s.y1, s.x2, s.y2, s.thickness, kBlack, kBlack, true);
         break;
       case Shape::Text:
         drawText(s.text, s.x1, s.y1, s.size, s.justification);

@@ -6,6 +6,7 @@
 #include "design/starter_bars.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/error_crash.hpp"
+#include "output/schedule/output_drawing.hpp"
 #include "output/schedule/subdessin.hpp"
 #include "platform/graphics.hpp"
 #include "platform/numbers.hpp"
@@ -28,17 +29,14 @@ constexpr std::int64_t kRingSize = 5;
 // below anything typed or computed to a meaningful digit.
 constexpr double kFloorTolerance = 1e-9;
 
-WDessin& document() {
-  WDessin* d = Module1().FDessin.get();
-  if (d == nullptr) throw Error_Crash::NilObjectException();
-  return *d;
-}
-
 void text(const std::string& s, double x, double y, std::int64_t size, std::int64_t justification) {
-  document().Add_String(s, x, y, size, justification, false, false, false, kBlack, kWhite, "Helvetica", false, 0);
+  output::currentDocument().Add_String(s, x, y, size, justification, false, false, false, kBlack, kWhite, "Helvetica",
+                                       false, 0);
 }
 
-void line(double x1, double y1, double x2, double y2) { document().Add_Line(x1, y1, x2, y2, 1, kBlack, false, false); }
+void line(double x1, double y1, double x2, double y2) {
+  output::currentDocument().Add_Line(x1, y1, x2, y2, 1, kBlack, false, false);
+}
 
 // The width of `s` in Helvetica at `size`, measured as the document
 // measures its texts.

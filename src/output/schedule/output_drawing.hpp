@@ -1,5 +1,6 @@
 #pragma once
-// The few ways the outputs add objects to a document: texts in Helvetica,
+// The document the outputs draw into, and the few ways they add objects to
+// a document: texts in Helvetica,
 // black, without a background box, upright; lines in black without arrow
 // heads; and the line weights the sheets use.
 //
@@ -10,7 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
+#include "drawing/model/error_crash.hpp"
 #include "platform/graphics.hpp"
 
 namespace output {
@@ -20,6 +23,14 @@ inline constexpr std::int64_t kNoFill = 0;
 inline constexpr double kThin = 0.35;     // grids, frames of tables, dimension lines, leaders
 inline constexpr double kOutline = 0.75;  // outlines and bar sketches
 inline constexpr double kBar = 1.25;      // bars in section
+
+// The current document (Module1().FDessin); without one, the nil-object
+// error that any creation on a missing document raises.
+inline WDessin& currentDocument() {
+  WDessin* d = Module1().FDessin.get();
+  if (d == nullptr) throw Error_Crash::NilObjectException();
+  return *d;
+}
 
 inline void text(WDessin& d, const std::string& s, double x, double y, std::int64_t size,
                  std::int64_t justification = 0) {

@@ -21,16 +21,11 @@ constexpr std::int64_t kTextSize = 12;
 constexpr std::int64_t kDimensionSize = 10;
 constexpr std::int64_t kSmallestDimensionSize = 6;
 
-WDessin& document() {
-  WDessin* d = Module1().FDessin.get();
-  if (d == nullptr) throw Error_Crash::NilObjectException();
-  return *d;
-}
-
 // A text at the absolute point (x, y), y its baseline.
 void text(const std::string& s, double x, double y, std::int64_t size, std::int64_t justification = 0,
           bool bold = false) {
-  document().Add_String(s, x, y, size, justification, bold, false, false, kBlack, kWhite, "Helvetica", false, 0);
+  output::currentDocument().Add_String(s, x, y, size, justification, bold, false, false, kBlack, kWhite, "Helvetica",
+                                       false, 0);
 }
 
 // Objects placed relative to the cursor as it stands when each is added.
@@ -42,12 +37,12 @@ void cellText(const std::string& s, double dx0, double dy0, std::int64_t size, s
 
 void cellLine(double x1, double y1, double x2, double y2, double thickness) {
   const SubDessinState& c = g_subDessin;
-  document().Add_Line(c.xo + x1, c.yo + y1, c.xo + x2, c.yo + y2, thickness, kBlack, false, false);
+  output::currentDocument().Add_Line(c.xo + x1, c.yo + y1, c.xo + x2, c.yo + y2, thickness, kBlack, false, false);
 }
 
 void cellRect(double x1, double y1, double x2, double y2, double thickness) {
   const SubDessinState& c = g_subDessin;
-  document().Add_Rect(c.xo + x1, c.yo + y1, c.xo + x2, c.yo + y2, thickness, kBlack, kWhite, false);
+  output::currentDocument().Add_Rect(c.xo + x1, c.yo + y1, c.xo + x2, c.yo + y2, thickness, kBlack, kWhite, false);
 }
 
 // A section scale in cm/m as written: whole scales without decimals, the
@@ -186,5 +181,5 @@ void Nomenclature_PoidsVolume(double mass, double volume, double scale, Foundati
 
 void Numerote(std::int64_t n, double x, double y) {
   text(rtoa(static_cast<double>(n), 0), x + 3, y + 6, kTextSize);
-  document().Add_Rect(x, y - 6, x + 14, y + 8, kGrid, kBlack, kWhite, false);
+  output::currentDocument().Add_Rect(x, y - 6, x + 14, y + 8, kGrid, kBlack, kWhite, false);
 }
