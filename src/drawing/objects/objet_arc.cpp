@@ -230,10 +230,7 @@ double Objet_Arc::DoLongueur_Objet(double factor) const {
 
 void Objet_Arc::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Arc:Fichier_Texte2", [&] {
-    EcritEntier(stream, TypeCode(TypeObjet::Arc));
-    EcritDouble(stream, Ep_Trait);
-    EcritDouble(stream, Ech_Obj);
-    EcritEntier(stream, CLine);
+    writeRecordHead(stream, TypeObjet::Arc, Ep_Trait, Ech_Obj, CLine);
     EcritDouble(stream, Element(LPoints, 0).x);
     EcritDouble(stream, Element(LPoints, 0).y);
     EcritDouble(stream, Element(LPoints, 1).x);
@@ -242,9 +239,7 @@ void Objet_Arc::DoFichier_Texte2(platform::TextOutputStream& stream) {
     EcritEntier(stream, CFond);
     EcritBooleen(stream, Rempli);
     EcritBlocPointille(stream, IsPointille, SPointille);
-    EcritBlocGroupe(stream, *this);
-    stream.writeLine("0");
-    EcritEntier(stream, Num_Layer);
+    writeRecordTail(stream, *this);
   });
 }
 

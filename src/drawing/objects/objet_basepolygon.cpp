@@ -195,10 +195,7 @@ void Objet_BasePolygon::noteHitSegment(std::int64_t k) {
 }
 
 void Objet_BasePolygon::writeRecord(platform::TextOutputStream& stream) const {
-  EcritEntier(stream, TypeCode(Type()));
-  EcritDouble(stream, Ep_Trait);
-  EcritDouble(stream, Ech_Obj);
-  EcritEntier(stream, CLine);
+  writeRecordHead(stream, Type(), Ep_Trait, Ech_Obj, CLine);
   EcritEntier(stream, CFond);
   EcritBooleen(stream, Rempli);
   EcritEntier(stream, static_cast<std::int64_t>(LPoints.size()) - 1);
@@ -207,9 +204,7 @@ void Objet_BasePolygon::writeRecord(platform::TextOutputStream& stream) const {
     EcritDouble(stream, p.y);
   }
   EcritBlocPointille(stream, IsPointille, SPointille);
-  EcritBlocGroupe(stream, *this);
-  EcritBlocFleche(stream, std::nullopt);  // vertex-list objects carry no end marks
-  EcritEntier(stream, Num_Layer);
+  writeRecordTail(stream, *this);  // vertex-list objects carry no end marks
 }
 
 void Objet_BasePolygon::DoScale(platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom, double sx,

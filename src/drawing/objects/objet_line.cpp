@@ -91,10 +91,7 @@ double Objet_Line::DoLongueur_Objet(double factor) const {
 
 void Objet_Line::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Line:Fichier_Texte2", [&] {
-    EcritEntier(stream, TypeCode(TypeObjet::Line));
-    EcritDouble(stream, Ep_Trait);
-    EcritDouble(stream, Ech_Obj);
-    EcritEntier(stream, CLine);
+    writeRecordHead(stream, TypeObjet::Line, Ep_Trait, Ech_Obj, CLine);
     const Point& p0 = Element(LPoints, 0);
     EcritDouble(stream, p0.x);
     EcritDouble(stream, p0.y);
@@ -102,9 +99,7 @@ void Objet_Line::DoFichier_Texte2(platform::TextOutputStream& stream) {
     EcritDouble(stream, p1.x);
     EcritDouble(stream, p1.y);
     EcritBlocPointille(stream, IsPointille, SPointille);
-    EcritBlocGroupe(stream, *this);
-    EcritBlocFleche(stream, Fleche);
-    EcritEntier(stream, Num_Layer);
+    writeRecordTail(stream, *this, Fleche);
   });
 }
 

@@ -107,10 +107,7 @@ void Objet_Oval::DoRotate(double cx, double cy, double angle) {
 
 void Objet_Oval::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Oval:Fichier_Texte2", [&] {
-    EcritEntier(stream, TypeCode(TypeObjet::Oval));
-    EcritDouble(stream, Ep_Trait);
-    EcritDouble(stream, Ech_Obj);
-    EcritEntier(stream, CLine);
+    writeRecordHead(stream, TypeObjet::Oval, Ep_Trait, Ech_Obj, CLine);
     EcritDouble(stream, Element(LPoints, 0).x);
     EcritDouble(stream, Element(LPoints, 0).y);
     EcritDouble(stream, Element(LPoints, 1).x);
@@ -118,9 +115,7 @@ void Objet_Oval::DoFichier_Texte2(platform::TextOutputStream& stream) {
     EcritEntier(stream, CFond);
     EcritBooleen(stream, Rempli);
     EcritBlocPointille(stream, IsPointille, SPointille);
-    EcritBlocGroupe(stream, *this);
-    stream.writeLine("0");
-    EcritEntier(stream, Num_Layer);
+    writeRecordTail(stream, *this);
   });
 }
 

@@ -33,9 +33,7 @@ void Objet_Picture::DoFichier_Texte2(platform::TextOutputStream& stream) {
     PictureTextCache::writeLines(stream, MPict);
     stream.writeLine("The_End");
     stream.writeLine("0");  // never dashed
-    EcritBlocGroupe(stream, *this);
-    stream.writeLine("0");
-    EcritEntier(stream, Num_Layer);
+    writeRecordTail(stream, *this);
   });
 }
 

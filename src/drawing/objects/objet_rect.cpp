@@ -61,10 +61,7 @@ void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t 
 
 void Objet_Rect::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Rect:Fichier_Texte2", [&] {
-    EcritEntier(stream, TypeCode(TypeObjet::Rect));
-    EcritDouble(stream, Ep_Trait);
-    EcritDouble(stream, Ech_Obj);
-    EcritEntier(stream, CLine);
+    writeRecordHead(stream, TypeObjet::Rect, Ep_Trait, Ech_Obj, CLine);
     EcritDouble(stream, Element(LPoints, 0).x);
     EcritDouble(stream, Element(LPoints, 0).y);
     EcritDouble(stream, Element(LPoints, 1).x);
@@ -72,9 +69,7 @@ void Objet_Rect::DoFichier_Texte2(platform::TextOutputStream& stream) {
     EcritEntier(stream, CFond);
     EcritBooleen(stream, Rempli);
     EcritBlocPointille(stream, IsPointille, SPointille);
-    EcritBlocGroupe(stream, *this);
-    stream.writeLine("0");
-    EcritEntier(stream, Num_Layer);
+    writeRecordTail(stream, *this);
   });
 }
 

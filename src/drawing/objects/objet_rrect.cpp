@@ -220,10 +220,7 @@ double Objet_RRect::DoLongueur_Objet(double factor) const {
 
 void Objet_RRect::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_RRect:Fichier_Texte2", [&] {
-    EcritEntier(stream, TypeCode(TypeObjet::RRect));
-    EcritDouble(stream, Ep_Trait);
-    EcritDouble(stream, Ech_Obj);
-    EcritEntier(stream, CLine);
+    writeRecordHead(stream, TypeObjet::RRect, Ep_Trait, Ech_Obj, CLine);
     EcritDouble(stream, Element(LPoints, 0).x);
     EcritDouble(stream, Element(LPoints, 0).y);
     EcritDouble(stream, Element(LPoints, 1).x);
@@ -233,9 +230,7 @@ void Objet_RRect::DoFichier_Texte2(platform::TextOutputStream& stream) {
     EcritDouble(stream, Diam1);
     EcritDouble(stream, Diam2);
     EcritBlocPointille(stream, IsPointille, SPointille);
-    EcritBlocGroupe(stream, *this);
-    stream.writeLine("0");
-    EcritEntier(stream, Num_Layer);
+    writeRecordTail(stream, *this);
   });
 }
 

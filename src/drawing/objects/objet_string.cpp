@@ -108,10 +108,7 @@ double Objet_String::DoLongueur_Objet(double factor) const {
 
 void Objet_String::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_String:Fichier_Texte2", [&] {
-    EcritEntier(stream, TypeCode(TypeObjet::String));
-    EcritDouble(stream, Ep_Trait);
-    EcritDouble(stream, Ech_Obj);
-    EcritEntier(stream, CLine);
+    writeRecordHead(stream, TypeObjet::String, Ep_Trait, Ech_Obj, CLine);
     EcritDouble(stream, Element(LPoints, 0).x);
     EcritDouble(stream, Element(LPoints, 1).y);  // the baseline
     // A line break would start a false line: written as a space; the
@@ -123,9 +120,7 @@ void Objet_String::DoFichier_Texte2(platform::TextOutputStream& stream) {
     EcritEntier(stream, CFond);
     EcritBooleen(stream, Rempli);
     EcritDouble(stream, RotAngle);
-    EcritBlocGroupe(stream, *this);
-    stream.writeLine("0");  // a text has no end marks
-    EcritEntier(stream, Num_Layer);
+    writeRecordTail(stream, *this);  // a text has no end marks
   });
 }
 

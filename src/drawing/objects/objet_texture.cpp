@@ -84,10 +84,7 @@ void Objet_Texture::DoMin_Max() {
 
 void Objet_Texture::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Texture:Fichier_Texte2", [&] {
-    EcritEntier(stream, TypeCode(TypeObjet::Texture));
-    EcritDouble(stream, Ep_Trait);
-    EcritDouble(stream, Ech_Obj);
-    EcritEntier(stream, CLine);
+    writeRecordHead(stream, TypeObjet::Texture, Ep_Trait, Ech_Obj, CLine);
     const std::int64_t dernier = static_cast<std::int64_t>(Tabx.size()) - 1;
     EcritEntier(stream, dernier);
     stream.writeLine("0");
@@ -96,9 +93,7 @@ void Objet_Texture::DoFichier_Texte2(platform::TextOutputStream& stream) {
       EcritDouble(stream, Element(Taby, i));
     }
     EcritBlocPointille(stream, IsPointille, SPointille);
-    EcritBlocGroupe(stream, *this);
-    stream.writeLine("0");  // where a line's record has its end-mark block
-    EcritEntier(stream, Num_Layer);
+    writeRecordTail(stream, *this);  // a texture has no end marks
   });
 }
 

@@ -62,6 +62,21 @@ void EcritBlocFleche(platform::TextOutputStream& stream, const std::optional<TFl
   EcritBooleen(stream, fleche->A_droite);
 }
 
+void writeRecordHead(platform::TextOutputStream& stream, TypeObjet type, double width, double scale,
+                     std::int64_t colour) {
+  EcritEntier(stream, TypeCode(type));
+  EcritDouble(stream, width);
+  EcritDouble(stream, scale);
+  EcritEntier(stream, colour);
+}
+
+void writeRecordTail(platform::TextOutputStream& stream, const Objet_Dessin& objet,
+                     const std::optional<TFleche>& fleche) {
+  EcritBlocGroupe(stream, objet);
+  EcritBlocFleche(stream, fleche);
+  EcritEntier(stream, objet.Num_Layer);
+}
+
 bool RoundPen_Actif() {
   const WDessin_Base* document = WDModule1().Activ_FDessin;
   return document != nullptr && document->RoundPen;

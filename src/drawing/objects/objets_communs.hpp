@@ -42,6 +42,14 @@ void EcritBlocGroupe(platform::TextOutputStream& stream, const Objet_Dessin& obj
 // The end-mark block: "1" then Type, Angle, Longueur, A_gauche, A_droite
 // when the object has an end-mark style (whatever its two flags), else "0".
 void EcritBlocFleche(platform::TextOutputStream& stream, const std::optional<TFleche>& fleche);
+// The head of an object record: its type code, line width, object scale and
+// line colour.
+void writeRecordHead(platform::TextOutputStream& stream, TypeObjet type, double width, double scale,
+                     std::int64_t colour);
+// The tail of an object record: the group block, the end-mark block ("0" for
+// an object without end marks) and the layer.
+void writeRecordTail(platform::TextOutputStream& stream, const Objet_Dessin& objet,
+                     const std::optional<TFleche>& fleche = std::nullopt);
 
 // ---- drawing ----
 
