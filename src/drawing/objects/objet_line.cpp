@@ -123,15 +123,7 @@ bool Objet_Line::DoExtremite_Near(double tol) {
 
 void Objet_Line::DoDeplace(double dx, double dy, platform::Graphics& g, std::int64_t xoff, std::int64_t yoff,
                            double zoom, bool redraw) {
-  Error_Crash::Guard("Objet_Line:Deplace", [&] {
-    for (int i = 0; i < 2; ++i) {
-      Point& p = Element(LPoints, i);
-      p.x = p.x + dx;
-      p.y = p.y + dy;
-    }
-    Min_Max();
-    if (redraw) Dessine(g, xoff, yoff, zoom);
-  });
+  moveTwoPointObject(*this, "Objet_Line:Deplace", dx, dy, g, xoff, yoff, zoom, redraw);
 }
 
 bool Objet_Line::DoClic_On_Poignees(double x, double y, double tol) {

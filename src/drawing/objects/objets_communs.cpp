@@ -77,6 +77,19 @@ void writeRecordTail(platform::TextOutputStream& stream, const Objet_Dessin& obj
   EcritEntier(stream, objet.Num_Layer);
 }
 
+void moveTwoPointObject(Objet_Dessin& objet, const char* location, double dx, double dy, platform::Graphics& g,
+                        std::int64_t xoff, std::int64_t yoff, double zoom, bool redraw) {
+  Error_Crash::Guard(location, [&] {
+    for (int i = 0; i < 2; ++i) {
+      Point& p = Element(objet.LPoints, i);
+      p.x = p.x + dx;
+      p.y = p.y + dy;
+    }
+    objet.Min_Max();
+    if (redraw) objet.Dessine(g, xoff, yoff, zoom);
+  });
+}
+
 bool RoundPen_Actif() {
   const WDessin_Base* document = WDModule1().Activ_FDessin;
   return document != nullptr && document->RoundPen;

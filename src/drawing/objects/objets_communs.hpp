@@ -51,6 +51,15 @@ void writeRecordHead(platform::TextOutputStream& stream, TypeObjet type, double 
 void writeRecordTail(platform::TextOutputStream& stream, const Objet_Dessin& objet,
                      const std::optional<TFleche>& fleche = std::nullopt);
 
+// ---- moving ----
+
+// The move of an object defined by two points (a line, a text): both points
+// by (dx, dy) drawing units, the box taken again, and the object drawn in
+// the view when redraw is true. A runtime error goes to the crash report
+// under `location`.
+void moveTwoPointObject(Objet_Dessin& objet, const char* location, double dx, double dy, platform::Graphics& g,
+                        std::int64_t xoff, std::int64_t yoff, double zoom, bool redraw);
+
 // ---- drawing ----
 
 // Whether thick lines get round caps: the RoundPen of the active drawing
