@@ -43,7 +43,7 @@ WDessin& composedDocument() {
 void BM_PLDX_Text(benchmark::State& state) {
   WDessin& d = composedDocument();
   const std::string setup = Module1().MyPSetup.setupString();
-  for (auto _ : state) benchmark::DoNotOptimize(PLDX_Text(d, setup, false));
+  for (auto _ : state) benchmark::DoNotOptimize(pldxText(d, setup, false));
   state.SetItemsProcessed(state.iterations() * d.Dim_Liste);
   testsupport::resetProgramState();
 }

@@ -69,7 +69,7 @@ void showUnwritable(const std::string& fileName, const std::filesystem::path& fo
 
 }  // namespace
 
-std::string PLDX_Text(const WDessin& document, std::string_view setupString, bool versionFlag) {
+std::string pldxText(const WDessin& document, std::string_view setupString, bool versionFlag) {
   platform::TextOutputStream out("\n");
   // Room for the records of plain objects, which rarely pass this size
   // (pictures take more): the text is then never copied as it grows. Room
@@ -129,7 +129,7 @@ FileExport WDessin::Enregistre_Fichier(const std::string& fileName, const std::s
       showUnwritable(fileName, folder.path, platform::systemReasonInFrench(problem));
       return FileExport::NotWritten;
     }
-    const std::string text = PLDX_Text(*this, setupString, versionFlag);
+    const std::string text = pldxText(*this, setupString, versionFlag);
     std::string error;
     int number = 0;
     if (!platform::writeTextFileAtomic(target, text, &error, &number)) {

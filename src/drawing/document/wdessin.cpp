@@ -8,7 +8,7 @@
 
 WDessin::WDessin() {
   Error_Crash::Guard("WDessin:Open", [&] {
-    Set_Activ_FDessin(*this);
+    setActiveDocument(*this);
     const WDModule1State& settings = WDModule1();
     Coef_Zoom = 1.0;
     Echelle = settings.G_Echelle;
@@ -40,11 +40,11 @@ WDessin::~WDessin() {
     Dim_Liste = 0;
     NbSelected = 0;
   });
-  Release_Activ_FDessin(*this);
+  releaseActiveDocument(*this);
 }
 
 void WDessin::Activate() {
-  Error_Crash::Guard("WDessin:Activate", [&] { Set_Activ_FDessin(*this); });
+  Error_Crash::Guard("WDessin:Activate", [&] { setActiveDocument(*this); });
 }
 
 void WDessin::Init_Dessin() {

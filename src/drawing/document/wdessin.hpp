@@ -48,7 +48,7 @@ class DocumentCanvas {
 // or not written (a message box has said why).
 enum class FileExport { Opened, Written, NotWritten };
 
-class WDessin : public WDessin_Base {
+class WDessin : public DrawingDocumentBase {
  public:
   // The opening steps.
   WDessin();
@@ -251,4 +251,4 @@ class WDessin : public WDessin_Base {
 
 // The text of the drawing document file of `document`, every line ended by
 // LF; the setup string is carried in Base64 lines of 76 characters.
-std::string PLDX_Text(const WDessin& document, std::string_view setupString, bool versionFlag);
+std::string pldxText(const WDessin& document, std::string_view setupString, bool versionFlag);

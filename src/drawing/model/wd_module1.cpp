@@ -20,9 +20,9 @@ platform::Color PaletteColor(std::int64_t index) {
   return colors[static_cast<std::size_t>(index)];
 }
 
-void Set_Activ_FDessin(WDessin_Base& document) { WDModule1().Activ_FDessin = &document; }
+void setActiveDocument(DrawingDocumentBase& document) { WDModule1().Activ_FDessin = &document; }
 
-void Release_Activ_FDessin(const WDessin_Base& document) {
+void releaseActiveDocument(const DrawingDocumentBase& document) {
   if (WDModule1().Activ_FDessin == &document) WDModule1().Activ_FDessin = nullptr;
 }
 

@@ -27,8 +27,8 @@ struct WDModule1State {
   std::vector<double> GTabx;
   std::vector<double> GTaby;
   // The drawing document opened or activated last; not owned. Set through
-  // Set_Activ_FDessin, unset through Release_Activ_FDessin.
-  WDessin_Base* Activ_FDessin = nullptr;
+  // setActiveDocument, unset through releaseActiveDocument.
+  DrawingDocumentBase* Activ_FDessin = nullptr;
   // Points per centimetre, 72/2.54, once the calculation note assigns it.
   double rex = 0;
 
@@ -94,8 +94,8 @@ platform::Color PaletteColor(std::int64_t index);
 // when it is activated; when it closes it releases the reference, which is
 // unset only when it names that document, so closing a document that was
 // replaced never unsets the current one.
-void Set_Activ_FDessin(WDessin_Base& document);
-void Release_Activ_FDessin(const WDessin_Base& document);
+void setActiveDocument(DrawingDocumentBase& document);
+void releaseActiveDocument(const DrawingDocumentBase& document);
 
 // The steps every user of the segment buffer follows (hatching, texture
 // filling, clipping); each changes GTabx and GTaby together.

@@ -4,11 +4,11 @@
 // itself, only on these fields, which the document (WDessin) inherits.
 #include <cstdint>
 
-class WDessin_Base {
+class DrawingDocumentBase {
  public:
-  virtual ~WDessin_Base() = default;
-  WDessin_Base(const WDessin_Base&) = delete;
-  WDessin_Base& operator=(const WDessin_Base&) = delete;
+  virtual ~DrawingDocumentBase() = default;
+  DrawingDocumentBase(const DrawingDocumentBase&) = delete;
+  DrawingDocumentBase& operator=(const DrawingDocumentBase&) = delete;
 
   // Thick lines and texture segments get round caps instead of square ends.
   bool RoundPen = false;
@@ -17,5 +17,5 @@ class WDessin_Base {
   std::int64_t Ref_Perp_Poly = 0;
 
  protected:
-  WDessin_Base() = default;
+  DrawingDocumentBase() = default;
 };

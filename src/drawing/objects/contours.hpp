@@ -12,42 +12,42 @@
 
 // A device position rounded to the nearest whole pixel, as solid lines,
 // polygon fills and shape fills receive it.
-double Pixel_Entier(double v);
+double roundToPixel(double v);
 
 // The most steps one curved outline is cut into. The step rules grow the
 // count without limit with the radius, the zoom or the sweep; past this bound
 // the step is widened (drawing) or the sampling stops (boxes), so no input
 // makes an outline endless. Far beyond any page: a circle reaches it at a
 // radius of about 2e8 pixels.
-inline constexpr std::int64_t Max_Pas = 100000;
+inline constexpr std::int64_t kMaxSteps = 100000;
 
 // The angle (radians) whose chord lies within 0.1 pixel of a circle of
-// `rayonPixels` pixels: 2·acos((r − 0.1) / r). None when that quotient lies
+// `radiusPixels` pixels: 2·acos((r − 0.1) / r). None when that quotient lies
 // outside −1 to 1 (a radius below 0.05 pixel, zero, negative or not a
 // number); the caller then uses its fixed step.
-std::optional<double> Pas_Corde(double rayonPixels);
+std::optional<double> chordStep(double radiusPixels);
 
-// The number of steps of `pas` that fit in `etendue` (whole part of
-// |etendue / pas|) and the step itself, widened when the count would pass
-// Max_Pas so that the steps still cover the span. A quotient that is not a
+// The number of steps of `step` that fit in `span` (whole part of
+// |span / step|) and the step itself, widened when the count would pass
+// kMaxSteps so that the steps still cover the span. A quotient that is not a
 // number gives no steps.
-struct Decoupe {
+struct BoundedSteps {
   std::int64_t n = 0;
-  double pas = 0;
+  double step = 0;
 };
-Decoupe Decoupe_Bornee(double etendue, double pas);
+BoundedSteps boundedSteps(double span, double step);
 
 // One piece of a thin outline between two device positions (unrounded):
 // solid, a one-pixel line between the rounded ends; dashed, handed on to the
 // thin dash walk, which carries the phase on.
-void Dessine_Corde(platform::Graphics& g, platform::GPoint de, platform::GPoint a, bool dashed, double zoom);
+void drawChord(platform::Graphics& g, platform::GPoint from, platform::GPoint to, bool dashed, double zoom);
 
 // One piece of a thick outline: the quadrilateral between its outer and
 // inner side, from its start to its end (device positions, unrounded).
 // Solid, it is filled with the corners outer start, outer end, inner end,
 // inner start, rounded to whole pixels; dashed, the thick dash walk runs
-// along its axis (start middle to end middle) `largeur` pixels wide.
-struct Quadrilatere {
-  platform::GPoint exterieurDebut, exterieurFin, interieurFin, interieurDebut;
+// along its axis (start middle to end middle) `width` pixels wide.
+struct Quadrilateral {
+  platform::GPoint outerFrom, outerTo, innerTo, innerFrom;
 };
-void Dessine_Quadrilatere(platform::Graphics& g, const Quadrilatere& q, bool dashed, double zoom, double largeur);
+void drawQuadrilateral(platform::Graphics& g, const Quadrilateral& q, bool dashed, double zoom, double width);

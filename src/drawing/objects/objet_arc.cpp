@@ -75,21 +75,21 @@ void Objet_Arc::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t y
     const double a1 = a0 + s;
     // The chord step of the radius in pixels, or the fixed one for a circle
     // under 0.05 pixel; it runs the way of the sweep (backwards for none).
-    double delta = Pas_Corde(arc.r * zoom).value_or(0.132);
+    double delta = chordStep(arc.r * zoom).value_or(0.132);
     if (!(s > 0)) delta = -delta;
-    const Decoupe steps = Decoupe_Bornee(s, delta);
+    const BoundedSteps steps = boundedSteps(s, delta);
     const std::int64_t n = steps.n;
-    delta = steps.pas;
+    delta = steps.step;
 
     auto at = [&](double rho, double angle) {
       return GPoint{(arc.cx + rho * std::cos(angle) + ox) * zoom, (arc.cy + rho * std::sin(angle) + oy) * zoom};
     };
-    auto whole = [](GPoint p) { return GPoint{Pixel_Entier(p.x), Pixel_Entier(p.y)}; };
+    auto whole = [](GPoint p) { return GPoint{roundToPixel(p.x), roundToPixel(p.y)}; };
 
     if (Rempli) {
       std::vector<GPoint> pie;
       pie.reserve(static_cast<std::size_t>(n) + 3);
-      pie.push_back({Pixel_Entier((arc.cx + ox) * zoom), Pixel_Entier((arc.cy + oy) * zoom)});
+      pie.push_back({roundToPixel((arc.cx + ox) * zoom), roundToPixel((arc.cy + oy) * zoom)});
       double angle = a0;
       pie.push_back(whole(at(arc.r, angle)));
       for (std::int64_t j = 1; j <= n; ++j) {
@@ -111,10 +111,10 @@ void Objet_Arc::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t y
       for (std::int64_t j = 1; j <= n; ++j) {
         angle += delta;
         const GPoint Q = at(arc.r, angle);
-        Dessine_Corde(g, P, Q, dashed, zoom);
+        drawChord(g, P, Q, dashed, zoom);
         P = Q;
       }
-      Dessine_Corde(g, P, at(arc.r, a1), dashed, zoom);
+      drawChord(g, P, at(arc.r, a1), dashed, zoom);
       return;
     }
 
@@ -161,7 +161,7 @@ void Objet_Arc::DoMin_Max() {
   const double s = arc.sweep / 180 * pi;
   const double step = arc.sweep > 0 ? 0.1 : -0.1;
   // Past the bound the samples have gone round the circle many times over.
-  const std::int64_t n = std::min(platform::truncToInt(std::fabs(s / 0.1)), Max_Pas);
+  const std::int64_t n = std::min(platform::truncToInt(std::fabs(s / 0.1)), kMaxSteps);
   std::vector<Point> points;
   points.reserve(static_cast<std::size_t>(n) + 3);
   if (Rempli) points.push_back({arc.cx, arc.cy});
@@ -172,7 +172,7 @@ void Objet_Arc::DoMin_Max() {
     points.push_back({arc.cx + arc.r * std::cos(angle), arc.cy + arc.r * std::sin(angle)});
   }
   points.push_back({arc.cx + arc.r * std::cos(a0 + s), arc.cy + arc.r * std::sin(a0 + s)});
-  Boite_Points(*this, points);
+  setBoundingBox(*this, points);
 }
 
 void Objet_Arc::DoScale(platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom, double sx, double sy,
@@ -231,14 +231,14 @@ double Objet_Arc::DoLongueur_Objet(double factor) const {
 void Objet_Arc::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Arc:Fichier_Texte2", [&] {
     writeRecordHead(stream, TypeObjet::Arc, Ep_Trait, Ech_Obj, CLine);
-    EcritDouble(stream, Element(LPoints, 0).x);
-    EcritDouble(stream, Element(LPoints, 0).y);
-    EcritDouble(stream, Element(LPoints, 1).x);
-    EcritDouble(stream, Element(LPoints, 1).y);
-    EcritDouble(stream, Element(LPoints, 2).x);
-    EcritEntier(stream, CFond);
-    EcritBooleen(stream, Rempli);
-    EcritBlocPointille(stream, IsPointille, SPointille);
+    writeDouble(stream, Element(LPoints, 0).x);
+    writeDouble(stream, Element(LPoints, 0).y);
+    writeDouble(stream, Element(LPoints, 1).x);
+    writeDouble(stream, Element(LPoints, 1).y);
+    writeDouble(stream, Element(LPoints, 2).x);
+    writeInteger(stream, CFond);
+    writeBoolean(stream, Rempli);
+    writeDashBlock(stream, IsPointille, SPointille);
     writeRecordTail(stream, *this);
   });
 }

@@ -18,9 +18,9 @@
 #include <cstdint>
 
 #include "drawing/model/objet_dessin.hpp"
-#include "drawing/objects/objet_style.hpp"
+#include "drawing/objects/styled_object.hpp"
 
-class Objet_Arc : public Objet_Style<Objet_Dessin> {
+class Objet_Arc : public StyledObject<Objet_Dessin> {
  public:
   // A new arc has its three points, all (0, 0).
   Objet_Arc() { LPoints.resize(3); }

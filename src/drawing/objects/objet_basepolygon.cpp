@@ -41,7 +41,7 @@ class OutlinePainter {
   Pix pixel(std::size_t i) const { return {(pts_[i].x + xo_) * zoom_, (pts_[i].y + yo_) * zoom_}; }
 
   void thin() {
-    for (std::size_t k = 1; k < pts_.size(); ++k) Dessine_Corde(g_, pixel(k - 1), pixel(k), dashed_, zoom_);
+    for (std::size_t k = 1; k < pts_.size(); ++k) drawChord(g_, pixel(k - 1), pixel(k), dashed_, zoom_);
   }
 
   void thick() {
@@ -118,7 +118,7 @@ class OutlinePainter {
   }
 
   // One segment's band: the left side outside, the right side inside.
-  void band(Pix sl, Pix el, Pix er, Pix sr) { Dessine_Quadrilatere(g_, {sl, el, er, sr}, dashed_, zoom_, w_); }
+  void band(Pix sl, Pix el, Pix er, Pix sr) { drawQuadrilateral(g_, {sl, el, er, sr}, dashed_, zoom_, w_); }
 
   platform::Graphics& g_;
   const std::vector<Point>& pts_;
@@ -147,8 +147,8 @@ void Objet_BasePolygon::drawOutline(platform::Graphics& g, const std::vector<Poi
     std::vector<platform::GPoint> fill;
     fill.reserve(pts.size());
     for (const Point& p : pts)
-      fill.push_back({Pixel_Entier((p.x + static_cast<double>(xoff)) * zoom),
-                      Pixel_Entier((p.y + static_cast<double>(yoff)) * zoom)});
+      fill.push_back({roundToPixel((p.x + static_cast<double>(xoff)) * zoom),
+                      roundToPixel((p.y + static_cast<double>(yoff)) * zoom)});
     g.setForeColor(PaletteColor(CFond));
     g.fillPolygon(fill);
   }
@@ -170,7 +170,7 @@ void Objet_BasePolygon::setBoxFromPoints(const std::vector<Point>& pts) {
     Min_y = 1e8;
     return;
   }
-  Boite_Points(*this, pts);
+  setBoundingBox(*this, pts);
 }
 
 std::int64_t Objet_BasePolygon::firstSegmentWithin(const std::vector<Point>& pts, double x, double y, double tol) {
@@ -191,19 +191,19 @@ std::int64_t Objet_BasePolygon::firstSegmentWithin(const std::vector<Point>& pts
 
 void Objet_BasePolygon::noteHitSegment(std::int64_t k) {
   // Only an open document records the edge; without one the answer is the same.
-  if (WDessin_Base* document = WDModule1().Activ_FDessin) document->Ref_Perp_Poly = k;
+  if (DrawingDocumentBase* document = WDModule1().Activ_FDessin) document->Ref_Perp_Poly = k;
 }
 
 void Objet_BasePolygon::writeRecord(platform::TextOutputStream& stream) const {
   writeRecordHead(stream, Type(), Ep_Trait, Ech_Obj, CLine);
-  EcritEntier(stream, CFond);
-  EcritBooleen(stream, Rempli);
-  EcritEntier(stream, static_cast<std::int64_t>(LPoints.size()) - 1);
+  writeInteger(stream, CFond);
+  writeBoolean(stream, Rempli);
+  writeInteger(stream, static_cast<std::int64_t>(LPoints.size()) - 1);
   for (const Point& p : LPoints) {
-    EcritDouble(stream, p.x);
-    EcritDouble(stream, p.y);
+    writeDouble(stream, p.x);
+    writeDouble(stream, p.y);
   }
-  EcritBlocPointille(stream, IsPointille, SPointille);
+  writeDashBlock(stream, IsPointille, SPointille);
   writeRecordTail(stream, *this);  // vertex-list objects carry no end marks
 }
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "drawing/model/objet_dessin.hpp"
-#include "drawing/objects/objet_style.hpp"
+#include "drawing/objects/styled_object.hpp"
 
-class Objet_BasePolygon : public Objet_Style<Objet_Dessin> {
+class Objet_BasePolygon : public StyledObject<Objet_Dessin> {
  public:
   // Removes each vertex equal (within 1e-7 in x and in y) to the one before
   // it, walking from the end; the last vertex is not compared with the

@@ -76,7 +76,7 @@ void Objet_Line::DoMirrorH(double x0) {
 
 void Objet_Line::DoMin_Max() {
   const std::array<Point, 2> ends{Element(LPoints, 0), Element(LPoints, 1)};
-  Boite_Points(*this, ends);
+  setBoundingBox(*this, ends);
 }
 
 double Objet_Line::DoLongueur_Objet(double factor) const {
@@ -93,12 +93,12 @@ void Objet_Line::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Line:Fichier_Texte2", [&] {
     writeRecordHead(stream, TypeObjet::Line, Ep_Trait, Ech_Obj, CLine);
     const Point& p0 = Element(LPoints, 0);
-    EcritDouble(stream, p0.x);
-    EcritDouble(stream, p0.y);
+    writeDouble(stream, p0.x);
+    writeDouble(stream, p0.y);
     const Point& p1 = Element(LPoints, 1);
-    EcritDouble(stream, p1.x);
-    EcritDouble(stream, p1.y);
-    EcritBlocPointille(stream, IsPointille, SPointille);
+    writeDouble(stream, p1.x);
+    writeDouble(stream, p1.y);
+    writeDashBlock(stream, IsPointille, SPointille);
     writeRecordTail(stream, *this, Fleche);
   });
 }
@@ -197,7 +197,7 @@ void Objet_Line::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t 
       else
         Dessine_Ligne_fine_Pointille_Old(g, x0, y0, x1, y1, zoom);
     } else {
-      Dessine_Trait_Epais(g, p0, p1, xoff, yoff, zoom, w, RoundPen_Actif(), !solid);
+      drawThickSegment(g, p0, p1, xoff, yoff, zoom, w, activeRoundPen(), !solid);
     }
 
     if (!Fleche || !(Longueur_Objet(1) > 0)) return;

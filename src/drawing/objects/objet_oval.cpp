@@ -22,8 +22,8 @@ void Objet_Oval::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t 
     if (1 > w) w = 1;
     if (Rempli) {
       g.setForeColor(PaletteColor(CFond));
-      g.fillOval(Pixel_Entier((Min_x + ox) * zoom), Pixel_Entier((Min_y + oy) * zoom),
-                 Pixel_Entier(zoom * (Max_x - Min_x)), Pixel_Entier(zoom * (Max_y - Min_y)));
+      g.fillOval(roundToPixel((Min_x + ox) * zoom), roundToPixel((Min_y + oy) * zoom),
+                 roundToPixel(zoom * (Max_x - Min_x)), roundToPixel(zoom * (Max_y - Min_y)));
     }
     g.setForeColor(PaletteColor(CLine));
     const bool dashed = dashedAt(zoom);
@@ -37,16 +37,16 @@ void Objet_Oval::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t 
 
     // The larger semi-axis sets the step; a semi-axis under 0.05 pixel (or
     // none) falls back on the fixed step.
-    const auto stepX = Pas_Corde(rx * zoom);
-    const auto stepY = Pas_Corde(ry * zoom);
+    const auto stepX = chordStep(rx * zoom);
+    const auto stepY = chordStep(ry * zoom);
     const double delta = stepX && stepY ? std::min(*stepX, *stepY) : 0.132;
     constexpr double twoPi = 2 * std::numbers::pi;
-    const Decoupe steps = Decoupe_Bornee(twoPi, delta);
+    const BoundedSteps steps = boundedSteps(twoPi, delta);
     const std::int64_t n = steps.n;
     // Whether the chords stop short of the start: the closing step then goes
     // back to it; otherwise the last point already closes the outline and
     // the closing step repeats it.
-    const bool openEnd = std::fabs(twoPi / steps.pas) - static_cast<double>(n) > 0;
+    const bool openEnd = std::fabs(twoPi / steps.step) - static_cast<double>(n) > 0;
 
     auto at = [&](double a, double b, double c, double s) { return GPoint{(a * c + cx) * zoom, (b * s + cy) * zoom}; };
 
@@ -54,29 +54,29 @@ void Objet_Oval::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t 
       const GPoint start = at(rx, ry, 1, 0);
       GPoint P = start;
       for (std::int64_t j = 1; j <= n; ++j) {
-        const double t = static_cast<double>(j) * steps.pas;
+        const double t = static_cast<double>(j) * steps.step;
         const GPoint Q = at(rx, ry, std::cos(t), std::sin(t));
-        Dessine_Corde(g, P, Q, dashed, zoom);
+        drawChord(g, P, Q, dashed, zoom);
         P = Q;
       }
-      Dessine_Corde(g, P, openEnd ? start : P, dashed, zoom);
+      drawChord(g, P, openEnd ? start : P, dashed, zoom);
       return;
     }
     const GPoint outerStart = at(rx + h, ry + h, 1, 0);
     const GPoint innerStart = at(rx - h, ry - h, 1, 0);
     GPoint O0 = outerStart, I0 = innerStart;
     for (std::int64_t j = 1; j <= n; ++j) {
-      const double t = static_cast<double>(j) * steps.pas;
+      const double t = static_cast<double>(j) * steps.step;
       const double c = std::cos(t), s = std::sin(t);
       const GPoint O1 = at(rx + h, ry + h, c, s);
       const GPoint I1 = at(rx - h, ry - h, c, s);
-      Dessine_Quadrilatere(g, {O0, O1, I1, I0}, dashed, zoom, w);
+      drawQuadrilateral(g, {O0, O1, I1, I0}, dashed, zoom, w);
       O0 = O1;
       I0 = I1;
     }
     const GPoint O1 = openEnd ? outerStart : O0;
     const GPoint I1 = openEnd ? innerStart : I0;
-    Dessine_Quadrilatere(g, {O0, O1, I1, I0}, dashed, zoom, w);
+    drawQuadrilateral(g, {O0, O1, I1, I0}, dashed, zoom, w);
   });
 }
 
@@ -108,13 +108,13 @@ void Objet_Oval::DoRotate(double cx, double cy, double angle) {
 void Objet_Oval::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Oval:Fichier_Texte2", [&] {
     writeRecordHead(stream, TypeObjet::Oval, Ep_Trait, Ech_Obj, CLine);
-    EcritDouble(stream, Element(LPoints, 0).x);
-    EcritDouble(stream, Element(LPoints, 0).y);
-    EcritDouble(stream, Element(LPoints, 1).x);
-    EcritDouble(stream, Element(LPoints, 1).y);
-    EcritEntier(stream, CFond);
-    EcritBooleen(stream, Rempli);
-    EcritBlocPointille(stream, IsPointille, SPointille);
+    writeDouble(stream, Element(LPoints, 0).x);
+    writeDouble(stream, Element(LPoints, 0).y);
+    writeDouble(stream, Element(LPoints, 1).x);
+    writeDouble(stream, Element(LPoints, 1).y);
+    writeInteger(stream, CFond);
+    writeBoolean(stream, Rempli);
+    writeDashBlock(stream, IsPointille, SPointille);
     writeRecordTail(stream, *this);
   });
 }

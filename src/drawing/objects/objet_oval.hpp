@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "drawing/objects/objet_4poignees.hpp"
-#include "drawing/objects/objet_style.hpp"
+#include "drawing/objects/styled_object.hpp"
 
-class Objet_Oval : public Objet_Style<Objet_4Poignees> {
+class Objet_Oval : public StyledObject<Objet_4Poignees> {
  public:
   TypeObjet Type() const override { return TypeObjet::Oval; }
 

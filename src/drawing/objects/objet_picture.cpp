@@ -20,14 +20,14 @@ void Objet_Picture::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64
 void Objet_Picture::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Picture:Fichier_Texte2", [&] {
     // The lines a rectangle record has for its width and line colour hold 1.
-    EcritEntier(stream, TypeCode(TypeObjet::Picture));
+    writeInteger(stream, TypeCode(TypeObjet::Picture));
     stream.writeLine("1");
-    EcritDouble(stream, Ech_Obj);
+    writeDouble(stream, Ech_Obj);
     stream.writeLine("1");
-    EcritDouble(stream, Element(LPoints, 0).x);
-    EcritDouble(stream, Element(LPoints, 0).y);
-    EcritDouble(stream, Element(LPoints, 1).x);
-    EcritDouble(stream, Element(LPoints, 1).y);
+    writeDouble(stream, Element(LPoints, 0).x);
+    writeDouble(stream, Element(LPoints, 0).y);
+    writeDouble(stream, Element(LPoints, 1).x);
+    writeDouble(stream, Element(LPoints, 1).y);
     stream.writeLine("String_Picture");
     if (!MPict) throw Error_Crash::NilObjectException();
     PictureTextCache::writeLines(stream, MPict);

@@ -19,8 +19,8 @@ void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t 
     if (w < 1) w = 1;
     if (Rempli) {
       g.setForeColor(PaletteColor(CFond));
-      g.fillRect(Pixel_Entier((ox + Min_x) * zoom), Pixel_Entier((oy + Min_y) * zoom),
-                 Pixel_Entier(zoom * (Max_x - Min_x)), Pixel_Entier(zoom * (Max_y - Min_y)));
+      g.fillRect(roundToPixel((ox + Min_x) * zoom), roundToPixel((oy + Min_y) * zoom),
+                 roundToPixel(zoom * (Max_x - Min_x)), roundToPixel(zoom * (Max_y - Min_y)));
     }
     g.setForeColor(PaletteColor(CLine));
     const bool dashed = dashedAt(zoom);
@@ -36,9 +36,9 @@ void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t 
     if (w < 2) {
       if (dashed) {
         const GPoint corners[5] = {{L, T}, {R, T}, {R, B}, {L, B}, {L, T}};
-        for (int i = 0; i < 4; ++i) Dessine_Corde(g, corners[i], corners[i + 1], true, zoom);
+        for (int i = 0; i < 4; ++i) drawChord(g, corners[i], corners[i + 1], true, zoom);
       } else {
-        const double l = Pixel_Entier(L), t = Pixel_Entier(T), r = Pixel_Entier(R), b = Pixel_Entier(B);
+        const double l = roundToPixel(L), t = roundToPixel(T), r = roundToPixel(R), b = roundToPixel(B);
         g.drawLine(l, t, r, t);
         g.drawLine(r, t, r, b);
         g.drawLine(r, b, l, b);
@@ -49,26 +49,26 @@ void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t 
     // Each edge runs between the outer and inner outlines, cut along the
     // corner diagonals so that neighbouring edges neither overlap nor gap.
     const double q = w / 2;
-    const Quadrilatere edges[4] = {
+    const Quadrilateral edges[4] = {
         {{L - q, T - q}, {R + q, T - q}, {R - q, T + q}, {L + q, T + q}},  // top
         {{R + q, T - q}, {R + q, B + q}, {R - q, B - q}, {R - q, T + q}},  // right
         {{R + q, B + q}, {L - q, B + q}, {L + q, B - q}, {R - q, B - q}},  // bottom
         {{L - q, B + q}, {L - q, T - q}, {L + q, T + q}, {L + q, B - q}},  // left
     };
-    for (const Quadrilatere& edge : edges) Dessine_Quadrilatere(g, edge, dashed, zoom, w);
+    for (const Quadrilateral& edge : edges) drawQuadrilateral(g, edge, dashed, zoom, w);
   });
 }
 
 void Objet_Rect::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Rect:Fichier_Texte2", [&] {
     writeRecordHead(stream, TypeObjet::Rect, Ep_Trait, Ech_Obj, CLine);
-    EcritDouble(stream, Element(LPoints, 0).x);
-    EcritDouble(stream, Element(LPoints, 0).y);
-    EcritDouble(stream, Element(LPoints, 1).x);
-    EcritDouble(stream, Element(LPoints, 1).y);
-    EcritEntier(stream, CFond);
-    EcritBooleen(stream, Rempli);
-    EcritBlocPointille(stream, IsPointille, SPointille);
+    writeDouble(stream, Element(LPoints, 0).x);
+    writeDouble(stream, Element(LPoints, 0).y);
+    writeDouble(stream, Element(LPoints, 1).x);
+    writeDouble(stream, Element(LPoints, 1).y);
+    writeInteger(stream, CFond);
+    writeBoolean(stream, Rempli);
+    writeDashBlock(stream, IsPointille, SPointille);
     writeRecordTail(stream, *this);
   });
 }

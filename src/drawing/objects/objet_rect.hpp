@@ -3,9 +3,9 @@
 // (Objet_4Poignees), with a line style and an optional fill. The selection
 // frame of every drawing document is a dashed rectangle too.
 #include "drawing/objects/objet_4poignees.hpp"
-#include "drawing/objects/objet_style.hpp"
+#include "drawing/objects/styled_object.hpp"
 
-class Objet_Rect : public Objet_Style<Objet_4Poignees> {
+class Objet_Rect : public StyledObject<Objet_4Poignees> {
  public:
   TypeObjet Type() const override { return TypeObjet::Rect; }
 

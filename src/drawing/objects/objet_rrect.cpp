@@ -31,16 +31,16 @@ struct Quarter {
 
 // The steps a quarter arc of `radiusPixels` (its larger radius) is cut into:
 // as many as keep every chord within 0.1 pixel of the arc, at least one, at
-// most Max_Pas. A radius under 0.05 pixel, or none, is one chord.
+// most kMaxSteps. A radius under 0.05 pixel, or none, is one chord.
 std::int64_t quarterSteps(double radiusPixels) {
   constexpr double quarter = std::numbers::pi / 2;
-  const std::optional<double> step = Pas_Corde(radiusPixels);
+  const std::optional<double> step = chordStep(radiusPixels);
   if (!step || !(*step > 0)) return 1;
   const double count = std::ceil(quarter / *step);
-  return count >= static_cast<double>(Max_Pas) ? Max_Pas : std::max<std::int64_t>(1, platform::truncToInt(count));
+  return count >= static_cast<double>(kMaxSteps) ? kMaxSteps : std::max<std::int64_t>(1, platform::truncToInt(count));
 }
 
-GPoint wholePixels(GPoint p) { return {Pixel_Entier(p.x), Pixel_Entier(p.y)}; }
+GPoint wholePixels(GPoint p) { return {roundToPixel(p.x), roundToPixel(p.y)}; }
 
 // Appends p rounded to whole pixels, unless it rounds to the last point.
 void appendRounded(std::vector<GPoint>& points, GPoint p) {
@@ -62,8 +62,8 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t
     if (Rempli) {
       // The fill takes the diameters as stored, even beyond the box.
       g.setForeColor(PaletteColor(CFond));
-      g.fillRoundRect(Pixel_Entier((ox + Min_x) * zoom), Pixel_Entier((oy + Min_y) * zoom), Pixel_Entier(zoom * W),
-                      Pixel_Entier(zoom * H), Pixel_Entier(zoom * Diam1), Pixel_Entier(zoom * Diam2));
+      g.fillRoundRect(roundToPixel((ox + Min_x) * zoom), roundToPixel((oy + Min_y) * zoom), roundToPixel(zoom * W),
+                      roundToPixel(zoom * H), roundToPixel(zoom * Diam1), roundToPixel(zoom * Diam2));
       g.setForeColor(PaletteColor(CLine));
     }
     const double rx = Diam1 > W ? W / 2 : Diam1 / 2;
@@ -121,18 +121,18 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t
       }
       // Dashed: piece by piece, the dash phase running on through them.
       for (int k = 0; k < 4; ++k) {
-        Dessine_Corde(g, edges[k][0], edges[k][1], dashed, zoom);
+        drawChord(g, edges[k][0], edges[k][1], dashed, zoom);
         const Quarter& q = arcs[k];
         GPoint P = on(q, a, b, q.from);
         for (std::int64_t i = 1; i <= n; ++i) {
           const GPoint Q = on(q, a, b, direction(q, i));
-          Dessine_Corde(g, P, Q, dashed, zoom);
+          drawChord(g, P, Q, dashed, zoom);
           P = Q;
         }
       }
       return;
     }
-    const Quadrilatere edges[4] = {
+    const Quadrilateral edges[4] = {
         {{xL, T - h}, {xR, T - h}, {xR, T + h}, {xL, T + h}},  // top
         {{R + h, yT}, {R + h, yB}, {R - h, yB}, {R - h, yT}},  // right
         {{xR, B + h}, {xL, B + h}, {xL, B - h}, {xR, B - h}},  // bottom
@@ -148,10 +148,10 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t
       outer.reserve(static_cast<std::size_t>(4 * (n + 3)));
       inner.reserve(static_cast<std::size_t>(4 * (n + 3)));
       for (int k = 0; k < 4; ++k) {
-        appendRounded(outer, edges[k].exterieurDebut);
-        appendRounded(outer, edges[k].exterieurFin);
-        appendRounded(inner, edges[k].interieurDebut);
-        appendRounded(inner, edges[k].interieurFin);
+        appendRounded(outer, edges[k].outerFrom);
+        appendRounded(outer, edges[k].outerTo);
+        appendRounded(inner, edges[k].innerFrom);
+        appendRounded(inner, edges[k].innerTo);
         for (std::int64_t i = 0; i <= n; ++i) {
           const GPoint u = direction(arcs[k], i);
           appendRounded(outer, on(arcs[k], a + h, b + h, u));
@@ -171,7 +171,7 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t
     // Dashed, or a corner tighter than half the pen: each edge and each arc
     // step is its own quadrilateral.
     for (int k = 0; k < 4; ++k) {
-      Dessine_Quadrilatere(g, edges[k], dashed, zoom, d);
+      drawQuadrilateral(g, edges[k], dashed, zoom, d);
       const Quarter& q = arcs[k];
       GPoint O0 = on(q, a + h, b + h, q.from);
       GPoint I0 = on(q, a - h, b - h, q.from);
@@ -179,7 +179,7 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t
         const GPoint u = direction(q, i);
         const GPoint O1 = on(q, a + h, b + h, u);
         const GPoint I1 = on(q, a - h, b - h, u);
-        Dessine_Quadrilatere(g, {O0, O1, I1, I0}, dashed, zoom, d);
+        drawQuadrilateral(g, {O0, O1, I1, I0}, dashed, zoom, d);
         O0 = O1;
         I0 = I1;
       }
@@ -221,15 +221,15 @@ double Objet_RRect::DoLongueur_Objet(double factor) const {
 void Objet_RRect::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_RRect:Fichier_Texte2", [&] {
     writeRecordHead(stream, TypeObjet::RRect, Ep_Trait, Ech_Obj, CLine);
-    EcritDouble(stream, Element(LPoints, 0).x);
-    EcritDouble(stream, Element(LPoints, 0).y);
-    EcritDouble(stream, Element(LPoints, 1).x);
-    EcritDouble(stream, Element(LPoints, 1).y);
-    EcritEntier(stream, CFond);
-    EcritBooleen(stream, Rempli);
-    EcritDouble(stream, Diam1);
-    EcritDouble(stream, Diam2);
-    EcritBlocPointille(stream, IsPointille, SPointille);
+    writeDouble(stream, Element(LPoints, 0).x);
+    writeDouble(stream, Element(LPoints, 0).y);
+    writeDouble(stream, Element(LPoints, 1).x);
+    writeDouble(stream, Element(LPoints, 1).y);
+    writeInteger(stream, CFond);
+    writeBoolean(stream, Rempli);
+    writeDouble(stream, Diam1);
+    writeDouble(stream, Diam2);
+    writeDashBlock(stream, IsPointille, SPointille);
     writeRecordTail(stream, *this);
   });
 }

@@ -9,9 +9,9 @@
 #include <cstdint>
 
 #include "drawing/model/objet_dessin.hpp"
-#include "drawing/objects/objet_style.hpp"
+#include "drawing/objects/styled_object.hpp"
 
-class Objet_RRect : public Objet_Style<Objet_Dessin> {
+class Objet_RRect : public StyledObject<Objet_Dessin> {
  public:
   double Diam2 = 0;  // corner diameter along y
   double Diam1 = 0;  // corner diameter along x

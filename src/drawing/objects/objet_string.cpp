@@ -109,17 +109,17 @@ double Objet_String::DoLongueur_Objet(double factor) const {
 void Objet_String::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_String:Fichier_Texte2", [&] {
     writeRecordHead(stream, TypeObjet::String, Ep_Trait, Ech_Obj, CLine);
-    EcritDouble(stream, Element(LPoints, 0).x);
-    EcritDouble(stream, Element(LPoints, 1).y);  // the baseline
+    writeDouble(stream, Element(LPoints, 0).x);
+    writeDouble(stream, Element(LPoints, 1).y);  // the baseline
     // A line break would start a false line: written as a space; the
     // object keeps its text.
     stream.writeLine(FileLineValue(Texte));
     stream.writeLine(FileLineValue(Font));
-    EcritEntier(stream, Option1);
-    EcritEntier(stream, Option2);
-    EcritEntier(stream, CFond);
-    EcritBooleen(stream, Rempli);
-    EcritDouble(stream, RotAngle);
+    writeInteger(stream, Option1);
+    writeInteger(stream, Option2);
+    writeInteger(stream, CFond);
+    writeBoolean(stream, Rempli);
+    writeDouble(stream, RotAngle);
     writeRecordTail(stream, *this);  // a text has no end marks
   });
 }

@@ -86,13 +86,13 @@ void Objet_Texture::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Texture:Fichier_Texte2", [&] {
     writeRecordHead(stream, TypeObjet::Texture, Ep_Trait, Ech_Obj, CLine);
     const std::int64_t dernier = static_cast<std::int64_t>(Tabx.size()) - 1;
-    EcritEntier(stream, dernier);
+    writeInteger(stream, dernier);
     stream.writeLine("0");
     for (std::int64_t i = 0; i <= dernier; ++i) {
-      EcritDouble(stream, Element(Tabx, i));
-      EcritDouble(stream, Element(Taby, i));
+      writeDouble(stream, Element(Tabx, i));
+      writeDouble(stream, Element(Taby, i));
     }
-    EcritBlocPointille(stream, IsPointille, SPointille);
+    writeDashBlock(stream, IsPointille, SPointille);
     writeRecordTail(stream, *this);  // a texture has no end marks
   });
 }
@@ -115,12 +115,12 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64
     const double ox = static_cast<double>(xoff);
     const double oy = static_cast<double>(yoff);
     const bool thick = w >= 2;
-    const bool roundCaps = thick && RoundPen_Actif();
+    const bool roundCaps = thick && activeRoundPen();
     for (std::int64_t i = 0; i <= dernier; i += 2) {
       const Point p0{Element(Tabx, i), Element(Taby, i)};
       const Point p1{Element(Tabx, i + 1), Element(Taby, i + 1)};
       if (thick) {
-        Dessine_Trait_Epais(g, p0, p1, xoff, yoff, zoom, w, roundCaps, dashed);
+        drawThickSegment(g, p0, p1, xoff, yoff, zoom, w, roundCaps, dashed);
         continue;
       }
       const double x0 = (p0.x + ox) * zoom, y0 = (p0.y + oy) * zoom;

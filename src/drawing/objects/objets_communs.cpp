@@ -9,7 +9,7 @@
 #include "drawing/render/dessine_pointille.hpp"
 #include "platform/numbers.hpp"
 
-void Boite_Points(Objet_Dessin& objet, std::span<const Point> points) {
+void setBoundingBox(Objet_Dessin& objet, std::span<const Point> points) {
   const Point& first = Element(points, 0);
   objet.Min_x = objet.Max_x = first.x;
   objet.Min_y = objet.Max_y = first.y;
@@ -21,60 +21,60 @@ void Boite_Points(Objet_Dessin& objet, std::span<const Point> points) {
   }
 }
 
-void EcritDouble(platform::TextOutputStream& stream, double value) { stream.writeLine(platform::roundTripText(value)); }
+void writeDouble(platform::TextOutputStream& stream, double value) { stream.writeLine(platform::roundTripText(value)); }
 
-void EcritEntier(platform::TextOutputStream& stream, std::int64_t value) { stream.writeLine(std::to_string(value)); }
+void writeInteger(platform::TextOutputStream& stream, std::int64_t value) { stream.writeLine(std::to_string(value)); }
 
-void EcritBooleen(platform::TextOutputStream& stream, bool value) { stream.writeLine(value ? "1" : "0"); }
+void writeBoolean(platform::TextOutputStream& stream, bool value) { stream.writeLine(value ? "1" : "0"); }
 
-void EcritBlocPointille(platform::TextOutputStream& stream, bool dashed, const std::optional<TPointille>& pattern) {
+void writeDashBlock(platform::TextOutputStream& stream, bool dashed, const std::optional<TPointille>& pattern) {
   if (!dashed) {
     stream.writeLine("0");
     return;
   }
   stream.writeLine("1");
   if (!pattern) throw Error_Crash::NilObjectException("dashed object without a pattern");
-  EcritDouble(stream, pattern->dl1);
-  EcritDouble(stream, pattern->de1);
-  EcritDouble(stream, pattern->dl2);
-  EcritDouble(stream, pattern->de2);
+  writeDouble(stream, pattern->dl1);
+  writeDouble(stream, pattern->de1);
+  writeDouble(stream, pattern->dl2);
+  writeDouble(stream, pattern->de2);
 }
 
-void EcritBlocGroupe(platform::TextOutputStream& stream, const Objet_Dessin& objet) {
+void writeGroupBlock(platform::TextOutputStream& stream, const Objet_Dessin& objet) {
   if (!objet.IsGrouped) {
     stream.writeLine("0");
     return;
   }
   stream.writeLine("1");
-  EcritEntier(stream, Element(objet.Num_Group, 0));
+  writeInteger(stream, Element(objet.Num_Group, 0));
 }
 
-void EcritBlocFleche(platform::TextOutputStream& stream, const std::optional<TFleche>& fleche) {
+void writeEndMarkBlock(platform::TextOutputStream& stream, const std::optional<TFleche>& fleche) {
   if (!fleche) {
     stream.writeLine("0");
     return;
   }
   stream.writeLine("1");
-  EcritEntier(stream, fleche->Type);
-  EcritDouble(stream, fleche->Angle);
-  EcritEntier(stream, fleche->Longueur);
-  EcritBooleen(stream, fleche->A_gauche);
-  EcritBooleen(stream, fleche->A_droite);
+  writeInteger(stream, fleche->Type);
+  writeDouble(stream, fleche->Angle);
+  writeInteger(stream, fleche->Longueur);
+  writeBoolean(stream, fleche->A_gauche);
+  writeBoolean(stream, fleche->A_droite);
 }
 
 void writeRecordHead(platform::TextOutputStream& stream, TypeObjet type, double width, double scale,
                      std::int64_t colour) {
-  EcritEntier(stream, TypeCode(type));
-  EcritDouble(stream, width);
-  EcritDouble(stream, scale);
-  EcritEntier(stream, colour);
+  writeInteger(stream, TypeCode(type));
+  writeDouble(stream, width);
+  writeDouble(stream, scale);
+  writeInteger(stream, colour);
 }
 
 void writeRecordTail(platform::TextOutputStream& stream, const Objet_Dessin& objet,
                      const std::optional<TFleche>& fleche) {
-  EcritBlocGroupe(stream, objet);
-  EcritBlocFleche(stream, fleche);
-  EcritEntier(stream, objet.Num_Layer);
+  writeGroupBlock(stream, objet);
+  writeEndMarkBlock(stream, fleche);
+  writeInteger(stream, objet.Num_Layer);
 }
 
 void moveTwoPointObject(Objet_Dessin& objet, const char* location, double dx, double dy, platform::Graphics& g,
@@ -90,8 +90,8 @@ void moveTwoPointObject(Objet_Dessin& objet, const char* location, double dx, do
   });
 }
 
-bool RoundPen_Actif() {
-  const WDessin_Base* document = WDModule1().Activ_FDessin;
+bool activeRoundPen() {
+  const DrawingDocumentBase* document = WDModule1().Activ_FDessin;
   return document != nullptr && document->RoundPen;
 }
 
@@ -120,7 +120,7 @@ std::vector<platform::GPoint> halfDisc(const platform::GPoint& from, const platf
 
 }  // namespace
 
-Bande Bande_Segment(double ax, double ay, double bx, double by, double h) {
+Band segmentBand(double ax, double ay, double bx, double by, double h) {
   const double Dx = bx - ax;
   const double Dy = by - ay;
   // (sin t, cos t) is the unit vector from A to B.
@@ -130,7 +130,7 @@ Bande Bande_Segment(double ax, double ay, double bx, double by, double h) {
   else
     t = Dx > 0 ? pi / 2 : -pi / 2;
   if (Dy < 0) t = t + pi;
-  Bande b;
+  Band b;
   b.phi = t + pi / 2;
   b.C1 = {ax + h * std::sin(b.phi), ay + h * std::cos(b.phi)};
   b.C2 = {ax + h * std::sin(b.phi - pi), ay + h * std::cos(b.phi - pi)};
@@ -139,16 +139,16 @@ Bande Bande_Segment(double ax, double ay, double bx, double by, double h) {
   return b;
 }
 
-std::vector<platform::GPoint> Cap_Debut(const Bande& bande, double ax, double ay, double h) {
+std::vector<platform::GPoint> startCap(const Band& bande, double ax, double ay, double h) {
   return halfDisc(bande.C2, bande.C1, ax, ay, h, bande.phi - pi);
 }
 
-std::vector<platform::GPoint> Cap_Fin(const Bande& bande, double bx, double by, double h) {
+std::vector<platform::GPoint> endCap(const Band& bande, double bx, double by, double h) {
   return halfDisc(bande.C3, bande.C4, bx, by, h, bande.phi);
 }
 
-void Dessine_Trait_Epais(platform::Graphics& g, const Point& p0, const Point& p1, std::int64_t xoff, std::int64_t yoff,
-                         double zoom, double w, bool roundCaps, bool dashed) {
+void drawThickSegment(platform::Graphics& g, const Point& p0, const Point& p1, std::int64_t xoff, std::int64_t yoff,
+                      double zoom, double w, bool roundCaps, bool dashed) {
   const double h = w / 2;
   const double ox = static_cast<double>(xoff);
   const double oy = static_cast<double>(yoff);
@@ -169,13 +169,13 @@ void Dessine_Trait_Epais(platform::Graphics& g, const Point& p0, const Point& p1
     bx += ex;
     by += ey;
   }
-  const Bande b = Bande_Segment(ax, ay, bx, by, h);
+  const Band b = segmentBand(ax, ay, bx, by, h);
   if (dashed)
     Dessine_Ligne_epaisse_Pointille_Old(g, b.C1.x, b.C1.y, b.C2.x, b.C2.y, b.C3.x, b.C3.y, b.C4.x, b.C4.y, zoom, w);
   else
     g.fillPolygon({wholePoint(b.C1), wholePoint(b.C3), wholePoint(b.C4), wholePoint(b.C2)});
   if (roundCaps) {
-    g.fillPolygon(Cap_Debut(b, ax, ay, h));
-    g.fillPolygon(Cap_Fin(b, bx, by, h));
+    g.fillPolygon(startCap(b, ax, ay, h));
+    g.fillPolygon(endCap(b, bx, by, h));
   }
 }

@@ -23,25 +23,25 @@
 // starting from the first point (so a shape lying wholly at negative
 // coordinates gets its true box). No point raises
 // Error_Crash::OutOfBoundsException.
-void Boite_Points(Objet_Dessin& objet, std::span<const Point> points);
+void setBoundingBox(Objet_Dessin& objet, std::span<const Point> points);
 
 // ---- object records: one value a line ----
 
 // A Double in the file's one locale-independent form ("NaN" for not a number).
-void EcritDouble(platform::TextOutputStream& stream, double value);
+void writeDouble(platform::TextOutputStream& stream, double value);
 // An Integer in decimal digits, "-" before a negative value.
-void EcritEntier(platform::TextOutputStream& stream, std::int64_t value);
+void writeInteger(platform::TextOutputStream& stream, std::int64_t value);
 // "1" for true, "0" for false.
-void EcritBooleen(platform::TextOutputStream& stream, bool value);
+void writeBoolean(platform::TextOutputStream& stream, bool value);
 // The dash block: "1" then dl1, de1, dl2, de2 when dashed, else "0". A dashed
 // object without a pattern raises Error_Crash::NilObjectException after the
 // "1" line.
-void EcritBlocPointille(platform::TextOutputStream& stream, bool dashed, const std::optional<TPointille>& pattern);
+void writeDashBlock(platform::TextOutputStream& stream, bool dashed, const std::optional<TPointille>& pattern);
 // The group block: "1" then the first group number when grouped, else "0".
-void EcritBlocGroupe(platform::TextOutputStream& stream, const Objet_Dessin& objet);
+void writeGroupBlock(platform::TextOutputStream& stream, const Objet_Dessin& objet);
 // The end-mark block: "1" then Type, Angle, Longueur, A_gauche, A_droite
 // when the object has an end-mark style (whatever its two flags), else "0".
-void EcritBlocFleche(platform::TextOutputStream& stream, const std::optional<TFleche>& fleche);
+void writeEndMarkBlock(platform::TextOutputStream& stream, const std::optional<TFleche>& fleche);
 // The head of an object record: its type code, line width, object scale and
 // line colour.
 void writeRecordHead(platform::TextOutputStream& stream, TypeObjet type, double width, double scale,
@@ -64,25 +64,25 @@ void moveTwoPointObject(Objet_Dessin& objet, const char* location, double dx, do
 
 // Whether thick lines get round caps: the RoundPen of the active drawing
 // document; square caps while no drawing document is active.
-bool RoundPen_Actif();
+bool activeRoundPen();
 
 // The band of a thick segment from A to B (device pixels, unrounded), h (half
 // the width) on either side. C1 and C3 lie on the left of the travel from A
 // to B as seen on the page (y down), C2 and C4 on its right; C1, C2 at A and
 // C3, C4 at B. phi is the direction, in the sin/cos convention of the band
 // (a point at angle α around M is M + h × (sin α, cos α)), from A to C1.
-struct Bande {
+struct Band {
   platform::GPoint C1, C2, C3, C4;
   double phi = 0;
 };
-Bande Bande_Segment(double ax, double ay, double bx, double by, double h);
+Band segmentBand(double ax, double ay, double bx, double by, double h);
 
 // The cap polygons of a band: half discs of radius h, 21 vertices each (the
 // two band corners and 19 points 9 degrees apart), rounded to whole pixels.
 // The start cap runs from C2 round the back of A to C1; the end cap from C3
 // round the front of B to C4.
-std::vector<platform::GPoint> Cap_Debut(const Bande& bande, double ax, double ay, double h);
-std::vector<platform::GPoint> Cap_Fin(const Bande& bande, double bx, double by, double h);
+std::vector<platform::GPoint> startCap(const Band& bande, double ax, double ay, double h);
+std::vector<platform::GPoint> endCap(const Band& bande, double bx, double by, double h);
 
 // Draws the thick segment p0-p1 (drawing units) in the view (offsets, zoom)
 // with pixel width w (2 or more) in g's current colour. Square caps lengthen
@@ -92,5 +92,5 @@ std::vector<platform::GPoint> Cap_Fin(const Bande& bande, double bx, double by, 
 // polygon, vertices rounded to whole pixels; a dashed body goes to the thick
 // dashed walk, whose pattern the caller has started. The caps are always
 // solid.
-void Dessine_Trait_Epais(platform::Graphics& g, const Point& p0, const Point& p1, std::int64_t xoff, std::int64_t yoff,
-                         double zoom, double w, bool roundCaps, bool dashed);
+void drawThickSegment(platform::Graphics& g, const Point& p0, const Point& p1, std::int64_t xoff, std::int64_t yoff,
+                      double zoom, double w, bool roundCaps, bool dashed);

@@ -19,7 +19,7 @@ class ActiveWhile {
   ActiveWhile& operator=(const ActiveWhile&) = delete;
 
  private:
-  WDessin_Base* previous_;
+  DrawingDocumentBase* previous_;
 };
 
 }  // namespace

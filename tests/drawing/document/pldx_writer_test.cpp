@@ -100,16 +100,16 @@ TEST_F(ExportTest, EveryObjectClass) {
 
 TEST_F(ExportTest, FileFormDoesNotDependOnTheLocale) {
   WDessin& d = composedDocument();
-  const std::string dotted = PLDX_Text(d, setup(), false);
+  const std::string dotted = pldxText(d, setup(), false);
   platform::setDecimalSeparator(',');
-  EXPECT_EQ(PLDX_Text(d, setup(), false), dotted);
+  EXPECT_EQ(pldxText(d, setup(), false), dotted);
   EXPECT_EQ(dotted.find('\r'), std::string::npos);
 }
 
 TEST_F(ExportTest, VersionFlagChangesLineTwoOnly) {
   WDessin& d = composedDocument();
-  std::vector<std::string> plain = lines(PLDX_Text(d, setup(), false));
-  std::vector<std::string> flagged = lines(PLDX_Text(d, setup(), true));
+  std::vector<std::string> plain = lines(pldxText(d, setup(), false));
+  std::vector<std::string> flagged = lines(pldxText(d, setup(), true));
   EXPECT_EQ(plain.at(1), "4.06");
   EXPECT_EQ(flagged.at(1), "4.06cVFPage //1//4//");
   flagged[1] = plain[1];
@@ -118,7 +118,7 @@ TEST_F(ExportTest, VersionFlagChangesLineTwoOnly) {
 
 TEST_F(ExportTest, SetupStringIsWrappedBase64OnTheLastLines) {
   WDessin& d = newDocument();
-  const std::string text = PLDX_Text(d, setup(), false);
+  const std::string text = pldxText(d, setup(), false);
   std::vector<std::string> l = lines(text);
   // Layouts "-1" and active layout "-1", then the setup string.
   const std::size_t base64 = 3 + 1 + 1 + 6 + 9 + 2 + 2;
@@ -140,7 +140,7 @@ TEST_F(ExportTest, SetupStringIsWrappedBase64OnTheLastLines) {
 
 TEST_F(ExportTest, EmptySetupStringEndsTheFileWithAnEmptyLine) {
   WDessin& d = newDocument();
-  const std::string text = PLDX_Text(d, "", false);
+  const std::string text = pldxText(d, "", false);
   EXPECT_EQ(text.substr(text.size() - 7), "-1\n-1\n\n");
 }
 
@@ -154,7 +154,7 @@ TEST_F(ExportTest, LayoutsAreWrittenAfterThePage) {
   d.Layers_Layout[1].Tab_Num_Layers = {0, 1};
   d.Activ_Layout = 1;
   d.Tab_Layers[0].Name = "Plan\r\n1";
-  const std::vector<std::string> l = lines(PLDX_Text(d, setup(), false));
+  const std::vector<std::string> l = lines(pldxText(d, setup(), false));
   EXPECT_EQ(l.at(4), "Plan  1\t50\t7\t1\t1\t0");
   EXPECT_EQ(l.at(22), "1");  // the last layout's index
   EXPECT_EQ(l.at(23), "Coffrage A\t0\t0\t0");
@@ -167,7 +167,7 @@ TEST_F(ExportTest, SecondExportReplacesTheFirst) {
   WDessin& small = newDocument();
   small.Add_Line(0, 0, 10, 10, 1, 7, false, false);
   small.Enregistre_Fichier("Temp_Dessin.PLDX", setup());
-  EXPECT_EQ(written("Temp_Dessin.PLDX"), PLDX_Text(small, setup(), false));
+  EXPECT_EQ(written("Temp_Dessin.PLDX"), pldxText(small, setup(), false));
   EXPECT_EQ(hb->openedDocuments.size(), 2u);
   EXPECT_FALSE(std::filesystem::exists(folder() / "Temp_Dessin.PLDX.tmp"));
 }
@@ -199,7 +199,7 @@ TEST_F(ExportTest, FileWithNoApplicationToOpenItIsWrittenSilently) {
   hb->openDocumentSucceeds = false;
   WDessin& d = newDocument();
   EXPECT_EQ(d.Enregistre_Fichier("Temp_NC.PLDX", setup()), FileExport::Written);
-  EXPECT_EQ(written("Temp_NC.PLDX"), PLDX_Text(d, setup(), false));
+  EXPECT_EQ(written("Temp_NC.PLDX"), pldxText(d, setup(), false));
   EXPECT_EQ(hb->openedDocuments.size(), 1u);
   EXPECT_TRUE(hb->messageBoxes.empty());
 }
@@ -256,7 +256,7 @@ TEST_F(ExportTest, APicturePlacedManyTimesIsEncodedOncePerFile) {
   WDessin& d = newDocument();
   auto logo = std::make_shared<CountedPicture>();
   for (int i = 0; i < 3; ++i) d.Add_Pict(logo, 10 * i, 0, 10 * i + 8, 6, "logo");
-  const std::string text = PLDX_Text(d, setup(), false);
+  const std::string text = pldxText(d, setup(), false);
   EXPECT_EQ(logo->encodings, 1);
   // Each of the three records holds the whole picture.
   const std::string png = platform::base64Encode(logo->RecordingPicture::encodePNG(), 76, "\n");
@@ -264,15 +264,15 @@ TEST_F(ExportTest, APicturePlacedManyTimesIsEncodedOncePerFile) {
   for (std::size_t at = text.find(png); at != std::string::npos; at = text.find(png, at + 1)) ++found;
   EXPECT_EQ(found, 3u);
   // The next file encodes it anew.
-  PLDX_Text(d, setup(), false);
+  pldxText(d, setup(), false);
   EXPECT_EQ(logo->encodings, 2);
 }
 
 TEST_F(ExportTest, WriterChangesNothingInTheDocument) {
   WDessin& d = composedDocument();
-  const std::string before = PLDX_Text(d, setup(), false);
+  const std::string before = pldxText(d, setup(), false);
   d.Enregistre_Fichier("Temp_Dessin.PLDX", setup());
   d.Enregistre_Fichier("Temp_Dessin.PLDX", setup());
-  EXPECT_EQ(PLDX_Text(d, setup(), false), before);
+  EXPECT_EQ(pldxText(d, setup(), false), before);
   EXPECT_EQ(written("Temp_Dessin.PLDX"), before);
 }

@@ -7,7 +7,7 @@
 namespace {
 
 // Any document will do: the settings keep only its address.
-struct Document : WDessin_Base {};
+struct Document : DrawingDocumentBase {};
 
 using platform::Color;
 
@@ -159,13 +159,13 @@ TEST_F(WDModule1Test, PaletteColorOutsideThePaletteIsAnOutOfBoundsError) {
 
 TEST_F(WDModule1Test, ClosingAReplacedDocumentKeepsTheActiveOne) {
   Document first, second;
-  Set_Activ_FDessin(first);
-  Set_Activ_FDessin(second);
-  Release_Activ_FDessin(first);
+  setActiveDocument(first);
+  setActiveDocument(second);
+  releaseActiveDocument(first);
   EXPECT_EQ(WDModule1().Activ_FDessin, &second);
-  Release_Activ_FDessin(second);
+  releaseActiveDocument(second);
   EXPECT_EQ(WDModule1().Activ_FDessin, nullptr);
-  Set_Activ_FDessin(first);
+  setActiveDocument(first);
   EXPECT_EQ(WDModule1().Activ_FDessin, &first);
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-class Document : public WDessin_Base {};
+class Document : public DrawingDocumentBase {};
 
 bool blue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60; }
 bool red(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
@@ -35,7 +35,7 @@ class ObjectsQt : public testsupport::StateOnlyTest {
 TEST_F(ObjectsQt, ThickDashedRoundCappedLineAndRotatedText) {
   Document document;
   document.RoundPen = true;
-  Set_Activ_FDessin(document);
+  setActiveDocument(document);
 
   platform::QtPicture picture(260, 200, 32);
   platform::Graphics& g = picture.graphics();

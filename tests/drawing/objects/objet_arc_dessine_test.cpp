@@ -25,12 +25,12 @@ GPoint to(const platform::GraphicsOp& op) { return {op.args[2], op.args[3]}; }
 using ArcDrawingTest = FormesTest;
 
 TEST_F(ArcDrawingTest, ChordsWithinATenthOfAPixel) {
-  EXPECT_DOUBLE_EQ(*Pas_Corde(50), 0.12651219775028677);
-  EXPECT_DOUBLE_EQ(*Pas_Corde(100), 0.08945017433746194);
-  EXPECT_DOUBLE_EQ(*Pas_Corde(1), 0.9020536235925247);
-  EXPECT_FALSE(Pas_Corde(0.04));
-  EXPECT_FALSE(Pas_Corde(0));
-  EXPECT_FALSE(Pas_Corde(-5));
+  EXPECT_DOUBLE_EQ(*chordStep(50), 0.12651219775028677);
+  EXPECT_DOUBLE_EQ(*chordStep(100), 0.08945017433746194);
+  EXPECT_DOUBLE_EQ(*chordStep(1), 0.9020536235925247);
+  EXPECT_FALSE(chordStep(0.04));
+  EXPECT_FALSE(chordStep(0));
+  EXPECT_FALSE(chordStep(-5));
   const struct {
     double r, sweep, zoom;
     std::size_t chords;
@@ -141,7 +141,7 @@ TEST_F(ArcDrawingTest, HugeSweepOrZoomStaysBounded) {
   for (const auto& c : cases) {
     platform::RecordingGraphics g;
     arc(c.r, 0, c.sweep).Dessine(g, 0, 0, c.zoom);
-    EXPECT_LE(g.ops.size(), static_cast<std::size_t>(Max_Pas) + 1) << c.sweep;
+    EXPECT_LE(g.ops.size(), static_cast<std::size_t>(kMaxSteps) + 1) << c.sweep;
   }
   expectNoCrash();
 }

@@ -27,7 +27,7 @@ using OvalTest = FormesTest;
 TEST_F(OvalTest, ChordStepFollowsTheLargerSemiAxis) {
   // Box 200 × 100 at zoom 1: the step of the 100-pixel semi-axis, 70 chords
   // and a closing chord back to the rightmost point.
-  EXPECT_DOUBLE_EQ(*Pas_Corde(100), 0.08945017433746194);
+  EXPECT_DOUBLE_EQ(*chordStep(100), 0.08945017433746194);
   platform::RecordingGraphics g;
   oval(0, 0, 200, 100).Dessine(g, 0, 0, 1);
   ASSERT_EQ(g.ops.size(), 71u);
@@ -41,7 +41,7 @@ TEST_F(OvalTest, ChordStepFollowsTheLargerSemiAxis) {
 }
 
 TEST_F(OvalTest, ChordCountsOfSmallAndDegenerateBoxes) {
-  EXPECT_DOUBLE_EQ(*Pas_Corde(10), 0.2830789466488546);
+  EXPECT_DOUBLE_EQ(*chordStep(10), 0.2830789466488546);
   const struct {
     double w, h;
     std::size_t lines;
@@ -69,7 +69,7 @@ TEST_F(OvalTest, ThickOutlineIsOneBandPieceAPerChord) {
   const double zoom = 300.0 / 72;
   platform::RecordingGraphics g;
   oval(0, 0, 40, 20, 0.75).Dessine(g, 0, 0, zoom);
-  const double delta = *Pas_Corde(20 * zoom);
+  const double delta = *chordStep(20 * zoom);
   const auto n = static_cast<std::size_t>(2 * std::numbers::pi / delta);
   ASSERT_EQ(g.ops.size(), n + 1);
   for (const auto& op : g.ops) EXPECT_EQ(op.op, "fillPolygon");

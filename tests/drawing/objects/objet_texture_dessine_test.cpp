@@ -89,7 +89,7 @@ TEST_F(TextureDessineTest, EachSegmentIsDrawnWholeBeforeTheNext) {
     if (c.document)
       activeDocument(c.roundPen);
     else
-      Release_Activ_FDessin(document);
+      releaseActiveDocument(document);
     g.ops.clear();
     texture({{0, 0, 10, 0}, {0, 10, 10, 10}}, 1).Dessine(g, 0, 0, 4);
     const Polygones polys = filled(g);

@@ -19,7 +19,7 @@
 #include "support/program_test.hpp"
 
 // A drawing document as the objects see it.
-class DocumentDeTest : public WDessin_Base {};
+class DocumentDeTest : public DrawingDocumentBase {};
 
 class ObjetsTest : public testsupport::ProgramTest {
  protected:
@@ -31,7 +31,7 @@ class ObjetsTest : public testsupport::ProgramTest {
   // Makes `document` the active drawing document with this round-pen setting.
   void activeDocument(bool roundPen) {
     document.RoundPen = roundPen;
-    Set_Activ_FDessin(document);
+    setActiveDocument(document);
   }
 
   // A line as the document's line creation makes it: the end-mark style

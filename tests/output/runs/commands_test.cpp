@@ -79,7 +79,7 @@ TEST_F(CommandsTest, NoteOnlyAfterACompletedCalculation) {
   calculer();
   w->PushButton4.push();
   ASSERT_NE(Module1().FDessin, nullptr);
-  EXPECT_EQ(read(exported(kNoteFileName)), PLDX_Text(*Module1().FDessin, Module1().MyPSetup.setupString(), false));
+  EXPECT_EQ(read(exported(kNoteFileName)), pldxText(*Module1().FDessin, Module1().MyPSetup.setupString(), false));
   EXPECT_EQ(wMetreIfExists(), nullptr);  // a note pre-fills no take-off
   // One that stopped after it.
   WDessin* note = Module1().FDessin.get();
@@ -119,7 +119,7 @@ TEST_F(CommandsTest, DessinerWritesTheSheetAndPreFillsTheTakeOff) {
   EXPECT_NEAR(Module1().Vb, w->Asem * w->Bsem * w->Hsem, 1e-12);
   EXPECT_GT(Module1().Pda, barTableMass(Module1().AI));
   ASSERT_NE(Module1().FDessin, nullptr);
-  EXPECT_EQ(read(exported(kSheetFileName)), PLDX_Text(*Module1().FDessin, Module1().MyPSetup.setupString(), false));
+  EXPECT_EQ(read(exported(kSheetFileName)), pldxText(*Module1().FDessin, Module1().MyPSetup.setupString(), false));
   ASSERT_EQ(hb->openedDocuments.size(), 1u);
   EXPECT_EQ(hb->openedDocuments[0], exported(kSheetFileName));
   WMetre* metre = wMetreIfExists();
@@ -287,7 +287,7 @@ TEST_F(CondensedRunTest, FiveFootingsOnALandscapePage) {
     EXPECT_LT(text->LPoints[1].x, 84) << text->Texte;
   }
   EXPECT_EQ(references, (std::vector<std::string>{"S1", "S2", "S3", "S4", "S5-bis"}));
-  EXPECT_EQ(read(exported(kSheetFileName)), PLDX_Text(d, d.MyPSetup->setupString(), false));
+  EXPECT_EQ(read(exported(kSheetFileName)), pldxText(d, d.MyPSetup->setupString(), false));
 
   // On paper: one sheet.
   printerOutput();

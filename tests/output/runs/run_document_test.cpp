@@ -72,7 +72,7 @@ TEST_F(RunDocumentTest, TailWritesAndOpensOnlyWithTheScreenFlag) {
   outputTail(Module1().FDessin, kNoteFileName, false, false);
   EXPECT_FALSE(std::filesystem::exists(exported(kNoteFileName)));
   outputTail(Module1().FDessin, kNoteFileName, true, false);
-  EXPECT_EQ(read(exported(kNoteFileName)), PLDX_Text(d, Module1().MyPSetup.setupString(), false));
+  EXPECT_EQ(read(exported(kNoteFileName)), pldxText(d, Module1().MyPSetup.setupString(), false));
   ASSERT_EQ(hb->openedDocuments.size(), 1u);
   EXPECT_EQ(hb->openedDocuments[0], exported(kNoteFileName));
   EXPECT_TRUE(hb->messageBoxes.empty());

@@ -287,7 +287,7 @@ int main(int argc, char** argv) {
       platform::QtPicture picture(width > 0 ? width : 1, height > 0 ? height : 1, 32);
       for (std::int64_t i = 1; i <= d.Dim_Liste; ++i)
         Element(d.Liste_Objet, i)->Dessine(picture.graphics(), 0, 0, kZoom);
-      const std::string text = PLDX_Text(d, Module1().MyPSetup.setupString(), false);
+      const std::string text = pldxText(d, Module1().MyPSetup.setupString(), false);
       if (!writeFile(out + ".png", picture.encodePNG()) || !writeFile(out + ".pldx", text)) {
         std::cerr << "cannot write " << out << ".png or .pldx\n";
         status = 2;

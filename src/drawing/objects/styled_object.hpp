@@ -12,7 +12,7 @@
 #include "drawing/model/styles.hpp"
 
 template <class Base>
-class Objet_Style : public Base {
+class StyledObject : public Base {
  public:
   double Ep_Trait = 0;     // line width, drawing units
   bool Rempli = false;     // filled in CFond (the arc: a pie)
