@@ -149,7 +149,7 @@ void compose(const Sheet& s) {
   m.At = {0, s.starters.count, s.starters.diameter, s.starters.length, s.columnHeight};
   m.Pda = 138.26;
   m.Vb = 2;
-  testsupport::newDocument();
+  WDessin& d = testsupport::newDocument();
   w.keepCalculatedFoundation();
   w.Dessine_Pas_Cond();
   addSheetFooter(d, m.MyPSetup.printableWidth(), m.MyPSetup.printableHeight());
