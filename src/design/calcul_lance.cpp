@@ -307,7 +307,6 @@ void Tervane::signalNoBarFits() {
 // designed (message 10), the cancel key (a beep), or no governing
 // combination at all (message 10).
 bool Tervane::runCombinations(FoundationKind kind, const Sizes& imposed, bool onFoundSizes) {
-  Module1State& m1 = Module1();
   Mi = 0;
   Sizes ref{0, 0, 0};
   double refSteel = 0;
@@ -319,74 +318,9 @@ bool Tervane::runCombinations(FoundationKind kind, const Sizes& imposed, bool on
   }
 
   for (std::int64_t i = 1; i <= 26; ++i) {
-    StaticText13.setText(std::to_string(i));
-    StaticText13.refresh();
-    Asem = imposed.A;
-    Bsem = imposed.B;
-    Hsem = imposed.H;
-
-    Calcul_Combinaison(i);
-    auto& row = m1.TabResultat[static_cast<std::size_t>(i)];
-    row[1] = N_elu;
-    row[2] = M_elu;
-    row[3] = H_elu;
-
-    if (loadsDesignable(*this)) {
-      sizeFoundation(*this, kind);
-    } else {
-      Asem = 0;
-      Bsem = 0;
-    }
-    row[4] = Asem;
-    row[5] = Bsem;
-    row[6] = Hsem;
-
-    const bool failed = !planDesignable(*this);
-    if (failed || platform::backend().userCancelled()) {
-      abandonRun(failed);
-      return false;
-    }
-
-    reinforce(*this, kind);
-    row[7] = m1.A[1];
-    row[8] = m1.A[2];
-    Affiche_Resultats();
-
-    if (M_elu != 0 || H_elu != 0) {
-      if (!Calcul_avec_M_et_H()) {
-        abandonRun(true);
-        return false;
-      }
-      if (onFoundSizes && bendingNotDesignable_) bendingFailures_.push_back(i);
-    }
-
-    if (row[4] < Asem) row[4] = Asem;
-    if (row[5] < Bsem) row[5] = Bsem;
-    if (row[6] < Hsem) row[6] = Hsem;
-    if (row[7] < m1.A[1]) row[7] = m1.A[1];
-    if (row[8] < m1.A[2]) row[8] = m1.A[2];
-    Affiche_Resultats();
-
-    // Governing combination: the largest plan area (pile caps: volume),
-    // then the larger steel area A(1); the earlier one on a full tie.
-    double S, Sref;
-    if (isPileCap(kind)) {
-      S = Asem * Bsem * Hsem;
-      Sref = ref.A * ref.B * ref.H;
-    } else {
-      S = Asem * Bsem;
-      Sref = ref.A * ref.B;
-    }
-    if (S == Sref && m1.A[1] > refSteel) {
-      refSteel = m1.A[1];
-      Mi = i;
-    }
-    if (S > Sref) {
-      refSteel = m1.A[1];
-      ref = Sizes{Asem, Bsem, Hsem};
-      Mi = i;
-    }
-
+    if (!sizeCombination(i, kind, imposed)) return false;
+    if (!reinforceCombination(i, kind, onFoundSizes)) return false;
+    considerGoverning(i, kind, ref, refSteel);
     Asem = imposed.A;
     Bsem = imposed.B;
     Hsem = imposed.H;
@@ -400,6 +334,94 @@ bool Tervane::runCombinations(FoundationKind kind, const Sizes& imposed, bool on
   return true;
 }
 
+// Combination i sized from `imposed` and its forces and sizes recorded in
+// its row of the result table. False when the run stopped: a plan that
+// cannot be designed (message 10) or the cancel key (a beep).
+bool Tervane::sizeCombination(std::int64_t i, FoundationKind kind, const Sizes& imposed) {
+  StaticText13.setText(std::to_string(i));
+  StaticText13.refresh();
+  Asem = imposed.A;
+  Bsem = imposed.B;
+  Hsem = imposed.H;
+
+  Calcul_Combinaison(i);
+  auto& row = Module1().TabResultat[static_cast<std::size_t>(i)];
+  row[1] = N_elu;
+  row[2] = M_elu;
+  row[3] = H_elu;
+
+  if (loadsDesignable(*this)) {
+    sizeFoundation(*this, kind);
+  } else {
+    Asem = 0;
+    Bsem = 0;
+  }
+  row[4] = Asem;
+  row[5] = Bsem;
+  row[6] = Hsem;
+
+  const bool failed = !planDesignable(*this);
+  if (failed || platform::backend().userCancelled()) {
+    abandonRun(failed);
+    return false;
+  }
+  return true;
+}
+
+// The steel of combination i on its sizes, with the eccentric design of a
+// moment or horizontal force; its row keeps the larger of the centred and
+// eccentric sizes and areas. False when the eccentric design stopped the
+// run (message 10).
+bool Tervane::reinforceCombination(std::int64_t i, FoundationKind kind, bool onFoundSizes) {
+  Module1State& m1 = Module1();
+  auto& row = m1.TabResultat[static_cast<std::size_t>(i)];
+  reinforce(*this, kind);
+  row[7] = m1.A[1];
+  row[8] = m1.A[2];
+  Affiche_Resultats();
+
+  if (M_elu != 0 || H_elu != 0) {
+    if (!Calcul_avec_M_et_H()) {
+      abandonRun(true);
+      return false;
+    }
+    if (onFoundSizes && bendingNotDesignable_) bendingFailures_.push_back(i);
+  }
+
+  if (row[4] < Asem) row[4] = Asem;
+  if (row[5] < Bsem) row[5] = Bsem;
+  if (row[6] < Hsem) row[6] = Hsem;
+  if (row[7] < m1.A[1]) row[7] = m1.A[1];
+  if (row[8] < m1.A[2]) row[8] = m1.A[2];
+  Affiche_Resultats();
+  return true;
+}
+
+// Governing combination: the largest plan area (pile caps: volume), then the
+// larger steel area A(1); the earlier one on a full tie. Combination i, just
+// designed, takes Mi over from the governing one so far (sizes `ref`, steel
+// `refSteel`) when it governs.
+void Tervane::considerGoverning(std::int64_t i, FoundationKind kind, Sizes& ref, double& refSteel) {
+  const double steel = Module1().A[1];
+  double S, Sref;
+  if (isPileCap(kind)) {
+    S = Asem * Bsem * Hsem;
+    Sref = ref.A * ref.B * ref.H;
+  } else {
+    S = Asem * Bsem;
+    Sref = ref.A * ref.B;
+  }
+  if (S == Sref && steel > refSteel) {
+    refSteel = steel;
+    Mi = i;
+  }
+  if (S > Sref) {
+    refSteel = steel;
+    ref = Sizes{Asem, Bsem, Hsem};
+    Mi = i;
+  }
+}
+
 // The design of the governing combination completed: bars, edge thickness,
 // economic height, eccentric design, plain-concrete check, price.
 bool Tervane::completeGoverning(FoundationKind kind) {
@@ -411,10 +433,7 @@ bool Tervane::completeGoverning(FoundationKind kind) {
   sizeFoundation(*this, kind);
   reinforce(*this, kind);
 
-  chooseFootingBars(*this);
-  if (isPileCap(kind)) Choix_Aciers_Massif_Pieux();
-
-  Calcul_e();
+  chooseGoverningBars(kind);
   Affiche_Resultats();
 
   if (noBarChosen())
@@ -423,28 +442,41 @@ bool Tervane::completeGoverning(FoundationKind kind) {
     Recherche_H_eco();
 
   if (M_elu != 0 || H_elu != 0) {
-    if (!Calcul_avec_M_et_H()) {
-      abandonRun(true);
-      return false;
-    }
-    if (bendingNotDesignable_ &&
-        std::find(bendingFailures_.begin(), bendingFailures_.end(), Mi) == bendingFailures_.end())
-      bendingFailures_.push_back(Mi);
-    chooseFootingBars(*this);
-    // The price below uses the edge thickness of the final height.
-    Calcul_e();
-    if (noBarChosen()) showNoBarMessage();
+    if (!completeEccentricDesign()) return false;
   } else if (isSoilFooting(kind)) {
     Verif_contrainte_beton();
   }
 
   if (coverEveryCombination()) {
-    chooseFootingBars(*this);
-    if (isPileCap(kind)) Choix_Aciers_Massif_Pieux();
-    Calcul_e();
+    chooseGoverningBars(kind);
     if (noBarChosen()) showNoBarMessage();
   }
   Affiche_Resultats();
+  return true;
+}
+
+// The bars of the two main groups (and a cap's own bars) chosen for the
+// steel areas found, and the edge thickness they give.
+void Tervane::chooseGoverningBars(FoundationKind kind) {
+  chooseFootingBars(*this);
+  if (isPileCap(kind)) Choix_Aciers_Massif_Pieux();
+  Calcul_e();
+}
+
+// The eccentric design of the governing combination on its final height,
+// its footing bars chosen again. False when it stopped the run (message 10).
+bool Tervane::completeEccentricDesign() {
+  if (!Calcul_avec_M_et_H()) {
+    abandonRun(true);
+    return false;
+  }
+  if (bendingNotDesignable_ &&
+      std::find(bendingFailures_.begin(), bendingFailures_.end(), Mi) == bendingFailures_.end())
+    bendingFailures_.push_back(Mi);
+  chooseFootingBars(*this);
+  // The price below uses the edge thickness of the final height.
+  Calcul_e();
+  if (noBarChosen()) showNoBarMessage();
   return true;
 }
 

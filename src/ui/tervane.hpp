@@ -417,6 +417,9 @@ class Tervane : public platform::Window {
   std::array<std::string, 3> showSizesWhileRunning();
   bool designable();
   bool runCombinations(FoundationKind kind, const Sizes& imposed, bool onFoundSizes);
+  bool sizeCombination(std::int64_t i, FoundationKind kind, const Sizes& imposed);
+  bool reinforceCombination(std::int64_t i, FoundationKind kind, bool onFoundSizes);
+  void considerGoverning(std::int64_t i, FoundationKind kind, Sizes& ref, double& refSteel);
   bool designOnFoundSizes(FoundationKind kind);
   bool settleEconomicFooting(FoundationKind kind);
   void giveRoundSignals();
@@ -440,6 +443,8 @@ class Tervane : public platform::Window {
   };
   ConcreteFloor concreteFloor(bool pyramidal) const;
   bool completeGoverning(FoundationKind kind);
+  void chooseGoverningBars(FoundationKind kind);
+  bool completeEccentricDesign();
   bool coverEveryCombination();
   bool showResults(FoundationKind kind);
   bool noBarChosen() const;
