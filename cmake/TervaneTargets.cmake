@@ -7,29 +7,7 @@ function(tervane_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  get_property(pending GLOBAL PROPERTY TERVANE_PENDING_SOURCES_${name})
-  if(pending)
-    target_sources(${name} PRIVATE ${pending})
-  endif()
   set_property(GLOBAL APPEND PROPERTY TERVANE_LIBRARIES ${name})
-endfunction()
-
-# Sources compiled into another folder's target: the methods of a class are
-# compiled into the class's target even where they sit beside the code they
-# use (the main window's calculation methods in src/design belong to ui).
-# They follow that target's layering rules. Added at once when the target
-# exists, else when tervane_library makes it.
-function(tervane_target_sources target)
-  set(files)
-  foreach(file IN LISTS ARGN)
-    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
-    list(APPEND files ${file})
-  endforeach()
-  if(TARGET ${target})
-    target_sources(${target} PRIVATE ${files})
-  else()
-    set_property(GLOBAL APPEND PROPERTY TERVANE_PENDING_SOURCES_${target} ${files})
-  endif()
 endfunction()
 
 # A GoogleTest program registered with CTest, one test per test case.

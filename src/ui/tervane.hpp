@@ -3,9 +3,9 @@
 // calculation writes back into it, and the working values of the current
 // foundation. One class carries the operations of several parts of the
 // program as its own methods; each part declares its methods in its own
-// section below and defines them in its own folder. Those files are compiled
-// into this window's target (tervane_target_sources), wherever their folder,
-// so the code below the window never depends on it.
+// section below and defines them in src/ui (the calculation in
+// src/ui/calculation), in this window's target, so the code below the window
+// never depends on it.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -406,7 +406,7 @@ class Tervane : public platform::Window {
   // The value the outputs read (keepCalculatedFoundation).
   CalculatedFoundation calculated_;
 
-  // ---- phases of Lance_Calcul (src/design/calcul_lance.cpp)
+  // ---- phases of Lance_Calcul (src/ui/calculation/calcul_lance.cpp)
   struct Sizes {
     double A = 0, B = 0, H = 0;
     friend bool operator==(const Sizes&, const Sizes&) = default;
@@ -431,7 +431,7 @@ class Tervane : public platform::Window {
   // The window's values the bar lengths of the two main groups read.
   FootingBarSite footingBarSite() const;
   // Pieces of the price and the economic height search
-  // (src/design/calcul_resultats.cpp).
+  // (src/ui/calculation/calcul_resultats.cpp).
   double footingVolume(double H, double edge) const;
   double edgeThickness(bool pyramidal) const;
   static double pyramidalEdge(double phi);
@@ -475,7 +475,7 @@ class Tervane : public platform::Window {
   // The governing sizes of the last pass over the combinations.
   Sizes foundSizes_;
 
-  // ---- the labels a run writes as it goes (src/design/calcul_resultats.cpp)
+  // ---- the labels a run writes as it goes (src/ui/calculation/calcul_resultats.cpp)
   // The sizes, steel areas and price shown in StaticText19, 29, 30, 18, 20
   // and 21. While a run goes on, what it writes there is held and written
   // once, when the run ends or before it shows a box; outside a run it is
