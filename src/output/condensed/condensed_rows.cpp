@@ -8,7 +8,6 @@
 #include "drawing/model/error_crash.hpp"
 #include "output/schedule/output_drawing.hpp"
 #include "output/schedule/subdessin.hpp"
-#include "platform/graphics.hpp"
 #include "platform/numbers.hpp"
 
 namespace {
@@ -38,18 +37,6 @@ void line(double x1, double y1, double x2, double y2) {
   output::currentDocument().Add_Line(x1, y1, x2, y2, 1, kBlack, false, false);
 }
 
-// The width of `s` in Helvetica at `size`, measured as the document
-// measures its texts.
-double textWidth(const std::string& s, std::int64_t size) {
-  const std::unique_ptr<platform::Picture> scratch = platform::newPicture(100, 100);
-  platform::Graphics& g = scratch->graphics();
-  platform::TextStyle style;
-  style.font = "Helvetica";
-  style.size = static_cast<double>(size);
-  g.setTextStyle(style);
-  return g.stringWidth(s);
-}
-
 // The reference column runs from x 30 to 84; its text starts at 45 and keeps
 // clear of the grid line by this much.
 constexpr double kReferenceX = 45;
@@ -67,7 +54,7 @@ constexpr std::int64_t kSmallestShiftedSize = 7;
 void reference(const std::string& s, double y) {
   const auto largestFitting = [&](double x, std::int64_t smallest) -> std::int64_t {
     for (std::int64_t size = kFieldSize; size >= smallest; --size)
-      if (x + textWidth(s, size) <= kReferenceCellRight - kGridClearance) return size;
+      if (x + output::textWidth(s, size) <= kReferenceCellRight - kGridClearance) return size;
     return 0;
   };
   if (const std::int64_t size = largestFitting(kReferenceX, kSmallestShiftedSize); size > 0) {
