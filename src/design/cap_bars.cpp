@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/calcul_outils.hpp"
+#include "design/arithmetic.hpp"
 
-using calcul::floorD;
+using arithmetic::floorD;
 
 double gridBarCount(double nq, double x, double y) { return floorD(nq * x) + floorD(nq * y) - 2; }
 
@@ -44,7 +44,7 @@ void completeCapTable(FoundationKind kind, BarTable& ai, const CapGeometry& g, d
         ai[4][1] = 0;
         break;
       }
-      const double a = calcul::kPi * (d3 / 20) * (d3 / 20);
+      const double a = arithmetic::kPi * (d3 / 20) * (d3 / 20);
       const double S = (ai[4][1] + 2) * a;
       const double s = S / requiredA3;
       // No required area gives an infinite spacing: the two end frames. No
@@ -81,7 +81,7 @@ void completeCapTable(FoundationKind kind, BarTable& ai, const CapGeometry& g, d
 double barTableMass(const BarTable& ai) {
   double m = 0;
   for (const auto& row : ai)
-    if (row[1] != 0) m = m + calcul::massOfBars(row[1], row[2], row[3]);
+    if (row[1] != 0) m = m + arithmetic::massOfBars(row[1], row[2], row[3]);
   return m;
 }
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "design/calcul_outils.hpp"
+#include "design/arithmetic.hpp"
 
-using calcul::barSection;
-using calcul::floorD;
-using calcul::topUpBars;
+using arithmetic::barSection;
+using arithmetic::floorD;
+using arithmetic::topUpBars;
 
 namespace {
 
@@ -83,7 +83,7 @@ struct RowMass {
 };
 RowMass rowMass(double count, double diameter, double length) {
   if (count == 0) return {};
-  return {true, calcul::massOfBars(count, diameter, length)};
+  return {true, arithmetic::massOfBars(count, diameter, length)};
 }
 double addRows(const RowMass& r1, const RowMass& r2, const RowMass& r3, const RowMass& r4) {
   double total = 0;

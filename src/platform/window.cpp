@@ -66,7 +66,7 @@ void Window::close() {
 }
 
 void Window::userClose() {
-  if (closed_ || Event_CancelClose()) return;
+  if (closed_ || cancelClose()) return;
   close();
 }
 

@@ -87,7 +87,7 @@ class Window {
   // Runs when the user asks to close the window with the window manager's
   // close control; return true to keep it open. A window without a close box
   // stays open unless its class decides otherwise.
-  virtual bool Event_CancelClose() { return !closeBox_; }
+  virtual bool cancelClose() { return !closeBox_; }
   virtual bool Event_KeyDown(const std::string& /*key*/) { return false; }
   virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }
 

@@ -293,7 +293,7 @@ void Tervane::Event_Close() {
   Module1().Sokra_PopupMenu_listIndex3 = PopupMenu3.listIndex();
 }
 
-bool Tervane::Event_CancelClose() {
+bool Tervane::cancelClose() {
   if (quitHook())
     quitHook()();
   else

@@ -377,7 +377,7 @@ class Tervane : public platform::Window {
   void Event_Close() override;
   // The window has no close box: the window manager's close control quits
   // the program, as "Quitter" does.
-  bool Event_CancelClose() override;
+  bool cancelClose() override;
 
  private:
   double y_ni = 0;  // reinforcement-section coordinate, points

@@ -1,6 +1,6 @@
 #include "output/sheet/bar_schedule.hpp"
 
-#include "design/calcul_outils.hpp"
+#include "design/arithmetic.hpp"
 #include "design/module1.hpp"
 #include "design/starter_bars.hpp"
 #include "output/schedule/subdessin.hpp"
@@ -28,7 +28,7 @@ void filants() { Nomenclature_Cote1("Filants", "", 160, 15, 210, 15); }
 // that a diameter has one mass per metre whatever its row.
 double unitMassOf(double diameter) {
   if (diameter == 6) return kFrameMassPerMetre;
-  return calcul::kPi * (diameter * diameter) / 4 * 0.00785;
+  return arithmetic::kPi * (diameter * diameter) / 4 * 0.00785;
 }
 
 // A length of metres as the schedule writes it, to the centimetre: the mass

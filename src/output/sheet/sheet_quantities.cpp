@@ -1,12 +1,12 @@
 #include "output/sheet/sheet_quantities.hpp"
 
-#include "design/calcul_outils.hpp"
+#include "design/arithmetic.hpp"
 #include "output/sheet/bar_schedule.hpp"
 #include "platform/numbers.hpp"
 
 namespace {
 
-using calcul::floorD;
+using arithmetic::floorD;
 
 struct Cage {
   double spacing = 0;

@@ -3,8 +3,8 @@
 // MN·m, lengths m, areas cm².
 #include <cmath>
 
+#include "design/arithmetic.hpp"
 #include "design/bael.hpp"
-#include "design/calcul_outils.hpp"
 #include "design/module1.hpp"
 #include "ui/tervane.hpp"
 
@@ -61,7 +61,7 @@ bool Tervane::Calcul_avec_M_et_H() {
 
   const double delta = std::atan(mu);
   const double phi = delta / 0.667;
-  const double t = std::sin(phi / 2 + calcul::kPi / 4) / std::cos(phi / 2 + calcul::kPi / 4);
+  const double t = std::sin(phi / 2 + arithmetic::kPi / 4) / std::cos(phi / 2 + arithmetic::kPi / 4);
   const double Kp = t * t;
 
   const double hTyped = Hsem;
@@ -108,7 +108,7 @@ bool Tervane::Calcul_avec_M_et_H() {
       return false;
     }
     Asem = Asem + 0.05;
-    h = calcul::roundToCm((Asem - a) / 4 + 0.05);
+    h = arithmetic::roundToCm((Asem - a) / 4 + 0.05);
     if (h < hTyped) h = hTyped;
   }
 

@@ -2,14 +2,14 @@
 // mass. Diameters in mm, spacings in cm, lengths in m, areas cm², mass kg.
 #include <cmath>
 
-#include "design/calcul_outils.hpp"
+#include "design/arithmetic.hpp"
 #include "design/footing_bars.hpp"
 #include "design/module1.hpp"
 #include "ui/tervane.hpp"
 
-using calcul::barSection;
-using calcul::floorD;
-using calcul::topUpBars;
+using arithmetic::barSection;
+using arithmetic::floorD;
+using arithmetic::topUpBars;
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/arithmetic.hpp"
 #include "design/bael.hpp"
-#include "design/calcul_outils.hpp"
 #include "design/cap_bars.hpp"
 #include "design/module1.hpp"
 #include "ui/tervane.hpp"
 
-using calcul::kPi;
-using calcul::raiseToCm;
+using arithmetic::kPi;
+using arithmetic::raiseToCm;
 
 namespace {
 
@@ -98,7 +98,7 @@ void Tervane::Dimsemelle_1_pieu() {
     d = std::max(d, 0.75 * D);
   else
     d = std::max(d, 0.9 * D);
-  Hsem = calcul::roundToCm(std::max(Hsem, d + 0.05));
+  Hsem = arithmetic::roundToCm(std::max(Hsem, d + 0.05));
   Asem = std::max(Asem, D + 0.3);
   Bsem = std::max(Bsem, D + 0.3);
 }
@@ -277,7 +277,7 @@ void Tervane::Dimsemelle_3_pieux() {
     workOutTies();
     const double s3 = std::min(a, std::sqrt(a * b));
     const double n = std::max(F / 2 / s3, G / 2 / b);
-    m = (calcul::floorD((n / J + dp) * 100) + 1) / 100;
+    m = (arithmetic::floorD((n / J + dp) * 100) + 1) / 100;
     if (m < H - 0.051) {
       ok = false;
       dp = H - 0.051 - n / J;
@@ -357,7 +357,7 @@ void Tervane::Dimsemelle_4_pieux() {
     };
     workOutTie();
     const double n = (qd / 2) / std::sqrt(a * b) / sigmaLim;
-    m = (calcul::floorD((dp + n) * 100) + 1) / 100;
+    m = (arithmetic::floorD((dp + n) * 100) + 1) / 100;
     if (H - 0.051 > m) {
       ok = false;
       m = H - 0.05;
@@ -431,14 +431,14 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
       for (int i = 1; i <= kLastDiameterSlot; ++i) {
         if (s.AD[i] == 0) continue;
         const double d3 = static_cast<double>(s.AD[i]);
-        const double a3 = calcul::barSection(d3);
+        const double a3 = arithmetic::barSection(d3);
         AI[3][2] = d3;
-        AI[3][1] = calcul::floorD(s.A[3] / a3);
+        AI[3][1] = arithmetic::floorD(s.A[3] / a3);
         if (AI[3][1] <= 1) AI[3][1] = 2;
-        calcul::topUpBars(AI[3][1], a3, s.A[3]);
+        arithmetic::topUpBars(AI[3][1], a3, s.A[3]);
         if ((H - 0.08) / (AI[3][1] + 1) >= stmi) {
           AI[3][3] = h + 0.025 * d3;
-          s.Pda = calcul::massOfBars(AI[3][1], AI[3][2], AI[3][3]);
+          s.Pda = arithmetic::massOfBars(AI[3][1], AI[3][2], AI[3][3]);
           if (s.Pda < best) {
             best = s.Pda;
             bestN = AI[3][1];
@@ -464,10 +464,11 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
         AI[4][2] = d;
         AI[3][1] = 1;
         AI[4][1] = nonNegative(AI[1][1] - 2);
-        if ((AI[4][1] + 2) * calcul::barSection(d) / s.A[3] >= stmi) {
+        if ((AI[4][1] + 2) * arithmetic::barSection(d) / s.A[3] >= stmi) {
           AI[3][3] = 2 * (H + B) - 0.32 + 0.025 * d;
           AI[4][3] = H - 0.08 + 0.025 * d;
-          s.Pda = calcul::massOfBars(AI[3][1], AI[3][2], AI[3][3]) + calcul::massOfBars(AI[4][1], AI[4][2], AI[4][3]);
+          s.Pda = arithmetic::massOfBars(AI[3][1], AI[3][2], AI[3][3]) +
+                  arithmetic::massOfBars(AI[4][1], AI[4][2], AI[4][3]);
           if (s.Pda < best) {
             best = s.Pda;
             bestPins = AI[4][1];
@@ -489,10 +490,10 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
         if (s.AD[j] == 0) continue;
         const double d0 = static_cast<double>(s.AD[j]);
         AI[0][2] = d0;
-        AI[0][1] = calcul::floorD(s.A[0] / calcul::barSection(d0)) + 1;
+        AI[0][1] = arithmetic::floorD(s.A[0] / arithmetic::barSection(d0)) + 1;
         if (1 / AI[0][1] >= stmi) {
           AI[0][3] = 2 * (A + B) - 0.16 - 0.2 + 0.025 * d0;
-          s.Pda = calcul::massOfBars(AI[0][1], AI[0][2], AI[0][3]);
+          s.Pda = arithmetic::massOfBars(AI[0][1], AI[0][2], AI[0][3]);
           if (s.Pda < best) {
             best = s.Pda;
             bestN0 = AI[0][1];

@@ -2,8 +2,8 @@
 // thickness and the search of the economic height.
 #include <cmath>
 
+#include "design/arithmetic.hpp"
 #include "design/bael.hpp"
-#include "design/calcul_outils.hpp"
 #include "design/module1.hpp"
 #include "platform/backend.hpp"
 #include "ui/tervane.hpp"
@@ -118,7 +118,7 @@ double Tervane::edgeThickness(bool pyramidal) const {
   return pyramidalEdge(std::max(Module1().AI[1][2], Module1().AI[2][2]));
 }
 
-double Tervane::pyramidalEdge(double phi) { return (calcul::floorD(7 + 0.6 * phi) + 1) / 100; }
+double Tervane::pyramidalEdge(double phi) { return (arithmetic::floorD(7 + 0.6 * phi) + 1) / 100; }
 
 void Tervane::Recherche_H_eco() {
   // The menu is read once: nothing changes it while the search runs.

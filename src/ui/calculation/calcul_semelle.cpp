@@ -2,11 +2,11 @@
 // Lengths in m, forces in MN, stresses in MPa = MN/m².
 #include <cmath>
 
-#include "design/calcul_outils.hpp"
+#include "design/arithmetic.hpp"
 #include "design/erreur.hpp"
 #include "ui/tervane.hpp"
 
-using calcul::roundToCm;
+using arithmetic::roundToCm;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/numbers.hpp"
 
-namespace calcul {
+namespace arithmetic {
 
 inline constexpr double kPi = 3.14159265358979323846;
 
@@ -39,4 +39,4 @@ inline void topUpBars(double& n, double a, double required) {
   for (int k = 0; required > n * a && n < kMaxBars && k < kMaxAdditions; ++k) n = n + 1;
 }
 
-}  // namespace calcul
+}  // namespace arithmetic
