@@ -1,4 +1,6 @@
 // Full "Calculer" runs through the main window on the headless back end.
+// Targets, on one core: 50 us a run for every kind, 100 us for the isolated
+// footing "économique" with M and H.
 #include <benchmark/benchmark.h>
 
 #include "platform/headless/headless_backend.hpp"
@@ -31,6 +33,7 @@ Tervane& prepare(const Form& f) {
 
 void run(benchmark::State& state, const Form& f) {
   Tervane& w = prepare(f);
+  auto& recorder = static_cast<platform::HeadlessBackend&>(platform::backend());
   for (auto _ : state) {
     // Every run starts from the typed form: no imposed sizes (a strip
     // footing is designed per metre run, B = 1).
@@ -39,6 +42,10 @@ void run(benchmark::State& state, const Form& f) {
     w.EditField20.setText("");
     bool ok = w.Lance_Calcul();
     benchmark::DoNotOptimize(ok);
+    // The test back end keeps a record of every repaint; a real window
+    // keeps none, so the record is emptied rather than grown run after run.
+    recorder.refreshed.clear();
+    recorder.refreshedTexts.clear();
     if (!ok) state.SkipWithError("run did not complete");
   }
   testsupport::resetProgramState();
