@@ -1,6 +1,7 @@
 #include "platform/qt/qt_graphics.hpp"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -140,20 +141,59 @@ void QtGraphics::drawPicture(const Picture& picture, double x, double y, double 
   p_.drawImage(target, img);
 }
 
-void QtGraphics::setTextStyle(const TextStyle& style) {
-  style_ = style;
+namespace {
+// The font of a style, at kTextScale times its size.
+QFont makeFont(const TextStyle& style) {
   QFont f = style.font.empty() || style.font == "System" ? QFont() : QFont(QString::fromStdString(style.font));
   // Text is laid out at 72 units per inch: a size of s is s drawing units
   // high. Pixel sizes are whole numbers, so the font is made kTextScale
   // times larger and every measure and drawing scaled back.
   double size = style.size > 0 ? style.size : 12.0;
-  f.setPixelSize(
-      static_cast<int>(std::clamp<std::int64_t>(roundToInt(size * kTextScale), 1, std::numeric_limits<int>::max())));
+  f.setPixelSize(static_cast<int>(
+      std::clamp<std::int64_t>(roundToInt(size * QtGraphics::kTextScale), 1, std::numeric_limits<int>::max())));
   f.setBold(style.bold);
   f.setItalic(style.italic);
   f.setUnderline(style.underline);
   f.setHintingPreference(QFont::PreferNoHinting);
-  font_ = f;
+  return f;
+}
+
+// Qt lets go of a font's engine, and of the glyphs it has rendered, as soon
+// as no font uses it; at these large sizes an engine costs more to make than
+// the text costs to draw. The fonts of the styles last used are kept, so a
+// drawing that goes back and forth between a few styles (every sheet and
+// note does) makes each engine once. Emptied when the application ends,
+// while Qt's font cache still exists.
+class RecentFonts {
+ public:
+  const QFont& fontFor(const TextStyle& style) {
+    for (std::size_t k = 0; k < fonts_.size(); ++k) {
+      if (fonts_[k].first == style) {
+        if (k != 0)
+          std::rotate(fonts_.begin(), fonts_.begin() + static_cast<std::ptrdiff_t>(k),
+                      fonts_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        return fonts_.front().second;
+      }
+    }
+    if (fonts_.empty()) qAddPostRoutine([] { recentFonts().fonts_.clear(); });
+    if (fonts_.size() == kKept) fonts_.pop_back();
+    fonts_.insert(fonts_.begin(), {style, makeFont(style)});
+    return fonts_.front().second;
+  }
+  static RecentFonts& recentFonts() {
+    static RecentFonts fonts;
+    return fonts;
+  }
+
+ private:
+  static constexpr std::size_t kKept = 16;
+  std::vector<std::pair<TextStyle, QFont>> fonts_;
+};
+}  // namespace
+
+void QtGraphics::setTextStyle(const TextStyle& style) {
+  style_ = style;
+  font_ = RecentFonts::recentFonts().fontFor(style);
 }
 
 void QtGraphics::drawText(const std::string& text, double x, double y, double angleDeg) {
