@@ -327,7 +327,7 @@ void Hachure_Rect(WDessin& document, double x1, double y1, double x2, double y2,
                   double space2, bool cross) {
   Error_Crash::Guard("WDessin:Hachure_Rect", [&] {
     hatchBox(document, {x1, y1, x2, y2}, angle, space1, space2, cross, true,
-             [](double xA, double yA, double xB, double yB) { GTab_Append(xA, yA, xB, yB); });
+             [](double xA, double yA, double xB, double yB) { appendBufferSegment(xA, yA, xB, yB); });
   });
 }
 
@@ -342,7 +342,7 @@ void Hachure_Oval(WDessin& document, double x1, double y1, double x2, double y2,
                g.CX2 = xB;
                g.CY2 = yB;
                if (!Intersection_Ligne_Oval(document, shape)) return;
-               GTab_Append(g.CX1, g.CY1, g.CX2, g.CY2);
+               appendBufferSegment(g.CX1, g.CY1, g.CX2, g.CY2);
              });
   });
 }

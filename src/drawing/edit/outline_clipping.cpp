@@ -172,14 +172,14 @@ void addInsideParts(const std::vector<Point>& chain, Inside&& inside, TestPoint&
     // Judged in its middle: an end lying on an edge may be taken as inside
     // when the crossing there has been lost to rounding, whichever side the
     // rest of the line lies on.
-    if (inside(midpoint(start, end))) GTab_Append(start.x, start.y, end.x, end.y);
+    if (inside(midpoint(start, end))) appendBufferSegment(start.x, start.y, end.x, end.y);
     return;
   }
   std::vector<double> distances;
   orderFrom(start, crossings, distances);
   for (std::size_t k = 0; k <= crossings.size(); ++k) {
     const auto [p, q] = piece(crossings, k, start, end);
-    if (inside(testPoint(p, q))) GTab_Append(p.x, p.y, q.x, q.y);
+    if (inside(testPoint(p, q))) appendBufferSegment(p.x, p.y, q.x, q.y);
   }
 }
 

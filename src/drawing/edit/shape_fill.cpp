@@ -134,7 +134,7 @@ double clippingCalls(WDessin& d, const std::vector<std::int64_t>& shapes, const 
 void storeTexture(WDessin& d) {
   std::vector<double> xs;
   std::vector<double> ys;
-  if (!GTab_Take(xs, ys)) return;
+  if (!takeSegmentBuffer(xs, ys)) return;
   auto texture = std::make_unique<Objet_Texture>();
   texture->Ech_Obj = d.Echelle;
   texture->Num_Layer = d.Actif_Layer;

@@ -15,7 +15,7 @@
 
 namespace {
 
-void appendPiece(const Point& from, const Point& to) { GTab_Append(from.x, from.y, to.x, to.y); }
+void appendPiece(const Point& from, const Point& to) { appendBufferSegment(from.x, from.y, to.x, to.y); }
 
 // Loads the segment into the intersection registers, start first.
 void loadSegment(double x1, double y1, double x2, double y2) {

@@ -26,7 +26,7 @@ void releaseActiveDocument(const DrawingDocumentBase& document) {
   if (WDModule1().Activ_FDessin == &document) WDModule1().Activ_FDessin = nullptr;
 }
 
-void GTab_Append(double x1, double y1, double x2, double y2) {
+void appendBufferSegment(double x1, double y1, double x2, double y2) {
   WDModule1State& m = WDModule1();
   m.GTabx.push_back(x1);
   m.GTaby.push_back(y1);
@@ -34,7 +34,7 @@ void GTab_Append(double x1, double y1, double x2, double y2) {
   m.GTaby.push_back(y2);
 }
 
-void GTab_Remove(std::int64_t n) {
+void removeBufferSegment(std::int64_t n) {
   WDModule1State& m = WDModule1();
   const auto size = static_cast<std::int64_t>(std::min(m.GTabx.size(), m.GTaby.size()));
   if (n < 1 || n >= size) throw Error_Crash::OutOfBoundsException("segment buffer index " + std::to_string(n));
@@ -44,7 +44,7 @@ void GTab_Remove(std::int64_t n) {
   }
 }
 
-bool GTab_Take(std::vector<double>& xs, std::vector<double>& ys) {
+bool takeSegmentBuffer(std::vector<double>& xs, std::vector<double>& ys) {
   WDModule1State& m = WDModule1();
   const bool taken = m.GTabx.size() >= 2;
   if (taken) {

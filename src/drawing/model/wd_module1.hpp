@@ -100,16 +100,16 @@ void releaseActiveDocument(const DrawingDocumentBase& document);
 // The steps every user of the segment buffer follows (hatching, texture
 // filling, clipping); each changes GTabx and GTaby together.
 // Appends the segment (x1, y1)-(x2, y2) at the end of the buffer.
-void GTab_Append(double x1, double y1, double x2, double y2);
+void appendBufferSegment(double x1, double y1, double x2, double y2);
 // Removes the segment walked at index n (its end; its start is n - 1):
 // index n, then index n - 1, from both lists. An index outside the buffer
 // raises Error_Crash::OutOfBoundsException.
-void GTab_Remove(std::int64_t n);
+void removeBufferSegment(std::int64_t n);
 // Takes the buffer for a texture object and empties it: when the buffer
 // holds at least one whole segment (last index 1 or more) its coordinates are
 // copied into xs and ys and the answer is true; the buffer is emptied in
 // every case.
-bool GTab_Take(std::vector<double>& xs, std::vector<double>& ys);
+bool takeSegmentBuffer(std::vector<double>& xs, std::vector<double>& ys);
 
 // The standard palette colour of entry `index` (0 to 255), computed by the
 // palette's rule.

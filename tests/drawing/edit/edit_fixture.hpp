@@ -29,7 +29,7 @@ inline void setBuffer(const std::vector<Seg>& segments) {
   WDModule1State& m = WDModule1();
   m.GTabx.clear();
   m.GTaby.clear();
-  for (const Seg& g : segments) GTab_Append(g.s.x, g.s.y, g.e.x, g.e.y);
+  for (const Seg& g : segments) appendBufferSegment(g.s.x, g.s.y, g.e.x, g.e.y);
 }
 
 // The whole segments of the buffer.

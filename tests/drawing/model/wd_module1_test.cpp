@@ -170,34 +170,34 @@ TEST_F(WDModule1Test, ClosingAReplacedDocumentKeepsTheActiveOne) {
 }
 
 TEST_F(WDModule1Test, SegmentBufferStepsKeepBothListsInStep) {
-  GTab_Append(0, 1, 2, 3);
-  GTab_Append(4, 5, 6, 7);
-  GTab_Append(8, 9, 10, 11);
+  appendBufferSegment(0, 1, 2, 3);
+  appendBufferSegment(4, 5, 6, 7);
+  appendBufferSegment(8, 9, 10, 11);
   EXPECT_EQ(WDModule1().GTabx, (std::vector<double>{0, 2, 4, 6, 8, 10}));
   EXPECT_EQ(WDModule1().GTaby, (std::vector<double>{1, 3, 5, 7, 9, 11}));
   // Walk from the last segment down, removing the middle one.
   std::vector<double> ends;
   for (std::int64_t n = static_cast<std::int64_t>(WDModule1().GTabx.size()) - 1; n >= 1; n -= 2) {
     ends.push_back(WDModule1().GTabx[static_cast<std::size_t>(n)]);
-    if (n == 3) GTab_Remove(n);
+    if (n == 3) removeBufferSegment(n);
   }
   EXPECT_EQ(ends, (std::vector<double>{10, 6, 2}));
   EXPECT_EQ(WDModule1().GTabx, (std::vector<double>{0, 2, 8, 10}));
   EXPECT_EQ(WDModule1().GTaby, (std::vector<double>{1, 3, 9, 11}));
-  EXPECT_THROW(GTab_Remove(4), Error_Crash::OutOfBoundsException);
-  EXPECT_THROW(GTab_Remove(0), Error_Crash::OutOfBoundsException);
+  EXPECT_THROW(removeBufferSegment(4), Error_Crash::OutOfBoundsException);
+  EXPECT_THROW(removeBufferSegment(0), Error_Crash::OutOfBoundsException);
 }
 
 TEST_F(WDModule1Test, TakingTheBufferNeedsAWholeSegmentAndAlwaysEmptiesIt) {
   std::vector<double> xs, ys;
   WDModule1().GTabx = {5};
   WDModule1().GTaby = {6};
-  EXPECT_FALSE(GTab_Take(xs, ys));
+  EXPECT_FALSE(takeSegmentBuffer(xs, ys));
   EXPECT_TRUE(xs.empty());
   EXPECT_TRUE(WDModule1().GTabx.empty());
   EXPECT_TRUE(WDModule1().GTaby.empty());
-  GTab_Append(1, 2, 3, 4);
-  EXPECT_TRUE(GTab_Take(xs, ys));
+  appendBufferSegment(1, 2, 3, 4);
+  EXPECT_TRUE(takeSegmentBuffer(xs, ys));
   EXPECT_EQ(xs, (std::vector<double>{1, 3}));
   EXPECT_EQ(ys, (std::vector<double>{2, 4}));
   EXPECT_TRUE(WDModule1().GTabx.empty());
