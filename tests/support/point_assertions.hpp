@@ -1,26 +1,16 @@
 #pragma once
-// Point assertions of the geometry tests and the tolerances they use, each
-// with its reason. Drawing units (points), y growing downwards. A point is
-// anything with members x and y.
+// Point assertions of the geometry tests; their tolerances, each with its
+// reason, are in tolerances.hpp. Drawing units (points), y growing
+// downwards. A point is anything with members x and y.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <sstream>
 
-namespace testsupport {
+#include "support/tolerances.hpp"
 
-// A handful of operations on coordinates of order 1 to 100: only rounding
-// separates the result from the exact value, and a wrong formula misses by
-// far more.
-inline constexpr double kRoundingTolerance = 1e-12;
-// A Newton solve stops once a step falls below its stop value, so its answer
-// is near the exact root, not on it; 1e-9 points is still far below anything
-// a drawing shows.
-inline constexpr double kSolverTolerance = 1e-9;
-// A crossing found through slopes and intercepts loses digits on steep
-// lines, and the distance to a shape adds its own rounding.
-inline constexpr double kCrossingTolerance = 1e-9;
+namespace testsupport {
 
 template <class P>
 std::string pointText(const P& p) {
