@@ -4,6 +4,12 @@
 
 namespace {
 
+using testsupport::kAccumulatedTolerance;
+using testsupport::kQuotedTo2Decimals;
+using testsupport::kQuotedTo3Decimals;
+using testsupport::kQuotedTo4Decimals;
+using testsupport::kRoundingTolerance;
+
 struct AcierCase {
   const char* name;
   int type, fissuration;
@@ -26,8 +32,8 @@ TEST_P(CalculAcier, StrutAndTieSteel) {
   w->Ap = c.a;
   w->Bp = c.b;
   w->Calcul_Acier(c.Nu, c.Nu / 1.425);
-  EXPECT_NEAR(Module1().A[1], c.A1, 5e-3);
-  EXPECT_NEAR(Module1().A[2], c.A2, 5e-3);
+  EXPECT_NEAR(Module1().A[1], c.A1, kQuotedTo2Decimals);
+  EXPECT_NEAR(Module1().A[2], c.A2, kQuotedTo2Decimals);
   EXPECT_EQ(w->StaticText18.text(), rtoa(Module1().A[1], 2));
   EXPECT_EQ(w->StaticText20.text(), rtoa(Module1().A[2], 2));
 }
@@ -66,23 +72,23 @@ TEST_F(EccentricTest, MomentLengthensSideA) {
   w->H_elu = 0;
   Module1().A[1] = Module1().A[2] = 0;
   ASSERT_TRUE(w->Calcul_avec_M_et_H());
-  EXPECT_NEAR(w->Asem, 3.40, 1e-9);  // fourteen steps of 0.05 m
-  EXPECT_NEAR(w->Hsem, 0.80, 1e-9);
-  EXPECT_NEAR(w->Bsem, 2.06, 1e-12);
+  EXPECT_NEAR(w->Asem, 3.40, kAccumulatedTolerance);  // fourteen steps of 0.05 m
+  EXPECT_NEAR(w->Hsem, 0.80, kAccumulatedTolerance);
+  EXPECT_NEAR(w->Bsem, 2.06, kRoundingTolerance);
   // Last pass: V = 1.1664 MN, e = 0.2143 m (within A/6): above a/6, so the
   // cantilever is designed.
   const double V = 3.40 * 2.06 * 0.80 * 0.022 * 1.35 + 1.0;
-  EXPECT_NEAR(V, 1.1664, 5e-5);
+  EXPECT_NEAR(V, 1.1664, kQuotedTo4Decimals);
   const double e = 0.25 / V;
-  EXPECT_NEAR(e, 0.2143, 5e-5);
-  EXPECT_NEAR(V / (3.40 * 2.06) * (1 + 3 * e / 3.40), 0.1980, 5e-5);
+  EXPECT_NEAR(e, 0.2143, kQuotedTo4Decimals);
+  EXPECT_NEAR(V / (3.40 * 2.06) * (1 + 3 * e / 3.40), 0.1980, kQuotedTo4Decimals);
   EXPECT_GT(w->Mfu, 0);
   EXPECT_DOUBLE_EQ(BAEL().B0, 2.06);
-  EXPECT_NEAR(BAEL().D, 0.75, 1e-12);
+  EXPECT_NEAR(BAEL().D, 0.75, kRoundingTolerance);
   EXPECT_DOUBLE_EQ(BAEL().Dpr, 0.05);
-  EXPECT_NEAR(BAEL().Mt_s, w->Mfu / 1.425, 1e-12);
+  EXPECT_NEAR(BAEL().Mt_s, w->Mfu / 1.425, kRoundingTolerance);
   EXPECT_GE(Module1().A[1], BAEL().SAI);
-  EXPECT_GE(Module1().A[2], Module1().A[1] / 4 - 1e-12);
+  EXPECT_GE(Module1().A[2], Module1().A[1] / 4 - kRoundingTolerance);
 }
 
 // The continuation of the example with the concrete of a footing (Fc28 20):
@@ -96,21 +102,21 @@ TEST_F(EccentricTest, MomentContinuesToTheCantileverSteel) {
   w->M_elu = 0.25;
   w->H_elu = 0;
   ASSERT_TRUE(w->Calcul_avec_M_et_H());
-  EXPECT_NEAR(w->Mfu, 0.527, 5e-4);
+  EXPECT_NEAR(w->Mfu, 0.527, kQuotedTo3Decimals);
   EXPECT_EQ(w->StaticText18.text(), "20.63");
   EXPECT_EQ(w->StaticText20.text(), "11.70");
-  EXPECT_NEAR(Module1().A[1], 20.6255, 5e-4);
-  EXPECT_NEAR(Module1().A[2], 11.6971, 5e-4);
+  EXPECT_NEAR(Module1().A[1], 20.6255, kQuotedTo4Decimals);
+  EXPECT_NEAR(Module1().A[2], 11.6971, kQuotedTo4Decimals);
 }
 
 TEST_F(EccentricTest, HorizontalForceAndFriction) {
   w->M_elu = 0;
   w->H_elu = 0.3;
   ASSERT_TRUE(w->Calcul_avec_M_et_H());
-  EXPECT_NEAR(w->Asem, 3.35, 1e-9);
-  EXPECT_NEAR(w->Hsem, 0.79, 1e-9);
+  EXPECT_NEAR(w->Asem, 3.35, kAccumulatedTolerance);
+  EXPECT_NEAR(w->Hsem, 0.79, kAccumulatedTolerance);
   const double V = 3.35 * 2.06 * 0.79 * 0.022 * 1.35 + 1.0;
-  EXPECT_NEAR(V, 1.1619, 5e-5);
+  EXPECT_NEAR(V, 1.1619, kQuotedTo4Decimals);
   EXPECT_LE(0.3 / V, 0.35);
 }
 
@@ -165,8 +171,8 @@ TEST_F(EccentricTest, SmallEccentricityOnlyAmplifiesTheLoad) {
   const double e = 0.02 / V;
   const double Nu = (1.0 + 1.35 * W) * (1 + 3 * e / 3.0);
   const double k = Nu * 1.15 / 8 / 0.65 / 400 * 10000;
-  EXPECT_NEAR(Module1().A[1], 2.6 * k, 1e-9);
-  EXPECT_NEAR(Module1().A[2], 2.2 * k, 1e-9);
+  EXPECT_NEAR(Module1().A[1], 2.6 * k, kAccumulatedTolerance);
+  EXPECT_NEAR(Module1().A[2], 2.2 * k, kAccumulatedTolerance);
 }
 
 }  // namespace

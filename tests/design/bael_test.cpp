@@ -4,6 +4,9 @@
 
 namespace {
 
+using testsupport::kQuotedTo3Decimals;
+using testsupport::kQuotedTo4Decimals;
+
 class CalcAcierTest : public testsupport::StateOnlyTest {
  protected:
   void SetUp() override {
@@ -29,9 +32,9 @@ TEST_F(CalcAcierTest, UltimateDesignAlone) {
   BAEL().Mt_s = 0.2 / 1.425;
   CalcAcier(0);
   // mu = 0.0565, alpha = 0.0727: 0.2 / ((1 - 0.4 alpha) 0.5 fe/1.15).
-  EXPECT_NEAR(BAEL().SAI, 11.844, 1e-3);
+  EXPECT_NEAR(BAEL().SAI, 11.844, kQuotedTo3Decimals);
   EXPECT_EQ(BAEL().SAC, 0);
-  EXPECT_NEAR(BAEL().Sigma_bcT, 5.216, 1e-3);
+  EXPECT_NEAR(BAEL().Sigma_bcT, 5.216, kQuotedTo3Decimals);
 }
 
 TEST_F(CalcAcierTest, ReducedMomentLimit) {
@@ -60,6 +63,10 @@ TEST_F(CalcAcierTest, SectionWithoutDepthGetsNoSteel) {
   EXPECT_EQ(BAEL().SAC, 0);
 }
 
+// The worked area of class 1 takes the lever-arm ratio to three decimals and
+// the steel stress cut to 201 MPa (it is 201.63): some 0.2 % of its 15.35 cm².
+constexpr double kRoundedLeverArm = 0.05;
+
 TEST_F(CalcAcierTest, CrackingClassesOnlyIncreaseTheSteel) {
   double sai[3];
   const double sigma[3] = {400 / 1.15, 201.63, 164.97};
@@ -74,7 +81,7 @@ TEST_F(CalcAcierTest, CrackingClassesOnlyIncreaseTheSteel) {
   EXPECT_LT(sai[0], sai[1]);
   EXPECT_LT(sai[1], sai[2]);
   // Class 1: c = 0.00279, the lever-arm ratio ends near 0.908 at 201 MPa.
-  EXPECT_NEAR(sai[1], 0.2 / 1.425 / (0.908 * 0.5 * 201) * 10000, 0.05);
+  EXPECT_NEAR(sai[1], 0.2 / 1.425 / (0.908 * 0.5 * 201) * 10000, kRoundedLeverArm);
 }
 
 TEST_F(CalcAcierTest, ServiceDesignWithoutMomentGivesNothing) {
@@ -104,9 +111,9 @@ TEST_F(CalcAcierTest, CompressionSteelCarriesTheMomentAboveTheLimit) {
   Comp();
   // mu_l = 0.3916, alpha_l = 0.6680: the concrete carries M1 = 1.38701 MN·m
   // and the compression steel the rest, 0.20674 / (0.45 × 347.83).
-  EXPECT_NEAR(b.Mul, 0.3916, 5e-5);
-  EXPECT_NEAR(b.SAC, 13.2083, 5e-4);
-  EXPECT_NEAR(b.SAI, 122.0447, 5e-4);
+  EXPECT_NEAR(b.Mul, 0.3916, kQuotedTo4Decimals);
+  EXPECT_NEAR(b.SAC, 13.2083, kQuotedTo4Decimals);
+  EXPECT_NEAR(b.SAI, 122.0447, kQuotedTo4Decimals);
 }
 
 TEST_F(CalcAcierTest, HeavySectionNeedsCompressionSteelAtService) {
@@ -114,8 +121,8 @@ TEST_F(CalcAcierTest, HeavySectionNeedsCompressionSteelAtService) {
   // with compression steel (concrete at 15 MPa) gives the steel.
   moments(0.45);
   EXPECT_TRUE(CalcAcier(0));
-  EXPECT_NEAR(BAEL().SAI, 252.458, 5e-3);
-  EXPECT_NEAR(BAEL().SAC, 16.853, 5e-3);
+  EXPECT_NEAR(BAEL().SAI, 252.458, kQuotedTo3Decimals);
+  EXPECT_NEAR(BAEL().SAC, 16.853, kQuotedTo3Decimals);
 }
 
 TEST_F(CalcAcierTest, ServiceDesignAtTheSteelStressWithCompressionSteel) {
@@ -125,8 +132,8 @@ TEST_F(CalcAcierTest, ServiceDesignAtTheSteelStressWithCompressionSteel) {
   BAEL().Sigma_st_Ad = 164.97;
   moments(0.45);
   EXPECT_TRUE(CalcAcier(2));
-  EXPECT_NEAR(BAEL().SAI, 252.458, 5e-3);  // the ultimate steel is larger
-  EXPECT_NEAR(BAEL().SAC, 29.017, 5e-3);
+  EXPECT_NEAR(BAEL().SAI, 252.458, kQuotedTo3Decimals);  // the ultimate steel is larger
+  EXPECT_NEAR(BAEL().SAC, 29.017, kQuotedTo3Decimals);
 }
 
 TEST_F(CalcAcierTest, SectionBeyondTheLimitIsReported) {

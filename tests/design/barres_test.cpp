@@ -4,6 +4,10 @@
 
 namespace {
 
+using testsupport::kAccumulatedTolerance;
+using testsupport::kQuotedTo2Decimals;
+using testsupport::kRoundingTolerance;
+
 class BarsTest : public CalculationTest {
  protected:
   void only(std::initializer_list<int> diametres) {
@@ -70,7 +74,7 @@ TEST_F(BarsTest, FreeSpacingPicksTheLightestPair) {
   EXPECT_EQ(AI()[1][1], 12);
   EXPECT_EQ(AI()[1][2], 10);
   EXPECT_EQ(AI()[2][2], 10);
-  EXPECT_NEAR(Module1().Pda, 2 * 12 * M_PI * 100 / 4 * 0.00785 * 1.42, 1e-9);
+  EXPECT_NEAR(Module1().Pda, 2 * 12 * M_PI * 100 / 4 * 0.00785 * 1.42, kAccumulatedTolerance);
 }
 
 TEST_F(BarsTest, LargeDiametersAreNeverChosen) {
@@ -158,11 +162,11 @@ TEST_P(CalLongCases, AnchorageRule) {
   AI()[1][2] = c.diametre;
   w->CalLong();
   EXPECT_EQ(AI()[1][1], c.n1);
-  EXPECT_NEAR(AI()[1][3], c.l1, 1e-9);
+  EXPECT_NEAR(AI()[1][3], c.l1, kAccumulatedTolerance);
   EXPECT_EQ(AI()[3][1], c.n3);
   if (c.n3 > 0) {
     EXPECT_EQ(AI()[3][2], c.diametre);
-    EXPECT_NEAR(AI()[3][3], c.l3, 1e-9);
+    EXPECT_NEAR(AI()[3][3], c.l3, kAccumulatedTolerance);
   }
 }
 
@@ -182,8 +186,8 @@ TEST_F(BarsTest, MassOfTheTable) {
   AI()[1][1] = 12;
   AI()[1][2] = 10;
   w->CalLong();
-  EXPECT_NEAR(AI()[1][3], 1.42, 1e-12);
-  EXPECT_NEAR(Module1().Pda, 10.51, 5e-3);
+  EXPECT_NEAR(AI()[1][3], 1.42, kRoundingTolerance);
+  EXPECT_NEAR(Module1().Pda, 10.51, kQuotedTo2Decimals);
 }
 
 TEST_F(BarsTest, StripFootingGroupTwoIsOneMetreLong) {
@@ -230,7 +234,7 @@ TEST_F(BarsTest, PileCapGroupsAreNeverStaggered) {
   AI()[1][2] = 6;
   w->CalLong();
   EXPECT_EQ(AI()[1][1], 12);
-  EXPECT_NEAR(AI()[1][3], 2.42, 1e-12);
+  EXPECT_NEAR(AI()[1][3], 2.42, kRoundingTolerance);
   EXPECT_EQ(AI()[3][1], 0);
 }
 

@@ -10,6 +10,7 @@
 #include "design/module1.hpp"
 #include "support/program_test.hpp"
 #include "support/standard_job.hpp"
+#include "support/tolerances.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 

@@ -11,6 +11,10 @@
 
 namespace {
 
+using testsupport::kAccumulatedTolerance;
+using testsupport::kQuotedTo4Decimals;
+using testsupport::kRoundingTolerance;
+
 struct Form {
   const char* name;
   int kind;
@@ -53,7 +57,7 @@ class FullRunTest : public CalculationTest {
                  Module1().AI,           Module1().Pda};
   }
   void expectRow(int r, double count, double diameter) {
-    EXPECT_NEAR(Module1().AI[r][1], count, 5e-5) << "row " << r;
+    EXPECT_NEAR(Module1().AI[r][1], count, kQuotedTo4Decimals) << "row " << r;
     EXPECT_EQ(Module1().AI[r][2], diameter) << "row " << r;
   }
 };
@@ -79,8 +83,8 @@ TEST_F(FullRunTest, IsolatedFooting) {
   expectRow(1, 20, 10);
   expectRow(2, 20, 10);
   expectRow(3, 0, 0);
-  EXPECT_NEAR(Module1().AI[1][3], 1.96, 1e-12);
-  EXPECT_NEAR(Module1().Pda, 48.3365, 5e-4);
+  EXPECT_NEAR(Module1().AI[1][3], 1.96, kRoundingTolerance);
+  EXPECT_NEAR(Module1().Pda, 48.3365, kQuotedTo4Decimals);
   EXPECT_EQ(w->StaticText21.text(), "1631.97");
   // Plain concrete carries 1.8 × 0.46² / 6 × 3/7 = 0.0272 MN·m, far below
   // 1.64 × 0.975 / 8: the steel is needed.
@@ -103,7 +107,7 @@ TEST_F(FullRunTest, StripFooting) {
   EXPECT_EQ(w->StaticText20.text(), "2.00");
   expectRow(1, 9, 8);
   expectRow(2, 4, 8);
-  EXPECT_NEAR(Module1().Pda, 6.5856, 5e-4);
+  EXPECT_NEAR(Module1().Pda, 6.5856, kQuotedTo4Decimals);
   EXPECT_EQ(w->StaticText21.text(), "396.64");
   // Along the wall there is no overhang: plain concrete is enough there.
   EXPECT_EQ(w->StaticText32.text(), "");
@@ -124,7 +128,7 @@ TEST_F(FullRunTest, FirstPressShowsTheSteelThatEveryCombinationNeeds) {
   EXPECT_EQ(w->Mi, 9);
   EXPECT_EQ(w->StaticText18.text(), "18.99");
   EXPECT_EQ(w->StaticText20.text(), "18.99");
-  EXPECT_NEAR(Module1().TabResultat[3][7], 16.1756, 5e-4);
+  EXPECT_NEAR(Module1().TabResultat[3][7], 16.1756, kQuotedTo4Decimals);
 }
 
 struct CapCase {
@@ -154,7 +158,7 @@ TEST_P(FullRunOnCaps, Cap) {
   EXPECT_EQ(w->StaticText18.text(), c.Aa);
   EXPECT_EQ(w->StaticText20.text(), c.Ab);
   for (int r = 0; r <= 4; ++r) expectRow(r, c.rows[r][0], c.rows[r][1]);
-  EXPECT_NEAR(Module1().Pda, c.Pda, 5e-4);
+  EXPECT_NEAR(Module1().Pda, c.Pda, kQuotedTo4Decimals);
   EXPECT_EQ(w->StaticText21.text(), c.price);
 }
 
@@ -265,8 +269,8 @@ TEST_P(SecondPress, ChangesNothing) {
   const Shown first = shown();
   const std::size_t messages = errors.size();
   for (int i = 1; i <= 26; ++i) {
-    EXPECT_LE(Module1().TabResultat[i][7], Module1().A[1] + 1e-9) << i;
-    EXPECT_LE(Module1().TabResultat[i][8], Module1().A[2] + 1e-9) << i;
+    EXPECT_LE(Module1().TabResultat[i][7], Module1().A[1] + kAccumulatedTolerance) << i;
+    EXPECT_LE(Module1().TabResultat[i][8], Module1().A[2] + kAccumulatedTolerance) << i;
   }
   ASSERT_TRUE(w->Lance_Calcul());
   EXPECT_EQ(shown(), first);

@@ -2,6 +2,8 @@
 
 namespace {
 
+using testsupport::kRoundingTolerance;
+
 // Factors of G, Q, Sn, Wn, Fa and the soil allowance of each combination.
 struct Combinaison {
   int i;
@@ -39,7 +41,7 @@ TEST_F(CalculCombinaisonTest, TwentySixCombinations) {
     for (int c = 0; c <= 2; ++c) {
       const double attendu = k.g * w->TabDUZ(0, c) + k.q * w->TabDUZ(1, c) + k.sn * w->TabDUZ(2, c) +
                              k.wn * w->TabDUZ(3, c) + k.fa * w->TabDUZ(4, c);
-      EXPECT_NEAR(*res[c], attendu, 1e-12) << "combination " << k.i << " component " << c;
+      EXPECT_NEAR(*res[c], attendu, kRoundingTolerance) << "combination " << k.i << " component " << c;
     }
   }
 }

@@ -4,6 +4,8 @@
 
 namespace {
 
+using testsupport::kRoundingTolerance;
+
 class LanceCalculTest : public CalculationTest {
  protected:
   void SetUp() override {
@@ -52,7 +54,7 @@ TEST_F(LanceCalculTest, CentredIsolatedFooting) {
   EXPECT_EQ(Module1().D_pieu, 0);
   EXPECT_EQ(Module1().NbSem, "S1");
   // Combination 1 (1.35 G + 1.5 Q) recorded with its sizes.
-  EXPECT_NEAR(Module1().TabResultat[1][1], 1.35 * 0.5 + 1.5 * 0.2, 1e-12);
+  EXPECT_NEAR(Module1().TabResultat[1][1], 1.35 * 0.5 + 1.5 * 0.2, kRoundingTolerance);
   EXPECT_EQ(Module1().TabResultat[1][4], w->Asem);
   // The progress label was redrawn for each combination of the two passes
   // (the sizes, then every combination on them) and the governing one; the
@@ -208,8 +210,8 @@ TEST_F(LanceCalculTest, MomentAndHorizontalForce) {
   EXPECT_EQ(w->e, w->Hsem);
   EXPECT_EQ(w->StaticText21.text(), rtoa(w->Calcul_prix(), 2));
   EXPECT_EQ(w->StaticText32.text(), "");
-  EXPECT_NEAR(Module1().TabResultat[1][2], 1.35 * 0.05, 1e-12);
-  EXPECT_NEAR(Module1().TabResultat[9][3], 1.8 * 0.03, 1e-12);
+  EXPECT_NEAR(Module1().TabResultat[1][2], 1.35 * 0.05, kRoundingTolerance);
+  EXPECT_NEAR(Module1().TabResultat[9][3], 1.8 * 0.03, kRoundingTolerance);
 }
 
 TEST_F(LanceCalculTest, PyramidalEdgeThicknessAfterAnEccentricDesign) {
@@ -218,7 +220,7 @@ TEST_F(LanceCalculTest, PyramidalEdgeThicknessAfterAnEccentricDesign) {
   w->EditG(1).type("0.1");
   ASSERT_TRUE(w->Lance_Calcul());
   const double phi = std::max(Module1().AI[1][2], Module1().AI[2][2]);
-  EXPECT_NEAR(w->e, (std::floor(7 + 0.6 * phi) + 1) / 100, 1e-12);
+  EXPECT_NEAR(w->e, (std::floor(7 + 0.6 * phi) + 1) / 100, kRoundingTolerance);
 }
 
 TEST_F(LanceCalculTest, HorizontalForceWithoutFrictionCannotBeDesigned) {
@@ -240,7 +242,7 @@ TEST_F(LanceCalculTest, StripFootingPerMetre) {
   EXPECT_EQ(w->Bsem, 1);
   EXPECT_EQ(w->EditField19.text(), "1.00");
   EXPECT_EQ(Module1().AI[2][3], 1);  // distribution bars per metre run
-  EXPECT_GE(Module1().A[2], 799.0 / 400 - 1e-12);
+  EXPECT_GE(Module1().A[2], 799.0 / 400 - kRoundingTolerance);
 }
 
 TEST_F(LanceCalculTest, ImposedSpacing) {
@@ -256,7 +258,7 @@ TEST_F(LanceCalculTest, LoadsInTonnes) {
   typeFooting("50", "20");
   ASSERT_TRUE(w->Lance_Calcul());
   EXPECT_EQ(w->EditG(0).text(), "50.00");
-  EXPECT_NEAR(Module1().TabResultat[1][1], 1.35 * 0.5 + 1.5 * 0.2, 1e-12);
+  EXPECT_NEAR(Module1().TabResultat[1][1], 1.35 * 0.5 + 1.5 * 0.2, kRoundingTolerance);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 namespace {
 
+using testsupport::kQuotedTo2Decimals;
+using testsupport::kQuotedTo4Decimals;
+
 class LitDonneesTest : public CalculationTest {
  protected:
   void SetUp() override {
@@ -28,12 +31,12 @@ TEST_F(LitDonneesTest, MaterialValuesForFe400AndFc25) {
   for (Case c : {Case{0, 400 / 1.15}, Case{1, 201.63}, Case{2, 164.97}}) {
     w->PopupMenu3.setListIndex(c.fissuration);
     ASSERT_TRUE(w->Lit_Donnees());
-    EXPECT_NEAR(BAEL().Fbu, 14.1667, 5e-5);
+    EXPECT_NEAR(BAEL().Fbu, 14.1667, kQuotedTo4Decimals);
     EXPECT_DOUBLE_EQ(BAEL().SB, 15);
     EXPECT_DOUBLE_EQ(BAEL().Ft28, 2.1);
-    EXPECT_NEAR(BAEL().SS, 347.83, 5e-3);
-    EXPECT_NEAR(BAEL().Mul, 0.3916, 5e-5);
-    EXPECT_NEAR(BAEL().Sigma_st_Ad, c.sigmaSt, 5e-3) << c.fissuration;
+    EXPECT_NEAR(BAEL().SS, 347.83, kQuotedTo2Decimals);
+    EXPECT_NEAR(BAEL().Mul, 0.3916, kQuotedTo4Decimals);
+    EXPECT_NEAR(BAEL().Sigma_st_Ad, c.sigmaSt, kQuotedTo2Decimals) << c.fissuration;
   }
   EXPECT_TRUE(errors.empty());
 }

@@ -4,6 +4,13 @@
 
 namespace {
 
+using testsupport::kAccumulatedTolerance;
+using testsupport::kQuotedTo1Decimal;
+using testsupport::kQuotedTo2Decimals;
+using testsupport::kQuotedTo3Decimals;
+using testsupport::kQuotedTo4Decimals;
+using testsupport::kRoundingTolerance;
+
 class PileCapTest : public CalculationTest {
  protected:
   void SetUp() override {
@@ -51,14 +58,14 @@ class PileCapTest : public CalculationTest {
 TEST_F(PileCapTest, OnePileSizing) {
   cap(2, 0.6, 0);
   w->Dimsemelle_1_pieu();
-  EXPECT_NEAR(std::sqrt(M_PI * 0.36 / 4), 0.5317, 5e-5);
-  EXPECT_NEAR(w->Hsem, 0.59, 1e-12);  // d = 0.9 D = 0.54
-  EXPECT_NEAR(w->Asem, 0.90, 1e-12);
-  EXPECT_NEAR(w->Bsem, 0.90, 1e-12);
+  EXPECT_NEAR(std::sqrt(M_PI * 0.36 / 4), 0.5317, kQuotedTo4Decimals);
+  EXPECT_NEAR(w->Hsem, 0.59, kRoundingTolerance);  // d = 0.9 D = 0.54
+  EXPECT_NEAR(w->Asem, 0.90, kRoundingTolerance);
+  EXPECT_NEAR(w->Bsem, 0.90, kRoundingTolerance);
   cap(2, 0.6, 0);
   w->Hsem = 0.5;  // imposed: d = 0.75 D = 0.45
   w->Dimsemelle_1_pieu();
-  EXPECT_NEAR(w->Hsem, 0.50, 1e-12);
+  EXPECT_NEAR(w->Hsem, 0.50, kRoundingTolerance);
 }
 
 TEST_F(PileCapTest, OnePileSteel) {
@@ -66,13 +73,18 @@ TEST_F(PileCapTest, OnePileSteel) {
   w->Dimsemelle_1_pieu();
   w->Calcul_Acier_1_pieu(1, 1 / 1.425);
   // 0.88 cm² from the spread, raised to 4 × A.
-  EXPECT_NEAR(Module1().A[1], 3.60, 1e-9);
-  EXPECT_NEAR(Module1().A[2], 3.60, 1e-9);
-  EXPECT_NEAR(Module1().A[3], 1.18, 1e-9);
+  EXPECT_NEAR(Module1().A[1], 3.60, kAccumulatedTolerance);
+  EXPECT_NEAR(Module1().A[2], 3.60, kAccumulatedTolerance);
+  EXPECT_NEAR(Module1().A[3], 1.18, kAccumulatedTolerance);
   EXPECT_EQ(w->StaticText18.text(), "3.60");
   const double k = 1.15 / 8 / 0.54 / 400 * 10000;
-  EXPECT_NEAR((std::sqrt(M_PI * 0.36 / 4) - 0.4) * k, 0.88, 5e-3);
+  EXPECT_NEAR((std::sqrt(M_PI * 0.36 / 4) - 0.4) * k, 0.88, kQuotedTo2Decimals);
 }
+
+// Rounding a cap's height up to the centimetre deepens its useful depth by
+// less than a centimetre, which steepens a strut of lever 0.80 m and depth
+// 1.04 m by less than 0.0047 rad.
+constexpr double kOneCentimetreDeeper = 0.005;
 
 TEST_F(PileCapTest, TwoPilesFirstDepthFromTheLever) {
   // e = 1.8, a = 0.4: lever 0.80 m, first useful depth 1.04 m (inclination
@@ -80,9 +92,9 @@ TEST_F(PileCapTest, TwoPilesFirstDepthFromTheLever) {
   cap(3, 0.5, 1.8, 0.4, 0.4, 0.3);
   w->Dimsemelle_2_pieux();
   EXPECT_GE(w->Inclinaison_bielle, std::atan(1.04 / 0.80));
-  EXPECT_NEAR(w->Inclinaison_bielle, std::atan(1.04 / 0.80), 0.005);
-  EXPECT_NEAR(w->Asem, 0.5 + 1.8 + 0.3, 1e-12);
-  EXPECT_NEAR(w->Bsem, 0.8, 1e-12);
+  EXPECT_NEAR(w->Inclinaison_bielle, std::atan(1.04 / 0.80), kOneCentimetreDeeper);
+  EXPECT_NEAR(w->Asem, 0.5 + 1.8 + 0.3, kRoundingTolerance);
+  EXPECT_NEAR(w->Bsem, 0.8, kRoundingTolerance);
   EXPECT_TRUE(w->Fl_Poteau_OK);
   const double fc = 25;
   EXPECT_LE(w->Sigma_bielle_poteau, 0.8 * fc / 1.5);
@@ -96,7 +108,7 @@ TEST_F(PileCapTest, TwoPilesShearLimitOfTheCrackingClasses) {
   cap(3, 0.5, 1.8, 0.5, 0.5, 3);
   w->PopupMenu3.setListIndex(1);
   w->Dimsemelle_2_pieux();
-  EXPECT_LE(w->Sigma_cisaillement, 0.15 * 25 / 1.5 + 1e-12);  // 2.50 MPa
+  EXPECT_LE(w->Sigma_cisaillement, 0.15 * 25 / 1.5 + kRoundingTolerance);  // 2.50 MPa
 }
 
 TEST_F(PileCapTest, TwoPilesColumnBearing) {
@@ -106,7 +118,7 @@ TEST_F(PileCapTest, TwoPilesColumnBearing) {
   cap(3, 0.5, 1.8, 0.3, 0.3, 2);
   w->Dimsemelle_2_pieux();
   EXPECT_FALSE(w->Fl_Poteau_OK);
-  EXPECT_NEAR(w->Sigma_sous_poteau, 22.2, 0.05);
+  EXPECT_NEAR(w->Sigma_sous_poteau, 22.2, kQuotedTo1Decimal);
   EXPECT_GT(w->Somme_Sigma_bielle_poteau, 1.3 * 25 / 1.5);
   EXPECT_GT(w->Hsem, 10);
   EXPECT_EQ(w->Asem * w->Bsem, 0);
@@ -116,7 +128,7 @@ TEST_F(PileCapTest, TwoPilesImposedHeightStays) {
   cap(3, 0.5, 1.8, 0.4, 0.4, 0.3);
   w->Hsem = 2.0;
   w->Dimsemelle_2_pieux();
-  EXPECT_NEAR(w->Hsem, 2.0, 1e-12);
+  EXPECT_NEAR(w->Hsem, 2.0, kRoundingTolerance);
   EXPECT_GT(w->Inclinaison_bielle, std::atan(1.3));  // the depth follows the height
 }
 
@@ -125,8 +137,8 @@ TEST_F(PileCapTest, TwoPilesSteel) {
   w->Dimsemelle_2_pieux();
   w->Calcul_Acier_2_pieux(1, 1 / 1.425);
   const auto& A = Module1().A;
-  EXPECT_NEAR(A[1], 1.15 * w->Tirant_pieux / 400 * 10000, 1e-9);
-  EXPECT_NEAR(A[2], std::max(A[1] / 10, 4 * w->Bsem), 1e-9);
+  EXPECT_NEAR(A[1], 1.15 * w->Tirant_pieux / 400 * 10000, kAccumulatedTolerance);
+  EXPECT_NEAR(A[2], std::max(A[1] / 10, 4 * w->Bsem), kAccumulatedTolerance);
   EXPECT_GE(A[3], 10 * w->Bsem);
   EXPECT_GT(A[0], 0);
 }
@@ -134,11 +146,11 @@ TEST_F(PileCapTest, TwoPilesSteel) {
 TEST_F(PileCapTest, ThreePilesGeometry) {
   cap(4, 0.5, 1.5);
   w->Dimsemelle_3_pieux();
-  EXPECT_NEAR(w->Bsem, 0.4619, 5e-5);
-  EXPECT_NEAR(w->Asem, 1.9619, 5e-5);
-  EXPECT_NEAR(w->Ssem, 3.3285, 5e-5);
-  EXPECT_NEAR(w->C2_3_pieux, 2.0990, 5e-5);
-  EXPECT_NEAR(w->C3_3_pieux, 2.4238, 5e-5);
+  EXPECT_NEAR(w->Bsem, 0.4619, kQuotedTo4Decimals);
+  EXPECT_NEAR(w->Asem, 1.9619, kQuotedTo4Decimals);
+  EXPECT_NEAR(w->Ssem, 3.3285, kQuotedTo4Decimals);
+  EXPECT_NEAR(w->C2_3_pieux, 2.0990, kQuotedTo4Decimals);
+  EXPECT_NEAR(w->C3_3_pieux, 2.4238, kQuotedTo4Decimals);
   EXPECT_LE(w->Sigma_bielle_poteau, 0.75 * 25);  // 18.75 MPa
   EXPECT_LE(w->Somme_Sigma_bielle_poteau, 1.3 * 25 / 1.5);
   // r1 = 0.7460, r2 = 0.7540: the first useful depth is 1.3 r2 = 0.9802.
@@ -150,8 +162,8 @@ TEST_F(PileCapTest, ThreePilesSteelTakesTheSideTieOnce) {
   w->Dimsemelle_3_pieux();
   const double radial = w->Tirant_pieux;
   w->Calcul_Acier_3_pieux(1, 1 / 1.425);
-  EXPECT_NEAR(w->Tirant_pieux, radial / std::sqrt(3.0), 1e-12);
-  EXPECT_NEAR(Module1().A[1], 1.15 * w->Tirant_pieux / 400 * 10000, 1e-9);
+  EXPECT_NEAR(w->Tirant_pieux, radial / std::sqrt(3.0), kRoundingTolerance);
+  EXPECT_NEAR(Module1().A[1], 1.15 * w->Tirant_pieux / 400 * 10000, kAccumulatedTolerance);
   EXPECT_GE(Module1().A[2], 4);
   EXPECT_EQ(Module1().A[3], 4);
 }
@@ -159,11 +171,11 @@ TEST_F(PileCapTest, ThreePilesSteelTakesTheSideTieOnce) {
 TEST_F(PileCapTest, FourPilesGeometry) {
   cap(5, 0.5, 1.5, 0.4, 0.4, 0.5);
   w->Dimsemelle_4_pieux();
-  EXPECT_NEAR(w->Asem, 2.30, 1e-12);
-  EXPECT_NEAR(w->Bsem, 2.30, 1e-12);
-  EXPECT_NEAR(w->Ssem, 2.30 * 2.30, 1e-12);
+  EXPECT_NEAR(w->Asem, 2.30, kRoundingTolerance);
+  EXPECT_NEAR(w->Bsem, 2.30, kRoundingTolerance);
+  EXPECT_NEAR(w->Ssem, 2.30 * 2.30, kRoundingTolerance);
   // l = 0.9192 m, first useful depth 1.1950 m: inclination atan 1.3 when kept.
-  EXPECT_NEAR(0.5 * std::sqrt(2.0) * 1.5 - 0.25 * std::sqrt(0.32), 0.9192, 5e-5);
+  EXPECT_NEAR(0.5 * std::sqrt(2.0) * 1.5 - 0.25 * std::sqrt(0.32), 0.9192, kQuotedTo4Decimals);
   EXPECT_LE(w->Sigma_bielle_poteau, 0.8 * 25 / 1.5);
   w->Calcul_Acier_4_pieux(0.5, 0.5 / 1.425);
   EXPECT_GE(Module1().A[2], 4);
@@ -218,12 +230,12 @@ TEST_F(PileCapTest, OnePileBarTable) {
   AI()[2][1] = 4;
   AI()[2][2] = 12;
   w->Choix_Aciers_Massif_Pieux();
-  EXPECT_NEAR(AI()[1][3], 2.96, 1e-12);
-  EXPECT_NEAR(AI()[2][3], 2.864, 1e-12);
+  EXPECT_NEAR(AI()[1][3], 2.96, kRoundingTolerance);
+  EXPECT_NEAR(AI()[2][3], 2.864, kRoundingTolerance);
   EXPECT_LE(AI()[3][1], 4);  // (0.59 - 0.08) / 5 = 0.102 m: at most 4 hoops
   EXPECT_GT(AI()[3][2], 0);
-  EXPECT_NEAR(AI()[3][3], 2 * (0.9 + 0.9) - 0.32 - 4 * (12 + 24) / 1000.0 + 0.025 * AI()[3][2], 1e-12);
-  EXPECT_NEAR(Module1().Pda, masseTable(), 1e-9);
+  EXPECT_NEAR(AI()[3][3], 2 * (0.9 + 0.9) - 0.32 - 4 * (12 + 24) / 1000.0 + 0.025 * AI()[3][2], kRoundingTolerance);
+  EXPECT_NEAR(Module1().Pda, masseTable(), kAccumulatedTolerance);
 }
 
 TEST_F(PileCapTest, OnePileHoopsNeedSpacing) {
@@ -254,10 +266,10 @@ TEST_F(PileCapTest, TwoPilesFramesAndPins) {
     EXPECT_EQ(AI()[2][1], bars);
     EXPECT_EQ(AI()[3][1], 1);
     EXPECT_EQ(AI()[4][1], bars - 2);
-    EXPECT_NEAR(AI()[1][3], 2.6 - 0.08 + 0.03 * 16, 1e-12);
-    EXPECT_NEAR(AI()[2][3], 2.6 - 0.08 + 0.03 * 10, 1e-12);
+    EXPECT_NEAR(AI()[1][3], 2.6 - 0.08 + 0.03 * 16, kRoundingTolerance);
+    EXPECT_NEAR(AI()[2][3], 2.6 - 0.08 + 0.03 * 10, kRoundingTolerance);
     EXPECT_LE(AI()[0][1], 10);  // at least 10 cm apart
-    EXPECT_NEAR(AI()[0][3], 2 * (2.6 + 0.8) - 0.36 + 0.025 * AI()[0][2], 1e-12);
+    EXPECT_NEAR(AI()[0][3], 2 * (2.6 + 0.8) - 0.36 + 0.025 * AI()[0][2], kRoundingTolerance);
   }
   // The price counts the cap as the drawing completes it. With 6 bars: one
   // frame of 6 mm and 4 pins per cross-section (6 legs of 0.2827 cm² give
@@ -269,7 +281,7 @@ TEST_F(PileCapTest, TwoPilesFramesAndPins) {
   EXPECT_EQ(AI()[3][2], 6);
   EXPECT_EQ(AI()[0][1], 1);
   EXPECT_EQ(AI()[0][2], 8);
-  EXPECT_NEAR(Module1().Pda, 66.528, 5e-4);
+  EXPECT_NEAR(Module1().Pda, 66.528, kQuotedTo3Decimals);
 }
 
 TEST_F(PileCapTest, ThreePileGrid) {
@@ -284,12 +296,12 @@ TEST_F(PileCapTest, ThreePileGrid) {
   AI()[2][1] = 5;
   AI()[2][2] = 10;
   w->Choix_Aciers_Massif_Pieux();
-  EXPECT_NEAR(AI()[2][1], 18.6, 1e-9);
-  EXPECT_NEAR(AI()[3][1], 22.6, 1e-9);
+  EXPECT_NEAR(AI()[2][1], 18.6, kAccumulatedTolerance);
+  EXPECT_NEAR(AI()[3][1], 22.6, kAccumulatedTolerance);
   EXPECT_EQ(AI()[4][1], 4);  // Round(5 × 1.02) - 1
   EXPECT_EQ(w->Nb_quadrillage, 5);
   EXPECT_EQ(AI()[3][2], 10);
-  EXPECT_NEAR(AI()[1][3], 3 * (1.96 + 0.46) + 0.045 * 14, 1e-12);
+  EXPECT_NEAR(AI()[1][3], 3 * (1.96 + 0.46) + 0.045 * 14, kRoundingTolerance);
 }
 
 TEST_F(PileCapTest, FourPileGrid) {
@@ -301,15 +313,15 @@ TEST_F(PileCapTest, FourPileGrid) {
   AI()[2][1] = 5;
   AI()[2][2] = 10;
   w->Choix_Aciers_Massif_Pieux();
-  EXPECT_NEAR(AI()[2][1], 19, 1e-9);
-  EXPECT_NEAR(AI()[3][1], 23, 1e-9);
-  EXPECT_NEAR(AI()[2][3], 0.9 + 2.30 - 0.08, 1e-12);
-  EXPECT_NEAR(AI()[3][3], 2.30 - 0.08 + 2 * 1.15, 1e-12);
+  EXPECT_NEAR(AI()[2][1], 19, kAccumulatedTolerance);
+  EXPECT_NEAR(AI()[3][1], 23, kAccumulatedTolerance);
+  EXPECT_NEAR(AI()[2][3], 0.9 + 2.30 - 0.08, kRoundingTolerance);
+  EXPECT_NEAR(AI()[3][3], 2.30 - 0.08 + 2 * 1.15, kRoundingTolerance);
   // Priced as drawn: the dialog proposes 5 grid bars per metre, counted over
   // the cap as Floor(5 × 2.3) × 2 - 2 = 20 and 24 bars, and 5 hoops per
   // metre become Floor(5 × 1.25) - 1 = 5 hoops. 6 HA14 × 9.83 m + 20 HA10 ×
   // 3.12 m + 24 HA10 × 4.52 m + 5 HA10 × 9.65 m.
-  EXPECT_NEAR(Module1().Pda, 206.374, 5e-4);
+  EXPECT_NEAR(Module1().Pda, 206.374, kQuotedTo3Decimals);
 }
 
 TEST_F(PileCapTest, FullRunOnEachCapKind) {
@@ -331,7 +343,7 @@ TEST_F(PileCapTest, FullRunOnEachCapKind) {
     EXPECT_TRUE(w->PushButton2.enabled());
     // A one-pile cap is drawn as calculated: its price counts its table.
     if (c.type == 2) {
-      EXPECT_NEAR(Module1().Pda, masseTable(), 1e-9);
+      EXPECT_NEAR(Module1().Pda, masseTable(), kAccumulatedTolerance);
     }
     EXPECT_EQ(w->StaticText21.text(), rtoa(w->Calcul_prix(), 2));
     EXPECT_EQ(w->EditField20.text(), rtoa(w->Hsem, 2));

@@ -4,6 +4,9 @@
 
 namespace {
 
+using testsupport::kAccumulatedTolerance;
+using testsupport::kRoundingTolerance;
+
 struct AncrageCase {
   int fe, fc28, cla;
 };
@@ -64,14 +67,14 @@ TEST_F(CalculationTest, Price) {
   w->Ap = 0.3;
   w->Bp = 0.3;
   Module1().Pda = 85;
-  EXPECT_NEAR(w->Calcul_prix(), 1570, 1e-9);  // 600 × 1.2 + 10 × 85
+  EXPECT_NEAR(w->Calcul_prix(), 1570, kAccumulatedTolerance);  // 600 × 1.2 + 10 × 85
   // Pyramidal: the part outside the column at the mean height.
   w->e = 0.2;
-  EXPECT_NEAR(w->Calcul_prix(), 600 * ((3 - 0.09) * 0.6 / 2 + 0.09 * 0.4) + 850, 1e-9);
+  EXPECT_NEAR(w->Calcul_prix(), 600 * ((3 - 0.09) * 0.6 / 2 + 0.09 * 0.4) + 850, kAccumulatedTolerance);
   // A three-pile cap is priced with its plan area.
   w->PopupMenu1.setListIndex(4);
   w->Ssem = 3.3285;
-  EXPECT_NEAR(w->Calcul_prix(), 600 * 3.3285 * 0.4 + 850, 1e-9);
+  EXPECT_NEAR(w->Calcul_prix(), 600 * 3.3285 * 0.4 + 850, kAccumulatedTolerance);
 }
 
 TEST_F(CalculationTest, EdgeThickness) {
@@ -82,7 +85,7 @@ TEST_F(CalculationTest, EdgeThickness) {
   EXPECT_EQ(w->e, 0.6);
   SemellePyra().setChecked(true);
   w->Calcul_e();
-  EXPECT_NEAR(w->e, 0.15, 1e-12);  // (⌊7 + 7.2⌋ + 1) / 100
+  EXPECT_NEAR(w->e, 0.15, kRoundingTolerance);  // (⌊7 + 7.2⌋ + 1) / 100
 }
 
 TEST_F(CalculationTest, EconomicHeightWithoutRoomMakesNoStep) {
@@ -126,7 +129,7 @@ TEST_F(CalculationTest, EconomicHeightKeepsTheCheapest) {
     w->Calcul_Acier(1.0, 1.0 / 1.425);
     w->Choixacier1();
     w->Calcul_e();
-    EXPECT_GE(w->Calcul_prix() + 1e-9, best) << h;
+    EXPECT_GE(w->Calcul_prix() + kAccumulatedTolerance, best) << h;
   }
   EXPECT_GE(hBest, 0.63);
 }

@@ -2,6 +2,8 @@
 
 namespace {
 
+using testsupport::kAccumulatedTolerance;
+
 struct RegleCase {
   int regle;
   double A, B, H;
@@ -17,9 +19,9 @@ TEST_P(DimSemelleRules, WorkedExample) {
   w->PopupMenu2.setListIndex(c.regle);
   footing(0.4, 0.3, 1.0, 0.2);
   w->DimSemelle();
-  EXPECT_NEAR(w->Asem, c.A, 1e-9);
-  EXPECT_NEAR(w->Bsem, c.B, 1e-9);
-  EXPECT_NEAR(w->Hsem, c.H, 1e-9);
+  EXPECT_NEAR(w->Asem, c.A, kAccumulatedTolerance);
+  EXPECT_NEAR(w->Bsem, c.B, kAccumulatedTolerance);
+  EXPECT_NEAR(w->Hsem, c.H, kAccumulatedTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DimSemelleRules,
@@ -42,7 +44,7 @@ TEST_F(DimSemelleTest, ConstantOverhangForAnyColumn) {
   w->PopupMenu2.setListIndex(1);
   footing(0.5, 0.25, 0.8, 0.25);
   w->DimSemelle();
-  EXPECT_NEAR(w->Asem - 0.5, w->Bsem - 0.25, 1e-9);
+  EXPECT_NEAR(w->Asem - 0.5, w->Bsem - 0.25, kAccumulatedTolerance);
 }
 
 TEST_F(DimSemelleTest, SideThatFitsAtOnceStillGrowsOneStep) {
@@ -52,9 +54,9 @@ TEST_F(DimSemelleTest, SideThatFitsAtOnceStillGrowsOneStep) {
   footing(0.2, 1, 0.1, 0.2, 1);
   w->Bsem = 1;
   w->DimSemelle();
-  EXPECT_NEAR(w->Asem, 0.52, 1e-9);
+  EXPECT_NEAR(w->Asem, 0.52, kAccumulatedTolerance);
   EXPECT_EQ(w->Bsem, 1);
-  EXPECT_NEAR(w->Hsem, 0.2, 1e-9);
+  EXPECT_NEAR(w->Hsem, 0.2, kAccumulatedTolerance);
 }
 
 TEST_F(DimSemelleTest, ImposedSidesTooSmall) {
@@ -64,8 +66,8 @@ TEST_F(DimSemelleTest, ImposedSidesTooSmall) {
   w->DimSemelle();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "Dimensions semelle trop faibles \u2026!");
-  EXPECT_NEAR(w->Asem, 2.70, 1e-9);
-  EXPECT_NEAR(w->Bsem, 2.06, 1e-9);
+  EXPECT_NEAR(w->Asem, 2.70, kAccumulatedTolerance);
+  EXPECT_NEAR(w->Bsem, 2.06, kAccumulatedTolerance);
 }
 
 TEST_F(DimSemelleTest, ImposedSidesTooSmallStripKeepsOneMetre) {
@@ -88,7 +90,7 @@ TEST_F(DimSemelleTest, ImposedSidesThatFitStay) {
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(w->Asem, 3);
   EXPECT_EQ(w->Bsem, 2.5);
-  EXPECT_NEAR(w->Hsem, 0.70, 1e-9);  // (3 - 0.4) / 4 = 0.65 + 0.05
+  EXPECT_NEAR(w->Hsem, 0.70, kAccumulatedTolerance);  // (3 - 0.4) / 4 = 0.65 + 0.05
 }
 
 TEST_F(DimSemelleTest, LargerImposedHeightStays) {
@@ -102,13 +104,13 @@ TEST_F(DimSemelleTest, HeightRules) {
   // A light load on a wide column: H is at least 0.2 m and at least d + 0.05.
   footing(0.3, 0.3, 0.01, 0.3);
   w->DimSemelle();
-  EXPECT_NEAR(w->Asem, 0.4, 1e-9);  // a + 0.1
-  EXPECT_NEAR(w->Bsem, 0.4, 1e-9);  // b + 0.1
-  EXPECT_NEAR(w->Hsem, 0.2, 1e-9);
+  EXPECT_NEAR(w->Asem, 0.4, kAccumulatedTolerance);  // a + 0.1
+  EXPECT_NEAR(w->Bsem, 0.4, kAccumulatedTolerance);  // b + 0.1
+  EXPECT_NEAR(w->Hsem, 0.2, kAccumulatedTolerance);
   footing(0.4, 0.3, 1.0, 0.2);
   w->DimSemelle();
   const double d = std::max((w->Asem - 0.4) / 4, (w->Bsem - 0.3) / 4);
-  EXPECT_GE(w->Hsem + 1e-9, d + 0.05);
+  EXPECT_GE(w->Hsem + kAccumulatedTolerance, d + 0.05);
 }
 
 TEST_F(DimSemelleTest, NoFootingUpToTwentyMetres) {
@@ -123,8 +125,8 @@ TEST_F(DimSemelleTest, EconomicRuleWithoutNeededArea) {
   w->PopupMenu2.setListIndex(2);
   footing(0.4, 0.3, 0, 0.2);
   w->DimSemelle();
-  EXPECT_NEAR(w->Asem, 0.5, 1e-9);
-  EXPECT_NEAR(w->Bsem, 0.4, 1e-9);
+  EXPECT_NEAR(w->Asem, 0.5, kAccumulatedTolerance);
+  EXPECT_NEAR(w->Bsem, 0.4, kAccumulatedTolerance);
 }
 
 TEST_F(DimSemelleTest, SoilCheck) {
