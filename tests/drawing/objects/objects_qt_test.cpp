@@ -109,7 +109,10 @@ TEST_F(ObjectsQt, ThickDashedRoundCappedLineAndRotatedText) {
   }
   EXPECT_EQ(outside, 0);
   ASSERT_GT(redPixels, 100);
-  EXPECT_NEAR(sumU / redPixels, 0, width / 10);
+  // Glyphs of unequal ink move the centre a little; a text drawn from its
+  // start or its end would move it half a width.
+  const double centredWithin = width / 10;
+  EXPECT_NEAR(sumU / redPixels, 0, centredWithin);
   // The box itself is filled: below the baseline, where no glyph of this
   // text reaches, it is yellow.
   const double u = -width / 2 + 3, v = (h - ascent) * 0.6;

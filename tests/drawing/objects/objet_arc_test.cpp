@@ -4,8 +4,13 @@
 #include <numbers>
 
 #include "objets_test_support.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kAccumulatedTolerance;
+using testsupport::kDegreeConversionTolerance;
+using testsupport::kRoundingTolerance;
 
 using platform::GPoint;
 
@@ -48,11 +53,12 @@ TEST_F(ArcTest, BoxOfTheSampledArc) {
   for (const auto& c : cases) {
     const Objet_Arc a = arc(c.cx, c.cy, c.r, c.start, c.sweep, c.filled);
     const auto b = box(a);
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(b[i], c.want[i], 1e-12) << c.start << "/" << c.sweep << " #" << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(b[i], c.want[i], kRoundingTolerance) << c.start << "/" << c.sweep << " #" << i;
   }
   // A pie whose centre lies outside the box of its curve takes it in; the
   // same arc unfilled does not.
-  EXPECT_NEAR(arc(100, 100, 10, 30, 30, false).Min_x, 105, 1e-12);
+  EXPECT_NEAR(arc(100, 100, 10, 30, 30, false).Min_x, 105, kRoundingTolerance);
   EXPECT_EQ(box(arc(100, 100, 10, 30, 30, true))[0], 100);
   EXPECT_EQ(box(arc(100, 100, 10, 30, 30, true))[1], 100);
 }
@@ -62,9 +68,9 @@ TEST_F(ArcTest, FullCircleBoxIsThatOfTheSamples) {
   // nearest the axes (1.6, 3.1 and 4.7 radians), not the circle's own.
   const Objet_Arc a = arc(100, 100, 50, 0, 360);
   EXPECT_EQ(a.Max_x, 150);
-  EXPECT_NEAR(a.Max_y, 100 + 50 * std::sin(1.6), 1e-9);
-  EXPECT_NEAR(a.Min_x, 100 + 50 * std::cos(3.1), 1e-9);
-  EXPECT_NEAR(a.Min_y, 100 + 50 * std::sin(4.7), 1e-9);
+  EXPECT_NEAR(a.Max_y, 100 + 50 * std::sin(1.6), kAccumulatedTolerance);
+  EXPECT_NEAR(a.Min_x, 100 + 50 * std::cos(3.1), kAccumulatedTolerance);
+  EXPECT_NEAR(a.Min_y, 100 + 50 * std::sin(4.7), kAccumulatedTolerance);
 }
 
 TEST_F(ArcTest, ScaleRotateAndMirrors) {
@@ -77,7 +83,7 @@ TEST_F(ArcTest, ScaleRotateAndMirrors) {
   Objet_Arc r = arc(100, 100, 50, 30, 60);
   r.Rotate(100, 100, std::numbers::pi / 2);
   EXPECT_EQ(r.LPoints[0], (Point{100, 100}));
-  EXPECT_NEAR(r.LPoints[1].y - 30, 89.9999999952, 1e-10);
+  EXPECT_NEAR(r.LPoints[1].y - 30, 89.9999999951583, kRoundingTolerance);  // 57.29577951 degrees a radian
   EXPECT_LT(r.LPoints[1].y, 120);
 
   const struct {
@@ -113,10 +119,10 @@ TEST_F(ArcTest, ChangedStartAnglesStayWithinOneTurn) {
   for (int i = 0; i < 4; ++i) turned.Rotate(0, 0, std::numbers::pi / 2);
   EXPECT_GE(turned.LPoints[1].y, 0);
   EXPECT_LT(turned.LPoints[1].y, 360);
-  EXPECT_NEAR(turned.LPoints[1].y, 200, 1e-6);  // four quarter turns, as the turn converts them
+  EXPECT_NEAR(turned.LPoints[1].y, 200, kDegreeConversionTolerance);  // four quarter turns, as the turn converts them
   Objet_Arc back = arc(0, 0, 100, 30, 90);
   back.Rotate(0, 0, -std::numbers::pi);
-  EXPECT_NEAR(back.LPoints[1].y, 210, 1e-6);
+  EXPECT_NEAR(back.LPoints[1].y, 210, kDegreeConversionTolerance);
 
   const struct {
     const char* name;

@@ -4,8 +4,11 @@
 #include <numbers>
 
 #include "objets_fixture.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kRoundingTolerance;
 
 using LineTest = ObjetsTest;
 
@@ -192,12 +195,12 @@ TEST_F(LineTest, MirrorsRecomputeTheBoxRotationLeavesIt) {
 
   Objet_Line r = ligne(10, 0, 20, 0);
   r.Rotate(0, 0, std::numbers::pi / 2);  // clockwise on the page
-  EXPECT_NEAR(r.LPoints[0].x, 0, 1e-12);
-  EXPECT_NEAR(r.LPoints[0].y, 10, 1e-12);
-  EXPECT_NEAR(r.LPoints[1].y, 20, 1e-12);
+  EXPECT_NEAR(r.LPoints[0].x, 0, kRoundingTolerance);
+  EXPECT_NEAR(r.LPoints[0].y, 10, kRoundingTolerance);
+  EXPECT_NEAR(r.LPoints[1].y, 20, kRoundingTolerance);
   EXPECT_EQ(r.Max_x, 20);  // until Min_Max
   r.Min_Max();
-  EXPECT_NEAR(r.Max_x, 0, 1e-12);
+  EXPECT_NEAR(r.Max_x, 0, kRoundingTolerance);
 }
 
 TEST_F(LineTest, MoveRedrawsOnlyWhenAsked) {

@@ -5,8 +5,11 @@
 
 #include "drawing/objects/contours.hpp"
 #include "objets_test_support.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kRoundingTolerance;
 
 using platform::GPoint;
 
@@ -152,24 +155,24 @@ TEST_F(OvalTest, RotationTurnsTheCornersOrMovesACircle) {
   const double quarter = std::numbers::pi / 2;
   Objet_Oval o = oval(0, 0, 100, 50);
   o.Rotate(0, 0, quarter);
-  EXPECT_NEAR(o.LPoints[0].x, 0, 1e-12);
-  EXPECT_NEAR(o.LPoints[1].x, -50, 1e-12);
-  EXPECT_NEAR(o.LPoints[1].y, 100, 1e-12);
+  EXPECT_NEAR(o.LPoints[0].x, 0, kRoundingTolerance);
+  EXPECT_NEAR(o.LPoints[1].x, -50, kRoundingTolerance);
+  EXPECT_NEAR(o.LPoints[1].y, 100, kRoundingTolerance);
   o.Min_Max();
-  EXPECT_NEAR(o.Min_x, -50, 1e-12);
-  EXPECT_NEAR(o.Max_y, 100, 1e-12);
-  EXPECT_NEAR(o.Max_x, 0, 1e-12);
+  EXPECT_NEAR(o.Min_x, -50, kRoundingTolerance);
+  EXPECT_NEAR(o.Max_y, 100, kRoundingTolerance);
+  EXPECT_NEAR(o.Max_x, 0, kRoundingTolerance);
 
   Objet_Oval c = oval(0, 0, 10, 10);
   c.Rotate(5, 5, 1.234);
   EXPECT_EQ(c.LPoints, (std::vector<Point>{{0, 0}, {10, 10}}));
   c.Rotate(0, 0, quarter);
   c.Min_Max();
-  EXPECT_NEAR(c.Min_x, -10, 1e-12);
-  EXPECT_NEAR(c.Min_y, 0, 1e-12);
-  EXPECT_NEAR(c.Max_x, 0, 1e-12);
-  EXPECT_NEAR(c.Max_y, 10, 1e-12);
-  EXPECT_NEAR(c.Max_x - c.Min_x, 10, 1e-12);
+  EXPECT_NEAR(c.Min_x, -10, kRoundingTolerance);
+  EXPECT_NEAR(c.Min_y, 0, kRoundingTolerance);
+  EXPECT_NEAR(c.Max_x, 0, kRoundingTolerance);
+  EXPECT_NEAR(c.Max_y, 10, kRoundingTolerance);
+  EXPECT_NEAR(c.Max_x - c.Min_x, 10, kRoundingTolerance);
 }
 
 TEST_F(OvalTest, RecordIsTheRectangleRecordTypeThree) {

@@ -6,6 +6,14 @@
 
 namespace {
 
+// A corner point rounded to whole pixels moves by up to half a pixel each
+// way, which on quarter ellipses of semi-axes 10 and 5 is up to 0.5 / 5 off
+// the unit quarter.
+constexpr double kWholePixelsOnTheUnitQuarter = 0.1;
+// The area of a band along an outline is the outline's length times the
+// band's width, up to the whole-pixel rounding of the band's corners.
+constexpr double kBandAreaSlack = 10;
+
 using platform::GPoint;
 
 Objet_RRect rrect(double x1, double y1, double x2, double y2, double d1, double d2, double ep = 0,
@@ -192,7 +200,7 @@ TEST_F(RRectTest, ThinOutlineStartsAtTheTopEdgeAndRunsClockwise) {
   for (std::size_t k = 0; k < 4; ++k)
     for (std::size_t i = 2 + 7 * k; i <= 7 + 7 * k && i < p.size(); ++i) {
       const double u = (p[i].x - centres[k].x) / 10, v = (p[i].y - centres[k].y) / 5;
-      EXPECT_NEAR(std::hypot(u, v), 1, 0.1) << i;
+      EXPECT_NEAR(std::hypot(u, v), 1, kWholePixelsOnTheUnitQuarter) << i;
     }
 }
 
@@ -219,7 +227,7 @@ TEST_F(RRectTest, SolidBandIsOnePolygonAroundTheHole) {
     const GPoint& b = p[(i + 1) % p.size()];
     area += a.x * b.y - b.x * a.y;
   }
-  EXPECT_NEAR(std::fabs(area) / 2, 2 * 288.4, 10);
+  EXPECT_NEAR(std::fabs(area) / 2, 2 * 288.4, kBandAreaSlack);
 }
 
 TEST_F(RRectTest, DiametersBeyondTheBoxLimitTheOutlineNotTheFill) {

@@ -4,8 +4,12 @@
 #include <numbers>
 
 #include "objets_fixture.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kDegreeConversionTolerance;
+using testsupport::kRoundingTolerance;
 
 using platform::GPoint;
 
@@ -28,8 +32,8 @@ class StringTest : public ObjetsTest {
 };
 
 void expectNear(const GPoint& actual, const GPoint& expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-6);
-  EXPECT_NEAR(actual.y, expected.y, 1e-6);
+  EXPECT_NEAR(actual.x, expected.x, kDegreeConversionTolerance);
+  EXPECT_NEAR(actual.y, expected.y, kDegreeConversionTolerance);
 }
 
 TEST_F(StringTest, BoxFromTheTopLeftPointDownOneLineHeight) {
@@ -81,7 +85,7 @@ TEST_F(StringTest, QuarterTurnCarriesTheBoxWithoutTurningIt) {
   // The box centre (130, 56) goes to (-56, 130), clockwise on the page.
   expectNear({t.LPoints[0].x, t.LPoints[0].y}, {-86, 124});
   expectNear({t.LPoints[1].x, t.LPoints[1].y}, {-26, 133});
-  EXPECT_NEAR(t.RotAngle, 89.9999999951583, 1e-12);
+  EXPECT_NEAR(t.RotAngle, 89.9999999951583, kRoundingTolerance);
   EXPECT_EQ(t.Min_x, 100);  // until Min_Max
   for (int i = 0; i < 3; ++i) t.Rotate(0, 0, std::numbers::pi / 2);
   EXPECT_LT(t.RotAngle, 360);
@@ -238,8 +242,8 @@ TEST_F(StringTest, QuarterTurnClockwiseAboutTheMiddleOfTheBaseline) {
   expectNear(box[2], {254, 178});
   expectNear(box[3], {278, 178});
   const auto& text = g.ops[2].args;
-  EXPECT_NEAR(text[0], 260, 1e-6);
-  EXPECT_NEAR(text[1], 76, 1e-6);
+  EXPECT_NEAR(text[0], 260, kDegreeConversionTolerance);
+  EXPECT_NEAR(text[1], 76, kDegreeConversionTolerance);
   EXPECT_EQ(text[2], -90);  // the context turns counter-clockwise
 }
 

@@ -2,11 +2,15 @@
 // bands segment after segment, square and round caps, one dash phase running
 // through all the segments.
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "objets_fixture.hpp"
 
 namespace {
+
+// A point rounded to whole pixels moves by at most half a pixel's diagonal.
+constexpr double kHalfPixelDiagonal = std::numbers::sqrt2 / 2;
 
 using platform::GPoint;
 
@@ -114,7 +118,7 @@ TEST_F(TextureDessineTest, ZeroLengthSegment) {
   // whole pixel: off by at most half a pixel's diagonal.
   for (std::size_t k = 1; k < 3; ++k)
     for (const GPoint& p : polys[k])
-      EXPECT_NEAR(std::hypot(p.x - 20, p.y - 20), 2, std::sqrt(0.5)) << p.x << "," << p.y;
+      EXPECT_NEAR(std::hypot(p.x - 20, p.y - 20), 2, kHalfPixelDiagonal) << p.x << "," << p.y;
 
   g.ops.clear();
   activeDocument(false);  // square ends: a w × w square centred on the point

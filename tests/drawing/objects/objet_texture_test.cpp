@@ -5,8 +5,11 @@
 
 #include "drawing/model/pldrx_prefs.hpp"
 #include "objets_fixture.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kRoundingTolerance;
 
 using TextureTest = ObjetsTest;
 
@@ -197,15 +200,15 @@ TEST_F(TextureTest, NoCentreSnap) {
 TEST_F(TextureTest, RotationTurnsEveryEndPointAndLeavesTheBox) {
   Objet_Texture t = texture({{10, 0, 20, 0}});
   t.Rotate(0, 0, std::numbers::pi / 2);  // clockwise on the page: down
-  EXPECT_NEAR(t.Tabx[0], 0, 1e-12);
-  EXPECT_NEAR(t.Taby[0], 10, 1e-12);
-  EXPECT_NEAR(t.Tabx[1], 0, 1e-12);
-  EXPECT_NEAR(t.Taby[1], 20, 1e-12);
+  EXPECT_NEAR(t.Tabx[0], 0, kRoundingTolerance);
+  EXPECT_NEAR(t.Taby[0], 10, kRoundingTolerance);
+  EXPECT_NEAR(t.Tabx[1], 0, kRoundingTolerance);
+  EXPECT_NEAR(t.Taby[1], 20, kRoundingTolerance);
   EXPECT_EQ(t.Max_x, 20);  // until the caller's Min_Max
   EXPECT_EQ(t.LPoints[1], (Point{20, 0}));
   t.Min_Max();
-  EXPECT_NEAR(t.Max_x, 0, 1e-12);
-  EXPECT_NEAR(t.Max_y, 20, 1e-12);
+  EXPECT_NEAR(t.Max_x, 0, kRoundingTolerance);
+  EXPECT_NEAR(t.Max_y, 20, kRoundingTolerance);
 }
 
 TEST_F(TextureTest, MirrorsRecomputeTheirOwnAxis) {
