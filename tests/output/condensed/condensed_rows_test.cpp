@@ -7,8 +7,11 @@
 
 #include "output/condensed/condensed_footing.hpp"
 #include "platform/numbers.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kRoundingTolerance;
 
 using Bar = std::tuple<std::int64_t, std::int64_t, double, std::int64_t, std::int64_t, std::int64_t>;
 
@@ -18,7 +21,7 @@ void expectBar(const TAcier& a, const Bar& expected, const char* mark) {
   SCOPED_TRACE(mark);
   EXPECT_EQ(a.Nombre, std::get<0>(expected));
   EXPECT_EQ(a.Diam, std::get<1>(expected));
-  EXPECT_NEAR(a.L, std::get<2>(expected), 1e-12);
+  EXPECT_NEAR(a.L, std::get<2>(expected), kRoundingTolerance);
   EXPECT_EQ(a.e, std::get<3>(expected));
   EXPECT_EQ(a.cote1, std::get<4>(expected));
   EXPECT_EQ(a.cote2, std::get<5>(expected));

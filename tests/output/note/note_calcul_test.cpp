@@ -11,8 +11,11 @@
 
 #include "drawing/model/error_crash.hpp"
 #include "note_fixture.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kAccumulatedTolerance;
 
 // Footing "S1" with a wind moment and force that govern (combination 10).
 testsupport::TypedJob windyFooting() {
@@ -505,7 +508,7 @@ class NoteSteelTest : public NoteRunTest {
   }
   // `area` against `formula` whose relative uncertainty is `rel`.
   void expectArea(const std::string& text, const Printed& area, double formula, double rel) {
-    EXPECT_NEAR(area.value, formula, std::abs(formula) * rel + area.halfUnit + 1e-9) << text;
+    EXPECT_NEAR(area.value, formula, std::abs(formula) * rel + area.halfUnit + kAccumulatedTolerance) << text;
     formulas.insert(text.substr(0, text.rfind(" = ")));
   }
   // The printed table value of combination k, column j (1 to 8).

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "design/cap_bars.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kAccumulatedTolerance;
 
 struct Cell {
   int row, column;
@@ -83,7 +86,8 @@ TEST(CapCompletion, WorkedCases) {
     for (const Cell& cell : c.before) ai[cell.row][cell.column] = cell.value;
     completeCapTable(c.kind, ai, c.g, c.requiredA3);
     for (const Cell& cell : c.after)
-      EXPECT_NEAR(ai[cell.row][cell.column], cell.value, 1e-9) << "row " << cell.row << " column " << cell.column;
+      EXPECT_NEAR(ai[cell.row][cell.column], cell.value, kAccumulatedTolerance)
+          << "row " << cell.row << " column " << cell.column;
   }
 }
 

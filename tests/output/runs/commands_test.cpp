@@ -6,8 +6,11 @@
 #include "design/cap_bars.hpp"
 #include "output/runs/run_document.hpp"
 #include "run_fixture.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kRoundingTolerance;
 
 using CommandsTest = OutputRunTest;
 using CondensedRunTest = OutputRunTest;
@@ -116,7 +119,7 @@ TEST_F(CommandsTest, DessinerWritesTheSheetAndPreFillsTheTakeOff) {
   EXPECT_EQ(w->Nb_cadres, 17);
   EXPECT_EQ(w->Nb_epingles, 34);
   EXPECT_DOUBLE_EQ(w->e, w->Hsem);
-  EXPECT_NEAR(Module1().Vb, w->Asem * w->Bsem * w->Hsem, 1e-12);
+  EXPECT_NEAR(Module1().Vb, w->Asem * w->Bsem * w->Hsem, kRoundingTolerance);
   EXPECT_GT(Module1().Pda, barTableMass(Module1().AI));
   ASSERT_NE(Module1().FDessin, nullptr);
   EXPECT_EQ(read(exported(kSheetFileName)), pldxText(*Module1().FDessin, Module1().MyPSetup.setupString(), false));
@@ -329,8 +332,8 @@ TEST_F(CommandsTest, DessinerCompletesAPileCapTable) {
   ASSERT_TRUE(errors.empty());
   const auto& ai = Module1().AI;
   const double A = w->Asem, B = w->Bsem, H = w->Hsem;
-  EXPECT_NEAR(ai[1][3], 2 * (H + A) - 0.32 + 0.025 * ai[1][2], 1e-12);
-  EXPECT_NEAR(ai[2][3], 2 * (H + B) - 8 * (0.04 + ai[1][2] / 1000) + 0.025 * ai[2][2], 1e-12);
+  EXPECT_NEAR(ai[1][3], 2 * (H + A) - 0.32 + 0.025 * ai[1][2], kRoundingTolerance);
+  EXPECT_NEAR(ai[2][3], 2 * (H + B) - 8 * (0.04 + ai[1][2] / 1000) + 0.025 * ai[2][2], kRoundingTolerance);
   EXPECT_EQ(w->Nb_cadres, 0);
   EXPECT_GT(Module1().Pda, 0);
 }

@@ -33,11 +33,14 @@
 #include "platform/qt/qt_preview.hpp"
 #include "support/qt_program_test.hpp"
 #include "support/standard_job.hpp"
+#include "support/tolerances.hpp"
 #include "ui/dialog_attentes.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
 namespace {
+
+using testsupport::kRoundingTolerance;
 
 namespace fs = std::filesystem;
 
@@ -216,7 +219,7 @@ TEST_F(PreviewQt, ButtonsZoomAndFit) {
   buttonOf(window, "zoomOut")->click();
   buttonOf(window, "zoomOut")->click();
   buttonOf(window, "zoomOut")->click();
-  EXPECT_NEAR(window.zoom(), fitted / platform::kPreviewZoomStep, 1e-12);
+  EXPECT_NEAR(window.zoom(), fitted / platform::kPreviewZoomStep, kRoundingTolerance);
   buttonOf(window, "fit")->click();
   EXPECT_DOUBLE_EQ(window.zoom(), fitted);
   EXPECT_TRUE(window.fitting());
@@ -253,8 +256,9 @@ TEST_F(PreviewQt, ControlWheelZoomsAboutThePointer) {
   EXPECT_DOUBLE_EQ(window.zoom(), zoom * platform::kPreviewZoomStep);
   const QPointF after = page->pointAt(page->mapFrom(viewport, at.toPoint()));
   // The scroll bars move by whole pixels: the point stays within one.
-  EXPECT_NEAR(after.x(), before.x(), 1 / window.zoom());
-  EXPECT_NEAR(after.y(), before.y(), 1 / window.zoom());
+  const double onePixel = 1 / window.zoom();
+  EXPECT_NEAR(after.x(), before.x(), onePixel);
+  EXPECT_NEAR(after.y(), before.y(), onePixel);
   // Without Ctrl the wheel scrolls.
   const int scrolled = viewOf(window)->verticalScrollBar()->value();
   wheel(Qt::NoModifier);

@@ -10,8 +10,11 @@
 #include "drawing/objects/objet_oval.hpp"
 #include "drawing/objects/objet_rrect.hpp"
 #include "output/sheet_fixture.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kAccumulatedTolerance;
 
 class AcierTest : public SheetTest {
  protected:
@@ -59,7 +62,7 @@ class AcierTest : public SheetTest {
   std::vector<DrawnSegment> endsAt(double top) {
     std::vector<DrawnSegment> out;
     for (const DrawnSegment& e : ends())
-      if (std::abs(e.y1 - top) < 1e-9) out.push_back(e);
+      if (std::abs(e.y1 - top) < kAccumulatedTolerance) out.push_back(e);
     return out;
   }
   std::vector<DrawnSegment> verticalBars() {
@@ -74,10 +77,10 @@ class AcierTest : public SheetTest {
 };
 
 void expectSegment(const DrawnSegment& s, double x1, double y1, double x2, double y2) {
-  EXPECT_NEAR(s.x1, x1, 1e-9);
-  EXPECT_NEAR(s.y1, y1, 1e-9);
-  EXPECT_NEAR(s.x2, x2, 1e-9);
-  EXPECT_NEAR(s.y2, y2, 1e-9);
+  EXPECT_NEAR(s.x1, x1, kAccumulatedTolerance);
+  EXPECT_NEAR(s.y1, y1, kAccumulatedTolerance);
+  EXPECT_NEAR(s.x2, x2, kAccumulatedTolerance);
+  EXPECT_NEAR(s.y2, y2, kAccumulatedTolerance);
 }
 
 }  // namespace
@@ -122,10 +125,10 @@ TEST_F(AcierTest, FootingBarEndsCountTheAlternateBars) {
     draw(&Tervane::Coupe_Acier);
     const std::vector<DrawnSegment> e = ends();
     ASSERT_EQ(e.size(), c.n);
-    EXPECT_NEAR(SubDessin().dx, c.dx, 1e-9);
+    EXPECT_NEAR(SubDessin().dx, c.dx, kAccumulatedTolerance);
     for (std::size_t j = 0; j < e.size(); ++j) expectSegment(e[j], 204 + j * c.dx, 342, 207 + j * c.dx, 345);
     if (c.n > 1) {
-      EXPECT_NEAR(e.back().x1, 372, 1e-9);
+      EXPECT_NEAR(e.back().x1, 372, kAccumulatedTolerance);
     }
   }
 }
@@ -162,7 +165,7 @@ TEST_F(AcierTest, TwoPileCapPins) {
     expectSegment(b.at(0), 224, 239, 231, 246);
     expectSegment(b.at(1), 219, 244, 226, 251);
     const double dx = c.bars > 1 ? 135 / (c.bars - 1) : 0;
-    EXPECT_NEAR(SubDessin().dx, dx, 1e-9);
+    EXPECT_NEAR(SubDessin().dx, dx, kAccumulatedTolerance);
     const std::vector<DrawnSegment> bottom = endsAt(307), top = endsAt(240);
     ASSERT_EQ(bottom.size(), static_cast<std::size_t>(c.bars));
     ASSERT_EQ(top.size(), static_cast<std::size_t>(c.bars));
@@ -170,9 +173,11 @@ TEST_F(AcierTest, TwoPileCapPins) {
     // Each pin: a leg beside its bar and a short end at each row.
     std::vector<DrawnSegment> legs;
     for (const DrawnSegment& v : verticalBars())
-      if (std::abs(v.y1 - 311) < 1e-9 && std::abs(v.y2 - 239) < 1e-9) legs.push_back(v);
+      if (std::abs(v.y1 - 311) < kAccumulatedTolerance && std::abs(v.y2 - 239) < kAccumulatedTolerance)
+        legs.push_back(v);
     ASSERT_EQ(legs.size(), c.pinned.size());
-    for (std::size_t i = 0; i < legs.size(); ++i) EXPECT_NEAR(legs[i].x1, 221 + (c.pinned[i] - 1) * dx - 1, 1e-9);
+    for (std::size_t i = 0; i < legs.size(); ++i)
+      EXPECT_NEAR(legs[i].x1, 221 + (c.pinned[i] - 1) * dx - 1, kAccumulatedTolerance);
     EXPECT_EQ(verticalBars().size(), 3 * c.pinned.size());
   }
 }
@@ -256,8 +261,8 @@ TEST_F(AcierTest, ThreeAndFourPileCapGrids) {
     ASSERT_EQ(top.size(), static_cast<std::size_t>(grid) + 1);
     ASSERT_EQ(bottom.size(), static_cast<std::size_t>(grid) - 1);
     const double step = (c.across - 0.1 - 0.09) / grid * 100;
-    EXPECT_NEAR(top.back().x1, x1 + 2.5 + grid * step, 1e-9);
-    EXPECT_NEAR(bottom[0].x1, x1 + 2.5 + step, 1e-9);
+    EXPECT_NEAR(top.back().x1, x1 + 2.5 + grid * step, kAccumulatedTolerance);
+    EXPECT_NEAR(bottom[0].x1, x1 + 2.5 + step, kAccumulatedTolerance);
   }
 }
 

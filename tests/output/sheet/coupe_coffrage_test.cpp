@@ -8,9 +8,12 @@
 
 #include "design/module1.hpp"
 #include "output/sheet_fixture.hpp"
+#include "support/tolerances.hpp"
 #include "ui/menu_bar.hpp"
 
 namespace {
+
+using testsupport::kAccumulatedTolerance;
 
 class CoffrageTest : public SheetTest {
  protected:
@@ -74,7 +77,7 @@ TEST_F(CoffrageTest, WidthTextsOfEachKind) {
     const DrawnText f = text(c.foundationText);
     const DrawnText col = text(c.columnText);
     // Centred on the section axis, 30 points over a 30-point column stub.
-    EXPECT_NEAR((f.x + f.right) / 2, 290, 1e-9);
+    EXPECT_NEAR((f.x + f.right) / 2, 290, kAccumulatedTolerance);
     EXPECT_EQ(col.size, 10);
     EXPECT_EQ(SubDessin().x2, 290);
   }
@@ -105,10 +108,10 @@ TEST_F(CoffrageTest, BlindingThicknessAndOverhang) {
     EXPECT_DOUBLE_EQ(blinding.x1, c.x1);
     EXPECT_DOUBLE_EQ(blinding.x2, c.x2);
     EXPECT_DOUBLE_EQ(blinding.y1, 350);
-    EXPECT_NEAR(blinding.y2, c.bottom, 1e-9);
+    EXPECT_NEAR(blinding.y2, c.bottom, kAccumulatedTolerance);
     const DrawnText label = text("Béton de propreté");
     EXPECT_DOUBLE_EQ(label.x, c.x2 + 10);
-    EXPECT_NEAR(label.y, c.bottom - 2 + 27, 1e-9);
+    EXPECT_NEAR(label.y, c.bottom - 2 + 27, kAccumulatedTolerance);
     // The level text stands as typed at the top right corner, only when given.
     EXPECT_EQ(hasText(c.AS), std::string(c.AS) != "");
     if (std::string(c.AS) != "") {
@@ -223,10 +226,10 @@ TEST_F(CoffrageTest, ThreePileOutlineClosesOnlyWhenC3IsAPlusB) {
     ASSERT_GE(polygon->LPoints.size(), 7u);
     const auto& p = polygon->LPoints;
     const std::size_t last = p.size() - 1;
-    EXPECT_NEAR(p[last - 5].x - p[last - 6].x, 140, 1e-9);
+    EXPECT_NEAR(p[last - 5].x - p[last - 6].x, 140, kAccumulatedTolerance);
     if (C3 == 2.2) {
-      EXPECT_NEAR(p[last].x, p[last - 6].x, 1e-9);
-      EXPECT_NEAR(p[last].y, p[last - 6].y, 1e-9);
+      EXPECT_NEAR(p[last].x, p[last - 6].x, kAccumulatedTolerance);
+      EXPECT_NEAR(p[last].y, p[last - 6].y, kAccumulatedTolerance);
     } else {
       EXPECT_GT(std::abs(p[last].x - p[last - 6].x), 1);
     }

@@ -9,8 +9,12 @@
 
 #include "design/module1.hpp"
 #include "output/sheet_fixture.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kAccumulatedTolerance;
+using testsupport::kRoundingTolerance;
 
 using Texts = std::vector<std::string>;
 
@@ -72,8 +76,9 @@ class RepBarresTest : public SheetTest {
   bool hasLine(const DrawnSegment& s) {
     const std::vector<DrawnSegment> l = lines();
     return std::any_of(l.begin(), l.end(), [&](const DrawnSegment& d) {
-      return std::abs(d.x1 - s.x1) < 1e-9 && std::abs(d.y1 - s.y1) < 1e-9 && std::abs(d.x2 - s.x2) < 1e-9 &&
-             std::abs(d.y2 - s.y2) < 1e-9 && d.thickness == s.thickness;
+      return std::abs(d.x1 - s.x1) < kAccumulatedTolerance && std::abs(d.y1 - s.y1) < kAccumulatedTolerance &&
+             std::abs(d.x2 - s.x2) < kAccumulatedTolerance && std::abs(d.y2 - s.y2) < kAccumulatedTolerance &&
+             d.thickness == s.thickness;
     });
   }
   // The section and its marks, as the sheet draws them.
@@ -152,7 +157,7 @@ TEST_F(RepBarresTest, FootingLeadersMarksAndSpacings) {
   group(2, 11);
   Module1().At = {0, 4, 12, 0.6, 0};
   drawSection();
-  EXPECT_NEAR(SubDessin().dx, 16.8, 1e-9);
+  EXPECT_NEAR(SubDessin().dx, 16.8, kAccumulatedTolerance);
   EXPECT_TRUE(hasLine({212, 346, 212, 366, 0.35}));
   EXPECT_TRUE(hasLine({212, 366, 104, 366, 0.35}));
   EXPECT_TRUE(hasLine({222, 343, 222, 396, 0.35}));
@@ -340,8 +345,8 @@ TEST_F(RepBarresTest, OneAndTwoPileCaps) {
   const double expected[][2] = {{115, 318.5}, {115, 241.5}, {115, ym}, {95, ym}, {115, 260}};
   for (std::size_t i = 0; i < m.size(); ++i) {
     EXPECT_EQ(m[i].number, std::to_string(i + 1));
-    EXPECT_NEAR(m[i].x, expected[i][0], 1e-9);
-    EXPECT_NEAR(m[i].y, expected[i][1], 1e-9);
+    EXPECT_NEAR(m[i].x, expected[i][0], kAccumulatedTolerance);
+    EXPECT_NEAR(m[i].y, expected[i][1], kAccumulatedTolerance);
   }
   EXPECT_TRUE(hasLine({359, 318.5, 129, 318.5, 0.35}));
   EXPECT_TRUE(hasLine({359, 241.5, 129, 241.5, 0.35}));
@@ -351,7 +356,7 @@ TEST_F(RepBarresTest, OneAndTwoPileCaps) {
   EXPECT_EQ(labels(), (Texts{"E = 38", "E = 20"}));
   EXPECT_DOUBLE_EQ(text("E = 38").y, ym - 1);
   EXPECT_EQ(text("E = 38").size, 10);
-  EXPECT_NEAR(SubDessin().dx, 0.2, 1e-12);
+  EXPECT_NEAR(SubDessin().dx, 0.2, kRoundingTolerance);
 
   // Without side bars: no fifth mark, the frames' leader in the middle.
   newDocument();
@@ -370,8 +375,8 @@ TEST_F(RepBarresTest, OneAndTwoPileCaps) {
   const std::vector<Mark> shallow = marks();
   ASSERT_EQ(numbers(), (Texts{"1", "2", "3", "4", "5"}));
   const double middle = (shallow[0].y + shallow[1].y) / 2;
-  EXPECT_NEAR(shallow[4].y, middle - 10, 1e-9);
-  EXPECT_NEAR(shallow[2].y, middle - 10 + 18, 1e-9);
+  EXPECT_NEAR(shallow[4].y, middle - 10, kAccumulatedTolerance);
+  EXPECT_NEAR(shallow[2].y, middle - 10 + 18, kAccumulatedTolerance);
   for (std::size_t i : {0u, 1u, 2u, 4u})
     for (std::size_t j : {0u, 1u, 2u, 4u})
       if (i < j) {
@@ -414,7 +419,7 @@ TEST_F(RepBarresTest, ThreeAndFourPileCaps) {
     // Names and spacing in size 10; the leaders end 90 points left of the
     // bars, across C3 = 2.2 for three piles and A = 2 for four.
     const double x2 = 290 - ((c.kind == FoundationKind::ThreePiles ? 2.2 : 2) / 2 - 0.04) * 100 - 90;
-    for (const Mark& m : marks()) EXPECT_NEAR(m.x, x2 - 14, 1e-9);
+    for (const Mark& m : marks()) EXPECT_NEAR(m.x, x2 - 14, kAccumulatedTolerance);
     EXPECT_EQ(text("Quadrillage U").size, 10);
   }
 }

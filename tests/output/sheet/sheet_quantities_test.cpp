@@ -7,7 +7,11 @@
 #include <cmath>
 #include <limits>
 
+#include "support/tolerances.hpp"
+
 namespace {
+
+using testsupport::kRoundingTolerance;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kNotChecked = std::numeric_limits<double>::quiet_NaN();
@@ -131,12 +135,12 @@ TEST(DrawnQuantities, WorkedCases) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const DrawnQuantities q = drawnQuantities(c.f);
-    EXPECT_NEAR(q.e, c.e, 1e-12);
-    EXPECT_NEAR(q.Esp_cadres, c.spacing, 1e-12);
+    EXPECT_NEAR(q.e, c.e, kRoundingTolerance);
+    EXPECT_NEAR(q.Esp_cadres, c.spacing, kRoundingTolerance);
     EXPECT_EQ(q.Nb_cadres, c.frames);
     EXPECT_EQ(q.Nb_epingles, c.pins);
     if (!std::isnan(c.Vb)) {
-      EXPECT_NEAR(q.Vb, c.Vb, 1e-12);
+      EXPECT_NEAR(q.Vb, c.Vb, kRoundingTolerance);
     }
     if (!std::isnan(c.Pda)) {
       EXPECT_DOUBLE_EQ(q.Pda, c.Pda);
