@@ -14,6 +14,9 @@ using namespace platform;
 
 namespace {
 
+// Text is laid out at 64 times its size: a metric is exact to 1/64 of a unit.
+constexpr double kLayoutUnit = 1.0 / 64;
+
 QImage decode(const std::string& png) {
   QImage img;
   img.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
@@ -73,10 +76,11 @@ TEST(QtGraphics, TextMetricsScaleWithFractionalSizes) {
   s.size = 10.5;
   g.setTextStyle(s);
   // Laid out at 64 times the size, widths stay proportional to the size to
-  // within 1/64 of a unit per character.
-  EXPECT_NEAR(g.stringWidth("Semelle"), w10 * 1.05, 7.0 / 64);
-  EXPECT_NEAR(g.textAscent(), a10 * 1.05, 1.0 / 32);
-  EXPECT_NEAR(g.textHeight(), h10 * 1.05, 1.0 / 32);
+  // within a layout unit per character (7 in "Semelle"), and the ascent and
+  // the height, rounded to a layout unit at both sizes, to within two.
+  EXPECT_NEAR(g.stringWidth("Semelle"), w10 * 1.05, 7 * kLayoutUnit);
+  EXPECT_NEAR(g.textAscent(), a10 * 1.05, 2 * kLayoutUnit);
+  EXPECT_NEAR(g.textHeight(), h10 * 1.05, 2 * kLayoutUnit);
   EXPECT_GE(h10, a10);
   EXPECT_EQ(g.textStyle().size, 10.5);
   EXPECT_EQ(g.stringWidth(""), 0);

@@ -7,10 +7,13 @@
 #include "dialog_fixture.hpp"
 #include "platform/numbers.hpp"
 #include "support/standard_job.hpp"
+#include "support/tolerances.hpp"
 
 using namespace platform;
 
 namespace {
+
+using testsupport::kQuotedTo5Decimals;
 
 class DialogCalculTest : public DialogTest {
  protected:
@@ -204,7 +207,7 @@ TEST_F(DialogCalculTest, ManualDialogAcceptsAChoiceWhoseLabelRoundsBelowTheRequi
   });
   calculer();
   EXPECT_EQ(message, "");
-  ASSERT_NEAR(Module1().A[2], 3.14142, 5e-6);
+  ASSERT_NEAR(Module1().A[2], 3.14142, kQuotedTo5Decimals);
   const auto before = Module1().AI;
   answer<DialogChoixAcierManuel>("DialogChoixAcierManuel", [](DialogChoixAcierManuel& d) {
     EXPECT_EQ(d.StaticText(17).text(), "3.14");

@@ -17,6 +17,7 @@
 
 namespace {
 
+using testsupport::kAccumulatedTolerance;
 using testsupport::kRoundingTolerance;
 constexpr double kPi = 3.141592653589793;
 
@@ -76,7 +77,7 @@ TEST_F(ExplodeTest, EllipseGivesSixtyThreeChordsClockwiseFromTheRight) {
   EXPECT_EQ(l[0].first, (Point{200, 50}));
   EXPECT_GT(l[0].second.y, 50);  // downwards first: clockwise on the page
   for (std::size_t i = 1; i < l.size(); ++i) EXPECT_EQ(l[i].first, l[i - 1].second);
-  EXPECT_POINT_NEAR(l[62].second, (Point{200, 50}), 1e-9);
+  EXPECT_POINT_NEAR(l[62].second, (Point{200, 50}), kAccumulatedTolerance);
   for (const auto& [p, q] : l) {
     const double u = (q.x - 100) / 100, w = (q.y - 50) / 50;
     EXPECT_NEAR(u * u + w * w, 1, kRoundingTolerance);

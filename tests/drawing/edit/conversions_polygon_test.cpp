@@ -18,6 +18,7 @@
 
 namespace {
 
+using testsupport::kQuotedTo5Decimals;
 using testsupport::kRoundingTolerance;
 constexpr double kPi = 3.141592653589793;
 // An angle built by 144 additions carries their rounding, a few 1e-15 rad,
@@ -51,7 +52,7 @@ TEST_F(ConvertToPolygonTest, RoundedRectangleSamplesItsCorners) {
   ASSERT_EQ(v.size(), 149u);
   EXPECT_EQ(v[0], (Point{10, 0}));
   EXPECT_EQ(v[1], (Point{90, 0}));
-  EXPECT_POINT_NEAR(v[2], (Point{90.43986, 0.00484}), 1e-5);
+  EXPECT_POINT_NEAR(v[2], (Point{90.43986, 0.00484}), kQuotedTo5Decimals);
   const struct {
     std::size_t index;
     Point vertex;

@@ -21,8 +21,12 @@
 #include "edit_fixture.hpp"
 #include "fill_command_fixture.hpp"
 #include "support/point_assertions.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kAccumulatedTolerance;
+using testsupport::kDegreeConversionTolerance;
 
 constexpr double kPi = std::numbers::pi;
 // The worked values are given to six decimals.
@@ -71,8 +75,8 @@ TEST_F(HatchLinesTest, TwoSpacingsAlternate) {
   const std::vector<double> distances{4, 5, 9, 10, 14, 14};
   ASSERT_EQ(lines.size(), distances.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_NEAR((lines[i].s.x + lines[i].s.y) / std::sqrt(2.0), distances[i], 1e-9) << i;
-    EXPECT_NEAR((lines[i].e.x + lines[i].e.y) / std::sqrt(2.0), distances[i], 1e-9) << i;
+    EXPECT_NEAR((lines[i].s.x + lines[i].s.y) / std::sqrt(2.0), distances[i], kAccumulatedTolerance) << i;
+    EXPECT_NEAR((lines[i].e.x + lines[i].e.y) / std::sqrt(2.0), distances[i], kAccumulatedTolerance) << i;
   }
 }
 
@@ -204,7 +208,7 @@ TEST_F(HatchLinesTest, OvalChords) {
   const std::vector<Seg> chords = bufferSegments();
   ASSERT_EQ(chords.size(), 5u);
   for (const Seg& c : chords) {
-    for (const Point& p : {c.s, c.e}) EXPECT_NEAR(std::hypot(p.x - 5, p.y - 5), 5, 1e-9);
+    for (const Point& p : {c.s, c.e}) EXPECT_NEAR(std::hypot(p.x - 5, p.y - 5), 5, kAccumulatedTolerance);
     // The end of larger x first.
     EXPECT_GT(c.s.x, c.e.x);
   }
@@ -360,8 +364,8 @@ TEST_F(HatchCommandTest, APieTurnedFourQuarterTurnsIsHatchedAsBefore) {
     const std::vector<Seg> actual = hatch(start, turns);
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < actual.size(); ++i) {
-      EXPECT_POINT_NEAR(actual[i].s, expected[i].s, 1e-6);
-      EXPECT_POINT_NEAR(actual[i].e, expected[i].e, 1e-6);
+      EXPECT_POINT_NEAR(actual[i].s, expected[i].s, kDegreeConversionTolerance);
+      EXPECT_POINT_NEAR(actual[i].e, expected[i].e, kDegreeConversionTolerance);
     }
   }
 }

@@ -290,7 +290,7 @@ TEST_F(ClippingTest, DegenerateArcContactsKeepWholeSegments) {
         ASSERT_EQ(m.GTabx.size() % 2, 0u);
         const testsupport::Shape original = testsupport::segment(seg.s.x, seg.s.y, seg.e.x, seg.e.y);
         for (const Seg& piece : bufferSegments()) {
-          EXPECT_CROSSINGS_ON_BOTH((std::vector<Point>{piece.s, piece.e}), original, original, 1e-9);
+          EXPECT_CROSSINGS_ON_BOTH((std::vector<Point>{piece.s, piece.e}), original, original, kCrossingTolerance);
         }
       }
     }

@@ -8,8 +8,11 @@
 #include <limits>
 
 #include "support/program_test.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kRoundingTolerance;
 
 using namespace geometrie_const;
 const double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -47,7 +50,7 @@ TEST_F(GeometrieTest, DirectionAngleStaysInRange) {
     double a = Angle2Pt(0, 0, std::cos(t), std::sin(t));
     EXPECT_GE(a, 0.0);
     EXPECT_LE(a, pi2);
-    EXPECT_NEAR(a, t, 1e-12) << i;
+    EXPECT_NEAR(a, t, kRoundingTolerance) << i;
   }
 }
 

@@ -6,8 +6,11 @@
 
 #include "platform/headless/recording_graphics.hpp"
 #include "support/program_test.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kRoundingTolerance;
 
 using platform::GPoint;
 
@@ -138,7 +141,7 @@ TEST_F(DessinePointilleTest, ThinRoundsOnlyTheStrokeEnds) {
   Dessine_Ligne_fine_Pointille_Old(g, 13.4, 0, 20.6, 0, 1);
   EXPECT_EQ(strokes(), along0({{13, 15}, {20, 20}, {20, 21}}));
   EXPECT_EQ(Dessine_Pointille().encours, 1);
-  EXPECT_NEAR(Dessine_Pointille().L_Des, 0.2, 1e-12);  // 20.6 - 20.4 in binary
+  EXPECT_NEAR(Dessine_Pointille().L_Des, 0.2, kRoundingTolerance);  // 20.6 - 20.4 in binary
 }
 
 TEST_F(DessinePointilleTest, ThinBadInputsNeverLoop) {
