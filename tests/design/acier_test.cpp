@@ -10,21 +10,21 @@ using testsupport::kQuotedTo3Decimals;
 using testsupport::kQuotedTo4Decimals;
 using testsupport::kRoundingTolerance;
 
-struct AcierCase {
+struct SteelCase {
   const char* name;
-  int type, fissuration;
+  int type, crackClass;
   double A, B, H, a, b, Nu;
   double A1, A2;
 };
 
-std::ostream& operator<<(std::ostream& os, const AcierCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const SteelCase& c) { return os << c.name; }
 
-class CalculAcier : public CalculationTest, public ::testing::WithParamInterface<AcierCase> {};
+class FootingSteel : public CalculationTest, public ::testing::WithParamInterface<SteelCase> {};
 
-TEST_P(CalculAcier, StrutAndTieSteel) {
-  const AcierCase& c = GetParam();
+TEST_P(FootingSteel, StrutAndTieSteel) {
+  const SteelCase& c = GetParam();
   w->PopupMenu1.setListIndex(c.type);
-  w->PopupMenu3.setListIndex(c.fissuration);
+  w->PopupMenu3.setListIndex(c.crackClass);
   BAEL().FeE = 400;
   w->Asem = c.A;
   w->Bsem = c.B;
@@ -40,15 +40,15 @@ TEST_P(CalculAcier, StrutAndTieSteel) {
 
 // k = 1.15 / 8 / 0.40 / 400 × 10000 = 8.984 cm²/m.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, CalculAcier,
-    ::testing::Values(AcierCase{"worked", 0, 0, 1.6, 0.9, 0.45, 0.4, 0.3, 1, 10.78, 5.39},
-                      AcierCase{"class1", 0, 1, 1.6, 0.9, 0.45, 0.4, 0.3, 1, 11.86, 5.93},
-                      AcierCase{"class2", 0, 2, 1.6, 0.9, 0.45, 0.4, 0.3, 1, 16.17, 8.09},
-                      AcierCase{"quarter_rule", 0, 0, 1.6, 0.5, 0.45, 0.4, 0.3, 1, 10.78, 2.695},
-                      AcierCase{"quarter_rule_other_way", 0, 0, 0.5, 1.6, 0.45, 0.4, 0.3, 1, 2.92, 11.68},
-                      AcierCase{"strip_distribution_min", 1, 0, 0.6, 1, 0.45, 0.2, 1, 0.1, 0.36, 1.9975},
-                      AcierCase{"strip_distribution", 1, 0, 2.2, 1, 0.45, 0.2, 1, 1, 17.97, 9.88}),
-    [](const ::testing::TestParamInfo<AcierCase>& i) { return std::string(i.param.name); });
+    Cases, FootingSteel,
+    ::testing::Values(SteelCase{"worked", 0, 0, 1.6, 0.9, 0.45, 0.4, 0.3, 1, 10.78, 5.39},
+                      SteelCase{"class1", 0, 1, 1.6, 0.9, 0.45, 0.4, 0.3, 1, 11.86, 5.93},
+                      SteelCase{"class2", 0, 2, 1.6, 0.9, 0.45, 0.4, 0.3, 1, 16.17, 8.09},
+                      SteelCase{"quarter_rule", 0, 0, 1.6, 0.5, 0.45, 0.4, 0.3, 1, 10.78, 2.695},
+                      SteelCase{"quarter_rule_other_way", 0, 0, 0.5, 1.6, 0.45, 0.4, 0.3, 1, 2.92, 11.68},
+                      SteelCase{"strip_distribution_min", 1, 0, 0.6, 1, 0.45, 0.2, 1, 0.1, 0.36, 1.9975},
+                      SteelCase{"strip_distribution", 1, 0, 2.2, 1, 0.45, 0.2, 1, 1, 17.97, 9.88}),
+    [](const ::testing::TestParamInfo<SteelCase>& i) { return std::string(i.param.name); });
 
 class EccentricTest : public CalculationTest {
  protected:

@@ -10,12 +10,12 @@ using testsupport::kRoundingTolerance;
 
 class BarsTest : public CalculationTest {
  protected:
-  void only(std::initializer_list<int> diametres) {
-    const int tous[14] = {0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
+  void only(std::initializer_list<int> diameters) {
+    const int series[14] = {0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
     for (int k = 1; k <= 13; ++k) {
       Module1().AD[k] = 0;
-      for (int d : diametres)
-        if (d == tous[k]) Module1().AD[k] = d;
+      for (int d : diameters)
+        if (d == series[k]) Module1().AD[k] = d;
     }
   }
   void square(double side) {
@@ -25,26 +25,28 @@ class BarsTest : public CalculationTest {
   auto& AI() { return Module1().AI; }
 };
 
-struct LibreCase {
-  int diametre;
-  int stmi;   // cm
-  int count;  // 0: rejected by the minimum spacing
+struct FreeSpacingCase {
+  int diameter;
+  int minSpacing;  // cm
+  int count;       // 0: rejected by the minimum spacing
 };
 
-std::ostream& operator<<(std::ostream& os, const LibreCase& c) { return os << c.diametre << "mm_" << c.stmi << "cm"; }
+std::ostream& operator<<(std::ostream& os, const FreeSpacingCase& c) {
+  return os << c.diameter << "mm_" << c.minSpacing << "cm";
+}
 
-class FreeSpacingChoice : public BarsTest, public ::testing::WithParamInterface<LibreCase> {};
+class FreeSpacingChoice : public BarsTest, public ::testing::WithParamInterface<FreeSpacingCase> {};
 
 // Side B = 1.5 m, A(1) = 9 cm²: 32, 18, 12 and 8 bars, spaced 4.6, 8.4,
 // 12.9 and 20.3 cm.
 TEST_P(FreeSpacingChoice, MinimumSpacing) {
-  const LibreCase& c = GetParam();
+  const FreeSpacingCase& c = GetParam();
   w->Cla = 36;  // 6 to 12 mm bars run straight or hooked on 1.5 m, never staggered
   square(1.5);
   Module1().A[1] = 9;
   Module1().A[2] = 0;
-  only({c.diametre});
-  Module1().Stmi = c.stmi;
+  only({c.diameter});
+  Module1().Stmi = c.minSpacing;
   w->Choixacier1();
   if (c.count == 0) {
     EXPECT_EQ(hb->beeps, 1);
@@ -53,15 +55,16 @@ TEST_P(FreeSpacingChoice, MinimumSpacing) {
   } else {
     EXPECT_EQ(hb->beeps, 0);
     EXPECT_EQ(AI()[1][1], c.count);
-    EXPECT_EQ(AI()[1][2], c.diametre);
+    EXPECT_EQ(AI()[1][2], c.diameter);
     EXPECT_EQ(AI()[2][1], 2);  // an area of 0 still gets two bars
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FreeSpacingChoice,
-                         ::testing::Values(LibreCase{6, 10, 0}, LibreCase{8, 10, 0}, LibreCase{10, 10, 12},
-                                           LibreCase{12, 10, 8}, LibreCase{6, 4, 32}, LibreCase{8, 8, 18},
-                                           LibreCase{10, 13, 0}, LibreCase{12, 21, 0}));
+                         ::testing::Values(FreeSpacingCase{6, 10, 0}, FreeSpacingCase{8, 10, 0},
+                                           FreeSpacingCase{10, 10, 12}, FreeSpacingCase{12, 10, 8},
+                                           FreeSpacingCase{6, 4, 32}, FreeSpacingCase{8, 8, 18},
+                                           FreeSpacingCase{10, 13, 0}, FreeSpacingCase{12, 21, 0}));
 
 TEST_F(BarsTest, FreeSpacingPicksTheLightestPair) {
   w->Cla = 36;
@@ -137,48 +140,48 @@ TEST_F(BarsTest, TwoPileCapGroupTwoFollowsGroupOne) {
   EXPECT_EQ(AI()[2][1], AI()[1][1]);
 }
 
-struct LongueurCase {
+struct LengthCase {
   const char* name;
   double side;
-  int diametre;
+  int diameter;
   double count;
-  bool condense;
+  bool condensed;
   double n1, l1, n3, l3;
 };
 
-std::ostream& operator<<(std::ostream& os, const LongueurCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const LengthCase& c) { return os << c.name; }
 
-class CalLongCases : public BarsTest, public ::testing::WithParamInterface<LongueurCase> {};
+class CalLongCases : public BarsTest, public ::testing::WithParamInterface<LengthCase> {};
 
 // Cla = 40: on 1.5 m, L/4 = 0.375 m and L/8 = 0.1875 m.
 TEST_P(CalLongCases, AnchorageRule) {
-  const LongueurCase& c = GetParam();
+  const LengthCase& c = GetParam();
   w->Cla = 40;
   square(c.side);
-  Module1().Fl_Dessin_Cond = c.condense;
+  Module1().Fl_Dessin_Cond = c.condensed;
   Module1().A[1] = 0;
   Module1().A[2] = 0;
   AI()[1][1] = c.count;
-  AI()[1][2] = c.diametre;
+  AI()[1][2] = c.diameter;
   w->CalLong();
   EXPECT_EQ(AI()[1][1], c.n1);
   EXPECT_NEAR(AI()[1][3], c.l1, kAccumulatedTolerance);
   EXPECT_EQ(AI()[3][1], c.n3);
   if (c.n3 > 0) {
-    EXPECT_EQ(AI()[3][2], c.diametre);
+    EXPECT_EQ(AI()[3][2], c.diameter);
     EXPECT_NEAR(AI()[3][3], c.l3, kAccumulatedTolerance);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalLongCases,
-                         ::testing::Values(LongueurCase{"hooked_12", 1.5, 12, 8, false, 8, 1.78, 0, 0},
-                                           LongueurCase{"hooked_16", 1.5, 16, 8, false, 8, 1.90, 0, 0},
-                                           LongueurCase{"straight_8", 1.5, 8, 8, false, 8, 1.42, 0, 0},
-                                           LongueurCase{"straight_6", 1.5, 6, 8, false, 8, 1.42, 0, 0},
-                                           LongueurCase{"staggered_even", 2.5, 6, 12, false, 6, 2.42, 6, 1.775},
-                                           LongueurCase{"staggered_odd", 2.5, 6, 13, false, 7, 2.42, 6, 1.775},
-                                           LongueurCase{"condensed_hooked", 2.5, 6, 12, true, 12, 2.60, 0, 0}),
-                         [](const ::testing::TestParamInfo<LongueurCase>& i) { return std::string(i.param.name); });
+                         ::testing::Values(LengthCase{"hooked_12", 1.5, 12, 8, false, 8, 1.78, 0, 0},
+                                           LengthCase{"hooked_16", 1.5, 16, 8, false, 8, 1.90, 0, 0},
+                                           LengthCase{"straight_8", 1.5, 8, 8, false, 8, 1.42, 0, 0},
+                                           LengthCase{"straight_6", 1.5, 6, 8, false, 8, 1.42, 0, 0},
+                                           LengthCase{"staggered_even", 2.5, 6, 12, false, 6, 2.42, 6, 1.775},
+                                           LengthCase{"staggered_odd", 2.5, 6, 13, false, 7, 2.42, 6, 1.775},
+                                           LengthCase{"condensed_hooked", 2.5, 6, 12, true, 12, 2.60, 0, 0}),
+                         [](const ::testing::TestParamInfo<LengthCase>& i) { return std::string(i.param.name); });
 
 TEST_F(BarsTest, MassOfTheTable) {
   w->Cla = 36;  // straight bars

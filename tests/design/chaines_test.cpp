@@ -27,8 +27,8 @@ class FullRunTest : public CalculationTest {
     CalculationTest::SetUp();
     recordErrors();
     BAEL().Fc28 = 20;
-    const int diametres[14] = {0, 6, 8, 10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0};
-    for (int k = 1; k <= 13; ++k) Module1().AD[k] = diametres[k];
+    const int diameters[14] = {0, 6, 8, 10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0};
+    for (int k = 1; k <= 13; ++k) Module1().AD[k] = diameters[k];
   }
   // Types the form as the engineer does; choosing a pile cap raises the
   // concrete to 25 MPa.
@@ -133,7 +133,7 @@ TEST_F(FullRunTest, FirstPressShowsTheSteelThatEveryCombinationNeeds) {
 
 struct CapCase {
   Form form;
-  int fissuration;
+  int crackClass;
   const char *A, *B, *H, *Aa, *Ab;
   double rows[5][2];  // count and diameter of rows 0 to 4
   double Pda;         // the bars as the drawing completes them
@@ -147,7 +147,7 @@ class FullRunOnCaps : public FullRunTest, public ::testing::WithParamInterface<C
 TEST_P(FullRunOnCaps, Cap) {
   const CapCase& c = GetParam();
   type(c.form);
-  w->PopupMenu3.setListIndex(c.fissuration);
+  w->PopupMenu3.setListIndex(c.crackClass);
   ASSERT_TRUE(w->Lance_Calcul());
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(BAEL().Fc28, 25);
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FullRunOnCaps,
 // and the other plan shapes; and the steel shown covers every combination.
 struct SecondCase {
   Form form;
-  int regle, fissuration;
+  int rule, crackClass;
   const char *M, *Sn, *Wn, *Hw, *fe;
 };
 
@@ -258,8 +258,8 @@ class SecondPress : public FullRunTest, public ::testing::WithParamInterface<Sec
 TEST_P(SecondPress, ChangesNothing) {
   const SecondCase& c = GetParam();
   type(c.form);
-  w->PopupMenu2.setListIndex(c.regle);
-  w->PopupMenu3.setListIndex(c.fissuration);
+  w->PopupMenu2.setListIndex(c.rule);
+  w->PopupMenu3.setListIndex(c.crackClass);
   w->EditG(1).type(c.M);
   w->EditSn(0).type(c.Sn);
   w->EditWn(0).type(c.Wn);

@@ -11,11 +11,11 @@
 
 namespace {
 
-const char* const kColonne = "Les dimensions du poteau sont incompl\u00e8tes \u2026!";
+const char* const kIncompleteColumn = "Les dimensions du poteau sont incompl\u00e8tes \u2026!";
 const char* const kImpossible = "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...";
 const char* const kFe = "Fe \u2260 215, 235, 400 ou 500 \u2026!";
-const char* const kTropFaibles = "Dimensions semelle trop faibles \u2026!";
-const char* const kAucunAcier =
+const char* const kSidesTooSmall = "Dimensions semelle trop faibles \u2026!";
+const char* const kNoBarChosen =
     "Aucun acier n'a pu \u00eatre choisi : Modifier les aciers disponibles ou l'espacement minimum \u2026!";
 
 class InputsTest : public CalculationTest {
@@ -86,19 +86,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInput,
                                        t.footing();
                                        w.EditField14.type("-1e300");
                                      },
-                                     kColonne},
+                                     kIncompleteColumn},
                              BadCase{"negative_column_side",
                                      [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditField15.type("-0.3");
                                      },
-                                     kColonne},
+                                     kIncompleteColumn},
                              BadCase{"infinite_column_side",
                                      [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditField14.type("1e400");
                                      },
-                                     kColonne},
+                                     kIncompleteColumn},
                              // Once a hang: A = S / B is minus infinity.
                              BadCase{"tiny_negative_imposed_side",
                                      [](InputsTest& t, Tervane& w) {
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInput,
                                        t.cap(5);
                                        w.EditField15.type("-0.4");
                                      },
-                                     kColonne},
+                                     kIncompleteColumn},
                              // The centimetre raise of the height once overflowed here.
                              BadCase{"four_piles_huge_load",
                                      [](InputsTest& t, Tervane& w) {
@@ -199,7 +199,7 @@ TEST_F(InputsTest, MessageSixOncePerRun) {
   w->EditField19.type("1");
   ASSERT_TRUE(w->Lance_Calcul());
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], kTropFaibles);
+  EXPECT_EQ(errors[0], kSidesTooSmall);
   EXPECT_GT(w->Asem * w->Bsem, 1.0);
 }
 
@@ -209,8 +209,8 @@ TEST_F(InputsTest, MessageSixOncePerRun) {
 // apart are at most 4 (4 HA20 = 12.57 cm²). The rule itself finds no bar:
 // message 8, and the cap keeps no bar at all, never a negative count.
 TEST_F(InputsTest, CapWithoutAdmissibleBarGivesMessageEight) {
-  const int diametres[14] = {0, 6, 8, 10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0};
-  for (int k = 1; k <= 13; ++k) Module1().AD[k] = diametres[k];
+  const int diameters[14] = {0, 6, 8, 10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0};
+  for (int k = 1; k <= 13; ++k) Module1().AD[k] = diameters[k];
   cap(4);
   w->EditG(0).type("2.5");
   w->EditField14.type("0.6");
@@ -220,7 +220,7 @@ TEST_F(InputsTest, CapWithoutAdmissibleBarGivesMessageEight) {
   w->PopupMenu3.setListIndex(1);
   ASSERT_TRUE(w->Lance_Calcul());
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], kAucunAcier);
+  EXPECT_EQ(errors[0], kNoBarChosen);
   EXPECT_EQ(w->StaticText18.text(), "14.87");
   EXPECT_EQ(w->EditField19.text(), ".40");
   for (int r = 0; r <= 4; ++r)
@@ -239,7 +239,7 @@ TEST_F(InputsTest, SteelMassStartsAtZeroInEveryRun) {
   for (int k = 1; k <= 10; ++k) Module1().AD[k] = 0;
   ASSERT_TRUE(w->Lance_Calcul());
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], kAucunAcier);
+  EXPECT_EQ(errors[0], kNoBarChosen);
   EXPECT_EQ(Module1().Pda, 0);
   EXPECT_EQ(w->StaticText21.text(), rtoa(600 * w->Asem * w->Bsem * w->Hsem, 2));
 }
@@ -249,16 +249,16 @@ TEST_F(InputsTest, SteelMassStartsAtZeroInEveryRun) {
 TEST_F(InputsTest, CondensedDrawingLeavesPileCapsAlone) {
   cap(3);
   ASSERT_TRUE(w->Lance_Calcul());
-  const auto sans = Module1().AI;
-  const double masse = Module1().Pda;
+  const auto bars = Module1().AI;
+  const double mass = Module1().Pda;
   w->PopupMenu1.setListIndex(0);
   w->CheckBox1.click();
   ASSERT_TRUE(Module1().Fl_Dessin_Cond);
   cap(3);
   ASSERT_FALSE(w->CheckBox1.enabled());
   ASSERT_TRUE(w->Lance_Calcul());
-  EXPECT_EQ(Module1().AI, sans);
-  EXPECT_EQ(Module1().Pda, masse);
+  EXPECT_EQ(Module1().AI, bars);
+  EXPECT_EQ(Module1().Pda, mass);
 }
 
 // On hard ground (q 3 MPa) the footing of 2 MN with a moment of 0.1 MN·m is

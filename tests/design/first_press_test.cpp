@@ -13,9 +13,10 @@
 namespace {
 
 const char* const kImpossible = "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...";
-const char* const kSol = "Il faut une contrainte de sol \u2026!";
-const char* const kContrainte = "Contrainte sous poteau sup\u00e9rieure \u00e0 1,3*Fc28/1,5 !!";
-const char* const kPoteau = "V\u00e9rifiez les dimensions du poteaux ou augmentez la qualit\u00e9 du b\u00e9ton !";
+const char* const kNoSoilStress = "Il faut une contrainte de sol \u2026!";
+const char* const kColumnStress = "Contrainte sous poteau sup\u00e9rieure \u00e0 1,3*Fc28/1,5 !!";
+const char* const kCheckTheColumn =
+    "V\u00e9rifiez les dimensions du poteaux ou augmentez la qualit\u00e9 du b\u00e9ton !";
 
 struct FirstPressCase {
   const char* name;
@@ -134,21 +135,21 @@ INSTANTIATE_TEST_SUITE_P(Forms, FirstPress,
                                             .kind = 3,
                                             .job = capJob("1.5", "0.3", "0.3", "0.3", "0.5", "1.5"),
                                             .messages = {kImpossible},
-                                            .boxes = {kContrainte, kPoteau},
+                                            .boxes = {kColumnStress, kCheckTheColumn},
                                             .beeps = 3,
                                             .completed = false},
                              FirstPressCase{.name = "three_piles_column_030",
                                             .kind = 4,
                                             .job = capJob("1.5", "0.3", "0.3", "0.3", "0.5", "1.5"),
                                             .messages = {kImpossible},
-                                            .boxes = {kContrainte},
+                                            .boxes = {kColumnStress},
                                             .beeps = 3,
                                             .completed = false},
                              FirstPressCase{.name = "four_piles_column_030",
                                             .kind = 5,
                                             .job = capJob("1.5", "0.3", "0.3", "0.3", "0.5", "1.5"),
                                             .messages = {kImpossible},
-                                            .boxes = {kContrainte},
+                                            .boxes = {kColumnStress},
                                             .beeps = 3,
                                             .completed = false},
                              // Once a cap over 100 m deep that grew at every press.
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, FirstPress,
                                             .kind = 3,
                                             .job = capJob("1", "", "0.4", "0.01", "0.5", "1.5"),
                                             .messages = {kImpossible},
-                                            .boxes = {kContrainte, kPoteau},
+                                            .boxes = {kColumnStress, kCheckTheColumn},
                                             .beeps = 3,
                                             .completed = false},
                              // Once 7.94 × 7.50 × 1.96 m on the first press and 7.99 × 7.50 ×
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, FirstPress,
                              FirstPressCase{
                                  .name = "infinite_soil_stress",
                                  .job = {.G = {"0.5", "", ""}, .a = "0.4", .b = "0.3", .feE = "400", .q = "1e400"},
-                                 .messages = {kSol},
+                                 .messages = {kNoSoilStress},
                                  .beeps = 1,
                                  .completed = false}),
                          [](const ::testing::TestParamInfo<FirstPressCase>& i) { return std::string(i.param.name); });

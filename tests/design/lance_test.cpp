@@ -6,7 +6,7 @@ namespace {
 
 using testsupport::kRoundingTolerance;
 
-class LanceCalculTest : public CalculationTest {
+class CalculationRunTest : public CalculationTest {
  protected:
   void SetUp() override {
     CalculationTest::SetUp();
@@ -27,7 +27,7 @@ class LanceCalculTest : public CalculationTest {
   }
 };
 
-TEST_F(LanceCalculTest, CentredIsolatedFooting) {
+TEST_F(CalculationRunTest, CentredIsolatedFooting) {
   typeFooting("0.5", "0.2");
   w->PushButton1.push();
   EXPECT_TRUE(errors.empty());
@@ -63,21 +63,21 @@ TEST_F(LanceCalculTest, CentredIsolatedFooting) {
   EXPECT_EQ(hb->polls, 52);
 }
 
-TEST_F(LanceCalculTest, SecondRunReadsTheSizesBackAndGivesTheSameFooting) {
+TEST_F(CalculationRunTest, SecondRunReadsTheSizesBackAndGivesTheSameFooting) {
   typeFooting("0.5", "0.2");
   ASSERT_TRUE(w->Lance_Calcul());
   const double A = w->Asem, B = w->Bsem, H = w->Hsem, A1 = Module1().A[1];
-  const std::string prix = w->StaticText21.text();
+  const std::string price = w->StaticText21.text();
   ASSERT_TRUE(w->Lance_Calcul());
   EXPECT_TRUE(errors.empty());
   EXPECT_DOUBLE_EQ(w->Asem, A);
   EXPECT_DOUBLE_EQ(w->Bsem, B);
   EXPECT_DOUBLE_EQ(w->Hsem, H);
   EXPECT_DOUBLE_EQ(Module1().A[1], A1);
-  EXPECT_EQ(w->StaticText21.text(), prix);
+  EXPECT_EQ(w->StaticText21.text(), price);
 }
 
-TEST_F(LanceCalculTest, OnlyPermanentLoadFirstCombinationGoverns) {
+TEST_F(CalculationRunTest, OnlyPermanentLoadFirstCombinationGoverns) {
   typeFooting("0.8", "");
   ASSERT_TRUE(w->Lance_Calcul());
   EXPECT_EQ(w->Mi, 1);
@@ -92,7 +92,7 @@ TEST_F(LanceCalculTest, OnlyPermanentLoadFirstCombinationGoverns) {
   }
 }
 
-TEST_F(LanceCalculTest, EqualAreasTheLargerSteelThenTheEarlierCombinationGoverns) {
+TEST_F(CalculationRunTest, EqualAreasTheLargerSteelThenTheEarlierCombinationGoverns) {
   // Imposed sides that fit every combination: all areas are equal, so the
   // steel decides: 1.35 G + 1.5 Q + Sn (2) and its copy with wind (4) tie,
   // the earlier stays.
@@ -106,7 +106,7 @@ TEST_F(LanceCalculTest, EqualAreasTheLargerSteelThenTheEarlierCombinationGoverns
   EXPECT_LT(Module1().TabResultat[1][7], Module1().TabResultat[2][7]);
 }
 
-TEST_F(LanceCalculTest, InputErrorOnTheFirstRun) {
+TEST_F(CalculationRunTest, InputErrorOnTheFirstRun) {
   typeFooting("0.5", "0.2");
   w->EditField2.type("300");
   EXPECT_FALSE(w->Lance_Calcul());
@@ -119,7 +119,7 @@ TEST_F(LanceCalculTest, InputErrorOnTheFirstRun) {
   EXPECT_EQ(w->EditField18.text(), ".00");  // as the input reading left it
 }
 
-TEST_F(LanceCalculTest, SizingFailureAtCombinationSeven) {
+TEST_F(CalculationRunTest, SizingFailureAtCombinationSeven) {
   // Combinations 1 to 6 bring at most 1.35 G + Sn + 1.2 Wn = 18.15 MN, which
   // a footing of about 13 m carries; combination 7 (1.35 G + 1.5 Sn +
   // 1.2 Wn = 21.15 MN) is beyond any footing up to 20 m on 0.2 MPa.
@@ -147,7 +147,7 @@ TEST_F(LanceCalculTest, SizingFailureAtCombinationSeven) {
   EXPECT_FALSE(w->StaticText30.visible());
 }
 
-TEST_F(LanceCalculTest, CancelKeyStopsWithOneBeep) {
+TEST_F(CalculationRunTest, CancelKeyStopsWithOneBeep) {
   typeFooting("0.5", "0.2");
   hb->cancelOnPoll = 3;
   EXPECT_FALSE(w->Lance_Calcul());
@@ -159,7 +159,7 @@ TEST_F(LanceCalculTest, CancelKeyStopsWithOneBeep) {
   EXPECT_EQ(w->EditField18.text(), ".00");
 }
 
-TEST_F(LanceCalculTest, NoBarFitsGivesMessageEightAndFinishes) {
+TEST_F(CalculationRunTest, NoBarFitsGivesMessageEightAndFinishes) {
   for (int k = 1; k <= 10; ++k) Module1().AD[k] = 0;
   typeFooting("0.5", "0.2");
   EXPECT_TRUE(w->Lance_Calcul());
@@ -171,7 +171,7 @@ TEST_F(LanceCalculTest, NoBarFitsGivesMessageEightAndFinishes) {
   EXPECT_EQ(hb->beeps, 2);  // the bar choice, then the error box
 }
 
-TEST_F(LanceCalculTest, PlainConcreteNote) {
+TEST_F(CalculationRunTest, PlainConcreteNote) {
   // A small load on a big imposed footing.
   typeFooting("0.05", "");
   w->EditField18.type("0.6");
@@ -189,7 +189,7 @@ TEST_F(LanceCalculTest, PlainConcreteNote) {
   EXPECT_EQ(w->StaticText32.text(), "");
 }
 
-TEST_F(LanceCalculTest, EconomicRuleSearchesTheHeight) {
+TEST_F(CalculationRunTest, EconomicRuleSearchesTheHeight) {
   w->PopupMenu2.setListIndex(2);
   typeFooting("0.5", "0.2");
   ASSERT_TRUE(w->Lance_Calcul());
@@ -197,7 +197,7 @@ TEST_F(LanceCalculTest, EconomicRuleSearchesTheHeight) {
   EXPECT_EQ(w->StaticText21.text(), rtoa(w->Calcul_prix(), 2));
 }
 
-TEST_F(LanceCalculTest, MomentAndHorizontalForce) {
+TEST_F(CalculationRunTest, MomentAndHorizontalForce) {
   typeFooting("0.5", "0.2");
   w->EditG(1).type("0.05");
   w->EditWn(1).type("0.08");
@@ -214,7 +214,7 @@ TEST_F(LanceCalculTest, MomentAndHorizontalForce) {
   EXPECT_NEAR(Module1().TabResultat[9][3], 1.8 * 0.03, kRoundingTolerance);
 }
 
-TEST_F(LanceCalculTest, PyramidalEdgeThicknessAfterAnEccentricDesign) {
+TEST_F(CalculationRunTest, PyramidalEdgeThicknessAfterAnEccentricDesign) {
   SemellePyra().setChecked(true);
   typeFooting("0.5", "0.2");
   w->EditG(1).type("0.1");
@@ -223,7 +223,7 @@ TEST_F(LanceCalculTest, PyramidalEdgeThicknessAfterAnEccentricDesign) {
   EXPECT_NEAR(w->e, (std::floor(7 + 0.6 * phi) + 1) / 100, kRoundingTolerance);
 }
 
-TEST_F(LanceCalculTest, HorizontalForceWithoutFrictionCannotBeDesigned) {
+TEST_F(CalculationRunTest, HorizontalForceWithoutFrictionCannotBeDesigned) {
   Module1().Coef_frot = 0;
   typeFooting("0.5", "0.2");
   w->EditG(2).type("0.05");
@@ -234,7 +234,7 @@ TEST_F(LanceCalculTest, HorizontalForceWithoutFrictionCannotBeDesigned) {
   EXPECT_EQ(w->StaticText13.text(), "1");
 }
 
-TEST_F(LanceCalculTest, StripFootingPerMetre) {
+TEST_F(CalculationRunTest, StripFootingPerMetre) {
   w->PopupMenu1.setListIndex(1);
   typeFooting("0.15", "0.05", "0.2", "1", "0.2");
   w->EditField19.type("1");
@@ -245,7 +245,7 @@ TEST_F(LanceCalculTest, StripFootingPerMetre) {
   EXPECT_GE(Module1().A[2], 799.0 / 400 - kRoundingTolerance);
 }
 
-TEST_F(LanceCalculTest, ImposedSpacing) {
+TEST_F(CalculationRunTest, ImposedSpacing) {
   Module1().Espact_libre = false;
   Module1().Espact_utilisateur = 20;
   typeFooting("0.5", "0.2");
@@ -253,7 +253,7 @@ TEST_F(LanceCalculTest, ImposedSpacing) {
   EXPECT_EQ(Module1().AI[1][1] + Module1().AI[3][1], std::floor((w->Bsem - 0.08) / 20 * 100) + 1);
 }
 
-TEST_F(LanceCalculTest, LoadsInTonnes) {
+TEST_F(CalculationRunTest, LoadsInTonnes) {
   BAEL().MN = 100;
   typeFooting("50", "20");
   ASSERT_TRUE(w->Lance_Calcul());

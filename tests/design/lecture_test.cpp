@@ -7,7 +7,7 @@ namespace {
 using testsupport::kQuotedTo2Decimals;
 using testsupport::kQuotedTo4Decimals;
 
-class LitDonneesTest : public CalculationTest {
+class InputReadingTest : public CalculationTest {
  protected:
   void SetUp() override {
     CalculationTest::SetUp();
@@ -22,26 +22,26 @@ class LitDonneesTest : public CalculationTest {
   }
 };
 
-TEST_F(LitDonneesTest, MaterialValuesForFe400AndFc25) {
+TEST_F(InputReadingTest, MaterialValuesForFe400AndFc25) {
   typeValid();
   struct Case {
-    int fissuration;
+    int crackClass;
     double sigmaSt;
   };
   for (Case c : {Case{0, 400 / 1.15}, Case{1, 201.63}, Case{2, 164.97}}) {
-    w->PopupMenu3.setListIndex(c.fissuration);
+    w->PopupMenu3.setListIndex(c.crackClass);
     ASSERT_TRUE(w->Lit_Donnees());
     EXPECT_NEAR(BAEL().Fbu, 14.1667, kQuotedTo4Decimals);
     EXPECT_DOUBLE_EQ(BAEL().SB, 15);
     EXPECT_DOUBLE_EQ(BAEL().Ft28, 2.1);
     EXPECT_NEAR(BAEL().SS, 347.83, kQuotedTo2Decimals);
     EXPECT_NEAR(BAEL().Mul, 0.3916, kQuotedTo4Decimals);
-    EXPECT_NEAR(BAEL().Sigma_st_Ad, c.sigmaSt, kQuotedTo2Decimals) << c.fissuration;
+    EXPECT_NEAR(BAEL().Sigma_st_Ad, c.sigmaSt, kQuotedTo2Decimals) << c.crackClass;
   }
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(LitDonneesTest, ReadsAndWritesBackNormalised) {
+TEST_F(InputReadingTest, ReadsAndWritesBackNormalised) {
   w->EditField1.type("S 12");
   w->EditG(0).type("0.5");
   w->EditWn(1).type("-.25");
@@ -77,7 +77,7 @@ TEST_F(LitDonneesTest, ReadsAndWritesBackNormalised) {
   EXPECT_DOUBLE_EQ(w->H_terresursemelle, 0.5);
 }
 
-TEST_F(LitDonneesTest, LoadsTypedInTonnes) {
+TEST_F(InputReadingTest, LoadsTypedInTonnes) {
   BAEL().MN = 100;
   typeValid();
   w->EditG(0).type("50");
@@ -86,7 +86,7 @@ TEST_F(LitDonneesTest, LoadsTypedInTonnes) {
   EXPECT_EQ(w->EditG(0).text(), "50.00");
 }
 
-TEST_F(LitDonneesTest, UnitFactorNotYetSetReadsMegaNewtons) {
+TEST_F(InputReadingTest, UnitFactorNotYetSetReadsMegaNewtons) {
   BAEL().MN = 0;
   typeValid();
   ASSERT_TRUE(w->Lit_Donnees());
@@ -106,9 +106,9 @@ struct CheckCase {
 
 std::ostream& operator<<(std::ostream& os, const CheckCase& c) { return os << c.name; }
 
-class LitDonneesChecks : public LitDonneesTest, public ::testing::WithParamInterface<CheckCase> {};
+class InputReadingChecks : public InputReadingTest, public ::testing::WithParamInterface<CheckCase> {};
 
-TEST_P(LitDonneesChecks, FirstFailedCheckShowsItsMessage) {
+TEST_P(InputReadingChecks, FirstFailedCheckShowsItsMessage) {
   const CheckCase& c = GetParam();
   w->PopupMenu1.setListIndex(c.type);
   w->EditG(0).setText(c.load);
@@ -128,7 +128,7 @@ TEST_P(LitDonneesChecks, FirstFailedCheckShowsItsMessage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(InOrder, LitDonneesChecks,
+INSTANTIATE_TEST_SUITE_P(InOrder, InputReadingChecks,
                          ::testing::Values(CheckCase{"valid", 0, "1", "0.4", "400", "0.2", 0},
                                            CheckCase{"no_loads_no_column", 0, "", "", "400", "0.2", 1},
                                            CheckCase{"no_loads", 0, "", "0.4", "400", "0.2", 1},
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(InOrder, LitDonneesChecks,
                                            CheckCase{"infinite_column_side", 0, "1", "1e400", "400", "0.2", 3}),
                          [](const ::testing::TestParamInfo<CheckCase>& i) { return std::string(i.param.name); });
 
-TEST_F(LitDonneesTest, SingleNonZeroEntryAnywherePassesTheLoadCheck) {
+TEST_F(InputReadingTest, SingleNonZeroEntryAnywherePassesTheLoadCheck) {
   typeValid();
   w->EditG(0).type("");
   w->EditWn(1).type("0.01");
@@ -156,7 +156,7 @@ TEST_F(LitDonneesTest, SingleNonZeroEntryAnywherePassesTheLoadCheck) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(LitDonneesTest, FailedCheckStillNormalisesTheForm) {
+TEST_F(InputReadingTest, FailedCheckStillNormalisesTheForm) {
   w->EditG(0).type("0.5");
   w->EditField2.type("300");
   w->EditField14.type("0.4");

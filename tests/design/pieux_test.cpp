@@ -45,7 +45,7 @@ class PileCapTest : public CalculationTest {
     w->EditField2.type("400");
   }
   auto& AI() { return Module1().AI; }
-  static double masseTable() {
+  static double tableMass() {
     double m = 0;
     for (int r = 0; r <= 4; ++r) {
       const auto& row = Module1().AI[r];
@@ -182,19 +182,19 @@ TEST_F(PileCapTest, FourPilesGeometry) {
   EXPECT_EQ(Module1().A[3], 4);
 }
 
-struct GeometrieCase {
+struct GeometryCase {
   const char* name;
   int type;
   const char* D;
   const char* e;
 };
 
-std::ostream& operator<<(std::ostream& os, const GeometrieCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const GeometryCase& c) { return os << c.name; }
 
-class BadGeometry : public PileCapTest, public ::testing::WithParamInterface<GeometrieCase> {};
+class BadGeometry : public PileCapTest, public ::testing::WithParamInterface<GeometryCase> {};
 
 TEST_P(BadGeometry, NoCapAndMessageTen) {
-  const GeometrieCase& c = GetParam();
+  const GeometryCase& c = GetParam();
   typeCap(c.type, "0.5", c.D, c.e);
   EXPECT_FALSE(w->Lance_Calcul());
   ASSERT_EQ(errors.size(), 1u);
@@ -207,17 +207,17 @@ TEST_P(BadGeometry, NoCapAndMessageTen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadGeometry,
-                         ::testing::Values(GeometrieCase{"one_pile_no_diameter", 2, "", ""},
-                                           GeometrieCase{"one_pile_negative_diameter", 2, "-0.5", ""},
-                                           GeometrieCase{"two_piles_no_spacing", 3, "0.5", ""},
-                                           GeometrieCase{"two_piles_no_diameter", 3, "", "1.8"},
-                                           GeometrieCase{"two_piles_spacing_half_column", 3, "0.5", "0.2"},
-                                           GeometrieCase{"two_piles_negative_spacing", 3, "0.5", "-1.8"},
-                                           GeometrieCase{"three_piles_no_spacing", 4, "0.5", "0"},
-                                           GeometrieCase{"three_piles_short_lever", 4, "0.5", "0.19"},
-                                           GeometrieCase{"four_piles_short_lever", 5, "0.5", "0.15"},
-                                           GeometrieCase{"four_piles_infinite_diameter", 5, "1e400", "1.5"}),
-                         [](const ::testing::TestParamInfo<GeometrieCase>& i) { return std::string(i.param.name); });
+                         ::testing::Values(GeometryCase{"one_pile_no_diameter", 2, "", ""},
+                                           GeometryCase{"one_pile_negative_diameter", 2, "-0.5", ""},
+                                           GeometryCase{"two_piles_no_spacing", 3, "0.5", ""},
+                                           GeometryCase{"two_piles_no_diameter", 3, "", "1.8"},
+                                           GeometryCase{"two_piles_spacing_half_column", 3, "0.5", "0.2"},
+                                           GeometryCase{"two_piles_negative_spacing", 3, "0.5", "-1.8"},
+                                           GeometryCase{"three_piles_no_spacing", 4, "0.5", "0"},
+                                           GeometryCase{"three_piles_short_lever", 4, "0.5", "0.19"},
+                                           GeometryCase{"four_piles_short_lever", 5, "0.5", "0.15"},
+                                           GeometryCase{"four_piles_infinite_diameter", 5, "1e400", "1.5"}),
+                         [](const ::testing::TestParamInfo<GeometryCase>& i) { return std::string(i.param.name); });
 
 // Bar table of the caps, from given main bars.
 TEST_F(PileCapTest, OnePileBarTable) {
@@ -235,7 +235,7 @@ TEST_F(PileCapTest, OnePileBarTable) {
   EXPECT_LE(AI()[3][1], 4);  // (0.59 - 0.08) / 5 = 0.102 m: at most 4 hoops
   EXPECT_GT(AI()[3][2], 0);
   EXPECT_NEAR(AI()[3][3], 2 * (0.9 + 0.9) - 0.32 - 4 * (12 + 24) / 1000.0 + 0.025 * AI()[3][2], kRoundingTolerance);
-  EXPECT_NEAR(Module1().Pda, masseTable(), kAccumulatedTolerance);
+  EXPECT_NEAR(Module1().Pda, tableMass(), kAccumulatedTolerance);
 }
 
 TEST_F(PileCapTest, OnePileHoopsNeedSpacing) {
@@ -343,7 +343,7 @@ TEST_F(PileCapTest, FullRunOnEachCapKind) {
     EXPECT_TRUE(w->PushButton2.enabled());
     // A one-pile cap is drawn as calculated: its price counts its table.
     if (c.type == 2) {
-      EXPECT_NEAR(Module1().Pda, masseTable(), kAccumulatedTolerance);
+      EXPECT_NEAR(Module1().Pda, tableMass(), kAccumulatedTolerance);
     }
     EXPECT_EQ(w->StaticText21.text(), rtoa(w->Calcul_prix(), 2));
     EXPECT_EQ(w->EditField20.text(), rtoa(w->Hsem, 2));
@@ -359,13 +359,13 @@ TEST_F(PileCapTest, TallerCapGoverns) {
   w->EditField19.type("1");
   ASSERT_TRUE(w->Lance_Calcul());
   double hMax = 0;
-  int premier = 0;
+  int first = 0;
   for (int i = 1; i <= 26; ++i)
     if (Module1().TabResultat[i][6] > hMax) {
       hMax = Module1().TabResultat[i][6];
-      premier = i;
+      first = i;
     }
-  EXPECT_EQ(w->Mi, premier);
+  EXPECT_EQ(w->Mi, first);
   EXPECT_DOUBLE_EQ(w->Hsem, hMax);
 }
 

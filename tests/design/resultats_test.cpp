@@ -7,16 +7,16 @@ namespace {
 using testsupport::kAccumulatedTolerance;
 using testsupport::kRoundingTolerance;
 
-struct AncrageCase {
+struct AnchorageCase {
   int fe, fc28, cla;
 };
 
-std::ostream& operator<<(std::ostream& os, const AncrageCase& c) { return os << c.fe << "_" << c.fc28; }
+std::ostream& operator<<(std::ostream& os, const AnchorageCase& c) { return os << c.fe << "_" << c.fc28; }
 
-class AnchorageRatio : public CalculationTest, public ::testing::WithParamInterface<AncrageCase> {};
+class AnchorageRatio : public CalculationTest, public ::testing::WithParamInterface<AnchorageCase> {};
 
 TEST_P(AnchorageRatio, RatioTable) {
-  const AncrageCase& c = GetParam();
+  const AnchorageCase& c = GetParam();
   BAEL().Fc28 = c.fc28;
   w->Cla = -1;
   w->Calcul_Ancrage(c.fe);
@@ -24,11 +24,13 @@ TEST_P(AnchorageRatio, RatioTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AnchorageRatio,
-                         ::testing::Values(AncrageCase{215, 20, 49}, AncrageCase{215, 25, 41}, AncrageCase{215, 30, 38},
-                                           AncrageCase{235, 20, 53}, AncrageCase{235, 25, 45}, AncrageCase{235, 35, 42},
-                                           AncrageCase{400, 20, 42}, AncrageCase{400, 25, 36}, AncrageCase{400, 30, 31},
-                                           AncrageCase{400, 27, 31}, AncrageCase{500, 20, 52}, AncrageCase{500, 25, 45},
-                                           AncrageCase{500, 40, 39}, AncrageCase{300, 25, -1}));
+                         ::testing::Values(AnchorageCase{215, 20, 49}, AnchorageCase{215, 25, 41},
+                                           AnchorageCase{215, 30, 38}, AnchorageCase{235, 20, 53},
+                                           AnchorageCase{235, 25, 45}, AnchorageCase{235, 35, 42},
+                                           AnchorageCase{400, 20, 42}, AnchorageCase{400, 25, 36},
+                                           AnchorageCase{400, 30, 31}, AnchorageCase{400, 27, 31},
+                                           AnchorageCase{500, 20, 52}, AnchorageCase{500, 25, 45},
+                                           AnchorageCase{500, 40, 39}, AnchorageCase{300, 25, -1}));
 
 TEST_F(CalculationTest, ResultLabelsShowTwoDecimals) {
   w->Asem = 2.7;
@@ -143,7 +145,7 @@ class EconomicHeightScan : public CalculationTest {
   // Every height up to the overhang, as the search went before it stopped
   // early; returns the number of heights tried.
   int scanEveryHeight() {
-    auto recalculer = [this] {
+    auto redesign = [this] {
       w->Calcul_e();
       w->Calcul_Acier(w->N_elu, w->N_elu / ((1.5 + w->coef_comb) / 2));
       if (Module1().Espact_libre)
@@ -158,7 +160,7 @@ class EconomicHeightScan : public CalculationTest {
     while (L > w->Hsem && w->Hsem < 20) {
       w->Hsem = w->Hsem + 0.01;
       ++heights;
-      recalculer();
+      redesign();
       const double price = w->Calcul_prix();
       if (price < best) {
         best = price;
@@ -166,7 +168,7 @@ class EconomicHeightScan : public CalculationTest {
       }
     }
     w->Hsem = bestH;
-    recalculer();
+    redesign();
     w->StaticText30.setText(rtoa(w->Hsem, 2));
     w->StaticText21.setText(rtoa(w->Calcul_prix(), 2));
     return heights;
@@ -219,8 +221,8 @@ TEST_F(EconomicHeightScan, EndsAsTheScanOverEveryHeight) {
     std::array<std::int64_t, 14> diameters = standardDiameters;
     for (int k = 1; k <= 10; ++k)
       if (u(rng) < 0.25) diameters[static_cast<std::size_t>(k)] = 0;
-    const std::int64_t prixA = u(rng) < 0.1 ? 0 : static_cast<std::int64_t>(rng() % 20),
-                       prixB = u(rng) < 0.05 ? -100 : static_cast<std::int64_t>(rng() % 900);
+    const std::int64_t steelPrice = u(rng) < 0.1 ? 0 : static_cast<std::int64_t>(rng() % 20),
+                       concretePrice = u(rng) < 0.05 ? -100 : static_cast<std::int64_t>(rng() % 900);
     BarTable start{};
     for (auto& row : start)
       for (double& cell : row) cell = static_cast<double>(rng() % 20);
@@ -235,8 +237,8 @@ TEST_F(EconomicHeightScan, EndsAsTheScanOverEveryHeight) {
       Module1().Stmi = stmi;
       Module1().Espact_utilisateur = spacing;
       Module1().AD = diameters;
-      Module1().PrixA = prixA;
-      Module1().PrixB = prixB;
+      Module1().PrixA = steelPrice;
+      Module1().PrixB = concretePrice;
       Module1().AI = start;
       Module1().Pda = 0;
       BAEL().FeE = fe;
@@ -259,9 +261,9 @@ TEST_F(EconomicHeightScan, EndsAsTheScanOverEveryHeight) {
     setUp();
     w->Recherche_H_eco();
     const Outcome search = outcome();
-    ASSERT_EQ(search, full) << "draw " << n << " prices " << prixA << " " << prixB << " pyramidal " << pyramidal
-                            << " free " << free << " kind " << kind << " A " << A << " B " << B << " a " << a << " b "
-                            << b << " H " << H << " N " << N;
+    ASSERT_EQ(search, full) << "draw " << n << " prices " << steelPrice << " " << concretePrice << " pyramidal "
+                            << pyramidal << " free " << free << " kind " << kind << " A " << A << " B " << B << " a "
+                            << a << " b " << b << " H " << H << " N " << N;
     shorter += hb->polls < heights;
   }
   // The scan stops early on most of them.

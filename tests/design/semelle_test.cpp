@@ -4,19 +4,19 @@ namespace {
 
 using testsupport::kAccumulatedTolerance;
 
-struct RegleCase {
-  int regle;
+struct RuleCase {
+  int rule;
   double A, B, H;
 };
 
-std::ostream& operator<<(std::ostream& os, const RegleCase& c) { return os << "rule " << c.regle; }
+std::ostream& operator<<(std::ostream& os, const RuleCase& c) { return os << "rule " << c.rule; }
 
-class DimSemelleRules : public CalculationTest, public ::testing::WithParamInterface<RegleCase> {};
+class DimSemelleRules : public CalculationTest, public ::testing::WithParamInterface<RuleCase> {};
 
 // a = 0.4, b = 0.3, N = 1 MN, q = 0.2 MPa, cc = 1.35, no shaft, no soil over it.
 TEST_P(DimSemelleRules, WorkedExample) {
-  const RegleCase& c = GetParam();
-  w->PopupMenu2.setListIndex(c.regle);
+  const RuleCase& c = GetParam();
+  w->PopupMenu2.setListIndex(c.rule);
   footing(0.4, 0.3, 1.0, 0.2);
   w->DimSemelle();
   EXPECT_NEAR(w->Asem, c.A, kAccumulatedTolerance);
@@ -25,8 +25,8 @@ TEST_P(DimSemelleRules, WorkedExample) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DimSemelleRules,
-                         ::testing::Values(RegleCase{0, 2.70, 2.06, 0.63}, RegleCase{1, 2.40, 2.30, 0.55},
-                                           RegleCase{2, 2.36, 2.33, 0.56}));
+                         ::testing::Values(RuleCase{0, 2.70, 2.06, 0.63}, RuleCase{1, 2.40, 2.30, 0.55},
+                                           RuleCase{2, 2.36, 2.33, 0.56}));
 
 }  // namespace
 

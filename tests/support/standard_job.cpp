@@ -9,9 +9,9 @@ namespace testsupport {
 void useStandardOptions(std::int64_t fc28) {
   BAEL().MN = 1;
   BAEL().Fc28 = fc28;
-  const int diametres[14] = {0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
+  const int diameters[14] = {0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
   Module1State& m = Module1();
-  for (int k = 1; k <= 13; ++k) m.AD[k] = diametres[k];
+  for (int k = 1; k <= 13; ++k) m.AD[k] = diameters[k];
   m.Stmi = 10;
   m.Espact_libre = true;
   m.Espact_utilisateur = 15;
