@@ -20,7 +20,7 @@
 namespace {
 
 // An object of none of the ten classes.
-class Objet_Inconnu : public Objet_Dessin {};
+class UnknownObject : public Objet_Dessin {};
 
 class CloningTest : public EditTest {
  protected:
@@ -278,7 +278,7 @@ TEST_F(CloningTest, ASelectedSourceGivesASelectedCopyOutsideTheSelectionList) {
 TEST_F(CloningTest, ABadSourceGoesToTheCrashHandlerAndLeavesTheListAsItWas) {
   doc->Add_Line(0, 0, 10, 10, 1, 7, false, false);
   doc->Liste_Objet.push_back(nullptr);  // an empty entry
-  doc->Liste_Objet.push_back(std::make_unique<Objet_Inconnu>());
+  doc->Liste_Objet.push_back(std::make_unique<UnknownObject>());
   doc->Add_Line(0, 0, 10, 10, 1, 7, false, false);
   at(4).LPoints.resize(1);  // a line missing its end
   doc->Dim_Liste = 4;

@@ -59,7 +59,7 @@ Point polar(double cx, double cy, double r, double deg) {
   return {cx + r * std::cos(deg / 180 * pi), cy + r * std::sin(deg / 180 * pi)};
 }
 
-class GeometrieObjetsTest : public testsupport::ProgramTest {
+class ObjectGeometryTest : public testsupport::ProgramTest {
  protected:
   // Exactly one crash report, naming the error kind and the location.
   void expectCrash(const std::string& kind, const std::string& location) {
@@ -70,7 +70,7 @@ class GeometrieObjetsTest : public testsupport::ProgramTest {
   void expectNoCrash() { EXPECT_TRUE(hb->messageBoxes.empty()); }
 };
 
-TEST_F(GeometrieObjetsTest, PointInBoundingBox) {
+TEST_F(ObjectGeometryTest, PointInBoundingBox) {
   Shape o = withBox(0, 0, 10, 20);
   EXPECT_TRUE(Point_In_Rect(Point{5, 5}, o));
   EXPECT_TRUE(Point_In_Rect(Point{10, 20}, o));  // the border is inside
@@ -88,7 +88,7 @@ TEST_F(GeometrieObjetsTest, PointInBoundingBox) {
   expectNoCrash();
 }
 
-TEST_F(GeometrieObjetsTest, PointInInscribedEllipse) {
+TEST_F(ObjectGeometryTest, PointInInscribedEllipse) {
   Shape o = withBox(0, 0, 10, 20);
   for (Point p : {Point{5, 0}, Point{10, 10}, Point{5, 20}, Point{0, 10}, Point{5, 10}})
     EXPECT_TRUE(Point_In_Oval(p, o)) << p.x << ", " << p.y;  // the mid-side points have s = 1
@@ -100,7 +100,7 @@ TEST_F(GeometrieObjetsTest, PointInInscribedEllipse) {
   EXPECT_FALSE(Point_In_Oval(Point{NaN, 10}, o));
 }
 
-TEST_F(GeometrieObjetsTest, PointOnLineObject) {
+TEST_F(ObjectGeometryTest, PointOnLineObject) {
   Shape line = withPoints({{0, 0}, {4, 3}});
   EXPECT_FALSE(Point_In_Line(2, 2, line, 0.4));  // exactly 0.4 away: strictly nearer is needed
   EXPECT_TRUE(Point_In_Line(2, 2, line, 0.41));
@@ -118,14 +118,14 @@ TEST_F(GeometrieObjetsTest, PointOnLineObject) {
   expectNoCrash();
 }
 
-TEST_F(GeometrieObjetsTest, LineObjectWithOnePointCrashes) {
+TEST_F(ObjectGeometryTest, LineObjectWithOnePointCrashes) {
   Shape line = withBox(0, 0, 10, 10);
   line.LPoints = {{0, 0}};
   EXPECT_FALSE(Point_In_Line(5, 5, line, 1));
   expectCrash("OutOfBoundsException", "Geometrie:Point_In_Line");
 }
 
-TEST_F(GeometrieObjetsTest, ArcRadiusSlack) {
+TEST_F(ObjectGeometryTest, ArcRadiusSlack) {
   // Direction 0 lies in the arc from 0 degrees sweeping 90.
   Shape a = arc(100, 100, 50, 0, 90);
   EXPECT_TRUE(Point_In_Arc(Point{150 + 0.0000005, 100}, a));
@@ -139,7 +139,7 @@ TEST_F(GeometrieObjetsTest, ArcRadiusSlack) {
   expectNoCrash();
 }
 
-TEST_F(GeometrieObjetsTest, ArcSectorCentreAndFullTurn) {
+TEST_F(ObjectGeometryTest, ArcSectorCentreAndFullTurn) {
   // The centre has direction 0.
   EXPECT_FALSE(Point_In_Arc(Point{100, 100}, arc(100, 100, 50, 90, 90)));
   EXPECT_TRUE(Point_In_Arc(Point{100, 100}, arc(100, 100, 50, 0, 90)));
@@ -152,7 +152,7 @@ TEST_F(GeometrieObjetsTest, ArcSectorCentreAndFullTurn) {
   EXPECT_TRUE(Point_In_Arc(polar(0, 0, 5, 300), quarter));
 }
 
-TEST_F(GeometrieObjetsTest, ArcSectorAcrossZero) {
+TEST_F(ObjectGeometryTest, ArcSectorAcrossZero) {
   for (const Objet_Dessin& a : {arc(0, 0, 10, 350, 20), arc(0, 0, 10, 10, -20)}) {
     for (double deg : {355.0, 0.0, 5.0}) {
       EXPECT_TRUE(Point_In_Arc(polar(0, 0, 5, deg), a)) << deg;
@@ -165,7 +165,7 @@ TEST_F(GeometrieObjetsTest, ArcSectorAcrossZero) {
 
 // A start angle kept from many turns, or below -360, names the same sector
 // as its value within one turn.
-TEST_F(GeometrieObjetsTest, ArcSectorFromAnyStartAngle) {
+TEST_F(ObjectGeometryTest, ArcSectorFromAnyStartAngle) {
   struct Case {
     const char* name;
     double start, sweep;
@@ -186,14 +186,14 @@ TEST_F(GeometrieObjetsTest, ArcSectorFromAnyStartAngle) {
   }
 }
 
-TEST_F(GeometrieObjetsTest, ArcWithTwoPointsCrashes) {
+TEST_F(ObjectGeometryTest, ArcWithTwoPointsCrashes) {
   Objet_Dessin a;
   a.LPoints = {{0, 0}, {10, 0}};
   EXPECT_FALSE(Point_In_Arc(1, 1, a));
   expectCrash("OutOfBoundsException", "Geometrie:Point_In_Arc");
 }
 
-TEST_F(GeometrieObjetsTest, LineObjectsIntersection) {
+TEST_F(ObjectGeometryTest, LineObjectsIntersection) {
   EXPECT_TRUE(Intersection_Ligne_Ligne(withPoints({{0, 0}, {10, 10}}), withPoints({{0, 10}, {10, 0}})));
   EXPECT_EQ(Geometrie().CX1, 5);
   EXPECT_EQ(Geometrie().CY1, 5);
@@ -212,7 +212,7 @@ TEST_F(GeometrieObjetsTest, LineObjectsIntersection) {
   expectNoCrash();
 }
 
-TEST_F(GeometrieObjetsTest, LineObjectWithOnePointCannotIntersect) {
+TEST_F(ObjectGeometryTest, LineObjectWithOnePointCannotIntersect) {
   Geometrie().CX1 = 7;
   Geometrie().CY1 = 8;
   Objet_Dessin one;
@@ -223,7 +223,7 @@ TEST_F(GeometrieObjetsTest, LineObjectWithOnePointCannotIntersect) {
   EXPECT_EQ(Geometrie().CY1, 8);
 }
 
-TEST_F(GeometrieObjetsTest, PolygonTableAndInsideTest) {
+TEST_F(ObjectGeometryTest, PolygonTableAndInsideTest) {
   Shape triangle = withPoints({{0, 0}, {10, 0}, {10, 20}, {0, 0}});
   Construc_TabEquaDroite(triangle);
   const TabEquaDroite& tab = Geometrie().Tab_EquaDroite;
@@ -246,7 +246,7 @@ TEST_F(GeometrieObjetsTest, PolygonTableAndInsideTest) {
   expectNoCrash();
 }
 
-TEST_F(GeometrieObjetsTest, PolygonWithoutVerticesCrashes) {
+TEST_F(ObjectGeometryTest, PolygonWithoutVerticesCrashes) {
   Objet_Dessin none;
   none.LPoints.clear();
   Construc_TabEquaDroite(none);
@@ -255,14 +255,14 @@ TEST_F(GeometrieObjetsTest, PolygonWithoutVerticesCrashes) {
   expectCrash("OutOfBoundsException", "Geometrie:Point_In_Polygon");
 }
 
-TEST_F(GeometrieObjetsTest, PolygonWithATableTooShortCrashes) {
+TEST_F(ObjectGeometryTest, PolygonWithATableTooShortCrashes) {
   Shape square = withPoints({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
   Construc_TabEquaDroite(withPoints({{0, 0}, {10, 0}}));
   EXPECT_FALSE(Point_In_Polygon(5, 5, square));
   expectCrash("OutOfBoundsException", "Geometrie:Point_In_Polygon");
 }
 
-TEST_F(GeometrieObjetsTest, SplineBoxPreTest) {
+TEST_F(ObjectGeometryTest, SplineBoxPreTest) {
   // A spline whose curve is a diamond; its stored box is the curve's.
   std::vector<Point> curve{{5, 0}, {10, 5}, {5, 10}, {0, 5}, {5, 0}};
   Shape spline = withBox(0, 0, 10, 10);
@@ -285,7 +285,7 @@ TEST_F(GeometrieObjetsTest, SplineBoxPreTest) {
   expectNoCrash();
 }
 
-TEST_F(GeometrieObjetsTest, SplineAgreesWithPolygonOverItsCurve) {
+TEST_F(ObjectGeometryTest, SplineAgreesWithPolygonOverItsCurve) {
   std::vector<Point> curve{{0, 0}, {4, 0}, {4, 6}, {6, 6}, {6, 0}, {10, 0}, {10, 10}, {0, 10}};
   Shape spline = withPoints(curve);
   spline.LPoints = {{1, 1}, {2, 2}, {3, 3}};
@@ -306,7 +306,7 @@ TEST_F(GeometrieObjetsTest, SplineAgreesWithPolygonOverItsCurve) {
   }
 }
 
-TEST_F(GeometrieObjetsTest, SplineWithoutCurveCrashesUnderThePolygonLocation) {
+TEST_F(ObjectGeometryTest, SplineWithoutCurveCrashesUnderThePolygonLocation) {
   Shape spline = withBox(0, 0, 10, 10);
   Construc_TabEquaDroite(std::vector<Point>{});
   EXPECT_FALSE(Point_In_Spline(5, 5, spline, {}));

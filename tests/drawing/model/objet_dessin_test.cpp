@@ -11,7 +11,7 @@ namespace {
 
 // An object class that handles only the move and the box, as the box-shaped
 // classes do, and records the moves it is asked for.
-class Boite : public Objet_Dessin {
+class BoxObject : public Objet_Dessin {
  public:
   struct Move {
     double dx, dy;
@@ -39,14 +39,14 @@ class Boite : public Objet_Dessin {
   }
 };
 
-Boite boite(double x1, double y1, double x2, double y2) {
-  Boite b;
+BoxObject box(double x1, double y1, double x2, double y2) {
+  BoxObject b;
   b.LPoints = {{x1, y1}, {x2, y2}};
   b.Min_Max();
   return b;
 }
 
-TEST(ObjetDessin, NewObjectHasTheStartValues) {
+TEST(DrawingObject, NewObjectHasTheStartValues) {
   Objet_Dessin o;
   EXPECT_EQ(o.Ech_Obj, 0);
   EXPECT_FALSE(o.IsGrouped);
@@ -66,7 +66,7 @@ TEST(ObjetDessin, NewObjectHasTheStartValues) {
   EXPECT_FALSE(o.ObjetADessiner(0, 0, -0.5, 100));
 }
 
-TEST(ObjetDessin, HooksThatNoClassHandlesGiveTheirDefaults) {
+TEST(DrawingObject, HooksThatNoClassHandlesGiveTheirDefaults) {
   platform::RecordingGraphics g;
   struct Plain : Objet_Dessin {};
   Plain o;
@@ -105,8 +105,8 @@ TEST(ObjetDessin, HooksThatNoClassHandlesGiveTheirDefaults) {
   EXPECT_EQ(o.Max_x, 0);
 }
 
-TEST(ObjetDessin, PointTestOnTheWidenedBox) {
-  Boite b = boite(10, 20, 30, 40);
+TEST(DrawingObject, PointTestOnTheWidenedBox) {
+  BoxObject b = box(10, 20, 30, 40);
   const struct {
     double x, y, tol;
     bool in;
@@ -117,8 +117,8 @@ TEST(ObjetDessin, PointTestOnTheWidenedBox) {
   for (const auto& c : cases) EXPECT_EQ(b.Test_PtInObjet(c.x, c.y, c.tol), c.in) << c.x << "," << c.y << " " << c.tol;
 }
 
-TEST(ObjetDessin, CullTouchingAnEdgeIsDrawn) {
-  Boite b = boite(10, 20, 30, 40);
+TEST(DrawingObject, CullTouchingAnEdgeIsDrawn) {
+  BoxObject b = box(10, 20, 30, 40);
   // Visible area from (-xoff, -yoff) to (right, bottom).
   EXPECT_TRUE(b.ObjetADessiner(-30, 0, 500, 500));  // Max_x = -xoff
   EXPECT_FALSE(b.ObjetADessiner(-31, 0, 500, 500));
@@ -130,13 +130,13 @@ TEST(ObjetDessin, CullTouchingAnEdgeIsDrawn) {
   EXPECT_FALSE(b.ObjetADessiner(0, 0, 500, 19.999));
 }
 
-TEST(ObjetDessin, ZeroSizeOnlyForASinglePoint) {
-  EXPECT_TRUE(boite(5, 5, 5, 5).Taille_Nulle());
-  EXPECT_FALSE(boite(5, 5, 9, 5).Taille_Nulle());  // horizontal segment
-  EXPECT_FALSE(boite(5, 5, 5, 9).Taille_Nulle());  // vertical segment
+TEST(DrawingObject, ZeroSizeOnlyForASinglePoint) {
+  EXPECT_TRUE(box(5, 5, 5, 5).Taille_Nulle());
+  EXPECT_FALSE(box(5, 5, 9, 5).Taille_Nulle());  // horizontal segment
+  EXPECT_FALSE(box(5, 5, 5, 9).Taille_Nulle());  // vertical segment
 }
 
-TEST(ObjetDessin, AlignmentsMoveThroughDeplaceWithRedraw) {
+TEST(DrawingObject, AlignmentsMoveThroughDeplaceWithRedraw) {
   platform::RecordingGraphics g;
   const struct {
     void (Objet_Dessin::*align)(double, platform::Graphics&, std::int64_t, std::int64_t, double);
@@ -148,7 +148,7 @@ TEST(ObjetDessin, AlignmentsMoveThroughDeplaceWithRedraw) {
       {&Objet_Dessin::AlignLeft, 10, 0, 0},  // already there: still moved (by 0) and redrawn
   };
   for (const auto& c : cases) {
-    Boite b = boite(10, 20, 30, 40);
+    BoxObject b = box(10, 20, 30, 40);
     (b.*c.align)(c.value, g, 3, 4, 2.5);
     ASSERT_EQ(b.moves.size(), 1u);
     EXPECT_EQ(b.moves[0].dx, c.dx);
@@ -160,14 +160,14 @@ TEST(ObjetDessin, AlignmentsMoveThroughDeplaceWithRedraw) {
   }
 }
 
-class DessineLineTest : public HeadlessTest {};
+class DrawLineTest : public HeadlessTest {};
 
 std::vector<platform::GPoint> quad(platform::RecordingGraphics& g) {
   auto fills = g.opsOf("fillPolygon");
   return fills.empty() ? std::vector<platform::GPoint>{} : fills.back().points;
 }
 
-TEST_F(DessineLineTest, WorkedExamples) {
+TEST_F(DrawLineTest, WorkedExamples) {
   using P = std::vector<platform::GPoint>;
   const struct {
     double pen, x1, y1, x2, y2;
@@ -195,7 +195,7 @@ TEST_F(DessineLineTest, WorkedExamples) {
   }
 }
 
-TEST_F(DessineLineTest, CornersTruncateTowardZero) {
+TEST_F(DrawLineTest, CornersTruncateTowardZero) {
   platform::RecordingGraphics g;
   g.setPenSize(3.2, 3.2);  // r = 1.6
   Objet_Dessin o;
@@ -205,7 +205,7 @@ TEST_F(DessineLineTest, CornersTruncateTowardZero) {
   EXPECT_EQ(g.penWidth(), 3.2);
 }
 
-TEST_F(DessineLineTest, UnevenPenUsesTheMeanAndZeroLengthDrawsNothing) {
+TEST_F(DrawLineTest, UnevenPenUsesTheMeanAndZeroLengthDrawsNothing) {
   platform::RecordingGraphics g;
   g.setPenSize(2, 6);  // r = 2
   Objet_Dessin o;
@@ -225,7 +225,7 @@ class FailingGraphics : public platform::RecordingGraphics {
   void fillPolygon(const std::vector<platform::GPoint>&) override { throw Error_Crash::NilObjectException(); }
 };
 
-TEST_F(DessineLineTest, ErrorGoesToTheCrashHandlerAndThePenStaysOneByOne) {
+TEST_F(DrawLineTest, ErrorGoesToTheCrashHandlerAndThePenStaysOneByOne) {
   FailingGraphics g;
   g.setPenSize(3, 3);
   Objet_Dessin o;

@@ -5,7 +5,7 @@
 namespace {
 
 // A box object that records the boxes it is drawn with.
-class Boite : public Objet_4Poignees {
+class BoxObject : public Objet_4Poignees {
  public:
   std::vector<std::vector<double>> drawn;
   void Dessine(platform::Graphics&, std::int64_t, std::int64_t, double) override {
@@ -13,13 +13,13 @@ class Boite : public Objet_4Poignees {
   }
 };
 
-Boite boite(double x0, double y0, double x1, double y1) {
-  Boite b;
+BoxObject box(double x0, double y0, double x1, double y1) {
+  BoxObject b;
   b.LPoints = {{x0, y0}, {x1, y1}};
   return b;
 }
 
-using BoxTest = FormesTest;
+using BoxTest = ShapesTest;
 
 TEST_F(BoxTest, MinMaxOrdersEachAxisAndKeepsTheGrabbedCorner) {
   const struct {
@@ -34,7 +34,7 @@ TEST_F(BoxTest, MinMaxOrdersEachAxisAndKeepsTheGrabbedCorner) {
       {{10, 20}, {4, 10}, -1, -1, {4, 10}, {10, 20}, -1, -1},  // no handle stays none
   };
   for (const auto& c : cases) {
-    Boite b = boite(c.p0.x, c.p0.y, c.p1.x, c.p1.y);
+    BoxObject b = box(c.p0.x, c.p0.y, c.p1.x, c.p1.y);
     b.x_modif = c.xm;
     b.y_modif = c.ym;
     b.Min_Max();
@@ -49,7 +49,7 @@ TEST_F(BoxTest, MinMaxOrdersEachAxisAndKeepsTheGrabbedCorner) {
 
 TEST_F(BoxTest, MirrorAndNegativeScaleGiveTheSameCornersOnlyScaleDraws) {
   platform::RecordingGraphics g;
-  Boite m = boite(1, 2, 3, 5);
+  BoxObject m = box(1, 2, 3, 5);
   m.Min_Max();
   m.x_modif = 0;
   m.y_modif = 0;
@@ -60,13 +60,13 @@ TEST_F(BoxTest, MirrorAndNegativeScaleGiveTheSameCornersOnlyScaleDraws) {
   EXPECT_EQ(m.y_modif, 0);
   EXPECT_TRUE(m.drawn.empty());
 
-  Boite s = boite(1, 2, 3, 5);
+  BoxObject s = box(1, 2, 3, 5);
   s.Min_Max();
   s.Scale(g, 0, 0, 1, -1, 1, false);
   EXPECT_EQ(s.LPoints, m.LPoints);
   EXPECT_EQ(s.drawn, (std::vector<std::vector<double>>{{-3, 2, -1, 5}}));
 
-  Boite v = boite(1, 2, 3, 5);
+  BoxObject v = box(1, 2, 3, 5);
   v.Min_Max();
   v.MirrorV(10);
   EXPECT_EQ(v.LPoints[0], (Point{1, 15}));
@@ -76,7 +76,7 @@ TEST_F(BoxTest, MirrorAndNegativeScaleGiveTheSameCornersOnlyScaleDraws) {
 
 TEST_F(BoxTest, DeplaceDrawsOnlyWhenAskedAfterTheBoxMoved) {
   platform::RecordingGraphics g;
-  Boite b = boite(0, 0, 10, 10);
+  BoxObject b = box(0, 0, 10, 10);
   b.Min_Max();
   b.Deplace(5, -2, g, 0, 0, 1, false);
   EXPECT_TRUE(b.drawn.empty());
@@ -85,10 +85,10 @@ TEST_F(BoxTest, DeplaceDrawsOnlyWhenAskedAfterTheBoxMoved) {
 }
 
 TEST_F(BoxTest, LongueurIsTheDiagonalTimesTheFactor) {
-  Boite b = boite(0, 0, 30, 40);
+  BoxObject b = box(0, 0, 30, 40);
   EXPECT_EQ(b.Longueur_Objet(1), 50);
   EXPECT_EQ(b.Longueur_Objet(2), 100);
-  EXPECT_EQ(boite(7, 7, 7, 7).Longueur_Objet(1), 0);
+  EXPECT_EQ(box(7, 7, 7, 7).Longueur_Objet(1), 0);
 }
 
 TEST_F(BoxTest, HandlesAreTriedInOrderEdgesIncluded) {
@@ -106,7 +106,7 @@ TEST_F(BoxTest, HandlesAreTriedInOrderEdgesIncluded) {
       {0, 0, -1, false, -1, -1},    // a negative tolerance never hits
   };
   for (const auto& c : cases) {
-    Boite b = boite(0, 0, 100, 50);
+    BoxObject b = box(0, 0, 100, 50);
     b.Min_Max();
     b.Modif = true;
     b.x_modif = 1;
@@ -117,7 +117,7 @@ TEST_F(BoxTest, HandlesAreTriedInOrderEdgesIncluded) {
     EXPECT_EQ(b.y_modif, c.ym);
   }
   // In a box smaller than twice the tolerance the first handle in order wins.
-  Boite small = boite(0, 0, 1, 1);
+  BoxObject small = box(0, 0, 1, 1);
   small.Min_Max();
   EXPECT_TRUE(small.Clic_On_Poignees(0.5, 0.5, 1));
   EXPECT_EQ(small.x_modif, 0);
@@ -125,7 +125,7 @@ TEST_F(BoxTest, HandlesAreTriedInOrderEdgesIncluded) {
 }
 
 TEST_F(BoxTest, CentreSnapComparesTheToleranceWithTheSquaredDistance) {
-  Boite b = boite(0, 0, 10, 20);
+  BoxObject b = box(0, 0, 10, 20);
   probe(5, 12);  // 2 from the centre (5, 10)
   EXPECT_FALSE(b.Centre_Near(3.9));
   EXPECT_EQ(probed(), (platform::GPoint{5, 12}));
@@ -136,17 +136,17 @@ TEST_F(BoxTest, CentreSnapComparesTheToleranceWithTheSquaredDistance) {
 
 TEST_F(BoxTest, MissingCornerGoesToTheCrashHandlerWithTheHandlersLocation) {
   const struct {
-    void (*call)(Boite&);
+    void (*call)(BoxObject&);
     const char* location;
   } cases[] = {
-      {[](Boite& b) { b.MirrorH(0); }, "Objet_4Poignees:MirrorH"},
-      {[](Boite& b) { EXPECT_EQ(b.Longueur_Objet(1), 0); }, "Objet_4Poignees:Longueur_Objet"},
-      {[](Boite& b) { EXPECT_FALSE(b.Clic_On_Poignees(50, 50, 1)); }, "Objet_4Poignees:Clic_on_Poignees"},
-      {[](Boite& b) { EXPECT_FALSE(b.Centre_Near(1)); }, "Objet_4Poignees:Centre_Near"},
+      {[](BoxObject& b) { b.MirrorH(0); }, "Objet_4Poignees:MirrorH"},
+      {[](BoxObject& b) { EXPECT_EQ(b.Longueur_Objet(1), 0); }, "Objet_4Poignees:Longueur_Objet"},
+      {[](BoxObject& b) { EXPECT_FALSE(b.Clic_On_Poignees(50, 50, 1)); }, "Objet_4Poignees:Clic_on_Poignees"},
+      {[](BoxObject& b) { EXPECT_FALSE(b.Centre_Near(1)); }, "Objet_4Poignees:Centre_Near"},
   };
   for (const auto& c : cases) {
     hb->messageBoxes.clear();
-    Boite b;
+    BoxObject b;
     b.LPoints.resize(1);
     c.call(b);
     expectCrash("OutOfBoundsException", c.location);

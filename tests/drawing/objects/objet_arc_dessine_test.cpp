@@ -22,7 +22,7 @@ Objet_Arc arc(double r, double start, double sweep, double ep = 0, bool filled =
 GPoint from(const platform::GraphicsOp& op) { return {op.args[0], op.args[1]}; }
 GPoint to(const platform::GraphicsOp& op) { return {op.args[2], op.args[3]}; }
 
-using ArcDrawingTest = FormesTest;
+using ArcDrawingTest = ShapesTest;
 
 TEST_F(ArcDrawingTest, ChordsWithinATenthOfAPixel) {
   EXPECT_DOUBLE_EQ(*chordStep(50), 0.12651219775028677);

@@ -29,7 +29,7 @@ Objet_Arc arc(double cx, double cy, double r, double start, double sweep, bool f
 
 std::vector<double> box(const Objet_Dessin& o) { return {o.Min_x, o.Min_y, o.Max_x, o.Max_y}; }
 
-using ArcTest = FormesTest;
+using ArcTest = ShapesTest;
 
 TEST_F(ArcTest, BoxOfTheSampledArc) {
   const struct {

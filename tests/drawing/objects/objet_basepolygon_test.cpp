@@ -61,7 +61,7 @@ TEST_F(BasePolygonTest, RotateLeavesTheBoxAsItWas) {
 TEST_F(BasePolygonTest, VertexSnapTakesTheFirstWithinTheSquaredTolerance) {
   struct Case {
     std::vector<Point> vertices;
-    bool modif;
+    bool modified;
     std::int64_t dragged;
     bool snaps;
     Point snapped;
@@ -75,7 +75,7 @@ TEST_F(BasePolygonTest, VertexSnapTakesTheFirstWithinTheSquaredTolerance) {
   };
   for (const Case& c : cases) {
     Objet_Polygon p = polygon(c.vertices);
-    p.Modif = c.modif;
+    p.Modif = c.modified;
     p.x_modif = c.dragged;
     Geometrie().M_x = 0;
     Geometrie().M_y = 0;

@@ -16,10 +16,10 @@
 
 namespace {
 
-using RegionTest = ObjetsTest;
+using RegionTest = ObjectsTest;
 
 template <class Box>
-Box forme(double x1, double y1, double x2, double y2) {
+Box shape(double x1, double y1, double x2, double y2) {
   Box b;
   b.LPoints = {{x1, y1}, {x2, y2}};
   b.Min_Max();
@@ -33,7 +33,7 @@ Objet_Arc arc(double cx, double cy, double r, double start, double sweep) {
   return a;
 }
 
-Objet_Polygon polygone(std::vector<Point> vertices) {
+Objet_Polygon polygon(std::vector<Point> vertices) {
   Objet_Polygon p;
   p.LPoints = std::move(vertices);
   p.Min_Max();
@@ -42,8 +42,8 @@ Objet_Polygon polygone(std::vector<Point> vertices) {
 
 // A U open at the top: the arms x 0–30 and 70–100, the notch x 30–70 down
 // to y 60, the base y 60–100.
-Objet_Polygon enU() {
-  return polygone({{0, 0}, {30, 0}, {30, 60}, {70, 60}, {70, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+Objet_Polygon uShape() {
+  return polygon({{0, 0}, {30, 0}, {30, 60}, {70, 60}, {70, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
 }
 
 std::vector<std::optional<EquationDroite>> table() {
@@ -56,25 +56,25 @@ std::vector<std::optional<EquationDroite>> table() {
 }  // namespace
 
 TEST_F(RegionTest, TwoCornerObjectsAreJudgedByTheirStoredCornersOnly) {
-  const auto region = forme<Objet_Rect>(0, 0, 100, 100);
+  const auto region = shape<Objet_Rect>(0, 0, 100, 100);
   // The corner (5, 95) lies outside the inscribed ellipse; the stored ones do not.
-  const auto rect = forme<Objet_Rect>(5, 45, 55, 95);
+  const auto rect = shape<Objet_Rect>(5, 45, 55, 95);
   EXPECT_TRUE(Objet_In_Oval(rect, region));
   EXPECT_TRUE(Objet_In_Rect(rect, region));
 }
 
 TEST_F(RegionTest, ABoxShapeIsInsideItsOwnBoxButAnOvalNotInsideItsOwnEllipse) {
-  const auto rect = forme<Objet_Rect>(10, 20, 60, 90);
-  const auto oval = forme<Objet_Oval>(10, 20, 60, 90);
-  const auto rrect = forme<Objet_RRect>(10, 20, 60, 90);
-  const auto picture = forme<Objet_Picture>(10, 20, 60, 90);
+  const auto rect = shape<Objet_Rect>(10, 20, 60, 90);
+  const auto oval = shape<Objet_Oval>(10, 20, 60, 90);
+  const auto rrect = shape<Objet_RRect>(10, 20, 60, 90);
+  const auto picture = shape<Objet_Picture>(10, 20, 60, 90);
   for (const Objet_Dessin* o : std::initializer_list<const Objet_Dessin*>{&rect, &oval, &rrect, &picture})
     EXPECT_TRUE(Objet_In_Rect(*o, *o)) << TypeTag(o->Type());
   EXPECT_FALSE(Objet_In_Oval(oval, oval));
 }
 
 TEST_F(RegionTest, AnArcIsJudgedByItsWholeCircleInTheBoxAndOvalTests) {
-  const auto region = forme<Objet_Rect>(0, 0, 100, 100);
+  const auto region = shape<Objet_Rect>(0, 0, 100, 100);
   // Every point of the quarter lies in the box, but (-40, 10) and (10, -40) do not.
   EXPECT_FALSE(Objet_In_Rect(arc(10, 10, 50, 0, 90), region));
   // The circle touching all four sides: bounds included.
@@ -88,9 +88,9 @@ TEST_F(RegionTest, AnArcIsJudgedByItsWholeCircleInTheBoxAndOvalTests) {
 
 TEST_F(RegionTest, TheArcTestJudgesOtherObjectsByTheirPointsEvenInAConcaveSector) {
   const auto pie = arc(0, 0, 100, 0, 270);
-  Objet_Line l = ligne(-10, -50, 50, 10);  // its midpoint (20, -20) lies in the missing quarter
+  Objet_Line l = line(-10, -50, 50, 10);  // its midpoint (20, -20) lies in the missing quarter
   EXPECT_TRUE(Objet_In_Arc(l, pie));
-  EXPECT_FALSE(Objet_In_Arc(ligne(-10, -50, 50, -10), pie));
+  EXPECT_FALSE(Objet_In_Arc(line(-10, -50, 50, -10), pie));
 }
 
 struct ArcInArcCase {
@@ -122,13 +122,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArcInArcTest,
                              ArcInArcCase{101.2, -5, 50, 30, -60, 120, false, "centre outside the sector"}));
 
 TEST_F(RegionTest, EmptyPointListsAreInsideEveryRegion) {
-  Objet_Polygon vide;
-  vide.LPoints.clear();
-  Objet_Spline jamaisCalculee;  // control points far out, curve never sampled
-  jamaisCalculee.LPoints = {{-500, -500}, {900, 900}, {900, 900}};
-  const auto farAway = forme<Objet_Rect>(1000, 1000, 1001, 1001);
-  const auto square = polygone({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
-  for (const Objet_Dessin* o : std::initializer_list<const Objet_Dessin*>{&vide, &jamaisCalculee}) {
+  Objet_Polygon emptyPolygon;
+  emptyPolygon.LPoints.clear();
+  Objet_Spline neverSampled;  // control points far out, curve never sampled
+  neverSampled.LPoints = {{-500, -500}, {900, 900}, {900, 900}};
+  const auto farAway = shape<Objet_Rect>(1000, 1000, 1001, 1001);
+  const auto square = polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+  for (const Objet_Dessin* o : std::initializer_list<const Objet_Dessin*>{&emptyPolygon, &neverSampled}) {
     EXPECT_TRUE(Objet_In_Rect(*o, farAway));
     EXPECT_TRUE(Objet_In_Oval(*o, farAway));
     EXPECT_TRUE(Objet_In_Arc(*o, arc(0, 0, 1, 0, 10)));
@@ -143,56 +143,56 @@ TEST_F(RegionTest, ASplineIsJudgedByItsCurveNotItsControlPoints) {
   s.Min_Max();
   // Between the two middle control points the curve swells to about y 115.
   ASSERT_GT(s.Max_y, 110);
-  EXPECT_FALSE(Objet_In_Rect(s, forme<Objet_Rect>(0, 0, 30, 100)));
-  EXPECT_TRUE(Objet_In_Rect(s, forme<Objet_Rect>(0, 0, 30, s.Max_y)));
+  EXPECT_FALSE(Objet_In_Rect(s, shape<Objet_Rect>(0, 0, 30, 100)));
+  EXPECT_TRUE(Objet_In_Rect(s, shape<Objet_Rect>(0, 0, 30, s.Max_y)));
 }
 
 TEST_F(RegionTest, AnArcWithoutItsRadiusGoesToTheCrashHandler) {
-  Objet_Arc court;
-  court.LPoints = {{0, 0}};
-  EXPECT_FALSE(Objet_In_Rect(court, forme<Objet_Rect>(-10, -10, 10, 10)));
+  Objet_Arc withoutRadius;
+  withoutRadius.LPoints = {{0, 0}};
+  EXPECT_FALSE(Objet_In_Rect(withoutRadius, shape<Objet_Rect>(-10, -10, 10, 10)));
   EXPECT_TRUE(crashed("OutOfBoundsException", "Geometrie:Objet_In_Rect"));
 }
 
 // ---- polygon and spline regions ----
 
 TEST_F(RegionTest, ALineAcrossTheNotchOfAConcavePolygonIsInside) {
-  const Objet_Polygon u = enU();
-  EXPECT_TRUE(Objet_In_Polygon(ligne(15, 20, 85, 20), u));
-  EXPECT_FALSE(Objet_In_Polygon(ligne(15, 20, 50, 20), u));  // its second end lies in the notch
+  const Objet_Polygon u = uShape();
+  EXPECT_TRUE(Objet_In_Polygon(line(15, 20, 85, 20), u));
+  EXPECT_FALSE(Objet_In_Polygon(line(15, 20, 50, 20), u));  // its second end lies in the notch
 }
 
 TEST_F(RegionTest, AnArcIsJudgedByTheFourExtremePointsOfItsCircle) {
-  const auto square = polygone({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+  const auto square = polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
   // The quarter from (60, 10) to (10, 60) lies inside; (-40, 10) does not.
   EXPECT_FALSE(Objet_In_Polygon(arc(10, 10, 50, 0, 90), square));
   // A square with a wedge cut in from its lower right corner to (45, 45):
   // the centre (50, 50) lies in the wedge, the extreme points (20, 50),
   // (80, 50), (50, 20) and (50, 80) do not.
-  const auto entaille = polygone({{0, 0}, {100, 0}, {100, 90}, {45, 45}, {90, 100}, {0, 100}, {0, 0}});
-  Construc_TabEquaDroite(entaille);
-  ASSERT_FALSE(Point_In_Polygon(50, 50, entaille));
-  EXPECT_TRUE(Objet_In_Polygon(arc(50, 50, 30, 0, 90), entaille));
+  const auto notched = polygon({{0, 0}, {100, 0}, {100, 90}, {45, 45}, {90, 100}, {0, 100}, {0, 0}});
+  Construc_TabEquaDroite(notched);
+  ASSERT_FALSE(Point_In_Polygon(50, 50, notched));
+  EXPECT_TRUE(Objet_In_Polygon(arc(50, 50, 30, 0, 90), notched));
 }
 
 TEST_F(RegionTest, AFirstPointOutsideEndsTheTestAfterOnePointTest) {
-  const auto square = polygone({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+  const auto square = polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
   // The ray from an outside point, cast away from the centre, meets no edge
   // and writes no crossing; that of the inside point (50, 50) crosses the
   // right side at (100, 50).
   Geometrie().CX1 = -777;
-  EXPECT_FALSE(Objet_In_Polygon(ligne(150, 50, 50, 50), square));
+  EXPECT_FALSE(Objet_In_Polygon(line(150, 50, 50, 50), square));
   EXPECT_EQ(Geometrie().CX1, -777);
-  EXPECT_FALSE(Objet_In_Polygon(ligne(50, 50, 150, 50), square));
+  EXPECT_FALSE(Objet_In_Polygon(line(50, 50, 150, 50), square));
   EXPECT_EQ(Geometrie().CX1, 100);
 }
 
 TEST_F(RegionTest, TheEdgeTableIsLeftHoldingTheRegion) {
-  const Objet_Polygon u = enU();
+  const Objet_Polygon u = uShape();
   Construc_TabEquaDroite(u);
   const auto edgesOfU = table();
-  Construc_TabEquaDroite(polygone({{0, 0}, {5, 5}}));
-  EXPECT_FALSE(Objet_In_Polygon(ligne(500, 500, 600, 600), u));
+  Construc_TabEquaDroite(polygon({{0, 0}, {5, 5}}));
+  EXPECT_FALSE(Objet_In_Polygon(line(500, 500, 600, 600), u));
   EXPECT_EQ(table(), edgesOfU);
   // A direct test against the same region needs no new build.
   EXPECT_TRUE(Point_In_Polygon(15, 20, u));
@@ -200,10 +200,10 @@ TEST_F(RegionTest, TheEdgeTableIsLeftHoldingTheRegion) {
 }
 
 TEST_F(RegionTest, APolygonTestGivenAnotherRegionCrashesAndLeavesTheTable) {
-  const Objet_Polygon u = enU();
+  const Objet_Polygon u = uShape();
   Construc_TabEquaDroite(u);
   const auto edgesOfU = table();
-  EXPECT_FALSE(Objet_In_Polygon(ligne(1, 1, 2, 2), forme<Objet_Rect>(0, 0, 100, 100)));
+  EXPECT_FALSE(Objet_In_Polygon(line(1, 1, 2, 2), shape<Objet_Rect>(0, 0, 100, 100)));
   EXPECT_TRUE(crashed("IllegalCastException", "Geometrie:Objet_In_Polygon"));
   EXPECT_EQ(table(), edgesOfU);
 }
@@ -212,13 +212,13 @@ TEST_F(RegionTest, SplineRegion) {
   Objet_Spline loop;
   loop.LPoints = {{0, 50}, {50, 0}, {100, 50}, {50, 100}, {0, 50}};
   loop.Min_Max();
-  EXPECT_TRUE(Objet_In_Spline(ligne(40, 40, 60, 60), loop));
-  EXPECT_FALSE(Objet_In_Spline(ligne(40, 40, 60, 300), loop));  // the far end lies outside the curve's box
-  EXPECT_FALSE(Objet_In_Spline(ligne(2, 2, 50, 50), loop));     // in the box, outside the curve
+  EXPECT_TRUE(Objet_In_Spline(line(40, 40, 60, 60), loop));
+  EXPECT_FALSE(Objet_In_Spline(line(40, 40, 60, 300), loop));  // the far end lies outside the curve's box
+  EXPECT_FALSE(Objet_In_Spline(line(2, 2, 50, 50), loop));     // in the box, outside the curve
   Construc_TabEquaDroite(loop);
   const auto edgesOfLoop = table();
-  Construc_TabEquaDroite(enU());
-  Objet_In_Spline(ligne(40, 40, 60, 60), loop);
+  Construc_TabEquaDroite(uShape());
+  Objet_In_Spline(line(40, 40, 60, 60), loop);
   EXPECT_EQ(table(), edgesOfLoop);
   EXPECT_TRUE(hb->messageBoxes.empty());
 }

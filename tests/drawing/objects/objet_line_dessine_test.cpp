@@ -9,9 +9,9 @@ namespace {
 
 using platform::GPoint;
 
-using LineDessineTest = ObjetsTest;
+using LineDrawingTest = ObjectsTest;
 
-constexpr platform::Color kNoir{0, 0, 0};  // palette entry 7
+constexpr platform::Color kBlack{0, 0, 0};  // palette entry 7
 
 // Quadrilaterals (x0, -2), (x1, -2), (x1, 2), (x0, 2) of a band 4 wide along y = 0.
 std::vector<std::vector<GPoint>> bands(std::vector<std::pair<double, double>> xs) {
@@ -26,8 +26,8 @@ std::vector<std::vector<GPoint>> filled(const platform::RecordingGraphics& g) {
   return out;
 }
 
-TEST_F(LineDessineTest, ThinLineIsOneRoundedStrokeWithThePenAsItIs) {
-  Objet_Line l = ligne(0.4, 1.6, 10.5, 2, 0.2, 5);
+TEST_F(LineDrawingTest, ThinLineIsOneRoundedStrokeWithThePenAsItIs) {
+  Objet_Line l = line(0.4, 1.6, 10.5, 2, 0.2, 5);
   g.setPenSize(3, 3);
   l.Dessine(g, 1, -1, 1);
   ASSERT_EQ(g.ops.size(), 1u);
@@ -37,7 +37,7 @@ TEST_F(LineDessineTest, ThinLineIsOneRoundedStrokeWithThePenAsItIs) {
   EXPECT_EQ(g.penWidth(), 3);
 }
 
-TEST_F(LineDessineTest, PixelWidthTwoIsThick) {
+TEST_F(LineDrawingTest, PixelWidthTwoIsThick) {
   const struct {
     double width, zoom;
     const char* body;
@@ -48,24 +48,24 @@ TEST_F(LineDessineTest, PixelWidthTwoIsThick) {
   };
   for (const auto& c : cases) {
     g.ops.clear();
-    ligne(0, 0, 10, 0, c.width).Dessine(g, 0, 0, c.zoom);
+    line(0, 0, 10, 0, c.width).Dessine(g, 0, 0, c.zoom);
     ASSERT_EQ(g.ops.size(), 1u) << c.width;
     EXPECT_EQ(g.ops[0].op, c.body) << c.width;
   }
 }
 
-TEST_F(LineDessineTest, SquareCapsLengthenTheBandByHalfTheWidth) {
-  ligne(0, 0, 10, 0, 1).Dessine(g, 0, 0, 4);  // no active document: square caps
+TEST_F(LineDrawingTest, SquareCapsLengthenTheBandByHalfTheWidth) {
+  line(0, 0, 10, 0, 1).Dessine(g, 0, 0, 4);  // no active document: square caps
   EXPECT_EQ(filled(g), (std::vector<std::vector<GPoint>>{{{-2, -2}, {42, -2}, {42, 2}, {-2, 2}}}));
   g.ops.clear();
   activeDocument(false);
-  ligne(0, 0, 10, 0, 1).Dessine(g, 0, 0, 4);
+  line(0, 0, 10, 0, 1).Dessine(g, 0, 0, 4);
   EXPECT_EQ(filled(g), (std::vector<std::vector<GPoint>>{{{-2, -2}, {42, -2}, {42, 2}, {-2, 2}}}));
 }
 
-TEST_F(LineDessineTest, RoundCapsAreHalfDiscsAfterTheBand) {
+TEST_F(LineDrawingTest, RoundCapsAreHalfDiscsAfterTheBand) {
   activeDocument(true);
-  ligne(0, 0, 10, 0, 1).Dessine(g, 0, 0, 4);
+  line(0, 0, 10, 0, 1).Dessine(g, 0, 0, 4);
   const auto polys = filled(g);
   ASSERT_EQ(polys.size(), 3u);
   EXPECT_EQ(polys[0], (std::vector<GPoint>{{0, -2}, {40, -2}, {40, 2}, {0, 2}}));
@@ -83,28 +83,28 @@ TEST_F(LineDessineTest, RoundCapsAreHalfDiscsAfterTheBand) {
     for (const GPoint& p : poly) EXPECT_LE(std::hypot(p.x - (p.x > 20 ? 40 : 0), p.y), 2.5) << p.x << "," << p.y;
 }
 
-TEST_F(LineDessineTest, BandCornerOneLiesLeftOfTheTravel) {
+TEST_F(LineDrawingTest, BandCornerOneLiesLeftOfTheTravel) {
   activeDocument(true);
-  ligne(10, 0, 0, 0, 1).Dessine(g, 0, 0, 4);  // right to left: C1 below the axis
+  line(10, 0, 0, 0, 1).Dessine(g, 0, 0, 4);  // right to left: C1 below the axis
   EXPECT_EQ(filled(g)[0], (std::vector<GPoint>{{40, 2}, {0, 2}, {0, -2}, {40, -2}}));
   g.ops.clear();
-  ligne(0, 0, 0, 10, 1).Dessine(g, 0, 0, 4);  // down the page: C1 on the right
+  line(0, 0, 0, 10, 1).Dessine(g, 0, 0, 4);  // down the page: C1 on the right
   EXPECT_EQ(filled(g)[0], (std::vector<GPoint>{{2, 0}, {2, 40}, {-2, 40}, {-2, 0}}));
 }
 
-TEST_F(LineDessineTest, ZeroLengthLine) {
-  Objet_Line thin = ligne(5, 5, 5, 5, 0.1, 7, true, true);
+TEST_F(LineDrawingTest, ZeroLengthLine) {
+  Objet_Line thin = line(5, 5, 5, 5, 0.1, 7, true, true);
   thin.Dessine(g, 0, 0, 4);
   ASSERT_EQ(g.ops.size(), 1u);  // no end marks
   EXPECT_EQ(g.ops[0].args, (std::vector<double>{20, 20, 20, 20}));
 
   g.ops.clear();
-  ligne(5, 5, 5, 5, 1).Dessine(g, 0, 0, 4);  // a w × w square
+  line(5, 5, 5, 5, 1).Dessine(g, 0, 0, 4);  // a w × w square
   EXPECT_EQ(filled(g), (std::vector<std::vector<GPoint>>{{{22, 18}, {22, 22}, {18, 22}, {18, 18}}}));
 
   g.ops.clear();
   activeDocument(true);
-  ligne(5, 5, 5, 5, 1).Dessine(g, 0, 0, 4);  // a disc from the two caps
+  line(5, 5, 5, 5, 1).Dessine(g, 0, 0, 4);  // a disc from the two caps
   const auto polys = filled(g);
   ASSERT_EQ(polys.size(), 3u);
   EXPECT_EQ(polys[1][10], (GPoint{22, 20}));
@@ -113,10 +113,10 @@ TEST_F(LineDessineTest, ZeroLengthLine) {
   EXPECT_EQ(polys[2].front(), polys[1].back());
 }
 
-TEST_F(LineDessineTest, ThinDashedLineStartsItsOwnPattern) {
+TEST_F(LineDrawingTest, ThinDashedLineStartsItsOwnPattern) {
   Dessine_Pointille().encours = 3;  // left by an earlier object
   Dessine_Pointille().L_Des = 1;
-  Objet_Line l = ligne(0, 0, 100, 0, 0.5);
+  Objet_Line l = line(0, 0, 100, 0, 0.5);
   l.AISPointille(true, 10, 5, 3, 5);
   l.Dessine(g, 0, 0, 1);
   std::vector<std::vector<double>> strokes;
@@ -130,9 +130,9 @@ TEST_F(LineDessineTest, ThinDashedLineStartsItsOwnPattern) {
   EXPECT_EQ(Dessine_Pointille().L_Des, 8);
 }
 
-TEST_F(LineDessineTest, PatternTooSmallAtTheZoomIsDrawnSolid) {
+TEST_F(LineDrawingTest, PatternTooSmallAtTheZoomIsDrawnSolid) {
   Dessine_Pointille().encours = 3;
-  Objet_Line l = ligne(0, 0, 100, 0, 0.5);
+  Objet_Line l = line(0, 0, 100, 0, 0.5);
   l.AISPointille(true, 2, 0.9, 2, 0.9);
   l.Dessine(g, 0, 0, 1);
   ASSERT_EQ(g.ops.size(), 1u);
@@ -143,8 +143,8 @@ TEST_F(LineDessineTest, PatternTooSmallAtTheZoomIsDrawnSolid) {
   EXPECT_GT(g.ops.size(), 1u);
 }
 
-TEST_F(LineDessineTest, ThickDashesWithSquareCapsReachBeyondTheEnds) {
-  Objet_Line l = ligne(0, 0, 100, 0, 4);
+TEST_F(LineDrawingTest, ThickDashesWithSquareCapsReachBeyondTheEnds) {
+  Objet_Line l = line(0, 0, 100, 0, 4);
   l.AISPointille(true, 10, 5, 3, 5);
   l.Dessine(g, 0, 0, 1);
   // The band runs from -2 to 102: four whole periods, then a cut dash 1.
@@ -153,9 +153,9 @@ TEST_F(LineDessineTest, ThickDashesWithSquareCapsReachBeyondTheEnds) {
   EXPECT_EQ(Dessine_Pointille().encours, 2);
 }
 
-TEST_F(LineDessineTest, ThickDashesWithRoundCapsStopAtTheEndsAndTheCapsAreSolid) {
+TEST_F(LineDrawingTest, ThickDashesWithRoundCapsStopAtTheEndsAndTheCapsAreSolid) {
   activeDocument(true);
-  Objet_Line l = ligne(0, 0, 100, 0, 4);
+  Objet_Line l = line(0, 0, 100, 0, 4);
   l.AISPointille(true, 10, 5, 3, 5);
   l.Dessine(g, 0, 0, 1);
   auto polys = filled(g);
@@ -167,11 +167,11 @@ TEST_F(LineDessineTest, ThickDashesWithRoundCapsStopAtTheEndsAndTheCapsAreSolid)
   EXPECT_EQ(polys[10][10], (GPoint{102, 0}));
 }
 
-TEST_F(LineDessineTest, OpenArrowsPointBackAlongTheLine) {
+TEST_F(LineDrawingTest, OpenArrowsPointBackAlongTheLine) {
   // Wings of 8 at 25 degrees: from (0, 0) towards (7.25, ±3.38), from
   // (100, 0) towards (92.75, ±3.38). Seen at offsets (10, 20), zoom 1, width
   // 2: each stroke end is shifted up and left by 1 before rounding.
-  Objet_Line l = ligne(0, 0, 100, 0, 2, 7, true, true);
+  Objet_Line l = line(0, 0, 100, 0, 2, 7, true, true);
   l.Fleche->Type = 2;
   l.Fleche->Angle = 25;
   l.Fleche->Longueur = 8;
@@ -185,14 +185,14 @@ TEST_F(LineDessineTest, OpenArrowsPointBackAlongTheLine) {
   for (const auto& s : strokes) {
     EXPECT_EQ(s.penWidth, 2);
     EXPECT_EQ(s.penHeight, 2);
-    EXPECT_EQ(s.color, kNoir);
+    EXPECT_EQ(s.color, kBlack);
   }
   EXPECT_EQ(g.ops.front().op, "fillPolygon");  // the body comes first
   EXPECT_EQ(g.penWidth(), 1);
   EXPECT_EQ(g.penHeight(), 1);
 }
 
-TEST_F(LineDessineTest, EndMarkShapes) {
+TEST_F(LineDrawingTest, EndMarkShapes) {
   const struct {
     std::int64_t type;
     std::vector<std::string> ops;  // after the body, at the start then the end
@@ -206,7 +206,7 @@ TEST_F(LineDessineTest, EndMarkShapes) {
   for (const auto& c : cases) {
     g.ops.clear();
     g.setPenSize(3, 3);
-    Objet_Line l = ligne(0, 0, 100, 0, 1, 7, true, true);
+    Objet_Line l = line(0, 0, 100, 0, 1, 7, true, true);
     l.Fleche->Type = c.type;
     l.Fleche->Angle = 45;
     l.Fleche->Longueur = 8;
@@ -218,10 +218,10 @@ TEST_F(LineDessineTest, EndMarkShapes) {
   }
 }
 
-TEST_F(LineDessineTest, EndMarkGeometry) {
+TEST_F(LineDrawingTest, EndMarkGeometry) {
   auto draw = [&](std::int64_t type) {
     g.ops.clear();
-    Objet_Line l = ligne(0, 0, 100, 0, 2, 7, true, true);
+    Objet_Line l = line(0, 0, 100, 0, 2, 7, true, true);
     l.Fleche->Type = type;
     l.Fleche->Angle = 45;
     l.Fleche->Longueur = 8;
@@ -245,8 +245,8 @@ TEST_F(LineDessineTest, EndMarkGeometry) {
   EXPECT_EQ(ops[2].points, (std::vector<GPoint>{{109, 19}, {103, 13}, {103, 25}, {109, 19}}));
 }
 
-TEST_F(LineDessineTest, MarksOnlyWhenTheLineHasLength) {
-  Objet_Line l = ligne(0, 0, 100, 0, 1);
+TEST_F(LineDrawingTest, MarksOnlyWhenTheLineHasLength) {
+  Objet_Line l = line(0, 0, 100, 0, 1);
   l.Fleche = TFleche{};  // both flags off
   g.setPenSize(3, 3);
   l.Dessine(g, 0, 0, 1);
@@ -254,20 +254,20 @@ TEST_F(LineDessineTest, MarksOnlyWhenTheLineHasLength) {
   EXPECT_EQ(g.penWidth(), 1);  // the pen is still reset
 
   g.setPenSize(3, 3);
-  Objet_Line point = ligne(5, 5, 5, 5, 1, 7, true, true);
+  Objet_Line point = line(5, 5, 5, 5, 1, 7, true, true);
   point.Dessine(g, 0, 0, 1);
   EXPECT_EQ(g.penWidth(), 3);  // marks not considered: pen untouched
 }
 
-TEST_F(LineDessineTest, BadInputGoesToTheCrashHandler) {
-  Objet_Line dashed = ligne(0, 0, 100, 0);
+TEST_F(LineDrawingTest, BadInputGoesToTheCrashHandler) {
+  Objet_Line dashed = line(0, 0, 100, 0);
   dashed.IsPointille = true;
   dashed.Dessine(g, 0, 0, 1);
   EXPECT_TRUE(crashed("NilObjectException", "Objet_Line:Dessine"));
   EXPECT_TRUE(g.ops.empty());
 
   hb->messageBoxes.clear();
-  ligne(0, 0, 100, 0, 1, 256).Dessine(g, 0, 0, 1);
+  line(0, 0, 100, 0, 1, 256).Dessine(g, 0, 0, 1);
   EXPECT_TRUE(crashed("OutOfBoundsException", "Objet_Line:Dessine"));
   EXPECT_TRUE(g.ops.empty());
 }

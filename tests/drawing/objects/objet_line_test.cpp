@@ -10,7 +10,7 @@ namespace {
 
 using testsupport::kRoundingTolerance;
 
-using LineTest = ObjetsTest;
+using LineTest = ObjectsTest;
 
 TEST_F(LineTest, BoxOfTheTwoEndsFromTheFirstEnd) {
   const struct {
@@ -25,17 +25,17 @@ TEST_F(LineTest, BoxOfTheTwoEndsFromTheFirstEnd) {
       {2e8, 3e8, 4e8, 5e8, 1, 2e8, 3e8, 4e8, 5e8},
   };
   for (const auto& c : cases) {
-    Objet_Line l = ligne(c.x1, c.y1, c.x2, c.y2, c.width);
+    Objet_Line l = line(c.x1, c.y1, c.x2, c.y2, c.width);
     EXPECT_EQ(l.Min_x, c.minX) << c.x1;
     EXPECT_EQ(l.Min_y, c.minY) << c.x1;
     EXPECT_EQ(l.Max_x, c.maxX) << c.x1;
     EXPECT_EQ(l.Max_y, c.maxY) << c.x1;
   }
-  EXPECT_EQ(ligne(0, 0, 1, 1).Type(), TypeObjet::Line);
+  EXPECT_EQ(line(0, 0, 1, 1).Type(), TypeObjet::Line);
 }
 
 TEST_F(LineTest, LengthTimesTheFactor) {
-  Objet_Line l = ligne(0, 0, 3, 4);
+  Objet_Line l = line(0, 0, 3, 4);
   EXPECT_EQ(l.Longueur_Objet(2), 10);
   EXPECT_EQ(l.Longueur_Objet(1), 5);
 }
@@ -58,7 +58,7 @@ TEST_F(LineTest, HitTestOnTheLineInsideTheWidenedBox) {
       {0, 0, 100, 100, 50, 53, 2, false},
   };
   for (const auto& c : cases) {
-    Objet_Line l = ligne(c.x1, c.y1, c.x2, c.y2);
+    Objet_Line l = line(c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(l.Clic_On(c.x, c.y, c.tol), c.hit) << c.x1 << "," << c.y1 << " " << c.x << "," << c.y;
     EXPECT_FALSE(l.Selected);
     EXPECT_FALSE(l.Clic_OnText(c.x, c.y));
@@ -66,7 +66,7 @@ TEST_F(LineTest, HitTestOnTheLineInsideTheWidenedBox) {
 }
 
 TEST_F(LineTest, HandleTestGrabsTheFirstEndThatHolds) {
-  Objet_Line l = ligne(0, 0, 2, 0);
+  Objet_Line l = line(0, 0, 2, 0);
   EXPECT_TRUE(l.Clic_On_Poignees(1, 0, 3));  // both squares hold it
   EXPECT_TRUE(l.Modif);
   EXPECT_EQ(l.x_modif, 0);
@@ -81,7 +81,7 @@ TEST_F(LineTest, HandleTestGrabsTheFirstEndThatHolds) {
 }
 
 TEST_F(LineTest, SnapsCompareTheToleranceWithTheSquaredDistance) {
-  Objet_Line l = ligne(10, 10, 50, 10);
+  Objet_Line l = line(10, 10, 50, 10);
   const struct {
     bool centre;
     double probeX, probeY, tol;
@@ -102,14 +102,14 @@ TEST_F(LineTest, SnapsCompareTheToleranceWithTheSquaredDistance) {
 }
 
 TEST_F(LineTest, EndSnapSkipsTheEndBeingDragged) {
-  Objet_Line l = ligne(0, 0, 1, 0);
+  Objet_Line l = line(0, 0, 1, 0);
   ASSERT_TRUE(l.Clic_On_Poignees(0, 0, 0.2));  // grabs the start
   Geometrie().M_x = 0.5;
   Geometrie().M_y = 0;
   EXPECT_TRUE(l.Extremite_Near(1));
   EXPECT_EQ(Geometrie().M_x, 1);  // the other end, though the start is as near
 
-  Objet_Line m = ligne(0, 0, 10, 0);
+  Objet_Line m = line(0, 0, 10, 0);
   ASSERT_TRUE(m.Clic_On_Poignees(10, 0, 1));  // grabs the end
   Geometrie().M_x = 10;
   Geometrie().M_y = 0;
@@ -118,7 +118,7 @@ TEST_F(LineTest, EndSnapSkipsTheEndBeingDragged) {
 }
 
 TEST_F(LineTest, DashingOffKeepsThePattern) {
-  Objet_Line l = ligne(0, 0, 10, 0);
+  Objet_Line l = line(0, 0, 10, 0);
   EXPECT_EQ(l.RSPointille(), nullptr);
   l.AISPointille(false, 1, 2, 3, 4);  // switching off makes no pattern
   EXPECT_EQ(l.RSPointille(), nullptr);
@@ -136,7 +136,7 @@ TEST_F(LineTest, DashingOffKeepsThePattern) {
 }
 
 TEST_F(LineTest, RecordOfASolidUngroupedLineWithoutMarksIsTwelveLines) {
-  Objet_Line l = ligne(10.5, -20, 30, 5.25, 0.25, 12);
+  Objet_Line l = line(10.5, -20, 30, 5.25, 0.25, 12);
   l.Ech_Obj = 2.8346457;
   l.Num_Layer = 3;
   EXPECT_EQ(record(l), (std::vector<std::string>{"1", "0.25", "2.8346457", "12", "10.5", "-20", "30", "5.25", "0", "0",
@@ -144,7 +144,7 @@ TEST_F(LineTest, RecordOfASolidUngroupedLineWithoutMarksIsTwelveLines) {
 }
 
 TEST_F(LineTest, RecordWithEveryBlockIsTwentyTwoLines) {
-  Objet_Line l = ligne(0, 0, 100, 0, 1, 7, true, false);
+  Objet_Line l = line(0, 0, 100, 0, 1, 7, true, false);
   l.AISPointille(true, 30, 15, 5, 0.5);
   l.IsGrouped = true;
   l.Num_Group = {4, 9};  // only the first group number is written
@@ -154,7 +154,7 @@ TEST_F(LineTest, RecordWithEveryBlockIsTwentyTwoLines) {
 }
 
 TEST_F(LineTest, MarkStyleWithBothFlagsOffIsStillWritten) {
-  Objet_Line l = ligne(0, 0, 100, 0);
+  Objet_Line l = line(0, 0, 100, 0);
   l.Fleche = TFleche{2, 25, 8, false, false};
   const auto lines = record(l);
   ASSERT_EQ(lines.size(), 17u);
@@ -163,7 +163,7 @@ TEST_F(LineTest, MarkStyleWithBothFlagsOffIsStillWritten) {
 }
 
 TEST_F(LineTest, DashedWithoutAPatternGoesToTheCrashHandlerMidRecord) {
-  Objet_Line l = ligne(0, 0, 100, 0);
+  Objet_Line l = line(0, 0, 100, 0);
   l.IsPointille = true;
   platform::TextOutputStream s;
   l.Fichier_Texte2(s);
@@ -173,7 +173,7 @@ TEST_F(LineTest, DashedWithoutAPatternGoesToTheCrashHandlerMidRecord) {
 
 TEST_F(LineTest, ScaleAboutTheOriginKeepsTheWidthAndRedraws) {
   for (bool flag : {false, true}) {
-    Objet_Line l = ligne(1, 1, 2, 2, 0.5);
+    Objet_Line l = line(1, 1, 2, 2, 0.5);
     g.ops.clear();
     l.Scale(g, 0, 0, 1, 2, 3, flag);
     EXPECT_EQ(l.LPoints, (std::vector<Point>{{2, 3}, {4, 6}}));
@@ -185,7 +185,7 @@ TEST_F(LineTest, ScaleAboutTheOriginKeepsTheWidthAndRedraws) {
 }
 
 TEST_F(LineTest, MirrorsRecomputeTheBoxRotationLeavesIt) {
-  Objet_Line l = ligne(4, 1, 6, 3);
+  Objet_Line l = line(4, 1, 6, 3);
   l.MirrorH(10);
   EXPECT_EQ(l.LPoints, (std::vector<Point>{{16, 1}, {14, 3}}));
   EXPECT_EQ(l.Min_x, 14);
@@ -193,7 +193,7 @@ TEST_F(LineTest, MirrorsRecomputeTheBoxRotationLeavesIt) {
   EXPECT_EQ(l.LPoints, (std::vector<Point>{{16, -1}, {14, -3}}));
   EXPECT_EQ(l.Min_y, -3);
 
-  Objet_Line r = ligne(10, 0, 20, 0);
+  Objet_Line r = line(10, 0, 20, 0);
   r.Rotate(0, 0, std::numbers::pi / 2);  // clockwise on the page
   EXPECT_NEAR(r.LPoints[0].x, 0, kRoundingTolerance);
   EXPECT_NEAR(r.LPoints[0].y, 10, kRoundingTolerance);
@@ -204,7 +204,7 @@ TEST_F(LineTest, MirrorsRecomputeTheBoxRotationLeavesIt) {
 }
 
 TEST_F(LineTest, MoveRedrawsOnlyWhenAsked) {
-  Objet_Line l = ligne(0, 0, 10, 0);
+  Objet_Line l = line(0, 0, 10, 0);
   l.Deplace(5, -5, g, 0, 0, 1, false);
   EXPECT_EQ(l.LPoints, (std::vector<Point>{{5, -5}, {15, -5}}));
   EXPECT_EQ(l.Min_y, -5);

@@ -25,7 +25,7 @@ Objet_Oval oval(double x1, double y1, double x2, double y2, double ep = 0, bool 
   return o;
 }
 
-using OvalTest = FormesTest;
+using OvalTest = ShapesTest;
 
 TEST_F(OvalTest, ChordStepFollowsTheLargerSemiAxis) {
   // Box 200 × 100 at zoom 1: the step of the 100-pixel semi-axis, 70 chords

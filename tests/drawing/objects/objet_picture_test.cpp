@@ -37,7 +37,7 @@ Objet_Picture picture(double x1, double y1, double x2, double y2, std::string pn
   return p;
 }
 
-using PictureTest = FormesTest;
+using PictureTest = ShapesTest;
 
 TEST_F(PictureTest, PictureIsStretchedIntoTheUnroundedBox) {
   const struct {

@@ -20,7 +20,7 @@ Objet_Rect rect(double x1, double y1, double x2, double y2, double ep = 0, bool 
   return r;
 }
 
-using RectTest = FormesTest;
+using RectTest = ShapesTest;
 
 TEST_F(RectTest, ThinOutlineRunsClockwiseInWholePixels) {
   platform::RecordingGraphics g;

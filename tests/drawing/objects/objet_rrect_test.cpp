@@ -31,7 +31,7 @@ Objet_RRect rrect(double x1, double y1, double x2, double y2, double d1, double 
   return r;
 }
 
-using RRectTest = FormesTest;
+using RRectTest = ShapesTest;
 
 TEST_F(RRectTest, CreationOrdersTheCorners) {
   Objet_RRect r = rrect(110, 70, 10, 20, 10, 8);

@@ -13,11 +13,11 @@ using testsupport::kRoundingTolerance;
 
 using platform::GPoint;
 
-class StringTest : public ObjetsTest {
+class StringTest : public ObjectsTest {
  protected:
   // The text of the worked examples: top left (100, 50), baseline end
   // (160, 59), size 10 (box 12 high with the recording metrics).
-  static Objet_String exemple(double angle = 0) {
+  static Objet_String sample(double angle = 0) {
     Objet_String t;
     t.Texte = "Semelle";
     t.Font = "Helvetica";
@@ -37,7 +37,7 @@ void expectNear(const GPoint& actual, const GPoint& expected) {
 }
 
 TEST_F(StringTest, BoxFromTheTopLeftPointDownOneLineHeight) {
-  Objet_String t = exemple();
+  Objet_String t = sample();
   EXPECT_EQ(t.Min_x, 100);
   EXPECT_EQ(t.Min_y, 50);
   EXPECT_EQ(t.Max_x, 160);
@@ -51,7 +51,7 @@ TEST_F(StringTest, BoxFromTheTopLeftPointDownOneLineHeight) {
 }
 
 TEST_F(StringTest, RecordIsSixteenLinesWithTheTextInUtf8) {
-  Objet_String t = texte("Béton armé", 20, 100, 24);
+  Objet_String t = text("Béton armé", 20, 100, 24);
   t.Option1 = 5;
   t.Option2 = 1;
   t.CFond = 3;
@@ -70,7 +70,7 @@ TEST_F(StringTest, RecordIsSixteenLinesWithTheTextInUtf8) {
 }
 
 TEST_F(StringTest, LineBreaksInTheTextAndFontAreWrittenAsSpaces) {
-  Objet_String t = texte("Semelle\nfilante\r\nA", 20, 100, 24);
+  Objet_String t = text("Semelle\nfilante\r\nA", 20, 100, 24);
   t.Font = "Times\rNew";
   const auto lines = record(t);
   ASSERT_EQ(lines.size(), 16u);
@@ -80,7 +80,7 @@ TEST_F(StringTest, LineBreaksInTheTextAndFontAreWrittenAsSpaces) {
 }
 
 TEST_F(StringTest, QuarterTurnCarriesTheBoxWithoutTurningIt) {
-  Objet_String t = exemple();
+  Objet_String t = sample();
   t.Rotate(0, 0, std::numbers::pi / 2);
   // The box centre (130, 56) goes to (-56, 130), clockwise on the page.
   expectNear({t.LPoints[0].x, t.LPoints[0].y}, {-86, 124});
@@ -93,7 +93,7 @@ TEST_F(StringTest, QuarterTurnCarriesTheBoxWithoutTurningIt) {
 }
 
 TEST_F(StringTest, MirrorsMoveTheBoxNotTheGlyphs) {
-  Objet_String t = exemple(30);
+  Objet_String t = sample(30);
   t.LPoints = {{10, 50}, {50, 59}};
   t.MirrorH(0);
   EXPECT_EQ(t.LPoints, (std::vector<Point>{{-50, 50}, {-10, 59}}));
@@ -112,7 +112,7 @@ TEST_F(StringTest, MirrorsMoveTheBoxNotTheGlyphs) {
 
 TEST_F(StringTest, ScaleAboutTheOriginAndTheSizeFlag) {
   for (bool size : {false, true}) {
-    Objet_String t = exemple();
+    Objet_String t = sample();
     t.LPoints[0] = {10, 20};
     g.ops.clear();
     t.Scale(g, 0, 0, 1, 2, 1, size);
@@ -123,7 +123,7 @@ TEST_F(StringTest, ScaleAboutTheOriginAndTheSizeFlag) {
 }
 
 TEST_F(StringTest, MoveRedrawsOnlyWhenAsked) {
-  Objet_String t = exemple();
+  Objet_String t = sample();
   t.Deplace(10, -10, g, 0, 0, 1, false);
   EXPECT_EQ(t.LPoints, (std::vector<Point>{{110, 40}, {170, 49}}));
   EXPECT_EQ(t.Max_y, 52);
@@ -155,16 +155,16 @@ TEST_F(StringTest, HitTestsUnrotatedAndRotated) {
       {90, 135, 27.9, 1, false},
   };
   for (const auto& c : cases) {
-    Objet_String t = exemple(c.angle);
+    Objet_String t = sample(c.angle);
     EXPECT_EQ(t.Clic_On(c.x, c.y, c.tol), c.hit) << c.angle << " " << c.x << "," << c.y;
     EXPECT_FALSE(t.Selected);
   }
-  EXPECT_FALSE(exemple().Clic_On_Poignees(100, 50, 5));
-  EXPECT_FALSE(exemple().RIsPointille());
+  EXPECT_FALSE(sample().Clic_On_Poignees(100, 50, 5));
+  EXPECT_FALSE(sample().RIsPointille());
 }
 
 TEST_F(StringTest, TextClickSelectsOnAHitOnly) {
-  Objet_String t = exemple();
+  Objet_String t = sample();
   EXPECT_FALSE(t.Clic_OnText(130, 65.1));
   EXPECT_FALSE(t.Selected);
   EXPECT_TRUE(t.Clic_OnText(130, 65));  // tolerance 3
@@ -176,7 +176,7 @@ TEST_F(StringTest, TextClickSelectsOnAHitOnly) {
 TEST_F(StringTest, CornerSnap) {
   const struct {
     double px, py, tol;
-    bool modif;
+    bool modified;
     std::int64_t xm, ym;
     bool snapped;
     double x, y;
@@ -190,8 +190,8 @@ TEST_F(StringTest, CornerSnap) {
       {99, 60, 4, true, 1, 0, true, 100, 59},  // baseline left still snaps
   };
   for (const auto& c : cases) {
-    Objet_String t = exemple();
-    t.Modif = c.modif;
+    Objet_String t = sample();
+    t.Modif = c.modified;
     t.x_modif = c.xm;
     t.y_modif = c.ym;
     Geometrie().M_x = c.px;
@@ -203,7 +203,7 @@ TEST_F(StringTest, CornerSnap) {
 }
 
 TEST_F(StringTest, CentreSnapOnTheTopToBaselineBox) {
-  Objet_String t = exemple();
+  Objet_String t = sample();
   Geometrie().M_x = 130;
   Geometrie().M_y = 56.5;
   EXPECT_FALSE(t.Centre_Near(3.9));
@@ -213,7 +213,7 @@ TEST_F(StringTest, CentreSnapOnTheTopToBaselineBox) {
 }
 
 TEST_F(StringTest, DrawnCentredOnItsBaselineOverItsBox) {
-  Objet_String t = exemple();
+  Objet_String t = sample();
   t.Rempli = true;
   t.Dessine(g, 0, 0, 2);
   ASSERT_EQ(g.ops.size(), 3u);
@@ -232,7 +232,7 @@ TEST_F(StringTest, DrawnCentredOnItsBaselineOverItsBox) {
 }
 
 TEST_F(StringTest, QuarterTurnClockwiseAboutTheMiddleOfTheBaseline) {
-  Objet_String t = exemple(90);
+  Objet_String t = sample(90);
   t.Rempli = true;
   t.Dessine(g, 0, 0, 2);
   const auto& box = g.ops[0].points;
@@ -254,13 +254,13 @@ TEST_F(StringTest, AngleBroughtBelow360WhenDrawn) {
       {360, 0, 0}, {725, 5, -5}, {-30, -30, 30}, {720.5, 0.5, -0.5}, {359.5, 359.5, -359.5},
   };
   for (const auto& c : cases) {
-    Objet_String t = exemple(c.angle);
+    Objet_String t = sample(c.angle);
     g.ops.clear();
     t.Dessine(g, 0, 0, 1);
     EXPECT_EQ(t.RotAngle, c.stored) << c.angle;
     EXPECT_EQ(g.opsOf("text").at(0).args[2], c.drawn) << c.angle;
   }
-  Objet_String huge = exemple(1e300);  // no endless turn-by-turn loop
+  Objet_String huge = sample(1e300);  // no endless turn-by-turn loop
   huge.Dessine(g, 0, 0, 1);
   EXPECT_GE(huge.RotAngle, 0);
   EXPECT_LT(huge.RotAngle, 360);
@@ -272,7 +272,7 @@ TEST_F(StringTest, TextOfFiveUnitsOrLessIsAGreyBox) {
     bool lettered;
   } cases[] = {{0.5, false}, {0.51, true}};
   for (const auto& c : cases) {
-    Objet_String t = exemple();
+    Objet_String t = sample();
     t.Rempli = true;
     g.ops.clear();
     t.Dessine(g, 0, 0, c.zoom);
@@ -294,7 +294,7 @@ TEST_F(StringTest, StyleCodes) {
       {8, false, false, false}, {9, true, true, true},
   };
   for (const auto& c : cases) {
-    Objet_String t = exemple();
+    Objet_String t = sample();
     t.Option1 = c.code;
     g.ops.clear();
     t.Dessine(g, 0, 0, 2);
@@ -307,7 +307,7 @@ TEST_F(StringTest, StyleCodes) {
 
 TEST_F(StringTest, ContextKeepsItsOwnStyleAndTakesTheFontAndSize) {
   g.setTextStyle(platform::TextStyle{"Times", 3, true, false, false});
-  Objet_String t = exemple();
+  Objet_String t = sample();
   t.Option1 = 3;
   t.Dessine(g, 0, 0, 2);
   EXPECT_EQ(g.opsOf("text").at(0).style, (platform::TextStyle{"Helvetica", 20, false, true, false}));
@@ -315,7 +315,7 @@ TEST_F(StringTest, ContextKeepsItsOwnStyleAndTakesTheFontAndSize) {
 }
 
 TEST_F(StringTest, EmptyTextKeepsItsBox) {
-  Objet_String t = exemple();
+  Objet_String t = sample();
   t.Texte.clear();
   t.Rempli = true;
   t.Dessine(g, 0, 0, 1);
@@ -324,7 +324,7 @@ TEST_F(StringTest, EmptyTextKeepsItsBox) {
 }
 
 TEST_F(StringTest, PaletteIndexOutsideGoesToTheCrashHandler) {
-  Objet_String t = exemple();
+  Objet_String t = sample();
   t.Rempli = true;
   t.CLine = 300;
   t.Dessine(g, 0, 0, 2);

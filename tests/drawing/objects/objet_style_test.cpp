@@ -16,7 +16,7 @@
 namespace {
 
 template <class T>
-class StyleTest : public FormesTest {};
+class StyleTest : public ShapesTest {};
 using StyledClasses = ::testing::Types<Objet_Rect, Objet_Oval, Objet_RRect, Objet_Arc, Objet_Polygon, Objet_Spline>;
 TYPED_TEST_SUITE(StyleTest, StyledClasses);
 

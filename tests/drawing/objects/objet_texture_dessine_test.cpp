@@ -14,12 +14,12 @@ constexpr double kHalfPixelDiagonal = std::numbers::sqrt2 / 2;
 
 using platform::GPoint;
 
-using TextureDessineTest = ObjetsTest;
+using TextureDrawingTest = ObjectsTest;
 
-using Polygones = std::vector<std::vector<GPoint>>;
+using Polygons = std::vector<std::vector<GPoint>>;
 
-Polygones filled(const platform::RecordingGraphics& g) {
-  Polygones out;
+Polygons filled(const platform::RecordingGraphics& g) {
+  Polygons out;
   for (const auto& op : g.opsOf("fillPolygon")) out.push_back(op.points);
   return out;
 }
@@ -33,13 +33,13 @@ std::vector<std::vector<double>> strokes(const platform::RecordingGraphics& g) {
 // The quadrilateral (a, -2), (b, -2), (b, 2), (a, 2) of a band 4 pixels wide along y = 0.
 std::vector<GPoint> band(double a, double b) { return {{a, -2}, {b, -2}, {b, 2}, {a, 2}}; }
 
-TEST_F(TextureDessineTest, EmptyTextureOnlySetsTheColour) {
+TEST_F(TextureDrawingTest, EmptyTextureOnlySetsTheColour) {
   texture({}, 1, 5).Dessine(g, 0, 0, 1);
   EXPECT_TRUE(g.ops.empty());
   EXPECT_EQ(g.foreColor(), (platform::Color{0, 0, 255}));
 }
 
-TEST_F(TextureDessineTest, ThinSegmentsAreRoundedStrokesWithThePenAsItIs) {
+TEST_F(TextureDrawingTest, ThinSegmentsAreRoundedStrokesWithThePenAsItIs) {
   g.setPenSize(3, 3);
   texture({{0.4, 1.6, 10.5, 2}, {5, 5, 5, 8}}, 0.2, 5).Dessine(g, 1, -1, 1);
   EXPECT_EQ(strokes(g), (std::vector<std::vector<double>>{{1, 1, 12, 1}, {6, 4, 6, 7}}));
@@ -48,7 +48,7 @@ TEST_F(TextureDessineTest, ThinSegmentsAreRoundedStrokesWithThePenAsItIs) {
   EXPECT_EQ(g.penWidth(), 3);
 }
 
-TEST_F(TextureDessineTest, PixelWidthTwoIsThick) {
+TEST_F(TextureDrawingTest, PixelWidthTwoIsThick) {
   const struct {
     double width, zoom;
     const char* body;
@@ -67,19 +67,19 @@ TEST_F(TextureDessineTest, PixelWidthTwoIsThick) {
   }
   g.ops.clear();
   texture({{0, 0, 10, 0}}, 0.5).Dessine(g, 0, 0, 4);  // 2 pixels wide, square ends
-  EXPECT_EQ(filled(g), (Polygones{{{-1, -1}, {41, -1}, {41, 1}, {-1, 1}}}));
+  EXPECT_EQ(filled(g), (Polygons{{{-1, -1}, {41, -1}, {41, 1}, {-1, 1}}}));
 }
 
-TEST_F(TextureDessineTest, CornerALiesAboveTheStartOfASegmentDrawnRightwards) {
+TEST_F(TextureDrawingTest, CornerALiesAboveTheStartOfASegmentDrawnRightwards) {
   activeDocument(true);
   texture({{0, 0, 10, 0}, {10, 5, 0, 5}}, 1).Dessine(g, 0, 0, 4);
-  const Polygones polys = filled(g);
+  const Polygons polys = filled(g);
   ASSERT_EQ(polys.size(), 6u);
   EXPECT_EQ(polys[0], band(0, 40));                                                  // A, A', B', B: A above the start
   EXPECT_EQ(polys[3], (std::vector<GPoint>{{40, 22}, {0, 22}, {0, 18}, {40, 18}}));  // leftwards: A below
 }
 
-TEST_F(TextureDessineTest, EachSegmentIsDrawnWholeBeforeTheNext) {
+TEST_F(TextureDrawingTest, EachSegmentIsDrawnWholeBeforeTheNext) {
   const struct {
     bool document, roundPen;
     std::vector<GPoint> body;  // of the first segment
@@ -96,7 +96,7 @@ TEST_F(TextureDessineTest, EachSegmentIsDrawnWholeBeforeTheNext) {
       releaseActiveDocument(document);
     g.ops.clear();
     texture({{0, 0, 10, 0}, {0, 10, 10, 10}}, 1).Dessine(g, 0, 0, 4);
-    const Polygones polys = filled(g);
+    const Polygons polys = filled(g);
     ASSERT_EQ(polys.size(), 2 * c.perSegment) << c.roundPen;
     EXPECT_EQ(polys[0], c.body) << c.roundPen;
     EXPECT_EQ(polys[c.perSegment][0].y, c.body[0].y + 40) << c.roundPen;  // the second body
@@ -104,10 +104,10 @@ TEST_F(TextureDessineTest, EachSegmentIsDrawnWholeBeforeTheNext) {
   }
 }
 
-TEST_F(TextureDessineTest, ZeroLengthSegment) {
+TEST_F(TextureDrawingTest, ZeroLengthSegment) {
   activeDocument(true);  // round ends: a body of no area and a disc from the two caps
   texture({{5, 5, 5, 5}}, 1).Dessine(g, 0, 0, 4);
-  Polygones polys = filled(g);
+  Polygons polys = filled(g);
   ASSERT_EQ(polys.size(), 3u);
   EXPECT_EQ(polys[0], (std::vector<GPoint>{{20, 22}, {20, 22}, {20, 18}, {20, 18}}));
   EXPECT_EQ(polys[1][10], (GPoint{22, 20}));
@@ -129,7 +129,7 @@ TEST_F(TextureDessineTest, ZeroLengthSegment) {
   EXPECT_EQ(polys[1], band(-2, 6));
 }
 
-TEST_F(TextureDessineTest, DashPhaseRunsOnAcrossSegments) {
+TEST_F(TextureDrawingTest, DashPhaseRunsOnAcrossSegments) {
   Dessine_Pointille().encours = 3;  // left by an earlier object
   Dessine_Pointille().L_Des = 1;
   // Two touching collinear segments draw what one segment over both would.
@@ -145,7 +145,7 @@ TEST_F(TextureDessineTest, DashPhaseRunsOnAcrossSegments) {
   EXPECT_EQ(Dessine_Pointille().L_Des, 2);
 }
 
-TEST_F(TextureDessineTest, GapsUnderAPixelDrawSolidWithoutStartingThePattern) {
+TEST_F(TextureDrawingTest, GapsUnderAPixelDrawSolidWithoutStartingThePattern) {
   Dessine_Pointille().encours = 3;
   Objet_Texture t = texture({{0, 0, 100, 0}, {0, 10, 100, 10}}, 0.5);
   t.AISPointille(true, 2, 0.9, 2, 0.9);
@@ -154,28 +154,28 @@ TEST_F(TextureDessineTest, GapsUnderAPixelDrawSolidWithoutStartingThePattern) {
   EXPECT_EQ(Dessine_Pointille().encours, 3);
 }
 
-TEST_F(TextureDessineTest, ThickDashesKeepTheirCapsEvenInAGap) {
+TEST_F(TextureDrawingTest, ThickDashesKeepTheirCapsEvenInAGap) {
   activeDocument(true);
   Objet_Texture t = texture({{0, 0, 12, 0}, {12, 0, 40, 0}}, 4);
   t.AISPointille(true, 10, 5, 3, 5);
   t.Dessine(g, 0, 0, 1);
-  const Polygones polys = filled(g);
+  const Polygons polys = filled(g);
   ASSERT_EQ(polys.size(), 8u);
   // The first segment ends in the gap 10 to 15 and still gets its end cap.
   EXPECT_EQ(polys[0], band(0, 10));
   EXPECT_EQ(polys[1][10], (GPoint{-2, 0}));
   EXPECT_EQ(polys[2][10], (GPoint{14, 0}));
-  EXPECT_EQ(Polygones(polys.begin() + 3, polys.begin() + 6), (Polygones{band(15, 18), band(23, 33), band(38, 40)}));
+  EXPECT_EQ(Polygons(polys.begin() + 3, polys.begin() + 6), (Polygons{band(15, 18), band(23, 33), band(38, 40)}));
   EXPECT_EQ(polys[6][10], (GPoint{10, 0}));
   EXPECT_EQ(polys[7][10], (GPoint{42, 0}));
 }
 
-TEST_F(TextureDessineTest, ThickDashesWithSquareEndsRunAlongTheLengthenedAxis) {
+TEST_F(TextureDrawingTest, ThickDashesWithSquareEndsRunAlongTheLengthenedAxis) {
   Objet_Texture t = texture({{0, 0, 100, 0}}, 4);
   t.AISPointille(true, 10, 5, 3, 5);
   t.Dessine(g, 0, 0, 1);
-  EXPECT_EQ(filled(g), (Polygones{band(-2, 8), band(13, 16), band(21, 31), band(36, 39), band(44, 54), band(59, 62),
-                                  band(67, 77), band(82, 85), band(90, 100)}));
+  EXPECT_EQ(filled(g), (Polygons{band(-2, 8), band(13, 16), band(21, 31), band(36, 39), band(44, 54), band(59, 62),
+                                 band(67, 77), band(82, 85), band(90, 100)}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using testsupport::kRoundingTolerance;
 
-using TextureTest = ObjetsTest;
+using TextureTest = ObjectsTest;
 
 TEST_F(TextureTest, NewObjectHasNoSegmentsAndTheHatchingWidth) {
   Init_Defauts_PLDRX();

@@ -19,9 +19,9 @@
 #include "support/program_test.hpp"
 
 // A drawing document as the objects see it.
-class DocumentDeTest : public DrawingDocumentBase {};
+class TestDocument : public DrawingDocumentBase {};
 
-class ObjetsTest : public testsupport::ProgramTest {
+class ObjectsTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {
     testsupport::ProgramTest::SetUp();
@@ -36,8 +36,8 @@ class ObjetsTest : public testsupport::ProgramTest {
 
   // A line as the document's line creation makes it: the end-mark style
   // copied from the current one only when a mark is asked for.
-  static Objet_Line ligne(double x1, double y1, double x2, double y2, double width = 1, std::int64_t colour = 7,
-                          bool markStart = false, bool markEnd = false) {
+  static Objet_Line line(double x1, double y1, double x2, double y2, double width = 1, std::int64_t colour = 7,
+                         bool markStart = false, bool markEnd = false) {
     Objet_Line l;
     l.Ep_Trait = width;
     l.CLine = colour;
@@ -74,7 +74,7 @@ class ObjetsTest : public testsupport::ProgramTest {
   // A text placed on the baseline y from x, left-justified, measured as the
   // document's text creation measures it (recording metrics: ascent 0.8 s,
   // every character 0.6 s wide, line height 1.2 s).
-  static Objet_String texte(const std::string& text, double x, double y, std::int64_t size) {
+  static Objet_String text(const std::string& text, double x, double y, std::int64_t size) {
     Objet_String t;
     t.Texte = text;
     t.Font = "Helvetica";
@@ -121,6 +121,6 @@ class ObjetsTest : public testsupport::ProgramTest {
     return ::testing::AssertionSuccess();
   }
 
-  DocumentDeTest document;
+  TestDocument document;
   platform::RecordingGraphics g;
 };

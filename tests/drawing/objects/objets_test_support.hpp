@@ -7,7 +7,7 @@
 
 #include "objets_fixture.hpp"
 
-class FormesTest : public ObjetsTest {
+class ShapesTest : public ObjectsTest {
  protected:
   void expectCrash(const std::string& kind, const std::string& location) const { EXPECT_TRUE(crashed(kind, location)); }
   void expectNoCrash() const { EXPECT_TRUE(hb->messageBoxes.empty()); }

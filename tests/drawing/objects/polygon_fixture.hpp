@@ -6,7 +6,7 @@
 
 #include "objets_fixture.hpp"
 
-using PolygonTest = ObjetsTest;
+using PolygonTest = ObjectsTest;
 
 // Whole-pixel points, written as {x, y, x, y, ...}.
 inline std::vector<platform::GPoint> pts(std::initializer_list<double> xy) {

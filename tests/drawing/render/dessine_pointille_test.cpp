@@ -14,7 +14,7 @@ using testsupport::kRoundingTolerance;
 
 using platform::GPoint;
 
-class DessinePointilleTest : public testsupport::ProgramTest {
+class DashedRenderingTest : public testsupport::ProgramTest {
  protected:
   void start(double dl1, double de1, double dl2, double de2) {
     TPointille p;
@@ -61,7 +61,7 @@ class DessinePointilleTest : public testsupport::ProgramTest {
   platform::RecordingGraphics g;
 };
 
-TEST_F(DessinePointilleTest, InitCopiesThePatternAndStartsAPeriod) {
+TEST_F(DashedRenderingTest, InitCopiesThePatternAndStartsAPeriod) {
   Dessine_Pointille().encours = 3;
   Dessine_Pointille().L_Des = 7;
   start(30, 15, 5, 15);
@@ -74,7 +74,7 @@ TEST_F(DessinePointilleTest, InitCopiesThePatternAndStartsAPeriod) {
   expectState(0, 0);
 }
 
-TEST_F(DessinePointilleTest, ThinPhaseCarriesFromOneSegmentToTheNext) {
+TEST_F(DashedRenderingTest, ThinPhaseCarriesFromOneSegmentToTheNext) {
   start(10, 5, 3, 5);
   Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 100, 0, 1);
   EXPECT_EQ(strokes(),
@@ -89,7 +89,7 @@ TEST_F(DessinePointilleTest, ThinPhaseCarriesFromOneSegmentToTheNext) {
   expectState(2, 2);
 }
 
-TEST_F(DessinePointilleTest, ThinTwoEqualDashesFinishDashTwoOnTheNextSegment) {
+TEST_F(DashedRenderingTest, ThinTwoEqualDashesFinishDashTwoOnTheNextSegment) {
   start(10, 5, 10, 5);
   Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 22, 0, 1);
   EXPECT_EQ(strokes(), along0({{0, 10}, {15, 22}}));
@@ -99,7 +99,7 @@ TEST_F(DessinePointilleTest, ThinTwoEqualDashesFinishDashTwoOnTheNextSegment) {
   expectState(1, 10);
 }
 
-TEST_F(DessinePointilleTest, ThinSingleDashPatternAtZoomTwo) {
+TEST_F(DashedRenderingTest, ThinSingleDashPatternAtZoomTwo) {
   start(10, 5, 0, 0);
   Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 40, 0, 2);
   EXPECT_EQ(strokes(), along0({{0, 20}, {30, 40}}));
@@ -110,7 +110,7 @@ TEST_F(DessinePointilleTest, ThinSingleDashPatternAtZoomTwo) {
   expectState(1, 20);
 }
 
-TEST_F(DessinePointilleTest, ThinSegmentEndingOnAPieceEnd) {
+TEST_F(DashedRenderingTest, ThinSegmentEndingOnAPieceEnd) {
   start(10, 5, 3, 5);
   Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 10, 0, 1);
   EXPECT_EQ(strokes(), along0({{0, 10}}));
@@ -120,20 +120,20 @@ TEST_F(DessinePointilleTest, ThinSegmentEndingOnAPieceEnd) {
   expectState(4, 2);
 }
 
-TEST_F(DessinePointilleTest, ThinExactWholePeriodsEndWithAZeroLengthStroke) {
+TEST_F(DashedRenderingTest, ThinExactWholePeriodsEndWithAZeroLengthStroke) {
   start(10, 5, 3, 5);
   Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 46, 0, 1);
   EXPECT_EQ(strokes(), along0({{0, 10}, {15, 18}, {23, 33}, {38, 41}, {46, 46}}));
   expectState(1, 0);
 }
 
-TEST_F(DessinePointilleTest, ThinZeroLengthDashTwoStillLeavesAMark) {
+TEST_F(DashedRenderingTest, ThinZeroLengthDashTwoStillLeavesAMark) {
   start(10, 5, 0, 5);
   Dessine_Ligne_fine_Pointille_Old(g, 0, 0, 40, 0, 1);
   EXPECT_EQ(strokes(), along0({{0, 10}, {15, 15}, {20, 30}, {35, 35}, {40, 40}}));
 }
 
-TEST_F(DessinePointilleTest, ThinRoundsOnlyTheStrokeEnds) {
+TEST_F(DashedRenderingTest, ThinRoundsOnlyTheStrokeEnds) {
   start(5, 5, 0, 0);
   Dessine_Ligne_fine_Pointille_Old(g, 0.4, 0, 13.4, 0, 1);
   EXPECT_EQ(strokes(), along0({{0, 5}, {10, 13}}));
@@ -144,7 +144,7 @@ TEST_F(DessinePointilleTest, ThinRoundsOnlyTheStrokeEnds) {
   EXPECT_NEAR(Dessine_Pointille().L_Des, 0.2, kRoundingTolerance);  // 20.6 - 20.4 in binary
 }
 
-TEST_F(DessinePointilleTest, ThinBadInputsNeverLoop) {
+TEST_F(DashedRenderingTest, ThinBadInputsNeverLoop) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   // A zero-length or undefined segment draws nothing and keeps the phase.
@@ -173,7 +173,7 @@ TEST_F(DessinePointilleTest, ThinBadInputsNeverLoop) {
   expectState(0, 0);
 }
 
-TEST_F(DessinePointilleTest, ThickNineBandsLikeTheThinWalk) {
+TEST_F(DashedRenderingTest, ThickNineBandsLikeTheThinWalk) {
   start(10, 5, 3, 5);
   Dessine_Ligne_epaisse_Pointille_Old(g, 0, -2, 0, 2, 100, -2, 100, 2, 1, 4);
   EXPECT_EQ(quads(), bands({{0, 10}, {15, 18}, {23, 33}, {38, 41}, {46, 56}, {61, 64}, {69, 79}, {84, 87}, {92, 100}}));
@@ -182,7 +182,7 @@ TEST_F(DessinePointilleTest, ThickNineBandsLikeTheThinWalk) {
   EXPECT_TRUE(Dessine_Pointille().MPointsint.empty());
 }
 
-TEST_F(DessinePointilleTest, ThickSegmentInsideDashOneFillsItsOwnCorners) {
+TEST_F(DashedRenderingTest, ThickSegmentInsideDashOneFillsItsOwnCorners) {
   start(10, 5, 3, 5);
   Dessine_Pointille().encours = 1;
   Dessine_Pointille().L_Des = 2;
@@ -192,7 +192,7 @@ TEST_F(DessinePointilleTest, ThickSegmentInsideDashOneFillsItsOwnCorners) {
   expectState(1, 7.2);
 }
 
-TEST_F(DessinePointilleTest, ThickMitredCornersArePulledBackIntoTheBand) {
+TEST_F(DashedRenderingTest, ThickMitredCornersArePulledBackIntoTheBand) {
   // A cut period starts square to the axis; the vertex outside side B's span
   // goes to corner 2 and its partner is mirrored through the pair's midpoint.
   start(40, 10, 0, 0);
@@ -208,7 +208,7 @@ TEST_F(DessinePointilleTest, ThickMitredCornersArePulledBackIntoTheBand) {
   expectState(1, 4);
 }
 
-TEST_F(DessinePointilleTest, ThickWithoutDashTwoSkipsGapTwoAfterGapOne) {
+TEST_F(DashedRenderingTest, ThickWithoutDashTwoSkipsGapTwoAfterGapOne) {
   // Gap 1 ends 1 pixel into the segment; with dl2 = 0 a new period starts at
   // once (the thin walk would go through gap 2 first).
   start(10, 5, 0, 5);
@@ -219,7 +219,7 @@ TEST_F(DessinePointilleTest, ThickWithoutDashTwoSkipsGapTwoAfterGapOne) {
   expectState(1, 0);
 }
 
-TEST_F(DessinePointilleTest, ThickDegenerateBandsDrawNothingOrSolid) {
+TEST_F(DashedRenderingTest, ThickDegenerateBandsDrawNothingOrSolid) {
   start(10, 5, 3, 5);
   Dessine_Pointille().encours = 3;
   Dessine_Pointille().L_Des = 1;
@@ -234,7 +234,7 @@ TEST_F(DessinePointilleTest, ThickDegenerateBandsDrawNothingOrSolid) {
   expectState(0, 0);
 }
 
-TEST_F(DessinePointilleTest, TestMPointsKeepsPairsInsideTheirSides) {
+TEST_F(DashedRenderingTest, TestMPointsKeepsPairsInsideTheirSides) {
   auto& d = Dessine_Pointille().MPointsdou;
   // Horizontal band: each side's box has no height; a vertex on the side's
   // line between its ends is in, bounds included.
@@ -252,7 +252,7 @@ TEST_F(DessinePointilleTest, TestMPointsKeepsPairsInsideTheirSides) {
 // place shorter than this 10-pixel segment: the step to the rest's end lands
 // exactly on the segment's end, leaving nothing to walk. The cut period then
 // starts at the end (a zero-length dash 1) and the phase stays usable.
-TEST_F(DessinePointilleTest, PieceFinishedExactlyAtTheEndLeavesASaneState) {
+TEST_F(DashedRenderingTest, PieceFinishedExactlyAtTheEndLeavesASaneState) {
   const double x1 = 0.1 * 12, x2 = x1 + 10;
   const double lDes = 10 - std::nextafter(10.0, 0.0);
   start(10, 5, 3, 10);
