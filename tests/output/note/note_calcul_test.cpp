@@ -76,9 +76,9 @@ TEST_F(NoteRunTest, CentredFootingWithoutWind) {
   ASSERT_TRUE(h);
   EXPECT_EQ(h->x, 340);
   EXPECT_EQ(h->y, 93);
-  const std::optional<PlacedText> charges = find("Charges");
-  ASSERT_TRUE(charges);
-  EXPECT_EQ(charges->y, 113);
+  const std::optional<PlacedText> loadsHeading = find("Charges");
+  ASSERT_TRUE(loadsHeading);
+  EXPECT_EQ(loadsHeading->y, 113);
 
   // Load rows at 130 to 198: the name at 30, the values ending at 140,
   // 220 and 300.

@@ -46,12 +46,12 @@ TEST_F(CommandsTest, BarChoiceRoutesOfDessiner) {
       if (c.type == 1) w->EditField15.type("1");
     }
     w->PopupMenu2.setListIndex(c.rule);
-    calculer();
+    pressCalculer();
     const int before = hb->modalCount("DialogChoixAcierManuel");
-    const int attentes = hb->modalCount("DialogAttentes");
+    const int startersBefore = hb->modalCount("DialogAttentes");
     w->PushButton2.push();
     EXPECT_EQ(hb->modalCount("DialogChoixAcierManuel") - before, c.manualDialogs);
-    EXPECT_EQ(hb->modalCount("DialogAttentes") - attentes, 1);
+    EXPECT_EQ(hb->modalCount("DialogAttentes") - startersBefore, 1);
     EXPECT_NE(Module1().FDessin, nullptr);
   }
   EXPECT_TRUE(errors.empty());
@@ -59,7 +59,7 @@ TEST_F(CommandsTest, BarChoiceRoutesOfDessiner) {
 
 TEST_F(CommandsTest, StoppedCalculationDrawsNothing) {
   typeFooting();
-  calculer();
+  pressCalculer();
   w->EditField2.type("");  // no steel grade: an input error
   w->PushButton2.push();
   ASSERT_EQ(errors.size(), 1u);
@@ -79,7 +79,7 @@ TEST_F(CommandsTest, NoteOnlyAfterACompletedCalculation) {
   EXPECT_EQ(Module1().FDessin, nullptr);
   // A completed one.
   typeFooting();
-  calculer();
+  pressCalculer();
   w->PushButton4.push();
   ASSERT_NE(Module1().FDessin, nullptr);
   EXPECT_EQ(read(exported(kNoteFileName)), pldxText(*Module1().FDessin, Module1().MyPSetup.setupString(), false));
@@ -97,7 +97,7 @@ TEST_F(CommandsTest, NoteOnlyAfterACompletedCalculation) {
 
 TEST_F(CommandsTest, NoteFooterOnThePrintableArea) {
   typeFooting();
-  calculer();
+  pressCalculer();
   w->PushButton4.push();
   const auto W = Module1().MyPSetup.printableWidth();
   const auto H = Module1().MyPSetup.printableHeight();
@@ -112,7 +112,7 @@ TEST_F(CommandsTest, NoteFooterOnThePrintableArea) {
 TEST_F(CommandsTest, DessinerWritesTheSheetAndPreFillsTheTakeOff) {
   starters.count = "8";
   typeFooting();
-  calculer();
+  pressCalculer();
   w->PushButton2.push();
   EXPECT_TRUE(errors.empty());
   EXPECT_DOUBLE_EQ(w->Esp_cadres, 0.18);
@@ -138,7 +138,7 @@ TEST_F(CommandsTest, DessinerWritesTheSheetAndPreFillsTheTakeOff) {
 // replaces the previous one and the take-off is still pre-filled.
 TEST_F(CommandsTest, NoOutputItemStillReplacesTheDocumentAndPreFills) {
   typeFooting();
-  calculer();
+  pressCalculer();
   w->PushButton2.push();
   const WDessin* first = Module1().FDessin.get();
   std::filesystem::remove(exported(kSheetFileName));
@@ -155,7 +155,7 @@ TEST_F(CommandsTest, NoOutputItemStillReplacesTheDocumentAndPreFills) {
 // the same.
 TEST_F(CommandsTest, UnwritableFileStillPreFillsTheTakeOff) {
   typeFooting();
-  calculer();
+  pressCalculer();
   std::ofstream(hb->folder(platform::Folder::Documents) / "Plandrex") << "a file, not a folder";
   w->PushButton2.push();
   ASSERT_EQ(hb->messageBoxes.size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(CommandsTest, UnwritableFileStillPreFillsTheTakeOff) {
 TEST_F(CommandsTest, PrinterItemAloneWritesNoFile) {
   printerOutput();
   typeFooting();
-  calculer();
+  pressCalculer();
   w->PushButton2.push();
   EXPECT_FALSE(std::filesystem::exists(exported(kSheetFileName)));
   EXPECT_TRUE(hb->openedDocuments.empty());
@@ -205,7 +205,7 @@ TEST_F(CommandsTest, FoundationWithoutChosenBarsGetsNoSheet) {
       typeFooting();
       Module1().AD.fill(0);
     }
-    calculer();
+    pressCalculer();
     ASSERT_EQ(errors, std::vector<std::string>{noBar});
     const int beeps = hb->beeps;
     w->PushButton2.push();
@@ -226,7 +226,7 @@ TEST_F(CommandsTest, NotePrintedOnALandscapeSetupComesOutWhole) {
   Module1().MyPSetup.landscape = true;
   printerOutput();
   typeFooting();
-  calculer();
+  pressCalculer();
   w->PushButton4.push();
   ASSERT_EQ(hb->printJobs.size(), 1u);
   const platform::PrintedJob& job = *hb->printJobs[0];
@@ -262,7 +262,7 @@ TEST_F(CondensedRunTest, FiveFootingsOnALandscapePage) {
   typeFooting();
   for (const char* reference : {"S1", "S2", "S3", "S4", "S5-bis"}) {
     w->EditField1.type(reference);
-    calculer();
+    pressCalculer();
     w->PushButton2.push();
   }
   EXPECT_EQ(Module1().MyPSetup, shared);
@@ -303,7 +303,7 @@ TEST_F(CondensedRunTest, FiveFootingsOnALandscapePage) {
 TEST_F(CommandsTest, CondensedFooterOnlyForFootings) {
   w->CheckBox1.setValue(true);
   typeFooting();
-  calculer();
+  pressCalculer();
   w->PushButton2.push();
   EXPECT_DOUBLE_EQ(Element(lastText().LPoints, 1).x, 729);
   EXPECT_DOUBLE_EQ(Element(lastText().LPoints, 1).y, 525);
@@ -315,7 +315,7 @@ TEST_F(CommandsTest, CondensedFooterOnlyForFootings) {
   w = &tervane();
   w->CheckBox1.setValue(true);
   typeCap(4);
-  calculer();
+  pressCalculer();
   w->PushButton2.push();
   const auto W = Module1().MyPSetup.printableWidth();
   const auto H = Module1().MyPSetup.printableHeight();
@@ -327,7 +327,7 @@ TEST_F(CommandsTest, CondensedFooterOnlyForFootings) {
 // the sheet draws; a cap draws no column, so the cage has no frame.
 TEST_F(CommandsTest, DessinerCompletesAPileCapTable) {
   typeCap(1);
-  calculer();
+  pressCalculer();
   w->PushButton2.push();
   ASSERT_TRUE(errors.empty());
   const auto& ai = Module1().AI;
@@ -346,7 +346,7 @@ TEST_F(CommandsTest, OutputsReadTheFoundationKeptAfterTheLastCompletedRun) {
   typeFooting();
   w->EditField21.type("-0.20");
   w->EditField22.type("-1.00");
-  calculer();
+  pressCalculer();
   const CalculatedFoundation& f = w->calculatedFoundation();
   EXPECT_EQ(f.kind, FoundationKind::Isolated);
   EXPECT_EQ(f.reference, Module1().NbSem);

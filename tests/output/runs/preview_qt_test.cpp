@@ -137,7 +137,7 @@ class PreviewQt : public testsupport::QtProgramTestOf<DesktopWithoutPlandrex> {
 
   // "Dessiner", its starter-bar dialog answered with 4 HA 12 once it is up
   // (the calculation before it runs events of its own).
-  void dessiner() {
+  void pressDessiner() {
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
       if (!QApplication::activeModalWidget()) return;
@@ -190,7 +190,7 @@ TEST_F(PreviewQt, NoteShowsOnItsPage) {
 }
 
 TEST_F(PreviewQt, SheetShowsOnItsPage) {
-  dessiner();
+  pressDessiner();
   platform::PreviewWindow* window = qt->previewWindow(kSheetFileName);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle().toStdString(), "Aperçu : Temp_Dessin.PLDX");
@@ -293,7 +293,7 @@ TEST_F(PreviewQt, OneWindowPerOutput) {
   EXPECT_EQ(qt->previewWindow(kNoteFileName), note);
   EXPECT_NE(note->document(), first);
   EXPECT_TRUE(firstNote.expired()) << "the replaced note is shown nowhere";
-  dessiner();
+  pressDessiner();
   platform::PreviewWindow* sheet = qt->previewWindow(kSheetFileName);
   ASSERT_NE(sheet, nullptr);
   EXPECT_NE(sheet, note);
@@ -308,7 +308,7 @@ TEST_F(PreviewQt, OneWindowPerOutput) {
   EXPECT_TRUE(sheetDocument.expired());
   EXPECT_TRUE(fs::exists(root / "Documents" / "Plandrex" / kSheetFileName));
   // A closed window opens again for the next sheet.
-  dessiner();
+  pressDessiner();
   EXPECT_EQ(qt->previewWindow(kSheetFileName), sheet);
   EXPECT_TRUE(sheet->isVisible());
   EXPECT_NE(sheet->document(), nullptr);

@@ -35,7 +35,7 @@ class PreviewRunTest : public OutputRunTest {
     OutputRunTest::SetUp();
     hb->openDocumentSucceeds = false;  // no application for PLDX files
     typeFooting();
-    calculer();
+    pressCalculer();
   }
 
   // What the preview of `file` draws of the current document, drawn afresh.

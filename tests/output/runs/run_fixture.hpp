@@ -72,7 +72,7 @@ class OutputRunTest : public testsupport::ProgramTest {
     w->EditField23.type("1");
   }
   // "Calculer", which enables the two output buttons.
-  void calculer() {
+  void pressCalculer() {
     w->PushButton1.push();
     ASSERT_TRUE(w->lastCalculationCompleted()) << "the calculation did not complete";
   }

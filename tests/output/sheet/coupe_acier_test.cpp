@@ -16,7 +16,7 @@ namespace {
 
 using testsupport::kAccumulatedTolerance;
 
-class AcierTest : public SheetTest {
+class ReinforcementSectionTest : public SheetTest {
  protected:
   void SetUp() override {
     SheetTest::SetUp();
@@ -87,7 +87,7 @@ void expectSegment(const DrawnSegment& s, double x1, double y1, double x2, doubl
 
 // A footing 2 m wide: the bar line from 194 to 386 at 346, 4 cm inside the
 // faces; hooks of 12 mm bars (0.18 m) only when the bars are longer than A.
-TEST_F(AcierTest, FootingHooksOnlyWhenTheBarsAreLongerThanTheFooting) {
+TEST_F(ReinforcementSectionTest, FootingHooksOnlyWhenTheBarsAreLongerThanTheFooting) {
   for (const double length : {1.92, 2.0, 2.36}) {
     SCOPED_TRACE(length);
     newDocument();
@@ -107,7 +107,7 @@ TEST_F(AcierTest, FootingHooksOnlyWhenTheBarsAreLongerThanTheFooting) {
 // The bars of the other direction stand on the bar line from 204 to 372;
 // the alternate bars join the row. One bar stands alone at the left
 // position, an empty row draws none, and neither leaves a spacing.
-TEST_F(AcierTest, FootingBarEndsCountTheAlternateBars) {
+TEST_F(ReinforcementSectionTest, FootingBarEndsCountTheAlternateBars) {
   const struct {
     double row2, row4;
     std::size_t n;
@@ -137,7 +137,7 @@ TEST_F(AcierTest, FootingBarEndsCountTheAlternateBars) {
 // (219, 239) to (361, 311), its two closing hooks, and rows of bar ends
 // from 221 to 356. Pins stand on interior bars only, spread evenly, every
 // one of the p asked for.
-TEST_F(AcierTest, TwoPileCapPins) {
+TEST_F(ReinforcementSectionTest, TwoPileCapPins) {
   const struct {
     double bars, frames, pins;
     std::vector<int> pinned;  // bars carrying a pin, from 1
@@ -183,7 +183,7 @@ TEST_F(AcierTest, TwoPileCapPins) {
 }
 
 // Further layers of bottom bars stand 5 points above one another.
-TEST_F(AcierTest, TwoPileCapLayers) {
+TEST_F(ReinforcementSectionTest, TwoPileCapLayers) {
   for (const std::int64_t layers : {1, 3}) {
     newDocument();
     foundation(FoundationKind::TwoPiles);
@@ -200,7 +200,7 @@ TEST_F(AcierTest, TwoPileCapLayers) {
 // The horizontal hoops of a one-pile cap cut both sides, spread between the
 // two rows (240 to 310); none when there are none. A cap on one pile has
 // no pins and one row of bottom bars whatever Nb_Lit holds.
-TEST_F(AcierTest, OnePileCapSideBars) {
+TEST_F(ReinforcementSectionTest, OnePileCapSideBars) {
   for (const double hoopCount : {0.0, 3.0}) {
     newDocument();
     foundation(FoundationKind::OnePile);
@@ -225,7 +225,7 @@ TEST_F(AcierTest, OnePileCapSideBars) {
 
 // Caps on three and four piles: the two U grids, the main hoops stacked on
 // both sides, the grid bars crossing the section and the skin bars.
-TEST_F(AcierTest, ThreeAndFourPileCapGrids) {
+TEST_F(ReinforcementSectionTest, ThreeAndFourPileCapGrids) {
   const struct {
     FoundationKind kind;
     double across;
@@ -270,7 +270,7 @@ TEST_F(AcierTest, ThreeAndFourPileCapGrids) {
 // footing and column to 30 points above, joined at the foot into a U (the
 // footing is shallower than 45 diameters), hooked at the top when asked;
 // frames 0.005 m outside them, only with a column height.
-TEST_F(AcierTest, FootingStartersAndFrames) {
+TEST_F(ReinforcementSectionTest, FootingStartersAndFrames) {
   const struct {
     double count, columnHeight;
     bool hooked;
@@ -307,7 +307,7 @@ TEST_F(AcierTest, FootingStartersAndFrames) {
 
 // A cap exactly 55 starter diameters deep keeps full-height starters; a
 // deeper one anchors them 55 diameters down, standing At(3) out of it.
-TEST_F(AcierTest, PileCapStarterAnchorage) {
+TEST_F(ReinforcementSectionTest, PileCapStarterAnchorage) {
   for (const double H : {0.055 * 16, 0.7, 1.0}) {
     SCOPED_TRACE(H);
     newDocument();
@@ -329,7 +329,7 @@ TEST_F(AcierTest, PileCapStarterAnchorage) {
 }
 
 // The window's sizes are the same after the section as before, every kind.
-TEST_F(AcierTest, SizesUnchangedForEveryKind) {
+TEST_F(ReinforcementSectionTest, SizesUnchangedForEveryKind) {
   for (const FoundationKind k : {FoundationKind::Isolated, FoundationKind::Strip, FoundationKind::OnePile,
                                  FoundationKind::TwoPiles, FoundationKind::ThreePiles, FoundationKind::FourPiles}) {
     SCOPED_TRACE(rowOf(k));
@@ -350,7 +350,7 @@ TEST_F(AcierTest, SizesUnchangedForEveryKind) {
 
 // Counts that leave no spacing or no interval draw without failing and
 // leave no spacing that came from a division by zero.
-TEST_F(AcierTest, DegenerateCountsDrawWithoutFailing) {
+TEST_F(ReinforcementSectionTest, DegenerateCountsDrawWithoutFailing) {
   for (const FoundationKind k :
        {FoundationKind::Isolated, FoundationKind::OnePile, FoundationKind::TwoPiles, FoundationKind::FourPiles}) {
     for (const double n : {-2.0, 0.0, 1.0}) {

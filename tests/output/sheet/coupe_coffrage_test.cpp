@@ -15,7 +15,7 @@ namespace {
 
 using testsupport::kAccumulatedTolerance;
 
-class CoffrageTest : public SheetTest {
+class FormworkSectionTest : public SheetTest {
  protected:
   void SetUp() override {
     SheetTest::SetUp();
@@ -57,7 +57,7 @@ class CoffrageTest : public SheetTest {
 
 }  // namespace
 
-TEST_F(CoffrageTest, WidthTextsOfEachKind) {
+TEST_F(FormworkSectionTest, WidthTextsOfEachKind) {
   const struct {
     FoundationKind kind;
     const char* foundationText;
@@ -83,7 +83,7 @@ TEST_F(CoffrageTest, WidthTextsOfEachKind) {
   }
 }
 
-TEST_F(CoffrageTest, BlindingThicknessAndOverhang) {
+TEST_F(FormworkSectionTest, BlindingThicknessAndOverhang) {
   const struct {
     const char* AS;
     const char* FF;
@@ -120,7 +120,7 @@ TEST_F(CoffrageTest, BlindingThicknessAndOverhang) {
   }
 }
 
-TEST_F(CoffrageTest, ColumnStubAndDimensionsWithAndWithoutColumnHeight) {
+TEST_F(FormworkSectionTest, ColumnStubAndDimensionsWithAndWithoutColumnHeight) {
   // No column height: a 30-point stub open at the top, the width 60 points
   // over the top, only H; pyramidal with a column: H and h at x2 + 100, e at
   // x2 + 50.
@@ -168,7 +168,7 @@ TEST_F(CoffrageTest, ColumnStubAndDimensionsWithAndWithoutColumnHeight) {
   EXPECT_DOUBLE_EQ(text("2.00 x 2.00").y, 300 - 50 - 5);
 }
 
-TEST_F(CoffrageTest, SlabGivesOneDashedUnderside) {
+TEST_F(FormworkSectionTest, SlabGivesOneDashedUnderside) {
   foundation(FoundationKind::FourPiles, 2, 2, 0.5);
   draw(&Tervane::Coupe_Coffrage);
   const std::int64_t withoutSlab = dashedCount();
@@ -183,7 +183,7 @@ TEST_F(CoffrageTest, SlabGivesOneDashedUnderside) {
   EXPECT_NE(std::find(l.begin(), l.end(), DrawnSegment{410, 235, 310, 235, 0.75}), l.end());
 }
 
-TEST_F(CoffrageTest, PileSidesAndLabels) {
+TEST_F(FormworkSectionTest, PileSidesAndLabels) {
   const struct {
     FoundationKind kind;
     std::size_t sides;
@@ -213,7 +213,7 @@ TEST_F(CoffrageTest, PileSidesAndLabels) {
   }
 }
 
-TEST_F(CoffrageTest, ThreePileOutlineClosesOnlyWhenC3IsAPlusB) {
+TEST_F(FormworkSectionTest, ThreePileOutlineClosesOnlyWhenC3IsAPlusB) {
   for (const double C3 : {2.2, 2.5}) {
     newDocument();
     foundation(FoundationKind::ThreePiles, 0.8, 1.4, 0.5);

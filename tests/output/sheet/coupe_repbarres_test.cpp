@@ -25,7 +25,7 @@ struct Mark {
   double x = 0, y = 0;
 };
 
-class RepBarresTest : public SheetTest {
+class BarMarksTest : public SheetTest {
  protected:
   void SetUp() override {
     SheetTest::SetUp();
@@ -93,7 +93,7 @@ class RepBarresTest : public SheetTest {
 // The whole sheet of each kind and variant: the marks of the section are
 // the numbers of the schedule's cells, and each cell holds the group the
 // table names (its bar count, distinct per group here, shows which).
-TEST_F(RepBarresTest, SectionMarksAreTheScheduleCells) {
+TEST_F(BarMarksTest, SectionMarksAreTheScheduleCells) {
   struct Case {
     const char* name;
     FoundationKind kind;
@@ -151,7 +151,7 @@ TEST_F(RepBarresTest, SectionMarksAreTheScheduleCells) {
 // line halfway between the first two bar ends (16.8 points apart), its
 // second through the second bar end, both ending 90 points left of the bar
 // line; 1.92 m over 10 intervals is 19.2 cm, written "E = 19".
-TEST_F(RepBarresTest, FootingLeadersMarksAndSpacings) {
+TEST_F(BarMarksTest, FootingLeadersMarksAndSpacings) {
   foundation(FoundationKind::Isolated, 2, 2, 0.5);
   group(1, 11);
   group(2, 11);
@@ -191,7 +191,7 @@ TEST_F(RepBarresTest, FootingLeadersMarksAndSpacings) {
 // without cover), or the imposed spacing whatever the counts; alternate
 // rows join the count and are said so, their marks beside the row's (a
 // second mark of a leader stands 20 points left of the first, at x 70).
-TEST_F(RepBarresTest, FootingSpacingTexts) {
+TEST_F(BarMarksTest, FootingSpacingTexts) {
   const struct {
     FoundationKind kind;
     double A, B;
@@ -239,7 +239,7 @@ TEST_F(RepBarresTest, FootingSpacingTexts) {
 // column's axis (its spacing in cm) and the pins' mark 16 points under the
 // frames' one; a strip's starters carry their spacing along the wall, a
 // cap's anchored starters (deeper than 55 diameters) their length out.
-TEST_F(RepBarresTest, StarterFrameAndPinMarks) {
+TEST_F(BarMarksTest, StarterFrameAndPinMarks) {
   const struct {
     const char* name;
     FoundationKind kind;
@@ -319,7 +319,7 @@ TEST_F(RepBarresTest, StarterFrameAndPinMarks) {
 // bars; three side bars (odd) put the frames' leader half an interval (10)
 // under the middle, the side bars' one an interval and a half above it; the
 // pins' mark stands beside the frames'.
-TEST_F(RepBarresTest, OneAndTwoPileCaps) {
+TEST_F(BarMarksTest, OneAndTwoPileCaps) {
   foundation(FoundationKind::OnePile, 2, 1.5, 0.8);
   group(1, 8);
   group(2, 6);
@@ -386,7 +386,7 @@ TEST_F(RepBarresTest, OneAndTwoPileCaps) {
 
 // Caps on three and four piles: group names, the grid spacing with one
 // decimal, the skin bars' mark when there are any, and the starters next.
-TEST_F(RepBarresTest, ThreeAndFourPileCaps) {
+TEST_F(BarMarksTest, ThreeAndFourPileCaps) {
   const struct {
     FoundationKind kind;
     double skin;
@@ -428,7 +428,7 @@ TEST_F(RepBarresTest, ThreeAndFourPileCaps) {
 // one bar (n - 1 = 0), an empty row, a single frame of a two-pile cap, no
 // frame at all, a zero imposed spacing. A footing's row without bars has no
 // schedule cell, hence no mark.
-TEST_F(RepBarresTest, DegenerateCountsLeaveTheSpacingEmpty) {
+TEST_F(BarMarksTest, DegenerateCountsLeaveTheSpacingEmpty) {
   const struct {
     const char* name;
     FoundationKind kind;

@@ -15,7 +15,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class PasCondTest : public SheetTest {
+class OneFootingSheetTest : public SheetTest {
  protected:
   void SetUp() override {
     SheetTest::SetUp();
@@ -39,7 +39,7 @@ class PasCondTest : public SheetTest {
 // Isolated footing 2.00 x 2.00 x 0.50 under a 0.30 column, 10 HA 12 x 1.92
 // each way, four starter bars of 12 mm standing 0.60 m out, no column height,
 // no moment: the values the run has set before the sheet is drawn.
-TEST_F(PasCondTest, IsolatedFootingSheet) {
+TEST_F(OneFootingSheetTest, IsolatedFootingSheet) {
   foundation(FoundationKind::Isolated, 2, 2, 0.5);
   Module1().AI[1] = {0, 10, 12, 1.92, 0};
   Module1().AI[2] = {0, 10, 12, 1.92, 0};
@@ -73,7 +73,7 @@ TEST_F(PasCondTest, IsolatedFootingSheet) {
   EXPECT_EQ(w->ecc, 5);
 }
 
-TEST_F(PasCondTest, SectionScaleGoesToTheWindowTheDocumentAndLayerZero) {
+TEST_F(OneFootingSheetTest, SectionScaleGoesToTheWindowTheDocumentAndLayerZero) {
   const struct {
     FoundationKind kind;
     double A, H;
@@ -117,7 +117,7 @@ TEST_F(PasCondTest, SectionScaleGoesToTheWindowTheDocumentAndLayerZero) {
   EXPECT_EQ(doc().Echelle, 20);
 }
 
-TEST_F(PasCondTest, PileCapSheetHasTheMassifLabelAndTheConcreteLine) {
+TEST_F(OneFootingSheetTest, PileCapSheetHasTheMassifLabelAndTheConcreteLine) {
   for (FoundationKind k : {FoundationKind::OnePile, FoundationKind::FourPiles}) {
     newDocument();
     foundation(k, 0.6, 0.6, 0.5);
@@ -134,7 +134,7 @@ TEST_F(PasCondTest, PileCapSheetHasTheMassifLabelAndTheConcreteLine) {
   }
 }
 
-TEST_F(PasCondTest, StripFootingSheetIsLabelledSemelle) {
+TEST_F(OneFootingSheetTest, StripFootingSheetIsLabelledSemelle) {
   foundation(FoundationKind::Strip, 1.2, 1, 0.4);
   draw(&Tervane::Dessine_Pas_Cond);
   EXPECT_EQ(text("Semelle n° : S1").y, 46);
