@@ -41,20 +41,21 @@ TEST_F(QtShell, StartsAsksTheSiteShowsAboutAndQuits) {
   App1& app = StartApplication();
   qt->setMenuBar(&Menu());
   tervane();
-  Qt::WindowFlags nomFrame;
-  std::string nomTitle;
+  Qt::WindowFlags siteDialogFrame;
+  std::string siteDialogTitle;
   QTimer::singleShot(0, [&] {
     Nom& d = nom();
-    nomFrame = qt->viewOf(d)->widget()->windowFlags();
-    nomTitle = qt->viewOf(d)->widget()->windowTitle().toStdString();
+    siteDialogFrame = qt->viewOf(d)->widget()->windowFlags();
+    siteDialogTitle = qt->viewOf(d)->widget()->windowTitle().toStdString();
     d.EditField1.type("Port Est");
     QTest::keyClick(qt->viewOf(d)->widgetOf(d.EditField1), Qt::Key_Return);
   });
   app.Event_Open();
   // The site dialog's frame: its title, and no close, minimise or maximise
   // button.
-  EXPECT_EQ(nomTitle, "Nom");
-  EXPECT_FALSE(nomFrame & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(siteDialogTitle, "Nom");
+  EXPECT_FALSE(siteDialogFrame &
+               (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(tervane().title(), "Tervane B.A. : Port Est");
   QWidget* main = qt->viewOf(tervane())->widget();
   EXPECT_EQ(main->windowTitle().toStdString(), "Tervane B.A. : Port Est");

@@ -95,7 +95,7 @@ TEST_F(AppTest, ReadBackOfSingleLines) {
     int line;
     std::string value;
     std::int64_t fc28;
-    const char* beton;
+    const char* concreteItem;
     std::int64_t mn;
   };
   const Case cases[] = {
@@ -108,7 +108,7 @@ TEST_F(AppTest, ReadBackOfSingleLines) {
     writePrefs(defaultsWith({{1, "25"}, {31, "3"}, {c.line, c.value}}));
     start();
     EXPECT_EQ(BAEL().Fc28, c.fc28) << c.line << " " << c.value;
-    EXPECT_TRUE(Menu().item(c.beton).checked()) << c.line << " " << c.value;
+    EXPECT_TRUE(Menu().item(c.concreteItem).checked()) << c.line << " " << c.value;
     EXPECT_EQ(BAEL().MN, c.mn) << c.line << " " << c.value;
     EXPECT_TRUE((c.mn == 100 ? OptionT() : OptionMN()).checked());
     EXPECT_FALSE((c.mn == 100 ? OptionMN() : OptionT()).checked());
@@ -129,7 +129,7 @@ TEST_F(AppTest, StrengthOfZeroOrLessTakesTheDefaultTwenty) {
 TEST_F(AppTest, ReadBackOfFlagsAndMenuChoices) {
   struct Case {
     std::initializer_list<std::pair<int, std::string>> changes;
-    bool normeDin, espactLibre;
+    bool dinStandard, freeSpacing;
     const char* output;
     const char* barChoice;
   };
@@ -148,8 +148,8 @@ TEST_F(AppTest, ReadBackOfFlagsAndMenuChoices) {
     testsupport::resetProgramState();
     writePrefs(defaultsWith(c.changes));
     start();
-    EXPECT_EQ(Module1().Norme_Din, c.normeDin);
-    EXPECT_EQ(Module1().Espact_libre, c.espactLibre);
+    EXPECT_EQ(Module1().Norme_Din, c.dinStandard);
+    EXPECT_EQ(Module1().Espact_libre, c.freeSpacing);
     EXPECT_TRUE(Menu().item(c.output).checked()) << c.output;
     EXPECT_TRUE(Menu().item(c.barChoice).checked()) << c.barChoice;
     int marks = 0;

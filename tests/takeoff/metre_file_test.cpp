@@ -12,7 +12,7 @@
 
 namespace {
 
-class MetreFile : public MetreTest {
+class TakeOffFile : public TakeOffTest {
  protected:
   std::filesystem::path docs() const { return hb->root() / "Documents"; }
   void twoRows() {
@@ -21,7 +21,7 @@ class MetreFile : public MetreTest {
   }
 };
 
-TEST_F(MetreFile, SavedFileMatchesTheGoldenText) {
+TEST_F(TakeOffFile, SavedFileMatchesTheGoldenText) {
   twoRows();
   EXPECT_EQ(totals(), (std::array<std::string, 3>{"102.60", "4.95", "20.73"}));
   hb->saveDialogAnswers.push_back(docs() / "metre.txt");
@@ -36,7 +36,7 @@ TEST_F(MetreFile, SavedFileMatchesTheGoldenText) {
   EXPECT_EQ(wMetre().Myfile, docs() / "metre.txt");
 }
 
-TEST_F(MetreFile, LinesKeepFourFieldsWhateverTheReference) {
+TEST_F(TakeOffFile, LinesKeepFourFieldsWhateverTheReference) {
   metre::Contenu c;
   c.lignes.push_back({"", "1", "12.00", ".50"});
   c.lignes.push_back({"P\t1\r2\n", "3", "-1.25", ".00"});
@@ -55,7 +55,7 @@ TEST_F(MetreFile, LinesKeepFourFieldsWhateverTheReference) {
             "\tTotaux : \t102,6\t4,95\n\tRatio : \t20,73\tkg/m3\n");
 }
 
-TEST_F(MetreFile, LaterSavesWriteTheChosenFileSilently) {
+TEST_F(TakeOffFile, LaterSavesWriteTheChosenFileSilently) {
   twoRows();
   // A cancelled dialog writes nothing and changes nothing.
   wMetre().Enregistre_Fichier();
@@ -71,7 +71,7 @@ TEST_F(MetreFile, LaterSavesWriteTheChosenFileSilently) {
   EXPECT_FALSE(wMetre().Est_Modifie);
 }
 
-TEST_F(MetreFile, FailedWriteKeepsTheEarlierFile) {
+TEST_F(TakeOffFile, FailedWriteKeepsTheEarlierFile) {
   twoRows();
   hb->saveDialogAnswers.push_back(docs() / "metre.txt");
   wMetre().Enregistre_Fichier();
@@ -97,7 +97,7 @@ TEST_F(MetreFile, FailedWriteKeepsTheEarlierFile) {
   EXPECT_EQ(wMetre().title(), "Métré Aciers-Béton");
 }
 
-TEST_F(MetreFile, NoQuestionWithoutUnsavedRows) {
+TEST_F(TakeOffFile, NoQuestionWithoutUnsavedRows) {
   // Modified but empty, then rows all saved.
   enter("S1", "1", "1", "1");
   wMetre().ListBox1.setListIndex(0);
@@ -114,7 +114,7 @@ TEST_F(MetreFile, NoQuestionWithoutUnsavedRows) {
   EXPECT_EQ(hb->beeps, 0);
 }
 
-TEST_F(MetreFile, TheQuestionComesBackUntilTheRowsAreSavedPrintedOrAbandoned) {
+TEST_F(TakeOffFile, TheQuestionComesBackUntilTheRowsAreSavedPrintedOrAbandoned) {
   struct Case {
     const char* name;
     std::vector<int> answers;              // the buttons pressed, one per question shown
@@ -206,7 +206,7 @@ TEST_F(MetreFile, TheQuestionComesBackUntilTheRowsAreSavedPrintedOrAbandoned) {
   }
 }
 
-TEST_F(MetreFile, ReturnAnswersWithTheFirstButton) {
+TEST_F(TakeOffFile, ReturnAnswersWithTheFirstButton) {
   twoRows();
   hb->saveDialogAnswers.push_back(docs() / "m");
   hb->expectModal("DMetre", [](platform::Window& w) {

@@ -52,15 +52,16 @@ class ForwardingJob : public metre::PrintJob {
   std::shared_ptr<RecordingJob> job_;
 };
 
-class MetreTest : public testsupport::ProgramTest {
+class TakeOffTest : public testsupport::ProgramTest {
  protected:
   // Types the entry line and presses the button.
-  void enter(const std::string& nom, const std::string& nb, const std::string& acier, const std::string& beton) {
+  void enter(const std::string& reference, const std::string& count, const std::string& steel,
+             const std::string& concrete) {
     WMetre& w = wMetre();
-    w.EditField1.type(nom);
-    w.EditField2.type(nb);
-    w.EditField3.type(acier);
-    w.EditField4.type(beton);
+    w.EditField1.type(reference);
+    w.EditField2.type(count);
+    w.EditField3.type(steel);
+    w.EditField4.type(concrete);
     w.PushButton1.push();
   }
   std::array<std::string, 4> row(int i) const {

@@ -24,12 +24,12 @@
 
 namespace {
 
-class QtMetre : public testsupport::QtProgramTest {
+class QtTakeOff : public testsupport::QtProgramTest {
  protected:
   QWidget* widget(const platform::Control& c) { return qt->viewOf(c.window())->widgetOf(c); }
 };
 
-TEST_F(QtMetre, TypedRowsEditsAndDeletionGoThroughTheWidgets) {
+TEST_F(QtTakeOff, TypedRowsEditsAndDeletionGoThroughTheWidgets) {
   WMetre& w = wMetre();
   w.show();
   platform::WindowView* view = qt->viewOf(w);
@@ -40,24 +40,24 @@ TEST_F(QtMetre, TypedRowsEditsAndDeletionGoThroughTheWidgets) {
   EXPECT_TRUE(top->windowFlags() & Qt::Tool);
   EXPECT_FALSE(top->windowFlags() & Qt::WindowCloseButtonHint);
 
-  auto* nom = static_cast<QLineEdit*>(widget(w.EditField1));
-  auto* nb = static_cast<QLineEdit*>(widget(w.EditField2));
-  auto* acier = static_cast<QLineEdit*>(widget(w.EditField3));
-  auto* beton = static_cast<QLineEdit*>(widget(w.EditField4));
+  auto* reference = static_cast<QLineEdit*>(widget(w.EditField1));
+  auto* count = static_cast<QLineEdit*>(widget(w.EditField2));
+  auto* steel = static_cast<QLineEdit*>(widget(w.EditField3));
+  auto* concrete = static_cast<QLineEdit*>(widget(w.EditField4));
   auto* list = static_cast<QTreeWidget*>(widget(w.ListBox1));
   auto* button = static_cast<QPushButton*>(widget(w.PushButton1));
   EXPECT_EQ(list->geometry(), QRect(65, 20, 175, 200));
   EXPECT_EQ(list->columnWidth(2), 50);
 
-  QTest::keyClicks(nom, "S1");
-  QTest::keyClicks(nb, "2*3");
-  QTest::keyClicks(acier, "10");
-  QTest::keyClicks(beton, "0.5");
-  QTest::keyClick(beton, Qt::Key_Return);  // the default button
+  QTest::keyClicks(reference, "S1");
+  QTest::keyClicks(count, "2*3");
+  QTest::keyClicks(steel, "10");
+  QTest::keyClicks(concrete, "0.5");
+  QTest::keyClick(concrete, Qt::Key_Return);  // the default button
   ASSERT_EQ(list->topLevelItemCount(), 1);
   EXPECT_EQ(list->topLevelItem(0)->text(1).toStdString(), "6");
   EXPECT_EQ(list->topLevelItem(0)->text(3).toStdString(), ".50");
-  EXPECT_TRUE(nb->text().isEmpty());
+  EXPECT_TRUE(count->text().isEmpty());
   EXPECT_EQ(w.StaticText9.text(), "20.00");
 
   w.AjouteAuto("1");  // a second row through the pre-fill
@@ -73,12 +73,12 @@ TEST_F(QtMetre, TypedRowsEditsAndDeletionGoThroughTheWidgets) {
   EXPECT_TRUE(list->topLevelItem(0)->font(0).italic());
   EXPECT_FALSE(list->topLevelItem(0)->font(1).italic());
   EXPECT_EQ(button->text().toStdString(), "Modifier");
-  EXPECT_EQ(nom->text().toStdString(), "S1");
+  EXPECT_EQ(reference->text().toStdString(), "S1");
 
   // Backspace typed into a field edits the field; in the list it deletes
   // the selected row and ends edit mode.
-  QTest::keyClick(nom, Qt::Key_Backspace);
-  EXPECT_EQ(nom->text().toStdString(), "S");
+  QTest::keyClick(reference, Qt::Key_Backspace);
+  EXPECT_EQ(reference->text().toStdString(), "S");
   EXPECT_EQ(list->topLevelItemCount(), 2);
   QTest::keyClick(list, Qt::Key_Backspace);
   ASSERT_EQ(list->topLevelItemCount(), 1);
@@ -102,7 +102,7 @@ TEST_F(QtMetre, TypedRowsEditsAndDeletionGoThroughTheWidgets) {
 // Totals of four digits and more in the narrow result labels, and the
 // steel mass in its column: every digit shows, in a font no smaller than
 // three quarters of the label's own.
-TEST_F(QtMetre, LongTotalsShowAllTheirDigits) {
+TEST_F(QtTakeOff, LongTotalsShowAllTheirDigits) {
   WMetre& w = wMetre();
   w.show();
   w.EditField1.setText("S1");

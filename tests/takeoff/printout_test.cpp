@@ -205,7 +205,7 @@ TEST(Printout, TheLongestCellSetsItsColumnEverywhere) {
 
 // The print command: the printer dialog, the wait cursor while the pages are
 // drawn, nothing at all without a printer.
-TEST_F(MetreTest, PrintingAsksThePrinterAndShowsTheWaitCursor) {
+TEST_F(TakeOffTest, PrintingAsksThePrinterAndShowsTheWaitCursor) {
   enter("S1", "2", "45.30", "1.80");
   metre::printerDialog() = nullptr;
   wMetre().Imprime_Metre();  // no printer: nothing happens
@@ -230,7 +230,7 @@ TEST_F(MetreTest, PrintingAsksThePrinterAndShowsTheWaitCursor) {
 
 // The platform's printer dialog on the shared page setup: the page is the
 // setup's printable area, in points while its caps stand at 72.
-TEST_F(MetreTest, PrintingGoesThroughThePlatformPrinter) {
+TEST_F(TakeOffTest, PrintingGoesThroughThePlatformPrinter) {
   enter("S1", "2", "45.30", "1.80");
   hb->printer.confirm = false;
   wMetre().Imprime_Metre();

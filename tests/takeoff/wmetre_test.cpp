@@ -7,7 +7,7 @@
 using Row = std::array<std::string, 4>;
 using Totals = std::array<std::string, 3>;
 
-TEST_F(MetreTest, FirstUseCreatesAnEmptyHiddenFloatingWindow) {
+TEST_F(TakeOffTest, FirstUseCreatesAnEmptyHiddenFloatingWindow) {
   EXPECT_EQ(wMetreIfExists(), nullptr);
   WMetre& w = wMetre();
   EXPECT_EQ(wMetreIfExists(), &w);
@@ -31,7 +31,7 @@ TEST_F(MetreTest, FirstUseCreatesAnEmptyHiddenFloatingWindow) {
   EXPECT_FALSE(w.isClosed());
 }
 
-TEST_F(MetreTest, EntryLineBecomesARowWithTotals) {
+TEST_F(TakeOffTest, EntryLineBecomesARowWithTotals) {
   enter("S1", "2*3", "10", "0.5");
   ASSERT_EQ(wMetre().ListBox1.listCount(), 1);
   EXPECT_EQ(row(0), (Row{"S1", "6", "10.00", ".50"}));
@@ -43,13 +43,13 @@ TEST_F(MetreTest, EntryLineBecomesARowWithTotals) {
   EXPECT_EQ(hb->beeps, 0);
 }
 
-TEST_F(MetreTest, TotalsSumCountTimesValue) {
+TEST_F(TakeOffTest, TotalsSumCountTimesValue) {
   enter("A", "2", "10", "1");
   enter("B", "3", "20", "2");
   EXPECT_EQ(totals(), (Totals{"80.00", "8.00", "10.00"}));
 }
 
-TEST_F(MetreTest, ACountNotAboveZeroBeepsAndAddsNothing) {
+TEST_F(TakeOffTest, ACountNotAboveZeroBeepsAndAddsNothing) {
   enter("A", "2", "10", "1");
   struct Case {
     const char* count;
@@ -67,7 +67,7 @@ TEST_F(MetreTest, ACountNotAboveZeroBeepsAndAddsNothing) {
   }
 }
 
-TEST_F(MetreTest, ReturnActsAsTheButton) {
+TEST_F(TakeOffTest, ReturnActsAsTheButton) {
   WMetre& w = wMetre();
   w.EditField2.type("1");
   w.EditField3.type("5");
@@ -76,7 +76,7 @@ TEST_F(MetreTest, ReturnActsAsTheButton) {
   EXPECT_EQ(w.ListBox1.listCount(), 1);
 }
 
-TEST_F(MetreTest, EditThenReplaceKeepsTheRowInPlace) {
+TEST_F(TakeOffTest, EditThenReplaceKeepsTheRowInPlace) {
   enter("A", "2", "10", "1");
   enter("B", "3", "20", "2");
   enter("C", "1", "5", "1");
@@ -101,7 +101,7 @@ TEST_F(MetreTest, EditThenReplaceKeepsTheRowInPlace) {
   EXPECT_EQ(totals(), (Totals{"115.00", "9.00", "12.78"}));
 }
 
-TEST_F(MetreTest, SelectingAnotherRowLeavesEditModeWithTheFieldsKept) {
+TEST_F(TakeOffTest, SelectingAnotherRowLeavesEditModeWithTheFieldsKept) {
   enter("A", "2", "10", "1");
   enter("B", "3", "20", "2");
   WMetre& w = wMetre();
@@ -117,7 +117,7 @@ TEST_F(MetreTest, SelectingAnotherRowLeavesEditModeWithTheFieldsKept) {
   EXPECT_EQ(row(0), (Row{"A", "2", "10.00", "1.00"}));
 }
 
-TEST_F(MetreTest, BackspaceRemovesTheSelectedRowOnly) {
+TEST_F(TakeOffTest, BackspaceRemovesTheSelectedRowOnly) {
   enter("A", "2", "10", "1");
   enter("B", "3", "20", "2");
   enter("C", "1", "5", "1");
@@ -144,7 +144,7 @@ TEST_F(MetreTest, BackspaceRemovesTheSelectedRowOnly) {
   EXPECT_EQ(totals(), (Totals{".00", ".00", "NaN"}));
 }
 
-TEST_F(MetreTest, DeletingTheRowUnderEditEndsEditMode) {
+TEST_F(TakeOffTest, DeletingTheRowUnderEditEndsEditMode) {
   // The row under edit in the middle and at the end of the list.
   for (int edited : {1, 2}) {
     SCOPED_TRACE(edited);
@@ -169,7 +169,7 @@ TEST_F(MetreTest, DeletingTheRowUnderEditEndsEditMode) {
   }
 }
 
-TEST_F(MetreTest, PointerOverTheListShowsTheDiagonalArrow) {
+TEST_F(TakeOffTest, PointerOverTheListShowsTheDiagonalArrow) {
   WMetre& w = wMetre();
   w.ListBox1.mouseEnter();
   EXPECT_EQ(hb->mouseCursor, platform::MouseCursor::ArrowNorthWestSouthEast);
@@ -177,7 +177,7 @@ TEST_F(MetreTest, PointerOverTheListShowsTheDiagonalArrow) {
   EXPECT_EQ(hb->mouseCursor, platform::MouseCursor::Default);
 }
 
-TEST_F(MetreTest, PreFillWaitsInTheHiddenWindow) {
+TEST_F(TakeOffTest, PreFillWaitsInTheHiddenWindow) {
   enter("A", "2", "10", "1");
   Module1().NbSem = "S3";
   Module1().Pda = 45.3;
@@ -204,7 +204,7 @@ TEST_F(MetreTest, PreFillWaitsInTheHiddenWindow) {
   EXPECT_EQ(row(1), (Row{"S4", "2", "45.30", "1.80"}));
 }
 
-TEST_F(MetreTest, PreFillInEditModeReplacesTheEditedRow) {
+TEST_F(TakeOffTest, PreFillInEditModeReplacesTheEditedRow) {
   enter("A", "2", "10", "1");
   enter("B", "3", "20", "2");
   WMetre& w = wMetre();
@@ -220,7 +220,7 @@ TEST_F(MetreTest, PreFillInEditModeReplacesTheEditedRow) {
   EXPECT_EQ(w.ListBox1.listCount(), 2);
 }
 
-TEST_F(MetreTest, NonFiniteAndHugeValuesShowAsRtoaShowsThem) {
+TEST_F(TakeOffTest, NonFiniteAndHugeValuesShowAsRtoaShowsThem) {
   enter("A", "2", "10", "0");
   EXPECT_EQ(totals(), (Totals{"20.00", ".00", "INF"}));
   enter("B", "1", "1/0", "1");
@@ -234,7 +234,7 @@ TEST_F(MetreTest, NonFiniteAndHugeValuesShowAsRtoaShowsThem) {
   EXPECT_EQ(totals()[0], "9223372036854776000.00");
 }
 
-TEST_F(MetreTest, ANonFiniteRowKeepsItsValueWhenEditedOrPressedAgain) {
+TEST_F(TakeOffTest, ANonFiniteRowKeepsItsValueWhenEditedOrPressedAgain) {
   enter("A", "1", "1/0", "0/0");
   enter("B", "2", "0-1/0", "1");
   EXPECT_EQ(row(0), (Row{"A", "1", "INF", "NaN"}));

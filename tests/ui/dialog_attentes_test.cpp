@@ -10,7 +10,7 @@ namespace {
 struct Shown {
   std::array<std::string, 5> text;  // fields 1 to 4
   bool heightEnabled = true;
-  bool crossees = false;
+  bool crossed = false;
 };
 
 class DialogAttentesTest : public DialogTest {
@@ -20,7 +20,7 @@ class DialogAttentesTest : public DialogTest {
     answer<DialogAttentes>("DialogAttentes", [&](DialogAttentes& d) {
       shown.text = {"", d.EditField1().text(), d.EditField2().text(), d.EditField3().text(), d.EditField4().text()};
       shown.heightEnabled = d.EditField3().enabled();
-      shown.crossees = d.CheckBox1().value();
+      shown.crossed = d.CheckBox1().value();
       script(d);
     });
     tervane().Choix_Attentes();
@@ -65,7 +65,7 @@ TEST_F(DialogAttentesTest, FirstDrawingShowsZerosWithTheirDecimals) {
   EXPECT_EQ(s.text[3], ".000");
   EXPECT_EQ(s.text[4], ".00");
   EXPECT_TRUE(s.heightEnabled);
-  EXPECT_TRUE(s.crossees);
+  EXPECT_TRUE(s.crossed);
 }
 
 TEST_F(DialogAttentesTest, ScreenOrderIsNotTheTableOrder) {

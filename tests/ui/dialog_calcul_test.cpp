@@ -31,7 +31,7 @@ class DialogCalculTest : public DialogTest {
     job.Q[0] = Q;
     testsupport::typeJob(*w, job);
   }
-  void calculer() {
+  void pressCalculer() {
     w->PushButton1.push();
     ASSERT_EQ(w->Mi > 0, true) << "the calculation did not complete";
   }
@@ -46,21 +46,21 @@ TEST_F(DialogCalculTest, PricesFromTheDialogPriceTheFooting) {
     d.PushButton1().push();
   });
   showDialogPrix();
-  calculer();
+  pressCalculer();
   // A rectangular footing: the whole block at 1000 per m3, steel free.
   EXPECT_EQ(w->StaticText21.text(), rtoa(1000 * (w->Asem * w->Bsem * w->Hsem), 2));
 }
 
 TEST_F(DialogCalculTest, OnlyTheDiametersLeftTickedAreChosen) {
   typeFooting();
-  calculer();
+  pressCalculer();
   ASSERT_NE(Module1().AI[1][2], 20) << "the start-up table should choose another size";
   answer<DialogADispo>("DialogADispo", [](DialogADispo& d) {
     for (int i = 1; i <= 13; ++i) d.BADispo(i).setValue(i == 8);  // 20 mm alone
     d.PushButton1().push();
   });
   showDialogADispo();
-  calculer();
+  pressCalculer();
   EXPECT_DOUBLE_EQ(Module1().AI[1][2], 20);
   EXPECT_DOUBLE_EQ(Module1().AI[2][2], 20);
 }
@@ -73,7 +73,7 @@ TEST_F(DialogCalculTest, FixedSpacingLaysTheBarsAtTheTypedSpacing) {
     d.PushButton1().push();
   });
   showDialogEspact();
-  calculer();
+  pressCalculer();
   const auto& ai = Module1().AI;
   // Both directions together, whatever the bar lengths set apart in rows 3 and 4.
   EXPECT_DOUBLE_EQ(ai[1][1] + ai[3][1], static_cast<double>(floorToInt((w->Bsem - 0.08) / 20 * 100) + 1));
@@ -87,7 +87,7 @@ TEST_F(DialogCalculTest, TypedConcreteStrengthGivesTheDesignStress) {
     d.PushButton1().push();
   });
   showDialogFc28();
-  calculer();
+  pressCalculer();
   EXPECT_EQ(BAEL().Fc28, 30);
   EXPECT_DOUBLE_EQ(BAEL().Fbu, 0.85 * 30 / 1.5);
 }
@@ -97,7 +97,7 @@ TEST_F(DialogCalculTest, FrictionCoefficientWidensAFootingUnderAHorizontalForce)
   w->CheckBox2.setValue(false);
   w->EditG(2).setEnabled(true);
   w->EditG(2).type("0.1");
-  calculer();
+  pressCalculer();
   const double withDefault = w->Asem;
   ASSERT_GT(withDefault, 0);
   answer<DialogMH>("DialogMH", [](DialogMH& d) {
@@ -105,13 +105,13 @@ TEST_F(DialogCalculTest, FrictionCoefficientWidensAFootingUnderAHorizontalForce)
     d.PushButton1().push();
   });
   showDialogMH();
-  calculer();
+  pressCalculer();
   EXPECT_GT(w->Asem, withDefault);
 }
 
 TEST_F(DialogCalculTest, ManualChoiceOfAFootingGetsItsBarLengths) {
   typeFooting();
-  calculer();
+  pressCalculer();
   const double required1 = Module1().A[1];
   answer<DialogChoixAcierManuel>("DialogChoixAcierManuel", [](DialogChoixAcierManuel& d) {
     d.EditField(1).type("40");
@@ -150,7 +150,7 @@ TEST_F(DialogCalculTest, ManualDialogAcceptsTheAutomaticChoiceOfEveryCap) {
     w->EditField17.type(c.e);
     w->EditField2.type("400");
     w->EditField3.type("0.2");
-    calculer();
+    pressCalculer();
     const auto before = Module1().AI;
     const auto density = w->Nb_quadrillage;
     bool accepted = false;
@@ -205,7 +205,7 @@ TEST_F(DialogCalculTest, ManualDialogAcceptsAChoiceWhoseLabelRoundsBelowTheRequi
     message = static_cast<DialErreur&>(box).StaticText1().text();
     static_cast<DialErreur&>(box).PushButton1().push();
   });
-  calculer();
+  pressCalculer();
   EXPECT_EQ(message, "");
   ASSERT_NEAR(Module1().A[2], 3.14142, kQuotedTo5Decimals);
   const auto before = Module1().AI;
@@ -226,7 +226,7 @@ TEST_F(DialogCalculTest, ManualDialogAcceptsAChoiceWhoseLabelRoundsBelowTheRequi
 
 TEST_F(DialogCalculTest, ManualDialogAcceptsTheAutomaticChoiceOfAFooting) {
   typeFooting();
-  calculer();
+  pressCalculer();
   const auto before = Module1().AI;
   const double mass = Module1().Pda;
   answer<DialogChoixAcierManuel>("DialogChoixAcierManuel", [](DialogChoixAcierManuel& d) {

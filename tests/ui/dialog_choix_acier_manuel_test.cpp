@@ -8,9 +8,9 @@ using namespace platform;
 
 namespace {
 
-enum Kind { Isolee = 0, Filante = 1, UnPieu = 2, DeuxPieux = 3, TroisPieux = 4, QuatrePieux = 5 };
+enum Kind { Isolated = 0, Strip = 1, OnePile = 2, TwoPiles = 3, ThreePiles = 4, FourPiles = 5 };
 
-class ManuelTest : public DialogTest {
+class ManualBarsTest : public DialogTest {
  protected:
   using Dialog = DialogChoixAcierManuel;
 
@@ -29,7 +29,7 @@ class ManuelTest : public DialogTest {
 
 // ------------------------------------------------------------------ window
 
-TEST_F(ManuelTest, FortyNineControlsInCreationAndTabOrder) {
+TEST_F(ManualBarsTest, FortyNineControlsInCreationAndTabOrder) {
   const testsupport::LayoutRow rows[] = {
       {"StaticText1", 13, 6, 142, 20, "Aciers parallèlles à a"},
       {"StaticText2", 13, 29, 133, 20, "Section nécessaire :"},
@@ -102,10 +102,10 @@ TEST_F(ManuelTest, FortyNineControlsInCreationAndTabOrder) {
   EXPECT_THROW(d.StaticText(40), std::out_of_range);
 }
 
-TEST_F(ManuelTest, NoWayOutButDaccord) {
+TEST_F(ManualBarsTest, NoWayOutButDaccord) {
   Module1().AI[1] = {0, 4, 12, 0, 0};
   Module1().AI[2] = {0, 4, 12, 0, 0};
-  run(Isolee, [](Dialog& d) {
+  run(Isolated, [](Dialog& d) {
     EXPECT_FALSE(d.keyDown("Escape"));
     d.userClose();
     EXPECT_TRUE(d.isVisible());
@@ -116,8 +116,8 @@ TEST_F(ManuelTest, NoWayOutButDaccord) {
 
 // ----------------------------------------------------------------- opening
 
-TEST_F(ManuelTest, FootingShowsTheWholeCountOfEachDirection) {
-  for (int kind : {Isolee, Filante}) {
+TEST_F(ManualBarsTest, FootingShowsTheWholeCountOfEachDirection) {
+  for (int kind : {Isolated, Strip}) {
     Module1().A = {0, 4.1, 3.3333, 0};
     Module1().AI[1] = {0, 5, 12, 1.5, 0};
     Module1().AI[3] = {0, 4, 12, 1.2, 0};
@@ -145,14 +145,14 @@ TEST_F(ManuelTest, FootingShowsTheWholeCountOfEachDirection) {
   }
 }
 
-TEST_F(ManuelTest, TwoPileCapOpensWithAllFourGroupsAndTheLayerCount) {
+TEST_F(ManualBarsTest, TwoPileCapOpensWithAllFourGroupsAndTheLayerCount) {
   Module1().A = {1.5, 8, 3, 4.5};
   Module1().AI[0] = {0, 3, 8, 0, 0};
   Module1().AI[1] = {0, 4, 16, 0, 0};
   Module1().AI[2] = {0, 4, 12, 0, 0};
   Module1().AI[3] = {0, 1, 8, 0, 0};
   Module1().AI[4] = {0, 3, 8, 0, 0};
-  run(DeuxPieux, [](Dialog& d) {
+  run(TwoPiles, [](Dialog& d) {
     EXPECT_EQ(d.height(), 441);
     EXPECT_EQ(label(d, 1), "Aciers inférieurs");
     EXPECT_EQ(label(d, 10), "Aciers supérieurs");
@@ -179,14 +179,14 @@ TEST_F(ManuelTest, TwoPileCapOpensWithAllFourGroupsAndTheLayerCount) {
     ok(d);
   });
   // The layer count is never filled from the bar table: 1 again.
-  run(DeuxPieux, [](Dialog& d) {
+  run(TwoPiles, [](Dialog& d) {
     EXPECT_EQ(d.EditField(9).text(), "1");
     ok(d);
   });
 }
 
-TEST_F(ManuelTest, ThreeAndFourPileCapsProposeTheGridDensityPerMetre) {
-  for (int kind : {TroisPieux, QuatrePieux}) {
+TEST_F(ManualBarsTest, ThreeAndFourPileCapsProposeTheGridDensityPerMetre) {
+  for (int kind : {ThreePiles, FourPiles}) {
     Module1().A = {0, 10, 2.5, 1};
     Module1().AI[1] = {0, 6, 16, 0, 0};
     Module1().AI[2] = {0, 20, 10, 0, 0};  // counts over the whole cap
@@ -216,12 +216,12 @@ TEST_F(ManuelTest, ThreeAndFourPileCapsProposeTheGridDensityPerMetre) {
   }
 }
 
-TEST_F(ManuelTest, OnePileCapShowsRowThreeUnderItsOwnTitle) {
+TEST_F(ManualBarsTest, OnePileCapShowsRowThreeUnderItsOwnTitle) {
   Module1().A = {0, 2, 1, 0.5};
   Module1().AI[1] = {0, 4, 10, 0, 0};
   Module1().AI[2] = {0, 3, 10, 0, 0};
   Module1().AI[3] = {0, 2, 6, 0, 0};
-  run(UnPieu, [](Dialog& d) {
+  run(OnePile, [](Dialog& d) {
     EXPECT_EQ(d.height(), 329);
     EXPECT_EQ(label(d, 1), "Aciers inférieurs");
     EXPECT_EQ(label(d, 10), "Aciers supérieurs");
@@ -236,15 +236,15 @@ TEST_F(ManuelTest, OnePileCapShowsRowThreeUnderItsOwnTitle) {
   });
 }
 
-TEST_F(ManuelTest, NothingCarriesOverFromOneOpeningToTheNext) {
+TEST_F(ManualBarsTest, NothingCarriesOverFromOneOpeningToTheNext) {
   Module1().AI[1] = {0, 4, 12, 0, 0};
   Module1().AI[2] = {0, 4, 12, 0, 0};
   Module1().AI[3] = {0, 1, 8, 0, 0};
   Module1().AI[4] = {0, 2, 8, 0, 0};
   Module1().A = {0, 1, 1, 1};
-  run(DeuxPieux, ok);
+  run(TwoPiles, ok);
   Module1().AI[4] = {0, 0, 8, 0, 0};
-  run(Isolee, [](Dialog& d) {
+  run(Isolated, [](Dialog& d) {
     EXPECT_EQ(label(d, 19), "Cadres ou cerces horizontaux intermédiaires");
     EXPECT_EQ(label(d, 37), "");
     EXPECT_FALSE(d.EditField(9).visible());
@@ -267,14 +267,14 @@ void PrintTo(const AreaCase& c, std::ostream* os) {
   *os << "kind " << c.kind << " " << c.count << " x " << c.diameter << " x " << c.layers;
 }
 
-class ManuelArea : public ManuelTest, public ::testing::WithParamInterface<AreaCase> {};
+class ManualBarsArea : public ManualBarsTest, public ::testing::WithParamInterface<AreaCase> {};
 
-TEST_P(ManuelArea, GroupOneArea) {
+TEST_P(ManualBarsArea, GroupOneArea) {
   const AreaCase& c = GetParam();
   run(c.kind, [&](Dialog& d) {
     set(d, 1, c.count);
     set(d, 2, c.diameter);
-    if (c.kind == DeuxPieux) set(d, 9, c.layers);
+    if (c.kind == TwoPiles) set(d, 9, c.layers);
     EXPECT_EQ(label(d, 8), c.shown);
     // A choice the dialog takes, to close it.
     set(d, 1, "2");
@@ -288,12 +288,12 @@ TEST_P(ManuelArea, GroupOneArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ManuelArea,
-    ::testing::Values(AreaCase{Isolee, "4", "12", "1", "4.52"}, AreaCase{Isolee, "4.9", "12", "1", "4.52"},
-                      AreaCase{Isolee, "4", "12.5", "1", "4.91"}, AreaCase{Isolee, "-4", "12", "1", "-4.52"},
-                      AreaCase{Isolee, "4", "-12", "1", "4.52"}, AreaCase{Isolee, "0.9", "12", "1", ".00"},
-                      AreaCase{Isolee, "", "12", "1", ".00"}, AreaCase{DeuxPieux, "4", "16", "3", "24.13"},
-                      AreaCase{DeuxPieux, "4", "16", "0", ".00"}, AreaCase{DeuxPieux, "4", "16", "2.7", "16.08"}));
+    Cases, ManualBarsArea,
+    ::testing::Values(AreaCase{Isolated, "4", "12", "1", "4.52"}, AreaCase{Isolated, "4.9", "12", "1", "4.52"},
+                      AreaCase{Isolated, "4", "12.5", "1", "4.91"}, AreaCase{Isolated, "-4", "12", "1", "-4.52"},
+                      AreaCase{Isolated, "4", "-12", "1", "4.52"}, AreaCase{Isolated, "0.9", "12", "1", ".00"},
+                      AreaCase{Isolated, "", "12", "1", ".00"}, AreaCase{TwoPiles, "4", "16", "3", "24.13"},
+                      AreaCase{TwoPiles, "4", "16", "0", ".00"}, AreaCase{TwoPiles, "4", "16", "2.7", "16.08"}));
 
 struct SpacingCase {
   double required;  // A(3)
@@ -302,11 +302,11 @@ struct SpacingCase {
 
 void PrintTo(const SpacingCase& c, std::ostream* os) { *os << "A3 " << c.required; }
 
-class ManuelSpacing : public ManuelTest, public ::testing::WithParamInterface<SpacingCase> {};
+class ManualBarsSpacing : public ManualBarsTest, public ::testing::WithParamInterface<SpacingCase> {};
 
-TEST_P(ManuelSpacing, TwoPileLegsSpacing) {
+TEST_P(ManualBarsSpacing, TwoPileLegsSpacing) {
   Module1().A = {0, 0, 0, GetParam().required};
-  run(DeuxPieux, [](Dialog& d) {
+  run(TwoPiles, [](Dialog& d) {
     set(d, 5, "4");
     set(d, 6, "8");
     EXPECT_EQ(label(d, 26), "2.01");
@@ -319,12 +319,12 @@ TEST_P(ManuelSpacing, TwoPileLegsSpacing) {
 }
 
 // Without a required area there is no spacing to show.
-INSTANTIATE_TEST_SUITE_P(Cases, ManuelSpacing,
+INSTANTIATE_TEST_SUITE_P(Cases, ManualBarsSpacing,
                          ::testing::Values(SpacingCase{4.5, "45"}, SpacingCase{5, "40"}, SpacingCase{0, ""}));
 
-TEST_F(ManuelTest, TwoPileGroupOneCountIsCopiedIntoGroupsTwoAndThree) {
+TEST_F(ManualBarsTest, TwoPileGroupOneCountIsCopiedIntoGroupsTwoAndThree) {
   Module1().A = {0, 0, 0, 5};
-  run(DeuxPieux, [](Dialog& d) {
+  run(TwoPiles, [](Dialog& d) {
     set(d, 2, "12");
     set(d, 4, "10");
     set(d, 6, "8");
@@ -343,8 +343,8 @@ TEST_F(ManuelTest, TwoPileGroupOneCountIsCopiedIntoGroupsTwoAndThree) {
   });
 }
 
-TEST_F(ManuelTest, OtherKindsNeverCopyTheCount) {
-  for (int kind : {Isolee, UnPieu, TroisPieux}) {
+TEST_F(ManualBarsTest, OtherKindsNeverCopyTheCount) {
+  for (int kind : {Isolated, OnePile, ThreePiles}) {
     run(kind, [](Dialog& d) {
       d.EditField(3).setText("2");
       d.EditField(5).setText("3");
@@ -372,16 +372,16 @@ struct CheckCase {
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
 
-class ManuelCheck : public ManuelTest, public ::testing::WithParamInterface<CheckCase> {};
+class ManualBarsCheck : public ManualBarsTest, public ::testing::WithParamInterface<CheckCase> {};
 
-TEST_P(ManuelCheck, ProvidedAreasAgainstTheRequiredOnes) {
+TEST_P(ManualBarsCheck, ProvidedAreasAgainstTheRequiredOnes) {
   const CheckCase& c = GetParam();
   Module1().A = {0, c.a1, c.a2, 0};
   Module1().AI[1] = {0, 3, 8, 1.1, 0};
   Module1().AI[2] = {0, 3, 8, 1.2, 0};
   tervane().Nb_Lit = 4;
   bool refused = false;
-  run(Isolee, [&](Dialog& d) {
+  run(Isolated, [&](Dialog& d) {
     set(d, 1, c.count1);
     set(d, 2, c.diameter1);
     set(d, 3, c.count2);
@@ -404,7 +404,7 @@ TEST_P(ManuelCheck, ProvidedAreasAgainstTheRequiredOnes) {
   EXPECT_EQ(!refused, c.accepted) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ManuelCheck,
+INSTANTIATE_TEST_SUITE_P(Cases, ManualBarsCheck,
                          ::testing::Values(CheckCase{"equal to the shown area", 4.52, 0, "4", "12", "4", "10", true},
                                            // The provided area itself is compared, not its rounded label:
                                            // 4 HA12 give 4.5239 (shown 4.52), 5 HA10 give 3.9270 (shown 3.93).
@@ -413,12 +413,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ManuelCheck,
                                            CheckCase{"group two short", 1, 3.2, "4", "12", "4", "10", false},
                                            CheckCase{"both met", 4.5, 3.1, "4", "12", "4", "10", true}));
 
-TEST_F(ManuelTest, OnePileStoresRowsOneToThree) {
+TEST_F(ManualBarsTest, OnePileStoresRowsOneToThree) {
   Module1().A = {0, 1, 1, 0};
   Module1().AI[0] = {0, 9, 9, 9, 0};
   Module1().AI[4] = {0, 8, 8, 8, 0};
   tervane().Nb_Lit = 3;
-  run(UnPieu, [](Dialog& d) {
+  run(OnePile, [](Dialog& d) {
     set(d, 1, "4");
     set(d, 2, "12");
     set(d, 3, "3");
@@ -439,9 +439,9 @@ TEST_F(ManuelTest, OnePileStoresRowsOneToThree) {
   EXPECT_EQ(tervane().Nb_Lit, 1);
 }
 
-TEST_F(ManuelTest, TwoPileStoresFramePinsAndLayers) {
+TEST_F(ManualBarsTest, TwoPileStoresFramePinsAndLayers) {
   Module1().A = {0, 1, 1, 1};
-  run(DeuxPieux, [](Dialog& d) {
+  run(TwoPiles, [](Dialog& d) {
     set(d, 1, "5");
     set(d, 2, "16");
     set(d, 3, "4");
@@ -468,10 +468,10 @@ TEST_F(ManuelTest, TwoPileStoresFramePinsAndLayers) {
   EXPECT_EQ(hb->beeps, 0);
 }
 
-TEST_F(ManuelTest, TwoPileLegsBeyondTheBottomBarsAreLoweredWithABeepAndAPause) {
+TEST_F(ManualBarsTest, TwoPileLegsBeyondTheBottomBarsAreLoweredWithABeepAndAPause) {
   Module1().A = {0, 1, 0, 1};
   hb->tickStep = 1;
-  run(DeuxPieux, [this](Dialog& d) {
+  run(TwoPiles, [this](Dialog& d) {
     set(d, 1, "5");
     set(d, 2, "16");
     set(d, 4, "12");
@@ -489,10 +489,10 @@ TEST_F(ManuelTest, TwoPileLegsBeyondTheBottomBarsAreLoweredWithABeepAndAPause) {
   EXPECT_DOUBLE_EQ(Module1().AI[4][1], 3);
 }
 
-TEST_F(ManuelTest, TwoPileEqualCountsNeedNoCorrection) {
+TEST_F(ManualBarsTest, TwoPileEqualCountsNeedNoCorrection) {
   Module1().A = {0, 1, 0, 1};
   hb->tickStep = 1;
-  run(DeuxPieux, [](Dialog& d) {
+  run(TwoPiles, [](Dialog& d) {
     set(d, 1, "2");
     set(d, 2, "16");
     set(d, 4, "12");
@@ -505,7 +505,7 @@ TEST_F(ManuelTest, TwoPileEqualCountsNeedNoCorrection) {
 }
 
 // Fewer than two legs would store a negative number of pins.
-TEST_F(ManuelTest, TwoPileWithFewerThanTwoLegsIsRefused) {
+TEST_F(ManualBarsTest, TwoPileWithFewerThanTwoLegsIsRefused) {
   struct Case {
     const char *bottom, *legs;
   };
@@ -513,7 +513,7 @@ TEST_F(ManuelTest, TwoPileWithFewerThanTwoLegsIsRefused) {
     Module1().A = {0, 0, 0, 1};
     Module1().AI[4] = {0, 7, 7, 7, 0};
     hb->beeps = 0;
-    run(DeuxPieux, [&](Dialog& d) {
+    run(TwoPiles, [&](Dialog& d) {
       set(d, 4, "12");
       set(d, 1, c.bottom);
       set(d, 2, "16");
@@ -535,7 +535,7 @@ TEST_F(ManuelTest, TwoPileWithFewerThanTwoLegsIsRefused) {
 // A group that the sheet always shows cannot be confirmed empty: the beep,
 // a message naming the group as titled, nothing stored, the dialog open. The
 // groups a kind may leave without bars are still taken with a count of 0.
-TEST_F(ManuelTest, AnEmptyGroupThatTheSheetShowsIsRefusedByName) {
+TEST_F(ManualBarsTest, AnEmptyGroupThatTheSheetShowsIsRefusedByName) {
   struct Case {
     int kind;
     int count, diameter;  // the fields emptied
@@ -544,19 +544,19 @@ TEST_F(ManuelTest, AnEmptyGroupThatTheSheetShowsIsRefusedByName) {
     const char* group;  // "" when the empty group is taken
   };
   const Case cases[] = {
-      {Isolee, 1, 2, "0", "0", "Aciers parallèlles à a"},
-      {Isolee, 3, 4, "", "", "Aciers parallèlles à b"},
-      {Filante, 3, 4, "0", "12", "Aciers parallèlles à b"},
-      {UnPieu, 1, 2, "4", "", "Aciers inférieurs"},
-      {UnPieu, 3, 4, "0", "0", "Aciers supérieurs"},
-      {UnPieu, 5, 6, "0", "0", ""},
-      {DeuxPieux, 3, 4, "0", "0", "Aciers supérieurs"},
-      {DeuxPieux, 5, 6, "4", "0", "Aciers verticaux : Cadres et épingles"},
-      {DeuxPieux, 7, 8, "0", "0", ""},
-      {TroisPieux, 1, 2, "0", "0", "Cerces principales"},
-      {TroisPieux, 3, 4, "0", "10", "Quadrillages inf. et sup."},
-      {QuatrePieux, 3, 4, "0.5", "10", "Quadrillages inf. et sup."},
-      {QuatrePieux, 5, 6, "0", "0", ""},
+      {Isolated, 1, 2, "0", "0", "Aciers parallèlles à a"},
+      {Isolated, 3, 4, "", "", "Aciers parallèlles à b"},
+      {Strip, 3, 4, "0", "12", "Aciers parallèlles à b"},
+      {OnePile, 1, 2, "4", "", "Aciers inférieurs"},
+      {OnePile, 3, 4, "0", "0", "Aciers supérieurs"},
+      {OnePile, 5, 6, "0", "0", ""},
+      {TwoPiles, 3, 4, "0", "0", "Aciers supérieurs"},
+      {TwoPiles, 5, 6, "4", "0", "Aciers verticaux : Cadres et épingles"},
+      {TwoPiles, 7, 8, "0", "0", ""},
+      {ThreePiles, 1, 2, "0", "0", "Cerces principales"},
+      {ThreePiles, 3, 4, "0", "10", "Quadrillages inf. et sup."},
+      {FourPiles, 3, 4, "0.5", "10", "Quadrillages inf. et sup."},
+      {FourPiles, 5, 6, "0", "0", ""},
   };
   for (const Case& c : cases) {
     hb->beeps = 0;
@@ -610,9 +610,9 @@ struct RefusalCase {
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
 
-class ManuelRefusal : public ManuelTest, public ::testing::WithParamInterface<RefusalCase> {};
+class ManualBarsRefusal : public ManualBarsTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(ManuelRefusal, TypedValueIsRefusedWithABeep) {
+TEST_P(ManualBarsRefusal, TypedValueIsRefusedWithABeep) {
   const RefusalCase& c = GetParam();
   Module1().A = {0.5, 1, 1, 1};
   Module1().AI[1] = {0, 4, 12, 2.5, 0};
@@ -635,20 +635,20 @@ TEST_P(ManuelRefusal, TypedValueIsRefusedWithABeep) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ManuelRefusal,
-                         ::testing::Values(RefusalCase{"negative diameter", Isolee, 2, "-12", "12"},
-                                           RefusalCase{"diameter not available", Isolee, 4, "18", "12"},
-                                           RefusalCase{"diameter not a bar size", Filante, 2, "12.5", "12"},
-                                           RefusalCase{"no diameter for bars", Isolee, 4, "", "12"},
-                                           RefusalCase{"huge count", Isolee, 1, "1e300", "5"},
-                                           RefusalCase{"count not whole", Isolee, 3, "4.5", "6"},
-                                           RefusalCase{"negative count", UnPieu, 5, "-2", "1"},
-                                           RefusalCase{"hoop diameter not available", UnPieu, 6, "7", "8"},
-                                           RefusalCase{"layers not whole", DeuxPieux, 9, "1.5", "1"},
-                                           RefusalCase{"frames per metre huge", DeuxPieux, 7, "1e18", "2"},
-                                           RefusalCase{"frame diameter negative", DeuxPieux, 8, "-8", "8"},
-                                           RefusalCase{"grid density huge", TroisPieux, 3, "1e300", "4"},
-                                           RefusalCase{"hoops per metre not whole", QuatrePieux, 5, "2.5", "4"}),
+INSTANTIATE_TEST_SUITE_P(Cases, ManualBarsRefusal,
+                         ::testing::Values(RefusalCase{"negative diameter", Isolated, 2, "-12", "12"},
+                                           RefusalCase{"diameter not available", Isolated, 4, "18", "12"},
+                                           RefusalCase{"diameter not a bar size", Strip, 2, "12.5", "12"},
+                                           RefusalCase{"no diameter for bars", Isolated, 4, "", "12"},
+                                           RefusalCase{"huge count", Isolated, 1, "1e300", "5"},
+                                           RefusalCase{"count not whole", Isolated, 3, "4.5", "6"},
+                                           RefusalCase{"negative count", OnePile, 5, "-2", "1"},
+                                           RefusalCase{"hoop diameter not available", OnePile, 6, "7", "8"},
+                                           RefusalCase{"layers not whole", TwoPiles, 9, "1.5", "1"},
+                                           RefusalCase{"frames per metre huge", TwoPiles, 7, "1e18", "2"},
+                                           RefusalCase{"frame diameter negative", TwoPiles, 8, "-8", "8"},
+                                           RefusalCase{"grid density huge", ThreePiles, 3, "1e300", "4"},
+                                           RefusalCase{"hoops per metre not whole", FourPiles, 5, "2.5", "4"}),
                          [](const ::testing::TestParamInfo<RefusalCase>& i) {
                            std::string n = i.param.what;
                            for (char& ch : n)
@@ -666,9 +666,9 @@ struct GridCase {
 
 void PrintTo(const GridCase& c, std::ostream* os) { *os << "kind " << c.kind << " density " << c.density; }
 
-class ManuelGrid : public ManuelTest, public ::testing::WithParamInterface<GridCase> {};
+class ManualBarsGrid : public ManualBarsTest, public ::testing::WithParamInterface<GridCase> {};
 
-TEST_P(ManuelGrid, GridCountsFollowTheDensity) {
+TEST_P(ManualBarsGrid, GridCountsFollowTheDensity) {
   const GridCase& c = GetParam();
   Tervane& t = tervane();
   t.C2_3_pieux = t.Asem = c.x;
@@ -694,17 +694,17 @@ TEST_P(ManuelGrid, GridCountsFollowTheDensity) {
   EXPECT_EQ(t.Nb_Lit, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ManuelGrid,
-                         ::testing::Values(GridCase{TroisPieux, 2.3, 2.0, "5", 5, 19, 23},
-                                           GridCase{QuatrePieux, 2.5, 2.6, "4", 4, 18, 22}));
+INSTANTIATE_TEST_SUITE_P(Cases, ManualBarsGrid,
+                         ::testing::Values(GridCase{ThreePiles, 2.3, 2.0, "5", 5, 19, 23},
+                                           GridCase{FourPiles, 2.5, 2.6, "4", 4, 18, 22}));
 
-TEST_F(ManuelTest, FootingStoresTheTypedCountsWhole) {
+TEST_F(ManualBarsTest, FootingStoresTheTypedCountsWhole) {
   Module1().A = {0, 1, 1, 0};
   Module1().AI[1] = {0, 5, 12, 1.5, 0};
   Module1().AI[3] = {0, 4, 12, 1.2, 0};
   Module1().AI[2] = {0, 3, 10, 1.5, 0};
   Module1().AI[4] = {0, 0, 10, 0, 0};
-  run(Isolee, [](Dialog& d) {
+  run(Isolated, [](Dialog& d) {
     set(d, 1, "7");
     set(d, 2, "14");
     set(d, 3, "4");
@@ -724,8 +724,8 @@ TEST_F(ManuelTest, FootingStoresTheTypedCountsWhole) {
 
 // The opener leaves a pile cap's table to the drawing command: no bar
 // lengths are worked out, so rows 3 and 4 keep what the dialog stored.
-TEST_F(ManuelTest, OpenerLeavesAPileCapTableAsStored) {
-  tervane().PopupMenu1.setListIndex(DeuxPieux);
+TEST_F(ManualBarsTest, OpenerLeavesAPileCapTableAsStored) {
+  tervane().PopupMenu1.setListIndex(TwoPiles);
   Module1().A = {0, 1, 0, 1};
   Module1().AI[1] = {0, 4, 16, 2.5, 0};
   Module1().AI[2] = {0, 4, 12, 2.5, 0};

@@ -6,7 +6,7 @@ using namespace platform;
 namespace {
 
 struct Shown {
-  bool libre, fixe;
+  bool freeSpacing, fixedSpacing;
   std::string minimum, fixed;
 };
 
@@ -51,25 +51,25 @@ TEST_F(DialogEspactTest, OpensOnTheCurrentRule) {
     EXPECT_EQ(d.EditField1().selLength(), 255);
     d.PushButton2().push();
   });
-  EXPECT_TRUE(s.libre);
-  EXPECT_FALSE(s.fixe);
+  EXPECT_TRUE(s.freeSpacing);
+  EXPECT_FALSE(s.fixedSpacing);
   EXPECT_EQ(s.minimum, "10");
   EXPECT_EQ(s.fixed, "15");
   Module1().Espact_libre = false;
   s = run([](DialogEspact& d) { d.PushButton2().push(); });
-  EXPECT_FALSE(s.libre);
-  EXPECT_TRUE(s.fixe);
+  EXPECT_FALSE(s.freeSpacing);
+  EXPECT_TRUE(s.fixedSpacing);
 }
 
 struct SpacingCase {
-  bool libre;
+  bool freeSpacing;
   const char* minimum;
   const char* fixed;
-  std::int64_t stmi, espact;
+  std::int64_t storedMinimum, storedFixed;
 };
 
 void PrintTo(const SpacingCase& c, std::ostream* os) {
-  *os << (c.libre ? "libre " : "fixe ") << c.minimum << " | " << c.fixed;
+  *os << (c.freeSpacing ? "libre " : "fixe ") << c.minimum << " | " << c.fixed;
 }
 
 class DialogEspactStore : public DialogEspactTest, public ::testing::WithParamInterface<SpacingCase> {};
@@ -77,14 +77,14 @@ class DialogEspactStore : public DialogEspactTest, public ::testing::WithParamIn
 TEST_P(DialogEspactStore, ConfirmStoresTheModeAndBothSpacingsCutTowardZero) {
   const SpacingCase& c = GetParam();
   run([&](DialogEspact& d) {
-    (c.libre ? d.RadioButton1() : d.RadioButton2()).click();
+    (c.freeSpacing ? d.RadioButton1() : d.RadioButton2()).click();
     d.EditField1().type(c.minimum);
     d.EditField2().type(c.fixed);
     d.PushButton1().push();
   });
-  EXPECT_EQ(Module1().Espact_libre, c.libre);
-  EXPECT_EQ(Module1().Stmi, c.stmi);
-  EXPECT_EQ(Module1().Espact_utilisateur, c.espact);
+  EXPECT_EQ(Module1().Espact_libre, c.freeSpacing);
+  EXPECT_EQ(Module1().Stmi, c.storedMinimum);
+  EXPECT_EQ(Module1().Espact_utilisateur, c.storedFixed);
   EXPECT_EQ(hb->beeps, 0);
 }
 
@@ -168,7 +168,7 @@ TEST_F(DialogEspactTest, CancelLeavesModeAndSpacings) {
   EXPECT_EQ(Module1().Stmi, 10);
   EXPECT_EQ(Module1().Espact_utilisateur, 15);
   Shown s = run([](DialogEspact& d) { d.PushButton2().push(); });
-  EXPECT_TRUE(s.libre);
+  EXPECT_TRUE(s.freeSpacing);
   EXPECT_EQ(s.minimum, "10");
   EXPECT_EQ(s.fixed, "15");
 }

@@ -17,7 +17,7 @@ class DialogFc28Test : public DialogTest {
     return shown;
   }
   // The checked items of the "Béton" menu, by caption.
-  static std::string checkedBeton() {
+  static std::string checkedConcrete() {
     std::string s;
     for (MenuItem* i : {&Beton20(), &Beton25(), &Beton30(), &BetonAutre()})
       if (i->checked()) s += (s.empty() ? "" : ",") + i->caption();
@@ -66,7 +66,7 @@ TEST_P(DialogFc28Store, ConfirmStoresTheCutStrengthAndChecksOnlyAutre) {
     d.PushButton1().push();
   });
   EXPECT_EQ(BAEL().Fc28, c.fc28);
-  EXPECT_EQ(checkedBeton(), "Autre...");
+  EXPECT_EQ(checkedConcrete(), "Autre...");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogFc28Store,
@@ -79,7 +79,7 @@ TEST_F(DialogFc28Test, NextOpeningShowsTheStoredStrength) {
     d.EditField1().type("35");
     EXPECT_TRUE(d.keyDown("Return"));
   });
-  EXPECT_EQ(checkedBeton(), "Autre...");
+  EXPECT_EQ(checkedConcrete(), "Autre...");
   EXPECT_EQ(run([](DialogFc28& d) { d.PushButton2().push(); }), "35");
 }
 
@@ -96,7 +96,7 @@ TEST_F(DialogFc28Test, CancelLeavesStrengthAndMarks) {
         d.PushButton2().push();
     });
     EXPECT_EQ(BAEL().Fc28, 25);
-    EXPECT_EQ(checkedBeton(), "25");
+    EXPECT_EQ(checkedConcrete(), "25");
   }
 }
 

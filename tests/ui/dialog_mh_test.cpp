@@ -7,7 +7,7 @@ using namespace platform;
 namespace {
 
 struct Shown {
-  bool butee;
+  bool passiveEarth;
   std::string coef;
 };
 
@@ -50,7 +50,7 @@ TEST_F(DialogMHTest, DefaultsShowUncheckedAndPoint35) {
     EXPECT_EQ(d.EditField1().selLength(), 255);
     d.PushButton2().push();
   });
-  EXPECT_FALSE(s.butee);
+  EXPECT_FALSE(s.passiveEarth);
   EXPECT_EQ(s.coef, ".35");
 }
 
@@ -58,7 +58,7 @@ TEST_F(DialogMHTest, CoefficientShownRoundedAndStoredAsShown) {
   Module1().Coef_frot = 0.4567;
   Module1().Fl_Butee_sur_H = true;
   Shown s = run([](DialogMH& d) { d.PushButton1().push(); });
-  EXPECT_TRUE(s.butee);
+  EXPECT_TRUE(s.passiveEarth);
   EXPECT_EQ(s.coef, ".46");
   EXPECT_DOUBLE_EQ(Module1().Coef_frot, 0.46);
   EXPECT_TRUE(Module1().Fl_Butee_sur_H);
@@ -106,7 +106,7 @@ TEST_F(DialogMHTest, CancelStoresNothingAndTheNextOpeningShowsTheStoredValues) {
     EXPECT_DOUBLE_EQ(Module1().Coef_frot, 0.35);
   }
   Shown s = run([](DialogMH& d) { d.PushButton2().push(); });
-  EXPECT_FALSE(s.butee);
+  EXPECT_FALSE(s.passiveEarth);
   EXPECT_EQ(s.coef, ".35");
 }
 

@@ -57,7 +57,7 @@ TEST_F(DialogPrixTest, OpensOnTheCurrentPricesWithTheConcretePriceSelected) {
 struct PriceCase {
   const char* concrete;
   const char* steel;
-  std::int64_t prixB, prixA;
+  std::int64_t storedConcrete, storedSteel;
 };
 
 void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.concrete << " | " << c.steel; }
@@ -71,8 +71,8 @@ TEST_P(DialogPrixStore, ConfirmStoresTheTypedPricesCutTowardZero) {
     d.EditField2().type(c.steel);
     d.PushButton1().push();
   });
-  EXPECT_EQ(Module1().PrixB, c.prixB);
-  EXPECT_EQ(Module1().PrixA, c.prixA);
+  EXPECT_EQ(Module1().PrixB, c.storedConcrete);
+  EXPECT_EQ(Module1().PrixA, c.storedSteel);
   EXPECT_TRUE(dialogPrix().isOpen());  // a fresh instance: the last one was closed
 }
 

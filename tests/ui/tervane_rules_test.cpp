@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::string kNombre = "\u00A0Nombre :";
+const std::string kCountLabel = "\u00A0Nombre :";
 
 class Rules : public testsupport::ProgramTest {
  protected:
@@ -54,7 +54,7 @@ class Rules : public testsupport::ProgramTest {
     w->StaticText20.setText("6.00");
   }
 
-  std::vector<std::string> betonTicks() {
+  std::vector<std::string> concreteTicks() {
     std::vector<std::string> ticked;
     for (auto* item : {&Beton20(), &Beton25(), &Beton30(), &BetonAutre()})
       if (item->checked()) ticked.push_back(item->name());
@@ -105,17 +105,17 @@ struct TypeCase {
 TEST_F(Rules, FormAfterEachFoundationType) {
   const std::vector<TypeCase> cases = {
       {0, "Sol, q (MPa) =", "a poteau (m) =", "b poteau (m) =", "hauteur fût (m) =", "Terre sur semelle =", "0.4", "",
-       true, "0.6", "0.7", true, "", true, "", kNombre, true, "(T) =", 20},
+       true, "0.6", "0.7", true, "", true, "", kCountLabel, true, "(T) =", 20},
       {1, "Sol, q (MPa) =", "a voile (m) =", "b voile (m) =", "hauteur fût (m) =", "Terre sur semelle =", "0.4", "1",
        false, "0.6", "0.7", true, "1", false, "", "Longueur :", true, "(T/ml) =", 20},
       {2, "Epaisseur dalle (m) =", "a poteau (m) =", "b poteau (m) =", "Diamètre pieu (m) =", "Entraxe pieux (m) =", "",
-       "", true, "", "", false, "", true, "5.00", kNombre, false, "(T) =", 25},
+       "", true, "", "", false, "", true, "5.00", kCountLabel, false, "(T) =", 25},
       {3, "Epaisseur dalle (m) =", "a poteau (m) =", "b poteau (m) =", "Diamètre pieu (m) =", "Entraxe pieux (m) =", "",
-       "", true, "", "", true, "", true, "5.00", kNombre, false, "(T) =", 25},
+       "", true, "", "", true, "", true, "5.00", kCountLabel, false, "(T) =", 25},
       {4, "Epaisseur dalle (m) =", "a poteau (m) =", "b poteau (m) =", "Diamètre pieu (m) =", "Entraxe pieux (m) =", "",
-       "", true, "", "", true, "", true, "5.00", kNombre, false, "(T) =", 25},
+       "", true, "", "", true, "", true, "5.00", kCountLabel, false, "(T) =", 25},
       {5, "Epaisseur dalle (m) =", "a poteau (m) =", "b poteau (m) =", "Diamètre pieu (m) =", "Entraxe pieux (m) =", "",
-       "", true, "", "", true, "", true, "5.00", kNombre, false, "(T) =", 25},
+       "", true, "", "", true, "", true, "5.00", kCountLabel, false, "(T) =", 25},
   };
   for (const TypeCase& tc : cases) {
     SCOPED_TRACE("type " + std::to_string(tc.type));
@@ -211,7 +211,7 @@ TEST_F(Rules, ConcreteStrengthFollowsTheFoundationType) {
     for (std::size_t i = 0; i < cc.types.size(); ++i) {
       w->PopupMenu1.setListIndex(cc.types[i]);
       EXPECT_EQ(BAEL().Fc28, cc.fc28After[i]) << "after type " << cc.types[i];
-      EXPECT_EQ(betonTicks(), std::vector<std::string>{cc.tickedAfter[i]}) << "after type " << cc.types[i];
+      EXPECT_EQ(concreteTicks(), std::vector<std::string>{cc.tickedAfter[i]}) << "after type " << cc.types[i];
     }
   }
 }
@@ -237,7 +237,7 @@ TEST_F(Rules, PileCapsAreCountedAfterAStripFooting) {
   w->PopupMenu1.setListIndex(1);
   EXPECT_EQ(w->StaticText24.text(), "Longueur :");
   w->PopupMenu1.setListIndex(3);
-  EXPECT_EQ(w->StaticText24.text(), kNombre);
+  EXPECT_EQ(w->StaticText24.text(), kCountLabel);
 }
 
 // ------------------------------------------------------------ load unit
@@ -346,7 +346,7 @@ TEST_F(Rules, UntickingTheShaftOfAnIsolatedFooting) {
   EXPECT_EQ(w->EditField17.text(), "0.7");
   EXPECT_EQ(w->StaticText6.text(), "a poteau (m) =");
   EXPECT_EQ(w->StaticText7.text(), "b poteau (m) =");
-  EXPECT_EQ(w->StaticText24.text(), kNombre);
+  EXPECT_EQ(w->StaticText24.text(), kCountLabel);
 }
 
 TEST_F(Rules, UntickingTheShaftOfAStripFooting) {
