@@ -15,7 +15,7 @@ namespace {
 
 using testsupport::kQuotedTo5Decimals;
 
-class DialogCalculTest : public DialogTest {
+class DialogToCalculationTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
@@ -38,7 +38,7 @@ class DialogCalculTest : public DialogTest {
   Tervane* w = nullptr;
 };
 
-TEST_F(DialogCalculTest, PricesFromTheDialogPriceTheFooting) {
+TEST_F(DialogToCalculationTest, PricesFromTheDialogPriceTheFooting) {
   typeFooting();
   answer<DialogPrix>("DialogPrix", [](DialogPrix& d) {
     d.EditField1().type("1000.9");
@@ -51,7 +51,7 @@ TEST_F(DialogCalculTest, PricesFromTheDialogPriceTheFooting) {
   EXPECT_EQ(w->StaticText21.text(), rtoa(1000 * (w->Asem * w->Bsem * w->Hsem), 2));
 }
 
-TEST_F(DialogCalculTest, OnlyTheDiametersLeftTickedAreChosen) {
+TEST_F(DialogToCalculationTest, OnlyTheDiametersLeftTickedAreChosen) {
   typeFooting();
   pressCalculer();
   ASSERT_NE(Module1().AI[1][2], 20) << "the start-up table should choose another size";
@@ -65,7 +65,7 @@ TEST_F(DialogCalculTest, OnlyTheDiametersLeftTickedAreChosen) {
   EXPECT_DOUBLE_EQ(Module1().AI[2][2], 20);
 }
 
-TEST_F(DialogCalculTest, FixedSpacingLaysTheBarsAtTheTypedSpacing) {
+TEST_F(DialogToCalculationTest, FixedSpacingLaysTheBarsAtTheTypedSpacing) {
   typeFooting();
   answer<DialogEspact>("DialogEspact", [](DialogEspact& d) {
     d.RadioButton2().click();
@@ -80,7 +80,7 @@ TEST_F(DialogCalculTest, FixedSpacingLaysTheBarsAtTheTypedSpacing) {
   EXPECT_DOUBLE_EQ(ai[2][1] + ai[4][1], static_cast<double>(floorToInt((w->Asem - 0.08) / 20 * 100) + 1));
 }
 
-TEST_F(DialogCalculTest, TypedConcreteStrengthGivesTheDesignStress) {
+TEST_F(DialogToCalculationTest, TypedConcreteStrengthGivesTheDesignStress) {
   typeFooting();
   answer<DialogFc28>("DialogFc28", [](DialogFc28& d) {
     d.EditField1().type("30");
@@ -92,7 +92,7 @@ TEST_F(DialogCalculTest, TypedConcreteStrengthGivesTheDesignStress) {
   EXPECT_DOUBLE_EQ(BAEL().Fbu, 0.85 * 30 / 1.5);
 }
 
-TEST_F(DialogCalculTest, FrictionCoefficientWidensAFootingUnderAHorizontalForce) {
+TEST_F(DialogToCalculationTest, FrictionCoefficientWidensAFootingUnderAHorizontalForce) {
   typeFooting("0.1");
   w->CheckBox2.setValue(false);
   w->EditG(2).setEnabled(true);
@@ -109,7 +109,7 @@ TEST_F(DialogCalculTest, FrictionCoefficientWidensAFootingUnderAHorizontalForce)
   EXPECT_GT(w->Asem, withDefault);
 }
 
-TEST_F(DialogCalculTest, ManualChoiceOfAFootingGetsItsBarLengths) {
+TEST_F(DialogToCalculationTest, ManualChoiceOfAFootingGetsItsBarLengths) {
   typeFooting();
   pressCalculer();
   const double required1 = Module1().A[1];
@@ -133,7 +133,7 @@ TEST_F(DialogCalculTest, ManualChoiceOfAFootingGetsItsBarLengths) {
 
 // The dialog opens on the automatic choice: confirming it unchanged must be
 // accepted for every cap kind, and leaves the bars the calculation chose.
-TEST_F(DialogCalculTest, ManualDialogAcceptsTheAutomaticChoiceOfEveryCap) {
+TEST_F(DialogToCalculationTest, ManualDialogAcceptsTheAutomaticChoiceOfEveryCap) {
   struct Cap {
     int type;
     const char *G, *D, *e;
@@ -192,7 +192,7 @@ TEST_F(DialogCalculTest, ManualDialogAcceptsTheAutomaticChoiceOfEveryCap) {
 // and the top bars take a quarter of it, A(2) = 3.14142 cm²; the choice
 // 4 HA10 gives 3.14159 cm², shown rounded to 3.14. The choice is accepted
 // unchanged: the area itself is compared, not its label.
-TEST_F(DialogCalculTest, ManualDialogAcceptsAChoiceWhoseLabelRoundsBelowTheRequirement) {
+TEST_F(DialogToCalculationTest, ManualDialogAcceptsAChoiceWhoseLabelRoundsBelowTheRequirement) {
   w->PopupMenu1.setListIndex(2);
   w->EditG(0).type("0.8");
   w->EditQ(0).type("0.959");
@@ -224,7 +224,7 @@ TEST_F(DialogCalculTest, ManualDialogAcceptsAChoiceWhoseLabelRoundsBelowTheRequi
   EXPECT_EQ(Module1().AI[2][2], 10);
 }
 
-TEST_F(DialogCalculTest, ManualDialogAcceptsTheAutomaticChoiceOfAFooting) {
+TEST_F(DialogToCalculationTest, ManualDialogAcceptsTheAutomaticChoiceOfAFooting) {
   typeFooting();
   pressCalculer();
   const auto before = Module1().AI;
