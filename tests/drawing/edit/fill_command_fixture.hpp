@@ -11,6 +11,7 @@
 
 #include "drawing/objects/objet_texture.hpp"
 #include "edit_fixture.hpp"
+#include "support/tolerances.hpp"
 
 template <class Base>
 class FillCommandTest : public Base {
@@ -52,7 +53,9 @@ class FillCommandTest : public Base {
 
 namespace filltest {
 
-constexpr double kSlack = 1e-9;
+// A clipped end lies on the outline it was cut against up to the crossing's
+// rounding.
+constexpr double kSlack = testsupport::kCrossingTolerance;
 
 inline bool within(const Point& p, double x1, double y1, double x2, double y2) {
   return p.x >= x1 - kSlack && p.x <= x2 + kSlack && p.y >= y1 - kSlack && p.y <= y2 + kSlack;

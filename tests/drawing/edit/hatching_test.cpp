@@ -26,6 +26,7 @@
 namespace {
 
 using testsupport::kAccumulatedTolerance;
+using testsupport::kCrossingTolerance;
 using testsupport::kDegreeConversionTolerance;
 
 constexpr double kPi = std::numbers::pi;
@@ -142,7 +143,7 @@ TEST_F(HatchLinesTest, AnglesBeyondAQuarterTurnWalkTheSameLinesTurnedByHalfTurns
     const std::vector<Seg> expected = rectLines(0, 0, 30, 20, c.same, 3, 1, c.cross);
     ASSERT_FALSE(expected.empty());
     rectLines(0, 0, 30, 20, c.angle, 3, 1, c.cross);
-    EXPECT_TRUE(bufferIs(expected, 1e-9));
+    EXPECT_TRUE(bufferIs(expected, kAccumulatedTolerance));
   }
 }
 
@@ -401,7 +402,7 @@ TEST_F(HatchCommandTest, AnEllipseInARectanglesBoxCountsInside) {
   EXPECT_FALSE(segments(3).empty());
   EXPECT_TRUE(everywhere(3, [](const Point& p) {
     const double u = (p.x - 50) / 50, v = (p.y - 25) / 25;
-    return within(p, 0, 0, 100, 50) && u * u + v * v >= 1 - 1e-6;
+    return within(p, 0, 0, 100, 50) && u * u + v * v >= 1 - kCrossingTolerance;
   }));
 }
 
@@ -428,7 +429,7 @@ TEST_F(HatchCommandTest, ARoundedRectangleIsHatchedInsideItsOutline) {
   EXPECT_TRUE(everywhere(2, [](const Point& p) {
     const double cx = p.x < 20 ? 20 : p.x > 80 ? 80 : p.x;
     const double cy = p.y < 20 ? 20 : p.y > 80 ? 80 : p.y;
-    return std::hypot(p.x - cx, p.y - cy) <= 20 + 1e-6;
+    return std::hypot(p.x - cx, p.y - cy) <= 20 + kCrossingTolerance;
   }));
   expectNothingSelected();
 }
@@ -444,8 +445,8 @@ TEST_F(HatchCommandTest, PolygonsSplinesAndArcsAreClippedToTheirOutline) {
   DoHachure(*doc, 0.3, 4, 0, true);
   ASSERT_EQ(doc->Dim_Liste, 6);
   // The polygon (the last selected) first, then the spline, then the arc.
-  EXPECT_TRUE(
-      everywhere(4, [](const Point& p) { return p.x >= -kSlack && p.y >= -kSlack && p.x + p.y <= 100 + 1e-6; }));
+  EXPECT_TRUE(everywhere(
+      4, [](const Point& p) { return p.x >= -kSlack && p.y >= -kSlack && p.x + p.y <= 100 + kCrossingTolerance; }));
   EXPECT_TRUE(
       everywhere(5, [&](const Point& p) { return within(p, curve.Min_x, curve.Min_y, curve.Max_x, curve.Max_y); }));
   EXPECT_TRUE(everywhere(6, [](const Point& p) { return within(p, 450, 50, 500, 100); }));
@@ -533,8 +534,8 @@ TEST_F(HatchCommandTest, AGroupedPolygonIsClippedAgainstItselfAlone) {
   DoHachure(*doc, kPi / 4, 5, 0, true);
   ASSERT_EQ(doc->Dim_Liste, 3);
   EXPECT_FALSE(segments(3).empty());
-  EXPECT_TRUE(
-      everywhere(3, [](const Point& p) { return p.x >= -kSlack && p.y >= -kSlack && p.x + p.y <= 100 + 1e-6; }));
+  EXPECT_TRUE(everywhere(
+      3, [](const Point& p) { return p.x >= -kSlack && p.y >= -kSlack && p.x + p.y <= 100 + kCrossingTolerance; }));
   expectNothingSelected();
 }
 

@@ -13,8 +13,11 @@
 #include "drawing/objects/objet_polygon.hpp"
 #include "drawing/objects/objet_spline.hpp"
 #include "edit_fixture.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kRoundingTolerance;
 
 struct Mode {
   bool removeInside;
@@ -84,7 +87,7 @@ TEST_F(OutlineTest, CutsTheBufferAgainstASquare) {
     SCOPED_TRACE(c.name);
     setBuffer(c.before);
     cutPolygon(square, c.mode);
-    EXPECT_TRUE(bufferIs(c.after, 1e-12));
+    EXPECT_TRUE(bufferIs(c.after, kRoundingTolerance));
   }
   EXPECT_EQ(crashLocation(), "");
 }
@@ -99,7 +102,7 @@ TEST_F(OutlineTest, UntouchedSegmentsStayInFrontAndPiecesFollowLastSegmentFirst)
                         {{5, 0}, {5, -5}},
                         {{15, 5}, {10, 5}},
                         {{0, 5}, {-5, 5}}},
-                       1e-12));
+                       kRoundingTolerance));
 }
 
 TEST_F(OutlineTest, ALineThroughAVertexIsCutThereOnEachEdge) {
@@ -117,7 +120,7 @@ TEST_F(OutlineTest, ALineThroughAVertexIsCutThereOnEachEdge) {
   expected.push_back({{10, 0}, {5, -5}});
   setBuffer({{{5, -5}, {15, 5}}});
   cutPolygon(square, kHoles);
-  EXPECT_TRUE(bufferIs(expected, 1e-12));
+  EXPECT_TRUE(bufferIs(expected, kRoundingTolerance));
 }
 
 TEST_F(OutlineTest, AnOpenOutlineIsClosedByItsClosingEdge) {
@@ -126,9 +129,9 @@ TEST_F(OutlineTest, AnOpenOutlineIsClosedByItsClosingEdge) {
     setBuffer({{{-5, 5}, {15, 5}}});
     cutPolygon(open, mode);
     if (mode.removeInside)
-      EXPECT_TRUE(bufferIs({{{15, 5}, {10, 5}}, {{0, 5}, {-5, 5}}}, 1e-12));
+      EXPECT_TRUE(bufferIs({{{15, 5}, {10, 5}}, {{0, 5}, {-5, 5}}}, kRoundingTolerance));
     else
-      EXPECT_TRUE(bufferIs({{{10, 5}, {0, 5}}}, 1e-12));
+      EXPECT_TRUE(bufferIs({{{10, 5}, {0, 5}}}, kRoundingTolerance));
   }
 }
 
@@ -136,20 +139,20 @@ TEST_F(OutlineTest, ConcaveOutlineKeepsOrDropsEachPieceOnItsOwn) {
   const Objet_Polygon& u = addPolygon(kU);
   setBuffer({{{-5, 20}, {35, 20}}});
   cutPolygon(u, kKeepInside);
-  EXPECT_TRUE(bufferIs({{{30, 20}, {20, 20}}, {{10, 20}, {0, 20}}}, 1e-12));
+  EXPECT_TRUE(bufferIs({{{30, 20}, {20, 20}}, {{10, 20}, {0, 20}}}, kRoundingTolerance));
   setBuffer({{{-5, 20}, {35, 20}}});
   cutPolygon(u, kHoles);
-  EXPECT_TRUE(bufferIs({{{35, 20}, {30, 20}}, {{20, 20}, {10, 20}}, {{0, 20}, {-5, 20}}}, 1e-12));
+  EXPECT_TRUE(bufferIs({{{35, 20}, {30, 20}}, {{20, 20}, {10, 20}}, {{0, 20}, {-5, 20}}}, kRoundingTolerance));
 }
 
 TEST_F(OutlineTest, ASplineCutsAlongItsComputedCurve) {
   const Objet_Spline& curve = addCurve(kSquare);
   setBuffer({{{-5, 5}, {15, 5}}});
   cutSpline(curve, kHoles);
-  EXPECT_TRUE(bufferIs({{{15, 5}, {10, 5}}, {{0, 5}, {-5, 5}}}, 1e-12));
+  EXPECT_TRUE(bufferIs({{{15, 5}, {10, 5}}, {{0, 5}, {-5, 5}}}, kRoundingTolerance));
   setBuffer({{{-5, 5}, {15, 5}}});
   cutSpline(curve, kKeepInside);
-  EXPECT_TRUE(bufferIs({{{10, 5}, {0, 5}}}, 1e-12));
+  EXPECT_TRUE(bufferIs({{{10, 5}, {0, 5}}}, kRoundingTolerance));
   EXPECT_EQ(crashLocation(), "");
 }
 
@@ -177,7 +180,7 @@ TEST_F(OutlineTest, TheDispatcherHandsPolygonsAndSplinesToTheirCutters) {
     EXPECT_GE(kept[0].e.x, shape.Min_x);
     EXPECT_GT(kept[0].e.x, index == 1 ? -1 : 15);
     if (index == 1) {
-      EXPECT_TRUE(bufferIs({{{10, 5}, {0, 5}}}, 1e-12));
+      EXPECT_TRUE(bufferIs({{{10, 5}, {0, 5}}}, kRoundingTolerance));
     }
     // The table is emptied after the clipping.
     EXPECT_EQ(Geometrie().Tab_EquaDroite.ubound(), -1);
@@ -229,7 +232,7 @@ TEST_F(OutlineTest, TileLinesKeepTheirInsidePartsInTheirOwnDirection) {
     }
     std::vector<Seg> expected{{{100, 100}, {101, 101}}};
     expected.insert(expected.end(), c.appended.begin(), c.appended.end());
-    EXPECT_TRUE(bufferIs(expected, 1e-12));
+    EXPECT_TRUE(bufferIs(expected, kRoundingTolerance));
   }
   EXPECT_EQ(crashLocation(), "");
 }
@@ -266,7 +269,7 @@ TEST_F(OutlineTest, TileLinesEndingOnAnEdgeAreJudgedInTheirMiddle) {
       Construc_TabEquaDroite(*c.shape);
       AddToTextureWithPolygon(*doc, *c.shape, t.s.x, t.s.y, t.e.x, t.e.y);
     }
-    EXPECT_TRUE(bufferIs(c.appended, 1e-12));
+    EXPECT_TRUE(bufferIs(c.appended, kRoundingTolerance));
   }
   EXPECT_EQ(crashLocation(), "");
 }

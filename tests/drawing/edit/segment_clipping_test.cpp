@@ -43,7 +43,7 @@ class ClippingTest : public EditTest {
       SCOPED_TRACE(c.name);
       setBuffer(c.before);
       cutter(*doc, shape, c.mode.removeInside, c.mode.removeOutside, 3);
-      EXPECT_TRUE(bufferIs(c.after, 1e-9));
+      EXPECT_TRUE(bufferIs(c.after, kCrossingTolerance));
     }
     EXPECT_EQ(crashLocation(), "");
   }
@@ -304,16 +304,18 @@ TEST_F(ClippingTest, RandomSegmentsKeepOnlyTheChosenSide) {
   const Objet_Dessin& rect = addRect(20, 30, 140, 90);
   const Objet_Dessin& oval = addOval(20, 30, 140, 90);
   const std::function<bool(const Point&)> insideRect = [](const Point& p) {
-    return p.x >= 20 - 1e-9 && p.x <= 140 + 1e-9 && p.y >= 30 - 1e-9 && p.y <= 90 + 1e-9;
+    return p.x >= 20 - kCrossingTolerance && p.x <= 140 + kCrossingTolerance && p.y >= 30 - kCrossingTolerance &&
+           p.y <= 90 + kCrossingTolerance;
   };
   const std::function<bool(const Point&)> insideOval = [](const Point& p) {
-    return std::pow((p.x - 80) / 60, 2) + std::pow((p.y - 60) / 30, 2) <= 1 + 1e-9;
+    return std::pow((p.x - 80) / 60, 2) + std::pow((p.y - 60) / 30, 2) <= 1 + kCrossingTolerance;
   };
   const Objet_Dessin& pie = addArc(80, 60, 55, 20, 250);
   const std::function<bool(const Point&)> insidePie = [](const Point& p) {
     double degrees = std::atan2(p.y - 60, p.x - 80) * 180 / std::numbers::pi;
     if (degrees < 0) degrees += 360;
-    return std::hypot(p.x - 80, p.y - 60) <= 55 + 1e-9 && degrees >= 20 - 1e-9 && degrees <= 270 + 1e-9;
+    return std::hypot(p.x - 80, p.y - 60) <= 55 + kCrossingTolerance && degrees >= 20 - kCrossingTolerance &&
+           degrees <= 270 + kCrossingTolerance;
   };
   std::mt19937 random(33);
   std::uniform_real_distribution<double> coordinate(-20, 180);
@@ -333,7 +335,7 @@ TEST_F(ClippingTest, RandomSegmentsKeepOnlyTheChosenSide) {
       for (const Seg& piece : bufferSegments()) {
         // The middle of a piece of length zero is its own end, on the outline.
         const Point middle{(piece.s.x + piece.e.x) / 2, (piece.s.y + piece.e.y) / 2};
-        if (std::hypot(piece.e.x - piece.s.x, piece.e.y - piece.s.y) < 1e-9) continue;
+        if (std::hypot(piece.e.x - piece.s.x, piece.e.y - piece.s.y) < kCrossingTolerance) continue;
         EXPECT_EQ((*subject.inside)(middle), !mode.removeInside) << segmentsText({piece});
       }
     }
@@ -375,7 +377,7 @@ TEST_F(ClippingTest, SelectionChoosesTheFirstClosedShape) {
     select(c.selection);
     setBuffer(segment);
     CutTexturewithRO(*doc, true, false);
-    EXPECT_TRUE(bufferIs(c.after, 1e-9));
+    EXPECT_TRUE(bufferIs(c.after, kCrossingTolerance));
     EXPECT_EQ(doc->NbSelected, static_cast<std::int64_t>(c.selection.size()));
   }
   EXPECT_EQ(doc->Dim_Liste, 5);
@@ -385,7 +387,7 @@ TEST_F(ClippingTest, SelectionChoosesTheFirstClosedShape) {
   select({4});
   setBuffer(segment);
   CutTexturewithRO(*doc, false, true);
-  EXPECT_TRUE(bufferIs({{{20, 5}, {80, 5}}}, 1e-9));
+  EXPECT_TRUE(bufferIs({{{20, 5}, {80, 5}}}, kCrossingTolerance));
   EXPECT_EQ(crashLocation(), "");
 }
 

@@ -19,6 +19,7 @@
 
 namespace {
 
+using testsupport::kAccumulatedTolerance;
 using testsupport::kRoundingTolerance;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -214,7 +215,8 @@ TEST_F(TransformTest, RotationByZeroReplacesTheShapesWithoutATurnedFormInPlace) 
       SCOPED_TRACE(i);
       EXPECT_EQ(tag(i), tags.at(i - 1));
       EXPECT_TRUE(obj(i).Selected);
-      expectBoxNear(box(i), boxes.at(i - 1), 1e-9);  // the sampled ellipse's extremes are computed points
+      expectBoxNear(box(i), boxes.at(i - 1),
+                    kAccumulatedTolerance);  // the sampled ellipse's extremes are computed points
     }
     EXPECT_EQ(doc->Liste_Selected, (std::vector<std::int64_t>{0, 1, 2, 3, 4, 5}));
   }
@@ -233,14 +235,14 @@ TEST_F(TransformTest, ObjectByObjectAGroupTurnsRigidlyAboutItsJointCentreAndKeep
 
   // The group's joint box is x 0..140, y 0..40: centre (70, 20).
   EXPECT_EQ(tag(1), "O_Polygon");
-  expectPoints(1, {{90, -50}, {90, 50}, {50, 50}, {50, -50}, {90, -50}}, 1e-12);
-  expectPoints(2, {{90, 50}, {90, 90}}, 1e-12);
+  expectPoints(1, {{90, -50}, {90, 50}, {50, 50}, {50, -50}, {90, -50}}, kRoundingTolerance);
+  expectPoints(2, {{90, 50}, {90, 90}}, kRoundingTolerance);
   for (std::int64_t i : {1, 2}) {
     EXPECT_TRUE(obj(i).IsGrouped);
     EXPECT_EQ(obj(i).Num_Group, std::vector<std::int64_t>{4});
   }
   // The loose line about its own centre (230, 100).
-  expectPoints(loose, {{230, 70}, {230, 130}}, 1e-12);
+  expectPoints(loose, {{230, 70}, {230, 130}}, kRoundingTolerance);
   EXPECT_FALSE(obj(loose).IsGrouped);
   EXPECT_EQ(crashLocation(), "");
 }
@@ -260,10 +262,10 @@ TEST_F(TransformTest, EachGroupTurnsAboutTheCentreItHadWhenItsFirstMemberWasMet)
   DoRotate(*doc, std::numbers::pi, false, false);
 
   // Group 1 about (-80, -30): its two lines swap places. Group 2 about (10, 10).
-  expectPoints(a1, {{-60, -10}, {-100, -10}}, 1e-12);
-  expectPoints(a2, {{-60, -50}, {-100, -50}}, 1e-12);
-  expectPoints(b1, {{20, 20}, {0, 20}}, 1e-12);
-  expectPoints(b2, {{20, 0}, {0, 0}}, 1e-12);
+  expectPoints(a1, {{-60, -10}, {-100, -10}}, kRoundingTolerance);
+  expectPoints(a2, {{-60, -50}, {-100, -50}}, kRoundingTolerance);
+  expectPoints(b1, {{20, 20}, {0, 20}}, kRoundingTolerance);
+  expectPoints(b2, {{20, 0}, {0, 0}}, kRoundingTolerance);
 }
 
 TEST_F(TransformTest, AsOneBlockEveryObjectTurnsAboutTheSelectionCentre) {
@@ -272,8 +274,8 @@ TEST_F(TransformTest, AsOneBlockEveryObjectTurnsAboutTheSelectionCentre) {
   select({a, b});
   DoRotate(*doc, std::numbers::pi / 2, false, true);
   // Selection box x 0..40, y 0..40: centre (20, 20).
-  expectPoints(a, {{40, 0}, {40, 40}}, 1e-12);
-  expectPoints(b, {{20, 40}, {0, 40}}, 1e-12);
+  expectPoints(a, {{40, 0}, {40, 40}}, kRoundingTolerance);
+  expectPoints(b, {{20, 40}, {0, 40}}, kRoundingTolerance);
 }
 
 TEST_F(TransformTest, APictureKeepsItsCornersUnderRotationButMovesAndMirrors) {
@@ -289,7 +291,7 @@ TEST_F(TransformTest, APictureKeepsItsCornersUnderRotationButMovesAndMirrors) {
   const Box selection = selectionBox();
   const double twice = selection.minX + selection.maxX;  // twice the axis
   DoMirrorH(*doc);
-  expectPoints(p, {{twice - 55, 25}, {twice - 15, 85}}, 1e-12);
+  expectPoints(p, {{twice - 55, 25}, {twice - 15, 85}}, kRoundingTolerance);
   EXPECT_EQ(crashLocation(), "");
 }
 

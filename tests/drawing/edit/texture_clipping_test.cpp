@@ -7,8 +7,11 @@
 #include "drawing/edit/texture_fill.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "edit_fixture.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kCrossingTolerance;
 
 // A segment already in the buffer, which no clipper may touch.
 const Seg kBefore{{-7, -7}, {-8, -8}};
@@ -61,9 +64,9 @@ TEST_F(TextureClippingTest, RectangleAndEllipse) {
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.name);
     const Objet_Dessin& rect = addRect(c.box[0], c.box[1], c.box[2], c.box[3]);
-    EXPECT_TRUE(clips(AddToTextureWithRect, rect, c.segment, c.rect, 1e-9)) << "rectangle";
+    EXPECT_TRUE(clips(AddToTextureWithRect, rect, c.segment, c.rect, kCrossingTolerance)) << "rectangle";
     const Objet_Dessin& oval = addOval(c.box[0], c.box[1], c.box[2], c.box[3]);
-    EXPECT_TRUE(clips(AddToTextureWithOval, oval, c.segment, c.oval, 1e-9)) << "ellipse";
+    EXPECT_TRUE(clips(AddToTextureWithOval, oval, c.segment, c.oval, kCrossingTolerance)) << "ellipse";
   }
   EXPECT_EQ(crashLocation(), "");
 }
@@ -118,7 +121,7 @@ TEST_F(TextureClippingTest, ArcSectorsOpenOrFilled) {
     for (bool pie : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (pie ? " (pie)" : " (open arc)"));
       doc->Add_Arc(100, 100, 50, c.start, c.sweep, 1, 7, 0, pie);
-      EXPECT_TRUE(clips(AddToTextureWithArc, lastObject(), c.segment, c.pieces, 1e-9));
+      EXPECT_TRUE(clips(AddToTextureWithArc, lastObject(), c.segment, c.pieces, kCrossingTolerance));
     }
   }
   EXPECT_EQ(crashLocation(), "");
@@ -135,7 +138,7 @@ TEST_F(TextureClippingTest, ArcRowsNamingAMissingCrossingKeepTheOtherPiece) {
   for (const ArcCase& c : cases) {
     SCOPED_TRACE(c.name);
     doc->Add_Arc(100, 100, 50, c.start, c.sweep, 1, 7, 0, true);
-    EXPECT_TRUE(clips(AddToTextureWithArc, lastObject(), c.segment, c.pieces, 1e-9));
+    EXPECT_TRUE(clips(AddToTextureWithArc, lastObject(), c.segment, c.pieces, kCrossingTolerance));
     EXPECT_EQ(doc->Pts_Sol.size(), 3u) << "crossings listed";
   }
   EXPECT_EQ(crashLocation(), "");

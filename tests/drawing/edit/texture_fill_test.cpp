@@ -18,8 +18,11 @@
 #include "drawing/objects/objet_texture.hpp"
 #include "edit_fixture.hpp"
 #include "fill_command_fixture.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
+
+using testsupport::kCrossingTolerance;
 
 // ---- the tiling, through recording clippers ----
 
@@ -397,14 +400,15 @@ TEST_F(TextureCommandTest, AnEllipseInsideARectangleIsLeftEmpty) {
   select({1, 2});
   DoTextures(*doc, kEntry);
   ASSERT_EQ(doc->Dim_Liste, 3);
-  EXPECT_TRUE(everywhere(
-      3, [](const Point& p) { return within(p, 0, 0, 100, 100) && ovalRadius(p, 30, 30, 70, 70) >= 1 - 1e-9; }));
+  EXPECT_TRUE(everywhere(3, [](const Point& p) {
+    return within(p, 0, 0, 100, 100) && ovalRadius(p, 30, 30, 70, 70) >= 1 - kCrossingTolerance;
+  }));
   // The row through the ellipse's centre stops at its outline on both sides.
   bool left = false, right = false;
   for (const Seg& g : segments(3)) {
     if (g.s.y != 55) continue;
-    left = left || std::abs(std::max(g.s.x, g.e.x) - (50 - 20 * std::sqrt(1 - 0.0625))) < 1e-9;
-    right = right || std::abs(std::min(g.s.x, g.e.x) - (50 + 20 * std::sqrt(1 - 0.0625))) < 1e-9;
+    left = left || std::abs(std::max(g.s.x, g.e.x) - (50 - 20 * std::sqrt(1 - 0.0625))) < kCrossingTolerance;
+    right = right || std::abs(std::min(g.s.x, g.e.x) - (50 + 20 * std::sqrt(1 - 0.0625))) < kCrossingTolerance;
   }
   EXPECT_TRUE(left);
   EXPECT_TRUE(right);
@@ -440,8 +444,9 @@ TEST_F(TextureCommandTest, ShapesSelectedInTurnAreFilledLastFirst) {
   select({1, 2, 3});
   DoTextures(*doc, kEntry);
   ASSERT_EQ(doc->Dim_Liste, 7);
-  EXPECT_TRUE(everywhere(5, [](const Point& p) { return std::hypot(p.x - 200, p.y) <= 50 + 1e-9 && p.x >= 200; }));
-  EXPECT_TRUE(everywhere(6, [](const Point& p) { return ovalRadius(p, 100, 0, 150, 50) <= 1 + 1e-9; }));
+  EXPECT_TRUE(everywhere(
+      5, [](const Point& p) { return std::hypot(p.x - 200, p.y) <= 50 + kCrossingTolerance && p.x >= 200; }));
+  EXPECT_TRUE(everywhere(6, [](const Point& p) { return ovalRadius(p, 100, 0, 150, 50) <= 1 + kCrossingTolerance; }));
   EXPECT_TRUE(everywhere(7, [](const Point& p) { return within(p, 0, 0, 50, 50); }));
   EXPECT_EQ(tag(4), "O_Line");
   expectNothingSelected();
@@ -484,7 +489,7 @@ TEST_F(TextureCommandTest, ARoundedRectangleIsFilledInsideItsOutline) {
   EXPECT_TRUE(everywhere(2, [](const Point& p) {
     const double cx = p.x < 20 ? 20 : p.x > 80 ? 80 : p.x;
     const double cy = p.y < 20 ? 20 : p.y > 80 ? 80 : p.y;
-    return std::hypot(p.x - cx, p.y - cy) <= 20 + 1e-6;
+    return std::hypot(p.x - cx, p.y - cy) <= 20 + kCrossingTolerance;
   }));
   expectNothingSelected();
 }

@@ -13,11 +13,13 @@
 #include "drawing/geometry/detail.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "support/program_test.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
 
 using geometrie_detail::buildEdgeTable;
 using geometrie_detail::crossingTest;
+using testsupport::kCrossingTolerance;
 
 struct Box {
   double Min_x, Min_y, Max_x, Max_y;
@@ -306,6 +308,10 @@ void compareOnOutline(const std::vector<Point>& ring, const std::vector<Point>& 
   }
 }
 
+// A probe this near a sloped edge may fall either way: the crossing test
+// goes through slopes and intercepts, the oracle through exact signs.
+constexpr double kEitherSide = 1e-6;
+
 TEST_F(PointInOutlineTest, AgreesWithWindingNumberOnStarShapedOutlines) {
   Rng rng(20261214);
   int compared = 0;
@@ -325,7 +331,7 @@ TEST_F(PointInOutlineTest, AgreesWithWindingNumberOnStarShapedOutlines) {
     Box b = boxOf(ring);
     while (probes.size() < 40) {
       Point p{rng.uniform(b.Min_x - 20, b.Max_x + 20), rng.uniform(b.Min_y - 20, b.Max_y + 20)};
-      if (boundaryDistance(ring, p) > 1e-6) probes.push_back(p);
+      if (boundaryDistance(ring, p) > kEitherSide) probes.push_back(p);
     }
     compareOnOutline(ring, probes, compared);
   }
@@ -374,7 +380,7 @@ TEST_F(PointInOutlineTest, AgreesWithWindingNumberOnGridOutlines) {
     std::vector<Point> probes;
     for (double x = b.Min_x - 2; x <= b.Max_x + 2; ++x)
       for (double y = b.Min_y - 2; y <= b.Max_y + 2; ++y)
-        if (boundaryDistance(ring, {x, y}) > 1e-9) probes.push_back({x, y});
+        if (boundaryDistance(ring, {x, y}) > kCrossingTolerance) probes.push_back({x, y});
     compareOnOutline(ring, probes, compared);
   }
   EXPECT_GE(shapes, 100);
