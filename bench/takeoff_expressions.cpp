@@ -39,7 +39,7 @@ std::string nestedLongValueEntry() {
 
 void run(benchmark::State& state, const std::string& entry) {
   platform::setDecimalSeparator('.');
-  for (auto _ : state) benchmark::DoNotOptimize(metre::Calcul(entry, 2));
+  for (auto _ : state) benchmark::DoNotOptimize(takeoff::Calcul(entry, 2));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(entry.size()));
 }
 

@@ -11,7 +11,7 @@
 #include "design/module1.hpp"
 #include "platform/numbers.hpp"
 
-namespace metre {
+namespace takeoff {
 
 namespace {
 
@@ -175,4 +175,4 @@ std::string Calcul(std::string_view s, int decimals) {
   return rtoa(readBack(evaluate(t, known, 0)), decimals);
 }
 
-}  // namespace metre
+}  // namespace takeoff

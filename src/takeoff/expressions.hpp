@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace metre {
+namespace takeoff {
 
 // Reads a number as the engineer types it (platform::toDouble), except that
 // the three texts of the non-finite values read back as those values, so a
@@ -29,4 +29,4 @@ std::string Calc(std::string_view s);
 // value, so editing or re-evaluating a row does not turn it into 0.
 std::string Calcul(std::string_view s, int decimals);
 
-}  // namespace metre
+}  // namespace takeoff

@@ -8,7 +8,7 @@
 #include "platform/backend.hpp"
 #include "platform/numbers.hpp"
 
-namespace metre {
+namespace takeoff {
 
 namespace {
 
@@ -89,25 +89,25 @@ class Pages {
 
 }  // namespace
 
-void Dessine_ligne(platform::Graphics& g, const Contenu& c, std::int64_t row, std::int64_t x, std::int64_t y,
+void Dessine_ligne(platform::Graphics& g, const Contents& c, std::int64_t row, std::int64_t x, std::int64_t y,
                    std::int64_t w0, std::int64_t w1, std::int64_t w2, std::int64_t /*w3*/) {
-  const auto& l = c.lignes.at(static_cast<std::size_t>(row));
+  const auto& l = c.rows.at(static_cast<std::size_t>(row));
   text(g, l[0], x, y);
   text(g, l[1], x + w0 + 10, y);
   text(g, l[2], x + w0 + w1 + 20, y);
   text(g, l[3], x + w0 + w1 + w2 + 30, y);
 }
 
-void Dessine_Totaux(platform::Graphics& g, const Contenu& c, std::int64_t x, std::int64_t y, std::int64_t w0,
+void Dessine_Totaux(platform::Graphics& g, const Contents& c, std::int64_t x, std::int64_t y, std::int64_t w0,
                     std::int64_t w1, std::int64_t w2, std::int64_t /*w3*/) {
   text(g, "Totaux :", x, y);
-  text(g, c.acier, x + w0 + w1 + 20, y);
-  text(g, c.beton, x + w0 + w1 + w2 + 30, y);
+  text(g, c.steel, x + w0 + w1 + 20, y);
+  text(g, c.concrete, x + w0 + w1 + w2 + 30, y);
   text(g, "Ratio :", x, y + kLigne);
   text(g, c.ratio + " kg/m3", x + w0 + w1 + 20, y + kLigne);
 }
 
-void Dessine_Liste(PrintJob& job, const Contenu& c, bool sautsDePage, bool totaux) {
+void Dessine_Liste(PrintJob& job, const Contents& c, bool sautsDePage, bool totaux) {
   const std::int64_t pw = job.pageWidth(), ph = job.pageHeight();
   if (pw <= 0 || ph <= 0) return;
   Pages pages(job, sautsDePage);
@@ -119,10 +119,10 @@ void Dessine_Liste(PrintJob& job, const Contenu& c, bool sautsDePage, bool totau
 
   // Each column as wide as its widest cell, on every page.
   std::int64_t w[4] = {0, 0, 0, 0};
-  for (const auto& l : c.lignes)
+  for (const auto& l : c.rows)
     for (std::size_t k = 0; k < 4; ++k) w[k] = std::max(w[k], platform::truncToInt(pages.g().stringWidth(l[k])));
   const std::int64_t bw = w[0] + w[1] + w[2] + w[3] + 60;
-  const std::int64_t n = static_cast<std::int64_t>(c.lignes.size());
+  const std::int64_t n = static_cast<std::int64_t>(c.rows.size());
 
   if (bw < pw) {
     // Blocks side by side, filled top to bottom, then left to right. The
@@ -163,4 +163,4 @@ void Dessine_Liste(PrintJob& job, const Contenu& c, bool sautsDePage, bool totau
   }
 }
 
-}  // namespace metre
+}  // namespace takeoff

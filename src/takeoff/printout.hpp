@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "platform/graphics.hpp"
-#include "takeoff/metre_file.hpp"
+#include "takeoff/takeoff_file.hpp"
 
-namespace metre {
+namespace takeoff {
 
 // One confirmed print job: the printable page of the shared page setup and
 // the graphics of the page being drawn. Destroying the job ends it.
@@ -47,15 +47,15 @@ constexpr std::int64_t kLigne = 15;
 
 // The four cells of row `row` at the block position (x, y), each at its
 // column's offset: 0, w0 + 10, w0 + w1 + 20, w0 + w1 + w2 + 30.
-void Dessine_ligne(platform::Graphics& g, const Contenu& c, std::int64_t row, std::int64_t x, std::int64_t y,
+void Dessine_ligne(platform::Graphics& g, const Contents& c, std::int64_t row, std::int64_t x, std::int64_t y,
                    std::int64_t w0, std::int64_t w1, std::int64_t w2, std::int64_t w3);
 // The totals line at (x, y) and the ratio line 15 below, the numbers in the
 // steel and concrete columns.
-void Dessine_Totaux(platform::Graphics& g, const Contenu& c, std::int64_t x, std::int64_t y, std::int64_t w0,
+void Dessine_Totaux(platform::Graphics& g, const Contents& c, std::int64_t x, std::int64_t y, std::int64_t w0,
                     std::int64_t w1, std::int64_t w2, std::int64_t w3);
 // The whole printout. `sautsDePage` begins a new page when the next line
 // would pass the page height; `totaux` adds the totals under the rows. A page
 // without a positive width and height prints nothing.
-void Dessine_Liste(PrintJob& job, const Contenu& c, bool sautsDePage, bool totaux);
+void Dessine_Liste(PrintJob& job, const Contents& c, bool sautsDePage, bool totaux);
 
-}  // namespace metre
+}  // namespace takeoff

@@ -97,9 +97,9 @@ void WMetre::Event_Open() {
 // ------------------------------------------------------------------ the rows
 
 void WMetre::PushButton1_Action() {
-  EditField2.setText(metre::Calcul(EditField2.text(), 0));
-  EditField3.setText(metre::Calcul(EditField3.text(), 2));
-  EditField4.setText(metre::Calcul(EditField4.text(), 2));
+  EditField2.setText(takeoff::Calcul(EditField2.text(), 0));
+  EditField3.setText(takeoff::Calcul(EditField3.text(), 2));
+  EditField4.setText(takeoff::Calcul(EditField4.text(), 2));
   if (compte(EditField2.text()) > 0) {
     Ajoute_ligne();
     Calcul_Totaux();
@@ -140,8 +140,8 @@ void WMetre::Calcul_Totaux() {
   const int n = ListBox1.listCount();
   for (int i = 0; i < n; ++i) {
     const double k = static_cast<double>(compte(ListBox1.cell(i, 1)));
-    const double s = metre::readShownNumber(ListBox1.cell(i, 2));
-    const double c = metre::readShownNumber(ListBox1.cell(i, 3));
+    const double s = takeoff::readShownNumber(ListBox1.cell(i, 2));
+    const double c = takeoff::readShownNumber(ListBox1.cell(i, 3));
     PAcier = k * s + PAcier;
     VBeton = k * c + VBeton;
   }
@@ -206,12 +206,12 @@ void WMetre::AjouteAuto(const std::string& nombre) {
   EditField1.setFocus();
 }
 
-metre::Contenu WMetre::Contenu() const {
-  metre::Contenu c;
+takeoff::Contents WMetre::Contents() const {
+  takeoff::Contents c;
   for (int i = 0; i < ListBox1.listCount(); ++i)
-    c.lignes.push_back({ListBox1.cell(i, 0), ListBox1.cell(i, 1), ListBox1.cell(i, 2), ListBox1.cell(i, 3)});
-  c.acier = StaticText6.text();
-  c.beton = StaticText7.text();
+    c.rows.push_back({ListBox1.cell(i, 0), ListBox1.cell(i, 1), ListBox1.cell(i, 2), ListBox1.cell(i, 3)});
+  c.steel = StaticText6.text();
+  c.concrete = StaticText7.text();
   c.ratio = StaticText9.text();
   return c;
 }
@@ -222,7 +222,7 @@ void WMetre::Enregistre_Fichier() {
   if (!Myfile) Myfile = platform::backend().saveFileDialog("Enregistrer le métré", title());
   if (!Myfile) return;
   std::string error;
-  if (!platform::writeTextFileAtomic(*Myfile, metre::TexteFichier(Contenu()), &error)) {
+  if (!platform::writeTextFileAtomic(*Myfile, takeoff::fileText(Contents()), &error)) {
     platform::MessageBoxRequest box;
     box.message = "Le métré n'a pas pu être enregistré.";
     box.explanation = error;
@@ -234,9 +234,9 @@ void WMetre::Enregistre_Fichier() {
 }
 
 bool WMetre::Imprime_Metre() {
-  const metre::PrinterDialog& dialog = metre::printerDialog();
+  const takeoff::PrinterDialog& dialog = takeoff::printerDialog();
   if (!dialog) return false;
-  std::unique_ptr<metre::PrintJob> job = dialog();
+  std::unique_ptr<takeoff::PrintJob> job = dialog();
   if (!job) return false;
   // The wait cursor while the pages are drawn, the default one afterwards,
   // also when drawing fails.
@@ -244,7 +244,7 @@ bool WMetre::Imprime_Metre() {
     WaitCursor() { platform::backend().setMouseCursor(platform::MouseCursor::Wait); }
     ~WaitCursor() { platform::backend().setMouseCursor(platform::MouseCursor::Default); }
   } wait;
-  metre::Dessine_Liste(*job, Contenu(), true, true);
+  takeoff::Dessine_Liste(*job, Contents(), true, true);
   job.reset();
   return true;
 }

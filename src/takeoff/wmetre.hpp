@@ -12,7 +12,7 @@
 
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
-#include "takeoff/metre_file.hpp"
+#include "takeoff/takeoff_file.hpp"
 
 class WMetre : public platform::Window {
  public:
@@ -86,7 +86,7 @@ class WMetre : public platform::Window {
   void AjouteAuto(const std::string& nombre);
 
   // The rows and the three total texts, as the window shows them.
-  metre::Contenu Contenu() const;
+  takeoff::Contents Contents() const;
 
  protected:
   void Event_Open() override;

@@ -38,7 +38,7 @@ void resetProgramState() {
   resetNom();
   resetDMetre();
   resetWMetre();
-  metre::resetPrinterDialog();
+  takeoff::resetPrinterDialog();
   resetDialogADispo();
   resetDialogAttentes();
   resetDialogChoixAcierManuel();

@@ -63,19 +63,19 @@ const Case kCases[] = {
 TEST_F(Expressions, TypedEntriesKeepTheirValues) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.entry);
-    EXPECT_EQ(metre::Calc(c.lastCalc), platform::localeFixedText(c.value));
-    EXPECT_EQ(metre::Calcul(c.entry, 2), rtoa(c.value, 2));
-    EXPECT_EQ(metre::Calcul(c.entry, 0), rtoa(c.value, 0));
+    EXPECT_EQ(takeoff::Calc(c.lastCalc), platform::localeFixedText(c.value));
+    EXPECT_EQ(takeoff::Calcul(c.entry, 2), rtoa(c.value, 2));
+    EXPECT_EQ(takeoff::Calcul(c.entry, 0), rtoa(c.value, 0));
   }
 }
 
 TEST_F(Expressions, OperationsRunFromTheRight) {
-  EXPECT_EQ(metre::Calc("3/5"), "0.6000000000000001");  // 3 × (1 / 5)
-  EXPECT_EQ(metre::Calc("0.1+0.2+0.3"), "0.6");         // 0.3 + 0.2 first, then 0.1
-  EXPECT_EQ(metre::Calc("0.3+0.2+0.1"), "0.6000000000000001");
-  EXPECT_EQ(metre::Calc("1/3"), "0.3333333333333333");
-  EXPECT_EQ(metre::Calcul("45.304", 2), "45.30");
-  EXPECT_EQ(metre::Calcul("2.5", 0), "3");
+  EXPECT_EQ(takeoff::Calc("3/5"), "0.6000000000000001");  // 3 × (1 / 5)
+  EXPECT_EQ(takeoff::Calc("0.1+0.2+0.3"), "0.6");         // 0.3 + 0.2 first, then 0.1
+  EXPECT_EQ(takeoff::Calc("0.3+0.2+0.1"), "0.6000000000000001");
+  EXPECT_EQ(takeoff::Calc("1/3"), "0.3333333333333333");
+  EXPECT_EQ(takeoff::Calcul("45.304", 2), "45.30");
+  EXPECT_EQ(takeoff::Calcul("2.5", 0), "3");
 }
 
 TEST_F(Expressions, ShownNumbersReadBackExactlyWithoutExponent) {
@@ -83,31 +83,31 @@ TEST_F(Expressions, ShownNumbersReadBackExactlyWithoutExponent) {
                    std::numeric_limits<double>::max()}) {
     const std::string text = platform::localeFixedText(x);
     EXPECT_EQ(text.find_first_of("eE+"), std::string::npos) << text;
-    EXPECT_EQ(metre::readShownNumber(text), x) << text;
+    EXPECT_EQ(takeoff::readShownNumber(text), x) << text;
   }
-  EXPECT_TRUE(std::isnan(metre::readShownNumber("NaN")));
+  EXPECT_TRUE(std::isnan(takeoff::readShownNumber("NaN")));
 }
 
 TEST_F(Expressions, CommaSeparatorRoundTrips) {
   platform::setDecimalSeparator(',');
-  EXPECT_EQ(metre::Calc("3/5"), "0,6000000000000001");
-  EXPECT_EQ(metre::Calcul("(0,5+1)*2", 2), "3,00");
-  EXPECT_EQ(metre::Calcul("1.5+1", 2), "2,50");  // the point still reads as a separator
+  EXPECT_EQ(takeoff::Calc("3/5"), "0,6000000000000001");
+  EXPECT_EQ(takeoff::Calcul("(0,5+1)*2", 2), "3,00");
+  EXPECT_EQ(takeoff::Calcul("1.5+1", 2), "2,50");  // the point still reads as a separator
 }
 
 TEST_F(Expressions, DivisionByZeroStaysVisible) {
-  EXPECT_EQ(metre::Calcul("1/0", 2), "INF");
-  EXPECT_EQ(metre::Calcul("-1/0", 2), "-INF");
-  EXPECT_EQ(metre::Calcul("2*(1/0)", 2), "INF");
-  EXPECT_EQ(metre::Calcul("2*(0-1/0)", 2), "-INF");
-  EXPECT_EQ(metre::Calcul("0/0", 2), "NaN");
-  EXPECT_EQ(metre::Calcul("(1/0)*0", 0), "NaN");
+  EXPECT_EQ(takeoff::Calcul("1/0", 2), "INF");
+  EXPECT_EQ(takeoff::Calcul("-1/0", 2), "-INF");
+  EXPECT_EQ(takeoff::Calcul("2*(1/0)", 2), "INF");
+  EXPECT_EQ(takeoff::Calcul("2*(0-1/0)", 2), "-INF");
+  EXPECT_EQ(takeoff::Calcul("0/0", 2), "NaN");
+  EXPECT_EQ(takeoff::Calcul("(1/0)*0", 0), "NaN");
 }
 
 TEST_F(Expressions, ManyParenthesesEndWithOnePassEach) {
   const std::string open(2000, '('), close(2000, ')');
-  EXPECT_EQ(metre::Calcul(open + "1+2" + close, 0), "3");
-  EXPECT_EQ(metre::Calcul(close + "7", 0), "7");
+  EXPECT_EQ(takeoff::Calcul(open + "1+2" + close, 0), "3");
+  EXPECT_EQ(takeoff::Calcul(close + "7", 0), "7");
 }
 
 // The groups resolved as the rule says it word for word: the whole text
@@ -125,10 +125,10 @@ std::string rewrittenOncePerClose(std::string_view s, int decimals) {
         open = p;
         break;
       }
-    const std::string value = metre::Calc(close == 0 ? std::string() : t.substr(open + 1, close - open - 1));
+    const std::string value = takeoff::Calc(close == 0 ? std::string() : t.substr(open + 1, close - open - 1));
     t = (close == 0 ? std::string() : t.substr(0, open)) + value + t.substr(close + 1);
   }
-  return rtoa(metre::readShownNumber(metre::Calc(t)), decimals);
+  return rtoa(takeoff::readShownNumber(takeoff::Calc(t)), decimals);
 }
 
 TEST_F(Expressions, OnePassGivesTheValuesOfTheRewriteOncePerClose) {
@@ -142,7 +142,7 @@ TEST_F(Expressions, OnePassGivesTheValuesOfTheRewriteOncePerClose) {
   for (int n = 0; n < 20000; ++n) {
     std::string entry;
     for (std::size_t k = length(random); k > 0; --k) entry += alphabet[pick(random)];
-    ASSERT_EQ(metre::Calcul(entry, 2), rewrittenOncePerClose(entry, 2)) << entry;
+    ASSERT_EQ(takeoff::Calcul(entry, 2), rewrittenOncePerClose(entry, 2)) << entry;
   }
 }
 
@@ -151,14 +151,14 @@ TEST_F(Expressions, LongEntriesKeepTheirValues) {
   std::string nested(50000, '(');
   nested += "0.5";
   for (int i = 0; i < 50000; ++i) nested += "+1)";
-  EXPECT_EQ(metre::Calcul(nested, 2), "50000.50");
+  EXPECT_EQ(takeoff::Calcul(nested, 2), "50000.50");
   // 10,000 groups side by side, each 12.25, and 1: sums of exact values.
   std::string flat;
   for (int i = 0; i < 10000; ++i) flat += "(12.5+3*4)/2+";
-  EXPECT_EQ(metre::Calcul(flat + "1", 2), "122501.00");
+  EXPECT_EQ(takeoff::Calcul(flat + "1", 2), "122501.00");
   // Each unmatched ")" consumes the first character: "12" becomes "2", then
   // the empty group's "0", which the 3 joins.
-  EXPECT_EQ(metre::Calcul("12" + std::string(20000, ')') + "3", 0), "3");
+  EXPECT_EQ(takeoff::Calcul("12" + std::string(20000, ')') + "3", 0), "3");
 }
 
 }  // namespace

@@ -8,18 +8,18 @@
 #include <ostream>
 #include <string>
 
-#include "metre_fixture.hpp"
+#include "takeoff_fixture.hpp"
 
 namespace {
 
 using platform::GraphicsOp;
 
 // `n` rows "S1".."Sn" with a count, steel and concrete of fixed width.
-metre::Contenu rows(int n) {
-  metre::Contenu c;
-  for (int i = 1; i <= n; ++i) c.lignes.push_back({"S" + std::to_string(i), "2", "45.30", "1.80"});
-  c.acier = "102.60";
-  c.beton = "4.95";
+takeoff::Contents rows(int n) {
+  takeoff::Contents c;
+  for (int i = 1; i <= n; ++i) c.rows.push_back({"S" + std::to_string(i), "2", "45.30", "1.80"});
+  c.steel = "102.60";
+  c.concrete = "4.95";
   c.ratio = "20.73";
   return c;
 }
@@ -48,7 +48,7 @@ TEST(Printout, TwentyFiveRowsInThreeBlocksOfNineNineAndSeven) {
   // S10..S25 make the first column 21 wide: a block is 21 + 7 + 36 + 28 + 60
   // = 152 wide and fits three times in 500.
   RecordingJob job(500, 1000);
-  metre::Dessine_Liste(job, rows(25), true, true);
+  takeoff::Dessine_Liste(job, rows(25), true, true);
   ASSERT_EQ(job.pages.size(), 1u);
   for (int r = 0; r < 25; ++r) {
     SCOPED_TRACE(r + 1);
@@ -63,7 +63,7 @@ TEST(Printout, TwentyFiveRowsInThreeBlocksOfNineNineAndSeven) {
 TEST(Printout, BlocksAreNotBalancedWhenTheyDivideTheRows) {
   // Four rows, a block 145 wide, two across 300: three lines per block.
   RecordingJob job(300, 1000);
-  metre::Dessine_Liste(job, rows(4), true, true);
+  takeoff::Dessine_Liste(job, rows(4), true, true);
   const Placed expected[] = {{"S1", 0, 41}, {"S2", 0, 56}, {"S3", 0, 71}, {"S4", 145, 41}};
   for (const Placed& e : expected) EXPECT_EQ(find(job, 0, e.text), e);
 }
@@ -76,8 +76,8 @@ TEST(Printout, OneRowWithItsTotals) {
   for (const Case& c : {Case{400, 71}, Case{200, 86}}) {
     SCOPED_TRACE(c.pageWidth);
     RecordingJob job(c.pageWidth, 1000);
-    metre::Contenu one = rows(1);
-    metre::Dessine_Liste(job, one, true, true);
+    takeoff::Contents one = rows(1);
+    takeoff::Dessine_Liste(job, one, true, true);
     ASSERT_EQ(job.pages.size(), 1u);
     const std::vector<Placed> expected = {
         {"Métré", 0, 20},
@@ -97,7 +97,7 @@ TEST(Printout, OneRowWithItsTotals) {
 
 TEST(Printout, TitleBoldRowsPlainHelveticaTwelve) {
   RecordingJob job(400, 1000);
-  metre::Dessine_Liste(job, rows(1), true, true);
+  takeoff::Dessine_Liste(job, rows(1), true, true);
   const auto ops = job.pages[0]->opsOf("text");
   ASSERT_FALSE(ops.empty());
   EXPECT_EQ(ops[0].style, (platform::TextStyle{"helvetica", 12, true, false, false}));
@@ -121,7 +121,7 @@ TEST(Printout, PageBreaksKeepTheTotalsWithTheRatio) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pageHeight);
     RecordingJob job(400, c.pageHeight);
-    metre::Dessine_Liste(job, rows(1), true, true);
+    takeoff::Dessine_Liste(job, rows(1), true, true);
     ASSERT_EQ(job.pages.size(), c.pages);
     const std::size_t last = c.pages - 1;
     EXPECT_EQ(find(job, last, "Totaux :").y, c.totalsY);
@@ -139,7 +139,7 @@ TEST(Printout, RowsGoOnTheNextPageWhenTheLineWouldPassThePage) {
   // One block across (rows 5, lines 6): lines at 41, 56, 71, then a page at
   // 20, 35, 50; no break without the page-break flag.
   RecordingJob job(200, 100);
-  metre::Dessine_Liste(job, rows(5), true, false);
+  takeoff::Dessine_Liste(job, rows(5), true, false);
   ASSERT_EQ(job.pages.size(), 2u);
   const Placed first[] = {{"S1", 0, 41}, {"S2", 0, 56}, {"S3", 0, 71}};
   for (const Placed& e : first) EXPECT_EQ(find(job, 0, e.text), e);
@@ -148,7 +148,7 @@ TEST(Printout, RowsGoOnTheNextPageWhenTheLineWouldPassThePage) {
   EXPECT_EQ(find(job, 1, "Totaux :").y, -1);
 
   RecordingJob unbroken(200, 100);
-  metre::Dessine_Liste(unbroken, rows(5), false, false);
+  takeoff::Dessine_Liste(unbroken, rows(5), false, false);
   EXPECT_EQ(unbroken.pages.size(), 1u);
   EXPECT_EQ(find(unbroken, 0, "S5").y, 101);
 }
@@ -163,7 +163,7 @@ TEST(Printout, WideLayoutsPrintInStripsThatRepeatTheTotals) {
   for (const Case& c : {Case{100, 2}, Case{145, 2}, Case{60, 3}}) {
     SCOPED_TRACE(c.pageWidth);
     RecordingJob job(c.pageWidth, 1000);
-    metre::Dessine_Liste(job, rows(2), true, true);
+    takeoff::Dessine_Liste(job, rows(2), true, true);
     ASSERT_EQ(job.pages.size(), c.strips);
     for (std::size_t s = 0; s < c.strips; ++s) {
       const double x = -static_cast<double>(s) * c.pageWidth;
@@ -180,17 +180,17 @@ TEST(Printout, WideLayoutsPrintInStripsThatRepeatTheTotals) {
 TEST(Printout, APageWithoutPositiveSizePrintsNothing) {
   for (auto [w, h] : {std::pair{0, 800}, std::pair{600, 0}, std::pair{-5, 800}, std::pair{600, -1}}) {
     RecordingJob job(w, h);
-    metre::Dessine_Liste(job, rows(3), true, true);
+    takeoff::Dessine_Liste(job, rows(3), true, true);
     EXPECT_EQ(job.pages.size(), 1u);
     EXPECT_TRUE(job.pages[0]->ops.empty());
   }
 }
 
 TEST(Printout, TheLongestCellSetsItsColumnEverywhere) {
-  metre::Contenu c = rows(3);
-  c.lignes[2][0] = "Semelle filante axe B";  // 21 characters: 151 wide
-  RecordingJob job(400, 1000);               // one block of 282 across
-  metre::Dessine_Liste(job, c, true, true);
+  takeoff::Contents c = rows(3);
+  c.rows[2][0] = "Semelle filante axe B";  // 21 characters: 151 wide
+  RecordingJob job(400, 1000);             // one block of 282 across
+  takeoff::Dessine_Liste(job, c, true, true);
   EXPECT_EQ(find(job, 0, "S1").x, 0);
   const double countX = 151 + 10;
   int counts = 0;
@@ -207,7 +207,7 @@ TEST(Printout, TheLongestCellSetsItsColumnEverywhere) {
 // drawn, nothing at all without a printer.
 TEST_F(TakeOffTest, PrintingAsksThePrinterAndShowsTheWaitCursor) {
   enter("S1", "2", "45.30", "1.80");
-  metre::printerDialog() = nullptr;
+  takeoff::printerDialog() = nullptr;
   wMetre().Imprime_Metre();  // no printer: nothing happens
   EXPECT_TRUE(hb->cursorChanges.empty());
 

@@ -2,7 +2,7 @@
 // pre-fill after a drawing.
 #include <gtest/gtest.h>
 
-#include "metre_fixture.hpp"
+#include "takeoff_fixture.hpp"
 
 using Row = std::array<std::string, 4>;
 using Totals = std::array<std::string, 3>;

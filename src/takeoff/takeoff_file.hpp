@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-namespace metre {
+namespace takeoff {
 
 // The rows of the take-off list (reference, count, steel mass of one footing
 // in kg, concrete volume of one footing in m3, as the list shows them) and
 // the texts of the steel total, the concrete total and the ratio labels.
-struct Contenu {
-  std::vector<std::array<std::string, 4>> lignes;
-  std::string acier, beton, ratio;
+struct Contents {
+  std::vector<std::array<std::string, 4>> rows;
+  std::string steel, concrete, ratio;
 };
 
 // The take-off file: one line per row (reference, count, steel, concrete),
@@ -21,6 +21,6 @@ struct Contenu {
 // by "\n", UTF-8. The numbers are read from their shown texts and written in
 // platform::localeFixedText's form. A tab, CR or LF in a reference is written as a blank,
 // so every line keeps its four fields.
-std::string TexteFichier(const Contenu& c);
+std::string fileText(const Contents& c);
 
-}  // namespace metre
+}  // namespace takeoff

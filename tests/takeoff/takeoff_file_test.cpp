@@ -1,14 +1,14 @@
 // The take-off file and the question asked when the take-off closes with
 // unsaved rows.
-#include "takeoff/metre_file.hpp"
+#include "takeoff/takeoff_file.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "metre_fixture.hpp"
 #include "platform/text.hpp"
 #include "support/golden.hpp"
+#include "takeoff_fixture.hpp"
 
 namespace {
 
@@ -37,22 +37,21 @@ TEST_F(TakeOffFile, SavedFileMatchesTheGoldenText) {
 }
 
 TEST_F(TakeOffFile, LinesKeepFourFieldsWhateverTheReference) {
-  metre::Contenu c;
-  c.lignes.push_back({"", "1", "12.00", ".50"});
-  c.lignes.push_back({"P\t1\r2\n", "3", "-1.25", ".00"});
-  c.acier = ".00";
-  c.beton = ".00";
+  takeoff::Contents c;
+  c.rows.push_back({"", "1", "12.00", ".50"});
+  c.rows.push_back({"P\t1\r2\n", "3", "-1.25", ".00"});
+  c.steel = ".00";
+  c.concrete = ".00";
   c.ratio = "NaN";
-  EXPECT_EQ(metre::TexteFichier(c),
+  EXPECT_EQ(takeoff::fileText(c),
             "\t1\t12\t0.5\n"
             "P 1 2 \t3\t-1.25\t0\n"
             "\tTotaux : \t0\t0\n"
             "\tRatio : \tNaN\tkg/m3\n");
   // Before any total was computed the labels are empty.
-  EXPECT_EQ(metre::TexteFichier({}), "\tTotaux : \t0\t0\n\tRatio : \t0\tkg/m3\n");
+  EXPECT_EQ(takeoff::fileText({}), "\tTotaux : \t0\t0\n\tRatio : \t0\tkg/m3\n");
   platform::setDecimalSeparator(',');
-  EXPECT_EQ(metre::TexteFichier({{}, "102,60", "4,95", "20,73"}),
-            "\tTotaux : \t102,6\t4,95\n\tRatio : \t20,73\tkg/m3\n");
+  EXPECT_EQ(takeoff::fileText({{}, "102,60", "4,95", "20,73"}), "\tTotaux : \t102,6\t4,95\n\tRatio : \t20,73\tkg/m3\n");
 }
 
 TEST_F(TakeOffFile, LaterSavesWriteTheChosenFileSilently) {

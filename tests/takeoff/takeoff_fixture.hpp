@@ -18,7 +18,7 @@
 #include "takeoff/wmetre.hpp"
 
 // A print job whose pages are recording contexts.
-class RecordingJob : public metre::PrintJob {
+class RecordingJob : public takeoff::PrintJob {
  public:
   RecordingJob(int width, int height) : width_(width), height_(height) { nextPage(); }
   int pageWidth() const override { return width_; }
@@ -36,7 +36,7 @@ class RecordingJob : public metre::PrintJob {
 
 // What the printer dialog hands out: a job that draws into a recording job
 // the test keeps, and marks it ended when the printout lets it go.
-class ForwardingJob : public metre::PrintJob {
+class ForwardingJob : public takeoff::PrintJob {
  public:
   explicit ForwardingJob(std::shared_ptr<RecordingJob> job) : job_(std::move(job)) {}
   ~ForwardingJob() override { job_->ended = true; }
@@ -80,7 +80,7 @@ class TakeOffTest : public testsupport::ProgramTest {
   // is kept in `jobs`. `printerAnswers`, while it holds any, answers the next
   // dialogs in its place.
   void installPrinter(int width, int height, bool confirm = true) {
-    metre::printerDialog() = [this, width, height, confirm]() -> std::unique_ptr<metre::PrintJob> {
+    takeoff::printerDialog() = [this, width, height, confirm]() -> std::unique_ptr<takeoff::PrintJob> {
       ++printerDialogs;
       bool confirmed = confirm;
       if (!printerAnswers.empty()) {

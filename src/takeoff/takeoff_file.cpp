@@ -1,9 +1,9 @@
-#include "takeoff/metre_file.hpp"
+#include "takeoff/takeoff_file.hpp"
 
 #include "platform/numbers.hpp"
 #include "takeoff/expressions.hpp"
 
-namespace metre {
+namespace takeoff {
 
 namespace {
 
@@ -17,13 +17,13 @@ std::string champ(std::string text) {
 
 }  // namespace
 
-std::string TexteFichier(const Contenu& c) {
+std::string fileText(const Contents& c) {
   std::string text;
-  for (const auto& l : c.lignes)
+  for (const auto& l : c.rows)
     text += champ(l[0]) + '\t' + nombre(l[1]) + '\t' + nombre(l[2]) + '\t' + nombre(l[3]) + '\n';
-  text += "\tTotaux : \t" + nombre(c.acier) + '\t' + nombre(c.beton) + '\n';
+  text += "\tTotaux : \t" + nombre(c.steel) + '\t' + nombre(c.concrete) + '\n';
   text += "\tRatio : \t" + nombre(c.ratio) + "\tkg/m3\n";
   return text;
 }
 
-}  // namespace metre
+}  // namespace takeoff
