@@ -6,7 +6,7 @@
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
 
-namespace boite {
+namespace box {
 
 namespace {
 
@@ -18,7 +18,7 @@ std::int64_t toggled(std::int64_t index) {
 
 }  // namespace
 
-void Min_Max(Objet_Dessin& o) {
+void minMax(Objet_Dessin& o) {
   Point& p0 = Element(o.LPoints, 0);
   Point& p1 = Element(o.LPoints, 1);
   if (p1.x < p0.x) {
@@ -43,7 +43,7 @@ void Min_Max(Objet_Dessin& o) {
   }
 }
 
-void Move(Objet_Dessin& o, double dx, double dy) {
+void move(Objet_Dessin& o, double dx, double dy) {
   for (std::int64_t i = 0; i < 2; ++i) {
     Point& p = Element(o.LPoints, i);
     p.x = p.x + dx;
@@ -51,7 +51,7 @@ void Move(Objet_Dessin& o, double dx, double dy) {
   }
 }
 
-void Scale(Objet_Dessin& o, double sx, double sy) {
+void scale(Objet_Dessin& o, double sx, double sy) {
   for (std::int64_t i = 0; i < 2; ++i) {
     Point& p = Element(o.LPoints, i);
     p.x = p.x * sx;
@@ -59,21 +59,21 @@ void Scale(Objet_Dessin& o, double sx, double sy) {
   }
 }
 
-void MirrorH(Objet_Dessin& o, double x0) {
+void mirrorH(Objet_Dessin& o, double x0) {
   for (std::int64_t i = 0; i < 2; ++i) {
     Point& p = Element(o.LPoints, i);
     p.x = x0 + (x0 - p.x);
   }
 }
 
-void MirrorV(Objet_Dessin& o, double y0) {
+void mirrorV(Objet_Dessin& o, double y0) {
   for (std::int64_t i = 0; i < 2; ++i) {
     Point& p = Element(o.LPoints, i);
     p.y = y0 + (y0 - p.y);
   }
 }
 
-double Diagonal(const Objet_Dessin& o, double factor) {
+double diagonal(const Objet_Dessin& o, double factor) {
   const Point& p0 = Element(o.LPoints, 0);
   const Point& p1 = Element(o.LPoints, 1);
   const double dx = (p1.x - p0.x) * factor;
@@ -81,20 +81,20 @@ double Diagonal(const Objet_Dessin& o, double factor) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-Point Corner(const Objet_Dessin& o, std::size_t k) {
+Point corner(const Objet_Dessin& o, std::size_t k) {
   const Handle h = kHandles.at(k);
   return {Element(o.LPoints, h.x_modif).x, Element(o.LPoints, h.y_modif).y};
 }
 
-int HandleAt(const Objet_Dessin& o, double x, double y, double tol) {
+int handleAt(const Objet_Dessin& o, double x, double y, double tol) {
   for (std::size_t k = 0; k < kHandles.size(); ++k) {
-    const Point c = Corner(o, k);
+    const Point c = corner(o, k);
     if (Test_PtInRect(x, y, c.x - tol, c.y - tol, c.x + tol, c.y + tol)) return static_cast<int>(k);
   }
   return -1;
 }
 
-bool CornerNear(const Objet_Dessin& o, double tol) {
+bool cornerNear(const Objet_Dessin& o, double tol) {
   GeometrieState& geo = Geometrie();
   const Point& p0 = Element(o.LPoints, 0);
   const Point& p1 = Element(o.LPoints, 1);
@@ -107,7 +107,7 @@ bool CornerNear(const Objet_Dessin& o, double tol) {
     const Handle h = kHandles[k];
     if (o.Modif && o.x_modif == h.x_modif && o.y_modif == h.y_modif) continue;
     if (tol >= squared[k]) {
-      const Point c = Corner(o, k);
+      const Point c = corner(o, k);
       geo.M_x = c.x;
       geo.M_y = c.y;
       return true;
@@ -116,7 +116,7 @@ bool CornerNear(const Objet_Dessin& o, double tol) {
   return false;
 }
 
-bool CentreNear(const Objet_Dessin& o, double tol) {
+bool centreNear(const Objet_Dessin& o, double tol) {
   GeometrieState& geo = Geometrie();
   const Point& p0 = Element(o.LPoints, 0);
   const Point& p1 = Element(o.LPoints, 1);
@@ -130,14 +130,14 @@ bool CentreNear(const Objet_Dessin& o, double tol) {
   return false;
 }
 
-}  // namespace boite
+}  // namespace box
 
-void Objet_4Poignees::DoMin_Max() { boite::Min_Max(*this); }
+void Objet_4Poignees::DoMin_Max() { box::minMax(*this); }
 
 void Objet_4Poignees::DoDeplace(double dx, double dy, platform::Graphics& g, std::int64_t xoff, std::int64_t yoff,
                                 double zoom, bool redraw) {
   Error_Crash::Guard("Objet_4Poignees:Deplace", [&] {
-    boite::Move(*this, dx, dy);
+    box::move(*this, dx, dy);
     Min_Max();
     if (redraw) Dessine(g, xoff, yoff, zoom);
   });
@@ -146,7 +146,7 @@ void Objet_4Poignees::DoDeplace(double dx, double dy, platform::Graphics& g, std
 void Objet_4Poignees::DoScale(platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom, double sx,
                               double sy, bool) {
   Error_Crash::Guard("Objet_4Poignees:Scale", [&] {
-    boite::Scale(*this, sx, sy);
+    box::scale(*this, sx, sy);
     Min_Max();
     Dessine(g, xoff, yoff, zoom);
   });
@@ -154,20 +154,20 @@ void Objet_4Poignees::DoScale(platform::Graphics& g, std::int64_t xoff, std::int
 
 void Objet_4Poignees::DoMirrorH(double x0) {
   Error_Crash::Guard("Objet_4Poignees:MirrorH", [&] {
-    boite::MirrorH(*this, x0);
+    box::mirrorH(*this, x0);
     Min_Max();
   });
 }
 
 void Objet_4Poignees::DoMirrorV(double y0) {
   Error_Crash::Guard("Objet_4Poignees:MirrorV", [&] {
-    boite::MirrorV(*this, y0);
+    box::mirrorV(*this, y0);
     Min_Max();
   });
 }
 
 double Objet_4Poignees::DoLongueur_Objet(double factor) const {
-  return Error_Crash::Guard("Objet_4Poignees:Longueur_Objet", 0.0, [&] { return boite::Diagonal(*this, factor); });
+  return Error_Crash::Guard("Objet_4Poignees:Longueur_Objet", 0.0, [&] { return box::diagonal(*this, factor); });
 }
 
 bool Objet_4Poignees::DoClic_On_Poignees(double x, double y, double tol) {
@@ -175,11 +175,11 @@ bool Objet_4Poignees::DoClic_On_Poignees(double x, double y, double tol) {
     Modif = false;
     x_modif = -1;
     y_modif = -1;
-    const int k = boite::HandleAt(*this, x, y, tol);
+    const int k = box::handleAt(*this, x, y, tol);
     if (k < 0) return false;
     Modif = true;
-    x_modif = boite::kHandles[static_cast<std::size_t>(k)].x_modif;
-    y_modif = boite::kHandles[static_cast<std::size_t>(k)].y_modif;
+    x_modif = box::kHandles[static_cast<std::size_t>(k)].x_modif;
+    y_modif = box::kHandles[static_cast<std::size_t>(k)].y_modif;
     return true;
   });
 }
@@ -189,5 +189,5 @@ bool Objet_4Poignees::DoClic_OnText(double, double) {
 }
 
 bool Objet_4Poignees::DoCentre_Near(double tol) {
-  return Error_Crash::Guard("Objet_4Poignees:Centre_Near", false, [&] { return boite::CentreNear(*this, tol); });
+  return Error_Crash::Guard("Objet_4Poignees:Centre_Near", false, [&] { return box::centreNear(*this, tol); });
 }

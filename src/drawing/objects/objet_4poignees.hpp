@@ -18,7 +18,7 @@
 
 #include "drawing/model/objet_dessin.hpp"
 
-namespace boite {
+namespace box {
 
 struct Handle {
   std::int64_t x_modif;
@@ -30,28 +30,28 @@ inline constexpr std::array<Handle, 4> kHandles{{{0, 0}, {1, 1}, {0, 1}, {1, 0}}
 // in reverse order (strictly) the two coordinates are exchanged and that
 // axis's handle index toggles between 0 and 1 (any other value stays), so a
 // grabbed handle keeps naming the same geometric corner.
-void Min_Max(Objet_Dessin& o);
+void minMax(Objet_Dessin& o);
 // The corners only; the caller then calls Min_Max.
-void Move(Objet_Dessin& o, double dx, double dy);
-void Scale(Objet_Dessin& o, double sx, double sy);  // about the origin
-void MirrorH(Objet_Dessin& o, double x0);           // about the line x = x0
-void MirrorV(Objet_Dessin& o, double y0);           // about the line y = y0
+void move(Objet_Dessin& o, double dx, double dy);
+void scale(Objet_Dessin& o, double sx, double sy);  // about the origin
+void mirrorH(Objet_Dessin& o, double x0);           // about the line x = x0
+void mirrorV(Objet_Dessin& o, double y0);           // about the line y = y0
 // The diagonal of the box times factor (not the perimeter).
-double Diagonal(const Objet_Dessin& o, double factor);
+double diagonal(const Objet_Dessin& o, double factor);
 // The corner of handle k (kHandles order).
-Point Corner(const Objet_Dessin& o, std::size_t k);
+Point corner(const Objet_Dessin& o, std::size_t k);
 // The first handle whose square of half side tol (edges included) holds
 // (x, y), as an index into kHandles; -1 when none does.
-int HandleAt(const Objet_Dessin& o, double x, double y, double tol);
+int handleAt(const Objet_Dessin& o, double x, double y, double tol);
 // Snap of Geometrie().M_x, M_y to the first corner whose squared distance
 // is at most tol, the grabbed corner (Modif with its x_modif, y_modif)
 // passed over; on a hit the corner replaces the probe.
-bool CornerNear(const Objet_Dessin& o, double tol);
+bool cornerNear(const Objet_Dessin& o, double tol);
 // Snap of Geometrie().M_x, M_y to the centre of the corners when its
 // squared distance is at most tol.
-bool CentreNear(const Objet_Dessin& o, double tol);
+bool centreNear(const Objet_Dessin& o, double tol);
 
-}  // namespace boite
+}  // namespace box
 
 class Objet_4Poignees : public Objet_Dessin {
  protected:

@@ -155,6 +155,6 @@ bool Objet_Oval::DoClic_On(double x, double y, double tol) {
       if (Rempli && D < 1 + E) return true;
     }
     if (!Selected) return false;
-    return boite::HandleAt(*this, x, y, tol) >= 0;
+    return box::handleAt(*this, x, y, tol) >= 0;
   });
 }

@@ -38,7 +38,7 @@ void Objet_Picture::DoFichier_Texte2(platform::TextOutputStream& stream) {
 }
 
 bool Objet_Picture::DoExtremite_Near(double tol) {
-  return Error_Crash::Guard("Objet_Picture:Extremite_Near", false, [&] { return boite::CornerNear(*this, tol); });
+  return Error_Crash::Guard("Objet_Picture:Extremite_Near", false, [&] { return box::cornerNear(*this, tol); });
 }
 
 bool Objet_Picture::DoClic_On(double x, double y, double tol) {

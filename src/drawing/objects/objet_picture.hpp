@@ -30,7 +30,7 @@ class Objet_Picture : public Objet_4Poignees {
   bool DoRIsPointille() const override { return false; }
   // Record "6", the picture as PNG in Base64 lines of 76 characters.
   void DoFichier_Texte2(platform::TextOutputStream& stream) override;
-  // The corner snap (boite::CornerNear).
+  // The corner snap (box::cornerNear).
   bool DoExtremite_Near(double tol) override;
   // Anywhere in the box widened by tol.
   bool DoClic_On(double x, double y, double tol) override;

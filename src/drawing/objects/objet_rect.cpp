@@ -74,7 +74,7 @@ void Objet_Rect::DoFichier_Texte2(platform::TextOutputStream& stream) {
 }
 
 bool Objet_Rect::DoExtremite_Near(double tol) {
-  return Error_Crash::Guard("Objet_Rect:Extremite_Near", false, [&] { return boite::CornerNear(*this, tol); });
+  return Error_Crash::Guard("Objet_Rect:Extremite_Near", false, [&] { return box::cornerNear(*this, tol); });
 }
 
 bool Objet_Rect::DoClic_On(double x, double y, double tol) {

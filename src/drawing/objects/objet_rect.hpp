@@ -19,7 +19,7 @@ class Objet_Rect : public StyledObject<Objet_4Poignees> {
  protected:
   // Record "2".
   void DoFichier_Texte2(platform::TextOutputStream& stream) override;
-  // The corner snap (boite::CornerNear).
+  // The corner snap (box::cornerNear).
   bool DoExtremite_Near(double tol) override;
   // Anywhere in the box widened by tol when filled; otherwise only closer
   // than tol to a side, measured inwards (strict).

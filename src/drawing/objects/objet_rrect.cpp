@@ -187,12 +187,12 @@ void Objet_RRect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t
   });
 }
 
-void Objet_RRect::DoMin_Max() { boite::Min_Max(*this); }
+void Objet_RRect::DoMin_Max() { box::minMax(*this); }
 
 void Objet_RRect::DoScale(platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom, double sx,
                           double sy, bool) {
   Error_Crash::Guard("Objet_RRect:Scale", [&] {
-    boite::Scale(*this, sx, sy);
+    box::scale(*this, sx, sy);
     Diam1 = Diam1 * sx;
     Diam2 = Diam2 * sy;
     Min_Max();
@@ -202,20 +202,20 @@ void Objet_RRect::DoScale(platform::Graphics& g, std::int64_t xoff, std::int64_t
 
 void Objet_RRect::DoMirrorV(double y0) {
   Error_Crash::Guard("Objet_RRect:MirrorV", [&] {
-    boite::MirrorV(*this, y0);
+    box::mirrorV(*this, y0);
     Min_Max();
   });
 }
 
 void Objet_RRect::DoMirrorH(double x0) {
   Error_Crash::Guard("Objet_RRect:MirrorH", [&] {
-    boite::MirrorH(*this, x0);
+    box::mirrorH(*this, x0);
     Min_Max();
   });
 }
 
 double Objet_RRect::DoLongueur_Objet(double factor) const {
-  return Error_Crash::Guard("Objet_RRect:Longueur_Objet", 0.0, [&] { return boite::Diagonal(*this, factor); });
+  return Error_Crash::Guard("Objet_RRect:Longueur_Objet", 0.0, [&] { return box::diagonal(*this, factor); });
 }
 
 void Objet_RRect::DoFichier_Texte2(platform::TextOutputStream& stream) {
@@ -236,7 +236,7 @@ void Objet_RRect::DoFichier_Texte2(platform::TextOutputStream& stream) {
 
 bool Objet_RRect::DoExtremite_Near(double tol) {
   return Error_Crash::Guard("Objet_RRect:Extremite_Near", false, [&] {
-    if (boite::CornerNear(*this, tol)) return true;
+    if (box::cornerNear(*this, tol)) return true;
     if (Modif && x_modif == 2 && y_modif == 2) return false;
     GeometrieState& geo = Geometrie();
     const Point r = roundingHandle();
@@ -252,7 +252,7 @@ bool Objet_RRect::DoExtremite_Near(double tol) {
 void Objet_RRect::DoDeplace(double dx, double dy, platform::Graphics& g, std::int64_t xoff, std::int64_t yoff,
                             double zoom, bool redraw) {
   Error_Crash::Guard("Objet_RRect:Deplace", [&] {
-    boite::Move(*this, dx, dy);
+    box::move(*this, dx, dy);
     Min_Max();
     if (redraw) Dessine(g, xoff, yoff, zoom);
   });
@@ -263,11 +263,11 @@ bool Objet_RRect::DoClic_On_Poignees(double x, double y, double tol) {
     Modif = false;
     x_modif = -1;
     y_modif = -1;
-    const int k = boite::HandleAt(*this, x, y, tol);
+    const int k = box::handleAt(*this, x, y, tol);
     if (k >= 0) {
       Modif = true;
-      x_modif = boite::kHandles[static_cast<std::size_t>(k)].x_modif;
-      y_modif = boite::kHandles[static_cast<std::size_t>(k)].y_modif;
+      x_modif = box::kHandles[static_cast<std::size_t>(k)].x_modif;
+      y_modif = box::kHandles[static_cast<std::size_t>(k)].y_modif;
       return true;
     }
     const Point r = roundingHandle();
@@ -293,5 +293,5 @@ bool Objet_RRect::DoClic_On(double x, double y, double tol) {
 }
 
 bool Objet_RRect::DoCentre_Near(double tol) {
-  return Error_Crash::Guard("Objet_RRect:Centre_Near", false, [&] { return boite::CentreNear(*this, tol); });
+  return Error_Crash::Guard("Objet_RRect:Centre_Near", false, [&] { return box::centreNear(*this, tol); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A rectangle with sides parallel to the page whose corners are quarter
 // ellipses Diam1 wide and Diam2 high (whole diameters, drawing units). It
-// keeps its two corners as the four-handle box objects do (boite::), and
+// keeps its two corners as the four-handle box objects do (box::), and
 // adds a fifth handle, the rounding handle, at the centre of the top-left
 // corner arc (Min_x + Diam1/2, Min_y + Diam2/2), marked by x_modif = y_modif
 // = 2. The diameters are stored as given; only the drawing limits the radii

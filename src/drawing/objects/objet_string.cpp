@@ -15,8 +15,8 @@ namespace {
 // Radians per degree and degrees per radian as the text object has always
 // used them: rounded to eleven and eight decimals, not the exact ratios, so
 // that four quarter turns leave an angle just under 360.
-constexpr double kRadiansParDegre = 0.01745329252;
-constexpr double kDegresParRadian = 57.29577951;
+constexpr double kRadiansPerDegree = 0.01745329252;
+constexpr double kDegreesPerRadian = 57.29577951;
 
 void appliqueStyle(std::int64_t option1, platform::TextStyle& style) {
   style.bold = option1 == 2 || option1 == 5 || option1 == 6 || option1 == 9;
@@ -51,7 +51,7 @@ void Objet_String::DoRotate(double cx, double cy, double angle) {
     p.x = p.x + dx;
     p.y = p.y + dy;
   }
-  RotAngle = RotAngle + kDegresParRadian * angle;
+  RotAngle = RotAngle + kDegreesPerRadian * angle;
 }
 
 void Objet_String::DoMirrorV(double y0) {
@@ -164,7 +164,7 @@ bool Objet_String::Touche(double x, double y, double tol) const {
   if (RotAngle == 0) return Test_PtInObjet(x, y, tol);
   const Point& p0 = Element(LPoints, 0);
   const Point& p1 = Element(LPoints, 1);
-  const double a = RotAngle * kRadiansParDegre;
+  const double a = RotAngle * kRadiansPerDegree;
   const double c = std::cos(a);
   const double s = std::sin(a);
   // Along the text (u) and across it, downwards from the baseline (w).
@@ -213,7 +213,7 @@ void Objet_String::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_
     // Brought back below 360 at once: subtracting 360 one turn at a time
     // never ends for a huge angle.
     if (RotAngle >= 360 && std::isfinite(RotAngle)) RotAngle = std::fmod(RotAngle, 360);
-    const double r = RotAngle * kRadiansParDegre;
+    const double r = RotAngle * kRadiansPerDegree;
 
     // The box height is the line height of the font at the device size,
     // measured in g's own bold, italic and underline, not the text's.
