@@ -39,7 +39,8 @@ class ArcCut {
     g.CY2 = p1.y;
     const std::int64_t found = Intersection_Ligne_Arc(d_, arc_, true);
     n_ = std::min({found, static_cast<std::int64_t>(d_.Pts_Sol.size()) - 1, std::int64_t{3}});
-    for (std::int64_t i = 0; i <= n_; ++i) sol_[static_cast<std::size_t>(i)] = d_.Pts_Sol[static_cast<std::size_t>(i)];
+    for (std::int64_t i = 0; i <= n_; ++i)
+      solutions_[static_cast<std::size_t>(i)] = d_.Pts_Sol[static_cast<std::size_t>(i)];
     if (n_ < 0) {
       if (cutOutside) line.Selected = true;
       return;
@@ -55,10 +56,10 @@ class ArcCut {
  private:
   Objet_Dessin& line() { return objectAt(d_, index_); }
   bool has(std::int64_t i) const { return i >= 0 && i <= n_; }
-  const Point& sol(std::int64_t i) const { return sol_[static_cast<std::size_t>(i)]; }
+  const Point& solution(std::int64_t i) const { return solutions_[static_cast<std::size_t>(i)]; }
   // A position past the end of the list is no crossing: never on a piece.
   bool on(std::int64_t i, const Objet_Dessin& piece) const {
-    return has(i) && Point_In_Line(sol(i).x, sol(i).y, piece, t_);
+    return has(i) && Point_In_Line(solution(i).x, solution(i).y, piece, t_);
   }
   bool on(std::int64_t i) { return on(i, line()); }
   bool inside(const Point& p) const { return Point_In_Arc(p, arc_); }
@@ -72,7 +73,7 @@ class ArcCut {
     std::array<Point, 4> onLine{};
     std::size_t n = 0;
     for (std::int64_t i = 0; i <= n_; ++i)
-      if (on(i)) onLine[n++] = sol(i);
+      if (on(i)) onLine[n++] = solution(i);
     const std::span<const Point> crossings(onLine.data(), n);
     const Point p0 = line().LPoints.at(0);
     const Point p1 = line().LPoints.at(1);
@@ -96,8 +97,8 @@ class ArcCut {
   void moveEnd(Objet_Dessin& piece, std::size_t end, std::int64_t i) {
     if (!has(i)) return;
     Point& p = piece.LPoints.at(end);
-    p.x = sol(i).x;
-    p.y = sol(i).y;
+    p.x = solution(i).x;
+    p.y = solution(i).y;
   }
   // A copy of the line as it stands, appended last; null when the copy
   // failed (the crash handler has had it), which ends the cut.
@@ -117,7 +118,7 @@ class ArcCut {
   std::int64_t index_;
   const Objet_Dessin& arc_;
   bool extend_;
-  std::array<Point, 4> sol_{};
+  std::array<Point, 4> solutions_{};
   std::int64_t n_ = -1;
   double t_ = 0;
 };
@@ -175,7 +176,7 @@ void ArcCut::cutAway() {
   // outline only at one of its ends is outside as it stands.
   for (const Point& end : line.LPoints) {
     std::size_t atEnd = 0;
-    while (atEnd < j && Points_egal(sol(hits[atEnd]).x, sol(hits[atEnd]).y, end.x, end.y)) ++atEnd;
+    while (atEnd < j && Points_egal(solution(hits[atEnd]).x, solution(hits[atEnd]).y, end.x, end.y)) ++atEnd;
     if (atEnd == j) return;
   }
   const std::int64_t a = hits[0];
@@ -212,8 +213,8 @@ void ArcCut::nearestExtension() {
   for (std::size_t e : {0, 1}) {
     const Point& end = line.LPoints.at(e);
     for (std::int64_t i = 0; i <= n_; ++i) {
-      const double dx = end.x - sol(i).x;
-      const double dy = end.y - sol(i).y;
+      const double dx = end.x - solution(i).x;
+      const double dy = end.y - solution(i).y;
       const double d = dx * dx + dy * dy;
       if (d < best) {
         best = d;

@@ -13,14 +13,14 @@ namespace {
 // Calls set on the arrow record of every selected line, after giving a line
 // without one a record in the current style.
 template <class Set>
-void pourChaqueLigne(WDessin& d, Set set) {
+void forEachSelectedLine(WDessin& d, Set set) {
   for (std::int64_t i = 1; i <= d.NbSelected; ++i) {
     auto* line = dynamic_cast<Objet_Line*>(Element(d.Liste_Objet, Element(d.Liste_Selected, i)).get());
     if (line == nullptr) continue;
-    const bool nouveau = !line->Fleche;
-    if (nouveau) line->Fleche.emplace();
+    const bool fresh = !line->Fleche;
+    if (fresh) line->Fleche.emplace();
     set(*line->Fleche);
-    if (nouveau) {
+    if (fresh) {
       const TFleche& style = WDModule1().DFleche;
       line->Fleche->Type = style.Type;
       line->Fleche->Angle = style.Angle;
@@ -33,9 +33,10 @@ void pourChaqueLigne(WDessin& d, Set set) {
 
 void ArrowRight_Change(WDessin& d, bool headOn) {
   Error_Crash::Guard("WDessin:ArrowRight_Change",
-                     [&] { pourChaqueLigne(d, [&](TFleche& f) { f.A_droite = headOn; }); });
+                     [&] { forEachSelectedLine(d, [&](TFleche& f) { f.A_droite = headOn; }); });
 }
 
 void ArrowLeft_Change(WDessin& d, bool headOn) {
-  Error_Crash::Guard("WDessin:ArrowLeft_Change", [&] { pourChaqueLigne(d, [&](TFleche& f) { f.A_gauche = headOn; }); });
+  Error_Crash::Guard("WDessin:ArrowLeft_Change",
+                     [&] { forEachSelectedLine(d, [&](TFleche& f) { f.A_gauche = headOn; }); });
 }

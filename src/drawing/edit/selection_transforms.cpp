@@ -16,7 +16,7 @@ namespace {
 // The selected object at list position k (1 to NbSelected) and its index.
 std::int64_t selectedIndex(const WDessin& d, std::int64_t k) { return Element(d.Liste_Selected, k); }
 
-Objet_Dessin& objet(WDessin& d, std::int64_t index) {
+Objet_Dessin& objectAt(WDessin& d, std::int64_t index) {
   Objet_Dessin* o = Element(d.Liste_Objet, index).get();
   if (o == nullptr) throw Error_Crash::NilObjectException("empty entry in the object list");
   return *o;
@@ -26,13 +26,13 @@ Objet_Dessin& objet(WDessin& d, std::int64_t index) {
 // the frame.
 Point centreSelection(WDessin& d) {
   d.Calcul_RectSelect();
-  const Objet_Dessin& frame = objet(d, 0);
+  const Objet_Dessin& frame = objectAt(d, 0);
   const Point& p0 = Element(frame.LPoints, 0);
   const Point& p1 = Element(frame.LPoints, 1);
   return {(p1.x + p0.x) / 2, (p1.y + p0.y) / 2};
 }
 
-std::int64_t groupe(const Objet_Dessin& o) { return Element(o.Num_Group, 0); }
+std::int64_t firstGroup(const Objet_Dessin& o) { return Element(o.Num_Group, 0); }
 
 // The centres of the groups met so far in one rotation, in the order their
 // first members were met.
@@ -44,12 +44,12 @@ struct GroupCentre {
 // The centre of the joint box of the selected members of group g, taken
 // before any of them turns. The box starts from the first member's own box,
 // so a group lying at negative coordinates keeps its true centre.
-Point centreGroupe(WDessin& d, std::int64_t g) {
+Point groupCentre(WDessin& d, std::int64_t g) {
   bool first = true;
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
   for (std::int64_t j = 1; j <= d.NbSelected; ++j) {
-    const Objet_Dessin& m = objet(d, selectedIndex(d, j));
-    if (!m.IsGrouped || groupe(m) != g) continue;
+    const Objet_Dessin& m = objectAt(d, selectedIndex(d, j));
+    if (!m.IsGrouped || firstGroup(m) != g) continue;
     if (first) {
       minX = m.Min_x, minY = m.Min_y, maxX = m.Max_x, maxY = m.Max_y;
       first = false;
@@ -63,22 +63,22 @@ Point centreGroupe(WDessin& d, std::int64_t g) {
   return {(minX + maxX) / 2, (minY + maxY) / 2};
 }
 
-Point centreObjet(WDessin& d, const Objet_Dessin& o, std::vector<GroupCentre>& table) {
+Point objectCentre(WDessin& d, const Objet_Dessin& o, std::vector<GroupCentre>& table) {
   if (!o.IsGrouped) return {(o.Max_x + o.Min_x) / 2, (o.Max_y + o.Min_y) / 2};
-  const std::int64_t g = groupe(o);
+  const std::int64_t g = firstGroup(o);
   for (const GroupCentre& row : table)
     if (row.group == g) return row.centre;
-  table.push_back({g, centreGroupe(d, g)});
+  table.push_back({g, groupCentre(d, g)});
   return table.back().centre;
 }
 
 // Replaces the shape at index k by a polygon when it has no turned form of
 // its own. The polygon stays in the shape's group: a rotated group must not
 // lose its box-shaped members.
-void remplaceSansRotation(WDessin& d, std::int64_t k) {
-  const Objet_Dessin& o = objet(d, k);
+void replaceUnturnable(WDessin& d, std::int64_t k) {
+  const Objet_Dessin& o = objectAt(d, k);
   const bool grouped = o.IsGrouped;
-  const std::int64_t g = groupe(o);
+  const std::int64_t g = firstGroup(o);
   switch (o.Type()) {
     case TypeObjet::Rect:
       DoConvertRectToPolygon(d, k);
@@ -93,7 +93,7 @@ void remplaceSansRotation(WDessin& d, std::int64_t k) {
     default:
       return;
   }
-  Objet_Dessin& polygon = objet(d, k);
+  Objet_Dessin& polygon = objectAt(d, k);
   if (polygon.Type() != TypeObjet::Polygon || !grouped) return;  // a shape that could not be converted
   polygon.IsGrouped = true;
   Element(polygon.Num_Group, 0) = g;
@@ -109,21 +109,21 @@ void Liste_Move(WDessin& d, double dx, double dy, bool redraw) {
     // Only a drawing target for the objects that redraw; never shown.
     auto picture = platform::newPicture(d.Canvas1().width(), d.Canvas1().height(), 16);
     for (std::int64_t i = 1; i <= d.NbSelected; ++i)
-      objet(d, selectedIndex(d, i)).Deplace(dx, dy, picture->graphics(), d.deltax, d.deltay, d.Coef_Zoom, redraw);
+      objectAt(d, selectedIndex(d, i)).Deplace(dx, dy, picture->graphics(), d.deltax, d.deltay, d.Coef_Zoom, redraw);
   });
 }
 
 void DoMirrorH(WDessin& d) {
   Error_Crash::Guard("WDessin:DoMirrorH", [&] {
     const double x0 = centreSelection(d).x;
-    for (std::int64_t i = 1; i <= d.NbSelected; ++i) objet(d, selectedIndex(d, i)).MirrorH(x0);
+    for (std::int64_t i = 1; i <= d.NbSelected; ++i) objectAt(d, selectedIndex(d, i)).MirrorH(x0);
   });
 }
 
 void DoMirrorV(WDessin& d) {
   Error_Crash::Guard("WDessin:DoMirrorV", [&] {
     const double y0 = centreSelection(d).y;
-    for (std::int64_t i = 1; i <= d.NbSelected; ++i) objet(d, selectedIndex(d, i)).MirrorV(y0);
+    for (std::int64_t i = 1; i <= d.NbSelected; ++i) objectAt(d, selectedIndex(d, i)).MirrorV(y0);
   });
 }
 
@@ -137,9 +137,9 @@ void DoRotate(WDessin& d, double angle, bool, bool wholeSelection) {
       const std::int64_t k = selectedIndex(d, j);
       // Taken from the shape before it is replaced, and for a group before
       // any member has turned.
-      if (!wholeSelection) centre = centreObjet(d, objet(d, k), table);
-      remplaceSansRotation(d, k);
-      Objet_Dessin& o = objet(d, k);
+      if (!wholeSelection) centre = objectCentre(d, objectAt(d, k), table);
+      replaceUnturnable(d, k);
+      Objet_Dessin& o = objectAt(d, k);
       o.Rotate(centre.x, centre.y, angle);
       o.Min_Max();
     }
