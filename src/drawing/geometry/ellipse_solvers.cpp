@@ -12,19 +12,19 @@ Tang_OvalState g_tang;
 
 // Newton's method on the two equations of the module, eliminating dx with
 // df1x as the pivot (no pivoting, no damping). M holds the ellipse, the given
-// point and the solution pair solx, soly.
+// point and the solution pair solutionX, solutionY.
 template <class M>
-void resolve(M& m, double& solx, double& soly, double px, double py, double sx, double sy, double eps) {
+void resolve(M& m, double& solutionX, double& solutionY, double px, double py, double sx, double sy, double eps) {
   m.x1 = px - m.xc;
   m.y1 = py - m.yc;
   // The answer of the previous solve, kept for every failure.
-  double ox = solx - m.xc;
-  double oy = soly - m.yc;
-  solx = sx - m.xc;
-  soly = sy - m.yc;
+  double ox = solutionX - m.xc;
+  double oy = solutionY - m.yc;
+  solutionX = sx - m.xc;
+  solutionY = sy - m.yc;
   int k = 0;
   for (;;) {
-    double u = solx, v = soly;
+    double u = solutionX, v = solutionY;
     double a11 = m.df1x(u, v);
     double a12 = m.df1y(u, v);
     double a21 = m.df2x(u, v);
@@ -33,29 +33,29 @@ void resolve(M& m, double& solx, double& soly, double px, double py, double sx, 
     double f2 = m.fonction2(u, v);
     double D = a22 - a12 * a21 / a11;
     if (D == 0 || std::isnan(D)) {
-      solx = ox;
-      soly = oy;
+      solutionX = ox;
+      solutionY = oy;
       break;
     }
     double dy = (a21 * f1 / a11 - f2) / D;
     if (a11 == 0 || std::isnan(a11)) {
-      solx = ox;
-      soly = oy;
+      solutionX = ox;
+      solutionY = oy;
       break;
     }
     double dx = (-f1 - a12 * dy) / a11;
-    solx = solx + dx;
-    soly = soly + dy;
+    solutionX = solutionX + dx;
+    solutionY = solutionY + dy;
     k = k + 1;
-    if ((std::fabs(solx - u) <= eps && std::fabs(soly - v) <= eps) || k > 100) break;
+    if ((std::fabs(solutionX - u) <= eps && std::fabs(solutionY - v) <= eps) || k > 100) break;
   }
   if (k > 100) {
     platform::backend().beep();
-    solx = ox;
-    soly = oy;
+    solutionX = ox;
+    solutionY = oy;
   }
-  solx = solx + m.xc;
-  soly = soly + m.yc;
+  solutionX = solutionX + m.xc;
+  solutionY = solutionY + m.yc;
 }
 
 }  // namespace

@@ -212,8 +212,8 @@ void Objet_Line::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t 
     } else {
       c = dy < 0 ? -pi / 2 : pi / 2;
     }
-    if (Fleche->A_gauche) DessineMarque(g, p0, 1, c, xoff, yoff, zoom, h);
-    if (Fleche->A_droite) DessineMarque(g, p1, -1, c, xoff, yoff, zoom, h);
+    if (Fleche->A_gauche) drawEndMark(g, p0, 1, c, xoff, yoff, zoom, h);
+    if (Fleche->A_droite) drawEndMark(g, p1, -1, c, xoff, yoff, zoom, h);
     g.setPenSize(1, 1);
   });
 }
@@ -222,8 +222,8 @@ void Objet_Line::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t 
 // end, so that arrow wings run from the tip back along the line. Stroked and
 // polygon marks are shifted up and left by h (half the pixel width) before
 // rounding; circles are not.
-void Objet_Line::DessineMarque(platform::Graphics& g, const Point& p, double s, double c, std::int64_t xoff,
-                               std::int64_t yoff, double zoom, double h) {
+void Objet_Line::drawEndMark(platform::Graphics& g, const Point& p, double s, double c, std::int64_t xoff,
+                             std::int64_t yoff, double zoom, double h) {
   const double ox = static_cast<double>(xoff);
   const double oy = static_cast<double>(yoff);
   auto pixel = [&](double x, double y) -> platform::GPoint {

@@ -60,6 +60,6 @@ class Objet_Line : public Objet_Dessin {
   bool DoCentre_Near(double tol) override;
 
  private:
-  void DessineMarque(platform::Graphics& g, const Point& p, double s, double c, std::int64_t xoff, std::int64_t yoff,
-                     double zoom, double h);
+  void drawEndMark(platform::Graphics& g, const Point& p, double s, double c, std::int64_t xoff, std::int64_t yoff,
+                   double zoom, double h);
 };

@@ -18,7 +18,7 @@ namespace {
 constexpr double kRadiansPerDegree = 0.01745329252;
 constexpr double kDegreesPerRadian = 57.29577951;
 
-void appliqueStyle(std::int64_t option1, platform::TextStyle& style) {
+void applyStyle(std::int64_t option1, platform::TextStyle& style) {
   style.bold = option1 == 2 || option1 == 5 || option1 == 6 || option1 == 9;
   style.italic = option1 == 3 || option1 == 5 || option1 == 7 || option1 == 9;
   style.underline = option1 == 4 || option1 == 6 || option1 == 7 || option1 == 9;
@@ -160,7 +160,7 @@ void Objet_String::DoDeplace(double dx, double dy, platform::Graphics& g, std::i
   moveTwoPointObject(*this, "Objet_String:Deplace", dx, dy, g, xoff, yoff, zoom, redraw);
 }
 
-bool Objet_String::Touche(double x, double y, double tol) const {
+bool Objet_String::touches(double x, double y, double tol) const {
   if (RotAngle == 0) return Test_PtInObjet(x, y, tol);
   const Point& p0 = Element(LPoints, 0);
   const Point& p1 = Element(LPoints, 1);
@@ -181,14 +181,14 @@ bool Objet_String::Touche(double x, double y, double tol) const {
 
 bool Objet_String::DoClic_OnText(double x, double y) {
   return Error_Crash::Guard("Objet_String:Clic_onText", false, [&] {
-    const bool hit = Touche(x, y, 3);
+    const bool hit = touches(x, y, 3);
     if (hit) Selected = true;
     return hit;
   });
 }
 
 bool Objet_String::DoClic_On(double x, double y, double tol) {
-  return Error_Crash::Guard("Objet_String:Clic_on", false, [&] { return Touche(x, y, tol); });
+  return Error_Crash::Guard("Objet_String:Clic_on", false, [&] { return touches(x, y, tol); });
 }
 
 bool Objet_String::DoCentre_Near(double tol) {
@@ -257,7 +257,7 @@ void Objet_String::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_
     if (Rempli) fillBox(PaletteColor(CFond));
     g.setForeColor(PaletteColor(CLine));
     platform::TextStyle lettered = plain;
-    appliqueStyle(Option1, lettered);
+    applyStyle(Option1, lettered);
     g.setTextStyle(lettered);
     // Centred on (Xc, Bl): the baseline starts half the styled width back
     // along the text's direction; the context turns text counter-clockwise.

@@ -84,5 +84,5 @@ class Objet_String : public Objet_Dessin {
   bool DoCentre_Near(double tol) override;
 
  private:
-  bool Touche(double x, double y, double tol) const;
+  bool touches(double x, double y, double tol) const;
 };

@@ -20,14 +20,14 @@ double whole(double v) { return static_cast<double>(platform::roundToInt(v)); }
 // The extent of the first n values, starting from the first one; minimum 1e8
 // and maximum 0 when n is 0 (a box that holds no point). Fewer than n values
 // raise Error_Crash::OutOfBoundsException.
-struct Etendue {
+struct Extent {
   double min = 1e8;
   double max = 0;
 };
 
-Etendue EtendueDe(const std::vector<double>& values, std::size_t n) {
+Extent extentOf(const std::vector<double>& values, std::size_t n) {
   if (values.size() < n) throw Error_Crash::OutOfBoundsException();
-  Etendue e;
+  Extent e;
   if (n == 0) return e;
   e.min = e.max = values[0];
   for (std::size_t i = 1; i < n; ++i) {
@@ -38,7 +38,7 @@ Etendue EtendueDe(const std::vector<double>& values, std::size_t n) {
 }
 
 // The events of the base that the class handles.
-constexpr std::array<std::string_view, 15> kEvenements = {
+constexpr std::array<std::string_view, 15> kEvents = {
     "DoFichier_Texte2", "DoRSPointille", "DoRIsPointille", "DoAISPointille", "DoACLine",
     "DoAEp_Trait",      "DoScale",       "DoRotate",       "DoMirrorV",      "DoMirrorH",
     "DoMin_Max",        "DoDeplace",     "DoClic_On",      "DoClic_OnText",  "DoCentre_Near",
@@ -53,7 +53,7 @@ Objet_Texture::Objet_Texture() {
 }
 
 bool Objet_Texture::IsEventImplemented(const std::string& event) {
-  return std::find(kEvenements.begin(), kEvenements.end(), event) != kEvenements.end();
+  return std::find(kEvents.begin(), kEvents.end(), event) != kEvents.end();
 }
 
 void Objet_Texture::DoAISPointille(bool dashed, double dl1, double de1, double dl2, double de2) {
@@ -69,26 +69,26 @@ void Objet_Texture::DoAISPointille(bool dashed, double dl1, double de1, double d
 void Objet_Texture::DoMin_Max() {
   Error_Crash::Guard("Objet_Texture:Min_Max", [&] {
     // Taby is read with the indexes of Tabx.
-    const Etendue ex = EtendueDe(Tabx, Tabx.size());
-    const Etendue ey = EtendueDe(Taby, Tabx.size());
-    Point& coin0 = Element(LPoints, 0);
-    Point& coin1 = Element(LPoints, 1);
+    const Extent ex = extentOf(Tabx, Tabx.size());
+    const Extent ey = extentOf(Taby, Tabx.size());
+    Point& corner0 = Element(LPoints, 0);
+    Point& corner1 = Element(LPoints, 1);
     Min_x = ex.min;
     Max_x = ex.max;
     Min_y = ey.min;
     Max_y = ey.max;
-    coin0 = {Min_x, Min_y};
-    coin1 = {Max_x, Max_y};
+    corner0 = {Min_x, Min_y};
+    corner1 = {Max_x, Max_y};
   });
 }
 
 void Objet_Texture::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Texture:Fichier_Texte2", [&] {
     writeRecordHead(stream, TypeObjet::Texture, Ep_Trait, Ech_Obj, CLine);
-    const std::int64_t dernier = static_cast<std::int64_t>(Tabx.size()) - 1;
-    writeInteger(stream, dernier);
+    const std::int64_t last = static_cast<std::int64_t>(Tabx.size()) - 1;
+    writeInteger(stream, last);
     stream.writeLine("0");
-    for (std::int64_t i = 0; i <= dernier; ++i) {
+    for (std::int64_t i = 0; i <= last; ++i) {
       writeDouble(stream, Element(Tabx, i));
       writeDouble(stream, Element(Taby, i));
     }
@@ -111,12 +111,12 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64
     // one before left it.
     if (dashed) Init_Dessin_Pointille(*SPointille);
 
-    const std::int64_t dernier = static_cast<std::int64_t>(Tabx.size()) - 1;
+    const std::int64_t last = static_cast<std::int64_t>(Tabx.size()) - 1;
     const double ox = static_cast<double>(xoff);
     const double oy = static_cast<double>(yoff);
     const bool thick = w >= 2;
     const bool roundCaps = thick && activeRoundPen();
-    for (std::int64_t i = 0; i <= dernier; i += 2) {
+    for (std::int64_t i = 0; i <= last; i += 2) {
       const Point p0{Element(Tabx, i), Element(Taby, i)};
       const Point p1{Element(Tabx, i + 1), Element(Taby, i + 1)};
       if (thick) {
@@ -136,8 +136,8 @@ void Objet_Texture::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64
 void Objet_Texture::DoScale(platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom, double sx,
                             double sy, bool) {
   Error_Crash::Guard("Objet_Texture:Scale", [&] {
-    const std::int64_t dernier = static_cast<std::int64_t>(Tabx.size()) - 1;
-    for (std::int64_t i = 0; i <= dernier; ++i) {
+    const std::int64_t last = static_cast<std::int64_t>(Tabx.size()) - 1;
+    for (std::int64_t i = 0; i <= last; ++i) {
       Tabx[static_cast<std::size_t>(i)] = Tabx[static_cast<std::size_t>(i)] * sx;
       double& y = Element(Taby, i);
       y = y * sy;
@@ -149,8 +149,8 @@ void Objet_Texture::DoScale(platform::Graphics& g, std::int64_t xoff, std::int64
 
 void Objet_Texture::DoRotate(double cx, double cy, double angle) {
   Error_Crash::Guard("Objet_Texture:DoRotate", [&] {
-    const std::int64_t dernier = static_cast<std::int64_t>(Tabx.size()) - 1;
-    for (std::int64_t i = 0; i <= dernier; ++i) {
+    const std::int64_t last = static_cast<std::int64_t>(Tabx.size()) - 1;
+    for (std::int64_t i = 0; i <= last; ++i) {
       double& x = Tabx[static_cast<std::size_t>(i)];
       double& y = Element(Taby, i);
       Rotate_Point(cx, cy, x, y, angle);
@@ -163,34 +163,34 @@ void Objet_Texture::DoRotate(double cx, double cy, double angle) {
 void Objet_Texture::DoMirrorV(double y0) {
   Error_Crash::Guard("Objet_Texture:MirrorV", [&] {
     for (double& y : Taby) y = y0 + (y0 - y);
-    const Etendue e = EtendueDe(Taby, Taby.size());
-    Point& coin0 = Element(LPoints, 0);
-    Point& coin1 = Element(LPoints, 1);
+    const Extent e = extentOf(Taby, Taby.size());
+    Point& corner0 = Element(LPoints, 0);
+    Point& corner1 = Element(LPoints, 1);
     Min_y = e.min;
     Max_y = e.max;
-    coin0.y = Min_y;
-    coin1.y = Max_y;
+    corner0.y = Min_y;
+    corner1.y = Max_y;
   });
 }
 
 void Objet_Texture::DoMirrorH(double x0) {
   Error_Crash::Guard("Objet_Texture:MirrorH", [&] {
     for (double& x : Tabx) x = x0 + (x0 - x);
-    const Etendue e = EtendueDe(Tabx, Tabx.size());
-    Point& coin0 = Element(LPoints, 0);
-    Point& coin1 = Element(LPoints, 1);
+    const Extent e = extentOf(Tabx, Tabx.size());
+    Point& corner0 = Element(LPoints, 0);
+    Point& corner1 = Element(LPoints, 1);
     Min_x = e.min;
     Max_x = e.max;
-    coin0.x = Min_x;
-    coin1.x = Max_x;
+    corner0.x = Min_x;
+    corner1.x = Max_x;
   });
 }
 
 void Objet_Texture::DoDeplace(double dx, double dy, platform::Graphics& g, std::int64_t xoff, std::int64_t yoff,
                               double zoom, bool redraw) {
   Error_Crash::Guard("Objet_Texture:Deplace", [&] {
-    const std::int64_t dernier = static_cast<std::int64_t>(Tabx.size()) - 1;
-    for (std::int64_t i = 0; i <= dernier; ++i) {
+    const std::int64_t last = static_cast<std::int64_t>(Tabx.size()) - 1;
+    for (std::int64_t i = 0; i <= last; ++i) {
       Tabx[static_cast<std::size_t>(i)] = Tabx[static_cast<std::size_t>(i)] + dx;
       double& y = Element(Taby, i);
       y = y + dy;
@@ -211,8 +211,8 @@ void Objet_Texture::DoDeplace(double dx, double dy, platform::Graphics& g, std::
 bool Objet_Texture::DoClic_On(double x, double y, double tol) {
   return Error_Crash::Guard("Objet_Texture:Clic_on", false, [&] {
     if (!Test_PtInObjet(x, y, tol)) return false;
-    const std::int64_t dernier = static_cast<std::int64_t>(Tabx.size()) - 1;
-    for (std::int64_t i = 0; i <= dernier; i += 2) {
+    const std::int64_t last = static_cast<std::int64_t>(Tabx.size()) - 1;
+    for (std::int64_t i = 0; i <= last; i += 2) {
       const double x1 = Element(Tabx, i), y1 = Element(Taby, i);
       const double x2 = Element(Tabx, i + 1), y2 = Element(Taby, i + 1);
       // More than tol beyond both ends on one side: not this segment.

@@ -9,15 +9,15 @@
 #include "drawing/render/dessine_pointille.hpp"
 #include "platform/numbers.hpp"
 
-void setBoundingBox(Objet_Dessin& objet, std::span<const Point> points) {
+void setBoundingBox(Objet_Dessin& object, std::span<const Point> points) {
   const Point& first = Element(points, 0);
-  objet.Min_x = objet.Max_x = first.x;
-  objet.Min_y = objet.Max_y = first.y;
+  object.Min_x = object.Max_x = first.x;
+  object.Min_y = object.Max_y = first.y;
   for (const Point& p : points.subspan(1)) {
-    if (p.x > objet.Max_x) objet.Max_x = p.x;
-    if (p.y > objet.Max_y) objet.Max_y = p.y;
-    if (p.x < objet.Min_x) objet.Min_x = p.x;
-    if (p.y < objet.Min_y) objet.Min_y = p.y;
+    if (p.x > object.Max_x) object.Max_x = p.x;
+    if (p.y > object.Max_y) object.Max_y = p.y;
+    if (p.x < object.Min_x) object.Min_x = p.x;
+    if (p.y < object.Min_y) object.Min_y = p.y;
   }
 }
 
@@ -40,26 +40,26 @@ void writeDashBlock(platform::TextOutputStream& stream, bool dashed, const std::
   writeDouble(stream, pattern->de2);
 }
 
-void writeGroupBlock(platform::TextOutputStream& stream, const Objet_Dessin& objet) {
-  if (!objet.IsGrouped) {
+void writeGroupBlock(platform::TextOutputStream& stream, const Objet_Dessin& object) {
+  if (!object.IsGrouped) {
     stream.writeLine("0");
     return;
   }
   stream.writeLine("1");
-  writeInteger(stream, Element(objet.Num_Group, 0));
+  writeInteger(stream, Element(object.Num_Group, 0));
 }
 
-void writeEndMarkBlock(platform::TextOutputStream& stream, const std::optional<TFleche>& fleche) {
-  if (!fleche) {
+void writeEndMarkBlock(platform::TextOutputStream& stream, const std::optional<TFleche>& arrow) {
+  if (!arrow) {
     stream.writeLine("0");
     return;
   }
   stream.writeLine("1");
-  writeInteger(stream, fleche->Type);
-  writeDouble(stream, fleche->Angle);
-  writeInteger(stream, fleche->Longueur);
-  writeBoolean(stream, fleche->A_gauche);
-  writeBoolean(stream, fleche->A_droite);
+  writeInteger(stream, arrow->Type);
+  writeDouble(stream, arrow->Angle);
+  writeInteger(stream, arrow->Longueur);
+  writeBoolean(stream, arrow->A_gauche);
+  writeBoolean(stream, arrow->A_droite);
 }
 
 void writeRecordHead(platform::TextOutputStream& stream, TypeObjet type, double width, double scale,
@@ -70,23 +70,23 @@ void writeRecordHead(platform::TextOutputStream& stream, TypeObjet type, double 
   writeInteger(stream, colour);
 }
 
-void writeRecordTail(platform::TextOutputStream& stream, const Objet_Dessin& objet,
-                     const std::optional<TFleche>& fleche) {
-  writeGroupBlock(stream, objet);
-  writeEndMarkBlock(stream, fleche);
-  writeInteger(stream, objet.Num_Layer);
+void writeRecordTail(platform::TextOutputStream& stream, const Objet_Dessin& object,
+                     const std::optional<TFleche>& arrow) {
+  writeGroupBlock(stream, object);
+  writeEndMarkBlock(stream, arrow);
+  writeInteger(stream, object.Num_Layer);
 }
 
-void moveTwoPointObject(Objet_Dessin& objet, const char* location, double dx, double dy, platform::Graphics& g,
+void moveTwoPointObject(Objet_Dessin& object, const char* location, double dx, double dy, platform::Graphics& g,
                         std::int64_t xoff, std::int64_t yoff, double zoom, bool redraw) {
   Error_Crash::Guard(location, [&] {
     for (int i = 0; i < 2; ++i) {
-      Point& p = Element(objet.LPoints, i);
+      Point& p = Element(object.LPoints, i);
       p.x = p.x + dx;
       p.y = p.y + dy;
     }
-    objet.Min_Max();
-    if (redraw) objet.Dessine(g, xoff, yoff, zoom);
+    object.Min_Max();
+    if (redraw) object.Dessine(g, xoff, yoff, zoom);
   });
 }
 
@@ -139,12 +139,12 @@ Band segmentBand(double ax, double ay, double bx, double by, double h) {
   return b;
 }
 
-std::vector<platform::GPoint> startCap(const Band& bande, double ax, double ay, double h) {
-  return halfDisc(bande.C2, bande.C1, ax, ay, h, bande.phi - pi);
+std::vector<platform::GPoint> startCap(const Band& band, double ax, double ay, double h) {
+  return halfDisc(band.C2, band.C1, ax, ay, h, band.phi - pi);
 }
 
-std::vector<platform::GPoint> endCap(const Band& bande, double bx, double by, double h) {
-  return halfDisc(bande.C3, bande.C4, bx, by, h, bande.phi);
+std::vector<platform::GPoint> endCap(const Band& band, double bx, double by, double h) {
+  return halfDisc(band.C3, band.C4, bx, by, h, band.phi);
 }
 
 void drawThickSegment(platform::Graphics& g, const Point& p0, const Point& p1, std::int64_t xoff, std::int64_t yoff,

@@ -23,7 +23,7 @@
 // starting from the first point (so a shape lying wholly at negative
 // coordinates gets its true box). No point raises
 // Error_Crash::OutOfBoundsException.
-void setBoundingBox(Objet_Dessin& objet, std::span<const Point> points);
+void setBoundingBox(Objet_Dessin& object, std::span<const Point> points);
 
 // ---- object records: one value a line ----
 
@@ -38,18 +38,18 @@ void writeBoolean(platform::TextOutputStream& stream, bool value);
 // "1" line.
 void writeDashBlock(platform::TextOutputStream& stream, bool dashed, const std::optional<TPointille>& pattern);
 // The group block: "1" then the first group number when grouped, else "0".
-void writeGroupBlock(platform::TextOutputStream& stream, const Objet_Dessin& objet);
+void writeGroupBlock(platform::TextOutputStream& stream, const Objet_Dessin& object);
 // The end-mark block: "1" then Type, Angle, Longueur, A_gauche, A_droite
 // when the object has an end-mark style (whatever its two flags), else "0".
-void writeEndMarkBlock(platform::TextOutputStream& stream, const std::optional<TFleche>& fleche);
+void writeEndMarkBlock(platform::TextOutputStream& stream, const std::optional<TFleche>& arrow);
 // The head of an object record: its type code, line width, object scale and
 // line colour.
 void writeRecordHead(platform::TextOutputStream& stream, TypeObjet type, double width, double scale,
                      std::int64_t colour);
 // The tail of an object record: the group block, the end-mark block ("0" for
 // an object without end marks) and the layer.
-void writeRecordTail(platform::TextOutputStream& stream, const Objet_Dessin& objet,
-                     const std::optional<TFleche>& fleche = std::nullopt);
+void writeRecordTail(platform::TextOutputStream& stream, const Objet_Dessin& object,
+                     const std::optional<TFleche>& arrow = std::nullopt);
 
 // ---- moving ----
 
@@ -57,7 +57,7 @@ void writeRecordTail(platform::TextOutputStream& stream, const Objet_Dessin& obj
 // by (dx, dy) drawing units, the box taken again, and the object drawn in
 // the view when redraw is true. A runtime error goes to the crash report
 // under `location`.
-void moveTwoPointObject(Objet_Dessin& objet, const char* location, double dx, double dy, platform::Graphics& g,
+void moveTwoPointObject(Objet_Dessin& object, const char* location, double dx, double dy, platform::Graphics& g,
                         std::int64_t xoff, std::int64_t yoff, double zoom, bool redraw);
 
 // ---- drawing ----
@@ -81,8 +81,8 @@ Band segmentBand(double ax, double ay, double bx, double by, double h);
 // two band corners and 19 points 9 degrees apart), rounded to whole pixels.
 // The start cap runs from C2 round the back of A to C1; the end cap from C3
 // round the front of B to C4.
-std::vector<platform::GPoint> startCap(const Band& bande, double ax, double ay, double h);
-std::vector<platform::GPoint> endCap(const Band& bande, double bx, double by, double h);
+std::vector<platform::GPoint> startCap(const Band& band, double ax, double ay, double h);
+std::vector<platform::GPoint> endCap(const Band& band, double bx, double by, double h);
 
 // Draws the thick segment p0-p1 (drawing units) in the view (offsets, zoom)
 // with pixel width w (2 or more) in g's current colour. Square caps lengthen
