@@ -71,13 +71,13 @@ class Pages {
   // After a line of rows: a new page when the next line would pass the
   // page height.
   void lineDone() {
-    y += kLigne;
+    y += kLineHeight;
     fresh_ = false;
-    if (breaks_ && job_.pageHeight() < y + kLigne) newPage();
+    if (breaks_ && job_.pageHeight() < y + kLineHeight) newPage();
   }
   // Before the totals: they and the ratio line under them stay on one page.
   void roomForTotals() {
-    if (breaks_ && !fresh_ && y + 2 * kLigne > job_.pageHeight()) newPage();
+    if (breaks_ && !fresh_ && y + 2 * kLineHeight > job_.pageHeight()) newPage();
   }
 
  private:
@@ -103,14 +103,14 @@ void Dessine_Totaux(platform::Graphics& g, const Contents& c, std::int64_t x, st
   text(g, "Totaux :", x, y);
   text(g, c.steel, x + w0 + w1 + 20, y);
   text(g, c.concrete, x + w0 + w1 + w2 + 30, y);
-  text(g, "Ratio :", x, y + kLigne);
-  text(g, c.ratio + " kg/m3", x + w0 + w1 + 20, y + kLigne);
+  text(g, "Ratio :", x, y + kLineHeight);
+  text(g, c.ratio + " kg/m3", x + w0 + w1 + 20, y + kLineHeight);
 }
 
-void Dessine_Liste(PrintJob& job, const Contents& c, bool sautsDePage, bool totaux) {
+void Dessine_Liste(PrintJob& job, const Contents& c, bool pageBreaks, bool withTotals) {
   const std::int64_t pw = job.pageWidth(), ph = job.pageHeight();
   if (pw <= 0 || ph <= 0) return;
-  Pages pages(job, sautsDePage);
+  Pages pages(job, pageBreaks);
   platform::TextStyle style = plain();
   style.bold = true;
   pages.g().setTextStyle(style);
@@ -128,18 +128,18 @@ void Dessine_Liste(PrintJob& job, const Contents& c, bool sautsDePage, bool tota
     // Blocks side by side, filled top to bottom, then left to right. The
     // lines per block are one more than the whole quotient, also when the
     // blocks divide the rows.
-    const std::int64_t nb = std::max<std::int64_t>(1, pw / bw);
-    const std::int64_t rpb = n / nb + 1;
+    const std::int64_t blocksAcross = std::max<std::int64_t>(1, pw / bw);
+    const std::int64_t rowsPerBlock = n / blocksAcross + 1;
     pages.y = 41;
-    for (std::int64_t j = 0; j < rpb; ++j) {
-      for (std::int64_t k = 0; k < nb; ++k)
-        if (const std::int64_t row = j + rpb * k; row < n)
+    for (std::int64_t j = 0; j < rowsPerBlock; ++j) {
+      for (std::int64_t k = 0; k < blocksAcross; ++k)
+        if (const std::int64_t row = j + rowsPerBlock * k; row < n)
           Dessine_ligne(pages.g(), c, row, k * bw, pages.y, w[0], w[1], w[2], w[3]);
       pages.lineDone();
     }
-    if (totaux) {
+    if (withTotals) {
       pages.roomForTotals();
-      pages.y += kLigne;
+      pages.y += kLineHeight;
       Dessine_Totaux(pages.g(), c, 0, pages.y, w[0], w[1], w[2], w[3]);
     }
     return;
@@ -155,9 +155,9 @@ void Dessine_Liste(PrintJob& job, const Contents& c, bool sautsDePage, bool tota
       Dessine_ligne(pages.g(), c, row, x, pages.y, w[0], w[1], w[2], w[3]);
       pages.lineDone();
     }
-    if (totaux) {
+    if (withTotals) {
       pages.roomForTotals();
-      pages.y += kLigne;
+      pages.y += kLineHeight;
       Dessine_Totaux(pages.g(), c, x, pages.y, w[0], w[1], w[2], w[3]);
     }
   }

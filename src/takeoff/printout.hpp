@@ -43,7 +43,7 @@ void resetPrinterDialog();
 std::unique_ptr<PrintJob> platformPrinterDialog();
 
 // Line height of the printout: 12-point text plus 3.
-constexpr std::int64_t kLigne = 15;
+constexpr std::int64_t kLineHeight = 15;
 
 // The four cells of row `row` at the block position (x, y), each at its
 // column's offset: 0, w0 + 10, w0 + w1 + 20, w0 + w1 + w2 + 30.
@@ -53,9 +53,9 @@ void Dessine_ligne(platform::Graphics& g, const Contents& c, std::int64_t row, s
 // steel and concrete columns.
 void Dessine_Totaux(platform::Graphics& g, const Contents& c, std::int64_t x, std::int64_t y, std::int64_t w0,
                     std::int64_t w1, std::int64_t w2, std::int64_t w3);
-// The whole printout. `sautsDePage` begins a new page when the next line
-// would pass the page height; `totaux` adds the totals under the rows. A page
+// The whole printout. `pageBreaks` begins a new page when the next line
+// would pass the page height; `withTotals` adds the totals under the rows. A page
 // without a positive width and height prints nothing.
-void Dessine_Liste(PrintJob& job, const Contents& c, bool sautsDePage, bool totaux);
+void Dessine_Liste(PrintJob& job, const Contents& c, bool pageBreaks, bool withTotals);
 
 }  // namespace takeoff

@@ -7,9 +7,9 @@ namespace takeoff {
 
 namespace {
 
-std::string nombre(const std::string& shown) { return platform::localeFixedText(readShownNumber(shown)); }
+std::string fileNumber(const std::string& shown) { return platform::localeFixedText(readShownNumber(shown)); }
 
-std::string champ(std::string text) {
+std::string fieldText(std::string text) {
   for (char& c : text)
     if (c == '\t' || c == '\r' || c == '\n') c = ' ';
   return text;
@@ -20,9 +20,9 @@ std::string champ(std::string text) {
 std::string fileText(const Contents& c) {
   std::string text;
   for (const auto& l : c.rows)
-    text += champ(l[0]) + '\t' + nombre(l[1]) + '\t' + nombre(l[2]) + '\t' + nombre(l[3]) + '\n';
-  text += "\tTotaux : \t" + nombre(c.steel) + '\t' + nombre(c.concrete) + '\n';
-  text += "\tRatio : \t" + nombre(c.ratio) + "\tkg/m3\n";
+    text += fieldText(l[0]) + '\t' + fileNumber(l[1]) + '\t' + fileNumber(l[2]) + '\t' + fileNumber(l[3]) + '\n';
+  text += "\tTotaux : \t" + fileNumber(c.steel) + '\t' + fileNumber(c.concrete) + '\n';
+  text += "\tRatio : \t" + fileNumber(c.ratio) + "\tkg/m3\n";
   return text;
 }
 

@@ -37,9 +37,9 @@ platform::StaticText& label(platform::Window& w, const char* name, int left, int
 }
 
 // The count as the plain number reading gives it, cut toward zero.
-std::int64_t compte(const std::string& text) { return platform::truncToInt(platform::val(text)); }
+std::int64_t countOf(const std::string& text) { return platform::truncToInt(platform::val(text)); }
 
-constexpr const char* kTitre = "Métré Aciers-Béton";
+constexpr const char* kTitle = "Métré Aciers-Béton";
 
 }  // namespace
 
@@ -63,7 +63,7 @@ WMetre::WMetre()
       StaticText8(label(*this, "StaticText8", 84, 267, 45, 20, 15, "Ratio :")),
       StaticText9(label(*this, "StaticText9", 129, 267, 40, 20, 16, "")),
       StaticText10(label(*this, "StaticText10", 178, 267, 36, 20, 17, "kg/m3")) {
-  setTitle(kTitre);
+  setTitle(kTitle);
   setKind(platform::WindowKind::Floating);
   setSize(240, 300);
   setResizable(false);
@@ -100,7 +100,7 @@ void WMetre::PushButton1_Action() {
   EditField2.setText(takeoff::Calcul(EditField2.text(), 0));
   EditField3.setText(takeoff::Calcul(EditField3.text(), 2));
   EditField4.setText(takeoff::Calcul(EditField4.text(), 2));
-  if (compte(EditField2.text()) > 0) {
+  if (countOf(EditField2.text()) > 0) {
     Ajoute_ligne();
     Calcul_Totaux();
   } else {
@@ -139,7 +139,7 @@ void WMetre::Calcul_Totaux() {
   VBeton = 0;
   const int n = ListBox1.listCount();
   for (int i = 0; i < n; ++i) {
-    const double k = static_cast<double>(compte(ListBox1.cell(i, 1)));
+    const double k = static_cast<double>(countOf(ListBox1.cell(i, 1)));
     const double s = takeoff::readShownNumber(ListBox1.cell(i, 2));
     const double c = takeoff::readShownNumber(ListBox1.cell(i, 3));
     PAcier = k * s + PAcier;
@@ -171,10 +171,10 @@ void WMetre::ListBox1_DoubleClick() {
 void WMetre::ListBox1_Change() {
   if (!Modif_en_cours) return;
   ListBox1.setCellItalic(static_cast<int>(Row_Modif), 0, false);
-  quitteModification();
+  endEditing();
 }
 
-void WMetre::quitteModification() {
+void WMetre::endEditing() {
   Modif_en_cours = false;
   PushButton1.setCaption(StaticText17.text());
 }
@@ -184,7 +184,7 @@ bool WMetre::Event_KeyDown(const std::string& key) {
     // The row under edit is the selected row: removing it ends edit mode
     // first, so neither the italic reset nor a later press addresses the row
     // that moves into its place, or a row that is gone. The fields are kept.
-    if (Modif_en_cours) quitteModification();
+    if (Modif_en_cours) endEditing();
     ListBox1.removeRow(ListBox1.listIndex());
     Est_Modifie = true;
     Calcul_Totaux();
@@ -198,9 +198,9 @@ void WMetre::ListBox1_MouseEnter() {
 
 void WMetre::ListBox1_MouseExit() { platform::backend().setMouseCursor(platform::MouseCursor::Default); }
 
-void WMetre::AjouteAuto(const std::string& nombre) {
+void WMetre::AjouteAuto(const std::string& count) {
   EditField1.setText(Module1().NbSem);
-  EditField2.setText(nombre);
+  EditField2.setText(count);
   EditField3.setText(rtoa(Module1().Pda, 3));
   EditField4.setText(rtoa(Module1().Vb, 3));
   EditField1.setFocus();

@@ -80,10 +80,10 @@ class WMetre : public platform::Window {
   // nothing was printed (the printer dialog cancelled or none to show).
   bool Imprime_Metre();
   // Pre-fills the entry line after a drawing: the footing reference, the
-  // main window's count field as typed (`nombre`), the steel mass and the
+  // main window's count field as typed (`count`), the steel mass and the
   // concrete volume of the foundation just drawn with 3 decimals. Nothing
   // else changes; the window is neither shown nor hidden.
-  void AjouteAuto(const std::string& nombre);
+  void AjouteAuto(const std::string& count);
 
   // The rows and the three total texts, as the window shows them.
   takeoff::Contents Contents() const;
@@ -98,7 +98,7 @@ class WMetre : public platform::Window {
   bool Event_KeyDown(const std::string& key) override;
 
  private:
-  void quitteModification();
+  void endEditing();
 };
 
 // The one take-off window, created hidden (and opened) on first use; it lives
