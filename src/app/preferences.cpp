@@ -25,7 +25,7 @@ constexpr std::int64_t kDefaultPopup[3] = {0, 0, 1};
 
 void check(platform::MenuItem& item) { item.setChecked(true); }
 
-platform::MenuItem& betonItemFor(std::int64_t fc28) {
+platform::MenuItem& concreteItemFor(std::int64_t fc28) {
   switch (fc28) {
     case 20:
       return Beton20();
@@ -105,7 +105,7 @@ void App1::Lit_Preferences() {
     // A strength of 0 or less cannot be designed with: the default applies.
     b.Fc28 = integer();
     if (b.Fc28 <= 0) b.Fc28 = kDefaultFc28;
-    check(betonItemFor(b.Fc28));
+    check(concreteItemFor(b.Fc28));
     for (int slot = 1; slot <= 13; ++slot) m.AD[static_cast<std::size_t>(slot)] = integer();
     m.Stmi = integer();
     m.PrixA = integer();

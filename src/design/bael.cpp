@@ -13,7 +13,7 @@ BAELState& BAEL() { return g_bael; }
 
 void resetBAEL() { g_bael = BAELState{}; }
 
-bool CalcAcier(std::int64_t fissuration) {
+bool CalcAcier(std::int64_t crackClass) {
   BAELState& b = BAEL();
   b.SAI = 0;
   b.SAC = 0;
@@ -28,7 +28,7 @@ bool CalcAcier(std::int64_t fissuration) {
     Verif_ELS();
     if (b.Sigma_bcT > b.SB) FPN_ELS();
   }
-  if (fissuration > 0) Elser();
+  if (crackClass > 0) Elser();
   if (b.SAC < 0) b.SAC = 0;
   return true;
 }

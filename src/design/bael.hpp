@@ -29,11 +29,11 @@ void resetBAEL();
 
 // Design of a rectangular section in simple bending (modular ratio 15). The
 // inputs are the module's values Mt_u, Mt_s, B0, D, Dpr and the material
-// values; the results go to SAI and SAC (cm²). `fissuration` is the cracking
+// values; the results go to SAI and SAC (cm²). `crackClass` is the cracking
 // class: 0 "peu préjudiciable", 1 "préjudiciable", 2 "très préjudiciable".
 // False when the section cannot be designed in bending (reduced moment above
 // 0.48, or not a number): SAI and SAC are then 0.
-bool CalcAcier(std::int64_t fissuration);
+bool CalcAcier(std::int64_t crackClass);
 // Ultimate design without compression steel, for the reduced moment mu.
 void PaComp(double mu);
 // Ultimate design with compression steel.

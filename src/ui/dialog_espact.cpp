@@ -41,9 +41,9 @@ DialogEspact::DialogEspact() : Window("DialogEspact") {
 }
 
 void DialogEspact::Event_Open() {
-  const bool libre = Module1().Espact_libre;
-  radioButton1_->setValue(libre);
-  radioButton2_->setValue(!libre);
+  const bool freeSpacing = Module1().Espact_libre;
+  radioButton1_->setValue(freeSpacing);
+  radioButton2_->setValue(!freeSpacing);
   editField1_->setText(rtoa(static_cast<double>(Module1().Stmi), 0));
   editField1_->setSelLength(255);
   editField2_->setText(rtoa(static_cast<double>(Module1().Espact_utilisateur), 0));

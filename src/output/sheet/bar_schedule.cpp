@@ -20,8 +20,8 @@ void straight(double length) { Nomenclature_DessinAcier(length * 100, 0, false);
 void oneHook(double length) { Nomenclature_DessinAcier(length * 100, 10, false); }
 void uBar(double width, double leg) { Nomenclature_DessinU(width, leg, true, false, true); }
 void invertedU(double width, double leg) { Nomenclature_DessinU(width, leg, true, false, false); }
-void cerces() { Nomenclature_Cote1("Cerces", "", 160, 15, 210, 15); }
-void filants() { Nomenclature_Cote1("Filants", "", 160, 15, 210, 15); }
+void hoopSketch() { Nomenclature_Cote1("Cerces", "", 160, 15, 210, 15); }
+void continuousSketch() { Nomenclature_Cote1("Filants", "", 160, 15, 210, 15); }
 
 // Steel at 0.00785 kg per mm² of section and metre of length; 6 mm bars at
 // the mass per metre the starter cage's frames and pins are weighed at, so
@@ -58,7 +58,7 @@ void footingRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) 
     const double side = (g == 1 || g == 3) ? f.Asem : f.Bsem;
     const double diameter = bars[2], length = bars[3];
     if (f.kind == FoundationKind::Strip && (g == 2 || g == 4))
-      rows.push_back(groupRow(bars, filants));
+      rows.push_back(groupRow(bars, continuousSketch));
     else if (g <= 2 && length > side)
       rows.push_back(groupRow(bars, [side, diameter] { twoHooks(side, diameter); }));
     else
@@ -102,14 +102,14 @@ void twoPilesRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows)
 // lengths, then the skin hoops when there are some.
 void threePilesRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) {
   const double H = f.Hsem, d2 = f.AI[2][2];
-  rows.push_back(groupRow(f.AI[1], cerces));
+  rows.push_back(groupRow(f.AI[1], hoopSketch));
   ScheduleRow bottom = groupRow(f.AI[2], [=] { uBar(0, 0.045 * d2); });
   bottom.length = "variables";
   rows.push_back(std::move(bottom));
   ScheduleRow top = groupRow(f.AI[3], [=] { invertedU(0, H - 0.1); });
   top.length = "variables";
   rows.push_back(std::move(top));
-  if (f.AI[4][1] > 0) rows.push_back(groupRow(f.AI[4], cerces));
+  if (f.AI[4][1] > 0) rows.push_back(groupRow(f.AI[4], hoopSketch));
 }
 
 // A cap on four piles: the main frames, the two U grids, then the skin
