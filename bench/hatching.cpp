@@ -1,7 +1,8 @@
 // Hatching a closed 1,000-vertex polygon about 2,000 points across at
 // spacing 2 with cross-hatching, through the hatch command: about 2,800
 // lines, each clipped against the 1,000 edges. Target: under 200 ms on one
-// core.
+// core. And the walk alone: the same lines over the polygon's box into the
+// segment buffer, which the command's time hides.
 #include "drawing/edit/hatching.hpp"
 
 #include <benchmark/benchmark.h>
@@ -51,6 +52,19 @@ void BM_DoHachure(benchmark::State& state) {
   testsupport::resetProgramState();
 }
 BENCHMARK(BM_DoHachure)->Unit(benchmark::kMillisecond);
+
+void BM_HachureRect(benchmark::State& state) {
+  WDessin& d = hatchDocument();
+  const Objet_Dessin& ring = *d.Liste_Objet[1];
+  for (auto _ : state) {
+    WDModule1().GTabx.clear();
+    WDModule1().GTaby.clear();
+    Hachure_Rect(d, ring.Min_x - 5, ring.Min_y - 5, ring.Max_x + 5, ring.Max_y + 5, 0.5, 2, 0, true);
+    benchmark::DoNotOptimize(WDModule1().GTabx.data());
+  }
+  testsupport::resetProgramState();
+}
+BENCHMARK(BM_HachureRect)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
