@@ -19,7 +19,7 @@ using fill_detail::deselectAlone;
 using fill_detail::selectAlone;
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kPi_2 = 1.5707963267948966;
+constexpr double kHalfPi = 1.5707963267948966;
 // More lines than this only come from a spacing far too small for the box.
 constexpr double kMaxLines = 1000000;
 
@@ -53,181 +53,203 @@ bool advance(double& coordinate, double step) {
   return true;
 }
 
-// The walk of one family. Two walkers start at one corner and go round the
-// box in opposite directions, each moving by the distance along its edge
-// that shifts a line of angle a by one spacing and turning at the next
-// corner with the rest of the spacing; after each move the line through
-// them is one hatch line. `emit` receives A then B.
+// The arithmetic that sets the two directions apart. The near edge is the
+// horizontal edge of the corner a walk starts from, the far edge the other
+// one; a walker's step along a horizontal edge is always to the right, and
+// along a vertical edge towards the far edge.
+//
+// Lines rising to the right (a > 0) walk from the top-left corner to the
+// bottom-right one: the near edge is the top, the far edge the bottom.
+struct RisingLines {
+  double sinA;
+  double cosA;
+
+  // Only a rising family stops B with A (FamilyWalk's stopBWithA).
+  static constexpr bool kStopsBWithA = true;
+
+  static double nearY(const Box& b) { return b.y1; }
+  static double farY(const Box& b) { return b.y2; }
+  double stepRight(double space) const { return space / sinA; }
+  double stepToFarEdge(double space) const { return space / cosA; }
+  static bool headsForFarEdge(double step) { return step > 0; }
+  static bool shortOfFarEdge(const Box& b, double y) { return y < b.y2; }
+  static bool beyondFarEdge(const Box& b, double y) { return y > b.y2; }
+  // Where A lands on the far edge when it turns the bottom-left corner from
+  // yA with spacing s, and B on the right edge when it turns the top-right
+  // corner from xB.
+  double xPastLeftCorner(const Box& b, double s, double yA) const { return b.x1 + (s - (b.y2 - yA) * cosA) / sinA; }
+  double yPastRightCorner(const Box& b, double s, double xB) const { return b.y1 + (s - (b.x2 - xB) * sinA) / cosA; }
+};
+
+// Lines falling to the right (a <= 0), the mirror image top to bottom: from
+// the bottom-left corner to the top-right one, the near edge the bottom and
+// the far edge the top. sinA is negative or zero, so the steps right take
+// magnitudes and the steps to the far edge are negative.
+struct FallingLines {
+  double sinA;
+  double cosA;
+
+  static constexpr bool kStopsBWithA = false;
+
+  static double nearY(const Box& b) { return b.y2; }
+  static double farY(const Box& b) { return b.y1; }
+  double stepRight(double space) const { return std::abs(space / sinA); }
+  double stepToFarEdge(double space) const { return -space / cosA; }
+  static bool headsForFarEdge(double step) { return step < 0; }
+  static bool shortOfFarEdge(const Box& b, double y) { return y > b.y1; }
+  static bool beyondFarEdge(const Box& b, double y) { return y < b.y1; }
+  double xPastLeftCorner(const Box& b, double s, double yA) const {
+    return b.x1 + (s - (yA - b.y1) * cosA) / std::abs(sinA);
+  }
+  double yPastRightCorner(const Box& b, double s, double xB) const {
+    return b.y2 - (s - (b.x2 - xB) * std::abs(sinA)) / cosA;
+  }
+};
+
+// The walk of one family. Two walkers start at the near left corner and go
+// round the box in opposite directions, each moving by the distance along
+// its edge that shifts a line of angle a by one spacing and turning at the
+// next corner with the rest of the spacing: A along the left edge, then
+// along the far edge; B along the near edge, then along the right edge.
+// After each move the line through them is one hatch line. `emit` receives
+// A then B.
+template <class Lines>
 class FamilyWalk {
  public:
-  // clearBWithA: when A can go no further along its second edge in a space1
-  // half of a rising family, B's horizontal steps stop with A's, so the
-  // family ends only after that half has emitted its line once more.
-  FamilyWalk(const Box& box, double space1, double space2, bool clearBWithA)
-      : b_(box), sp_{space1, space2}, halves_(space2 > 0 ? 2 : 1), clearBWithA_(clearBWithA) {}
-
-  // Lines rising to the right (a > 0), from the top-left corner to the
-  // bottom-right one: A down the left edge then along the bottom, B along
-  // the top edge then down the right one.
-  template <class Emit>
-  void rising(double a, Emit&& emit) {
-    const std::int64_t d = wholeDegrees(a);
-    const double sinA = std::sin(a);
-    const double cosA = std::cos(a);
-    double xA = b_.x1, yA = b_.y1, xB = b_.x1, yB = b_.y1;
-    Steps st[2];
-    for (int i = 0; i < 2; ++i) {
-      if (d == 90)
-        st[i].ah = sp_[i] / sinA;
-      else
-        st[i].av = sp_[i] / cosA;
-      if (d == 0)
-        st[i].bv = sp_[i] / cosA;
-      else
-        st[i].bh = sp_[i] / sinA;
-    }
-    if (d == 90) yA = b_.y2;
-    if (d == 0) xB = b_.x2;
-    for (;;) {
-      for (int h = 0; h < halves_; ++h) {
-        Steps& k = st[h];
-        const double s = sp_[h];
-        if (k.ah > 0) {
-          if (xA + k.ah < b_.x2) {
-            if (!advance(xA, k.ah)) return;
-          } else {
-            st[0].ah = st[1].ah = 0;
-            if (clearBWithA_ && h == 0) st[0].bh = st[1].bh = 0;
-          }
-        }
-        if (k.av > 0) {
-          if (yA + k.av < b_.y2) {
-            if (!advance(yA, k.av)) return;
-          } else {
-            // At the bottom-left corner: onto the bottom edge.
-            if (d == 0) return;
-            st[0].ah = sp_[0] / sinA;
-            st[1].ah = sp_[1] / sinA;
-            xA = b_.x1 + (s - (b_.y2 - yA) * cosA) / sinA;
-            if (xA > b_.x2) return;
-            st[0].av = st[1].av = 0;
-            yA = b_.y2;
-          }
-        }
-        if (k.bv > 0) {
-          if (yB + k.bv < b_.y2) {
-            if (!advance(yB, k.bv)) return;
-          } else {
-            st[0].bv = st[1].bv = 0;
-          }
-        }
-        if (k.bh > 0) {
-          if (xB + k.bh < b_.x2) {
-            if (!advance(xB, k.bh)) return;
-          } else {
-            // At the top-right corner: down the right edge.
-            if (d == 90) return;
-            st[0].bv = sp_[0] / cosA;
-            st[1].bv = sp_[1] / cosA;
-            yB = b_.y1 + (s - (b_.x2 - xB) * sinA) / cosA;
-            if (yB > b_.y2) return;
-            st[0].bh = st[1].bh = 0;
-            xB = b_.x2;
-          }
-        }
-        emit(xA, yA, xB, yB);
-        if (k.none()) return;
-      }
-      if (st[0].none()) return;
-    }
+  // stopBWithA: when A can go no further along the far edge in a space1
+  // half of a rising family, B's steps along the near edge stop with A's,
+  // so the family ends only after that half has emitted its line once more.
+  FamilyWalk(const Box& box, double a, double space1, double space2, bool stopBWithA)
+      : b_(box),
+        lines_{std::sin(a), std::cos(a)},
+        d_(wholeDegrees(a)),
+        sp_{space1, space2},
+        halves_(space2 > 0 ? 2 : 1),
+        stopBWithA_(Lines::kStopsBWithA && stopBWithA) {
+    startWalkers();
   }
 
-  // Lines falling to the right (a <= 0), the mirror image top to bottom:
-  // from the bottom-left corner to the top-right one, A up the left edge
-  // then along the top, B along the bottom edge then up the right one.
   template <class Emit>
-  void falling(double a, Emit&& emit) {
-    const std::int64_t d = wholeDegrees(a);
-    const double sinA = std::sin(a);
-    const double cosA = std::cos(a);
-    double xA = b_.x1, yA = b_.y2, xB = b_.x1, yB = b_.y2;
-    Steps st[2];
-    for (int i = 0; i < 2; ++i) {
-      if (d == 90)
-        st[i].ah = std::abs(sp_[i] / sinA);
-      else
-        st[i].av = -sp_[i] / cosA;
-      if (d == 0)
-        st[i].bv = -sp_[i] / cosA;
-      else
-        st[i].bh = std::abs(sp_[i] / sinA);
-    }
-    if (d == 90) yA = b_.y1;
-    if (d == 0) xB = b_.x2;
+  void run(Emit&& emit) {
     for (;;) {
       for (int h = 0; h < halves_; ++h) {
-        Steps& k = st[h];
-        const double s = sp_[h];
-        if (k.ah > 0) {
-          if (xA + k.ah < b_.x2) {
-            if (!advance(xA, k.ah)) return;
-          } else {
-            st[0].ah = st[1].ah = 0;
-          }
-        }
-        if (k.av < 0) {
-          if (yA + k.av > b_.y1) {
-            if (!advance(yA, k.av)) return;
-          } else {
-            // At the top-left corner: onto the top edge.
-            if (d == 0) return;
-            st[0].ah = std::abs(sp_[0] / sinA);
-            st[1].ah = std::abs(sp_[1] / sinA);
-            xA = b_.x1 + (s - (yA - b_.y1) * cosA) / std::abs(sinA);
-            if (xA > b_.x2) return;
-            st[0].av = st[1].av = 0;
-            yA = b_.y1;
-          }
-        }
-        if (k.bv < 0) {
-          if (yB + k.bv > b_.y1) {
-            if (!advance(yB, k.bv)) return;
-          } else {
-            st[0].bv = st[1].bv = 0;
-          }
-        }
-        if (k.bh > 0) {
-          if (xB + k.bh < b_.x2) {
-            if (!advance(xB, k.bh)) return;
-          } else {
-            // At the bottom-right corner: up the right edge.
-            if (d == 90) return;
-            st[0].bv = -sp_[0] / cosA;
-            st[1].bv = -sp_[1] / cosA;
-            yB = b_.y2 - (s - (b_.x2 - xB) * std::abs(sinA)) / cosA;
-            if (yB < b_.y1) return;
-            st[0].bh = st[1].bh = 0;
-            xB = b_.x2;
-          }
-        }
-        emit(xA, yA, xB, yB);
-        if (k.none()) return;
+        if (!moveWalkers(h)) return;
+        emit(xA_, yA_, xB_, yB_);
+        if (st_[h].none()) return;
       }
-      if (st[0].none()) return;
+      if (st_[0].none()) return;
     }
   }
 
  private:
+  // Both walkers at the near left corner with their first steps; an exactly
+  // vertical family starts A at the far left corner, an exactly horizontal
+  // one B at the near right corner, each walking its second edge only.
+  void startWalkers() {
+    xA_ = b_.x1;
+    yA_ = Lines::nearY(b_);
+    xB_ = b_.x1;
+    yB_ = Lines::nearY(b_);
+    for (int i = 0; i < 2; ++i) {
+      if (d_ == 90)
+        st_[i].ah = lines_.stepRight(sp_[i]);
+      else
+        st_[i].av = lines_.stepToFarEdge(sp_[i]);
+      if (d_ == 0)
+        st_[i].bv = lines_.stepToFarEdge(sp_[i]);
+      else
+        st_[i].bh = lines_.stepRight(sp_[i]);
+    }
+    if (d_ == 90) yA_ = Lines::farY(b_);
+    if (d_ == 0) xB_ = b_.x2;
+  }
+
+  // The moves of the half h (its spacing sp_[h]), A's then B's; false when
+  // the family ends.
+  bool moveWalkers(int h) {
+    return moveAAlongFarEdge(h) && moveAAlongLeftEdge(h) && moveBAlongRightEdge(h) && moveBAlongNearEdge(h);
+  }
+
+  // At the far right corner A stops, and every A step with it (and B's
+  // along the near edge, when A stops B).
+  bool moveAAlongFarEdge(int h) {
+    const double step = st_[h].ah;
+    if (!(step > 0)) return true;
+    if (xA_ + step < b_.x2) return advance(xA_, step);
+    st_[0].ah = st_[1].ah = 0;
+    if (stopBWithA_ && h == 0) st_[0].bh = st_[1].bh = 0;
+    return true;
+  }
+
+  bool moveAAlongLeftEdge(int h) {
+    const double step = st_[h].av;
+    if (!Lines::headsForFarEdge(step)) return true;
+    if (Lines::shortOfFarEdge(b_, yA_ + step)) return advance(yA_, step);
+    return turnAOntoFarEdge(sp_[h]);
+  }
+
+  // At the far left corner: onto the far edge with the rest of spacing s.
+  // Horizontal lines never leave the left edge, and a line past the far
+  // right corner ends the family. Out of line, like turnBOntoRightEdge: a
+  // corner is turned once a family, and inlined the turns make the compiler
+  // keep the whole walk in registers and spill them around every emitted
+  // line (bench_hatching's BM_HachureRect).
+  [[gnu::noinline]] bool turnAOntoFarEdge(double s) {
+    if (d_ == 0) return false;
+    st_[0].ah = lines_.stepRight(sp_[0]);
+    st_[1].ah = lines_.stepRight(sp_[1]);
+    xA_ = lines_.xPastLeftCorner(b_, s, yA_);
+    if (xA_ > b_.x2) return false;
+    st_[0].av = st_[1].av = 0;
+    yA_ = Lines::farY(b_);
+    return true;
+  }
+
+  // At the far right corner B stops, and every B step along the right edge
+  // with it.
+  bool moveBAlongRightEdge(int h) {
+    const double step = st_[h].bv;
+    if (!Lines::headsForFarEdge(step)) return true;
+    if (Lines::shortOfFarEdge(b_, yB_ + step)) return advance(yB_, step);
+    st_[0].bv = st_[1].bv = 0;
+    return true;
+  }
+
+  bool moveBAlongNearEdge(int h) {
+    const double step = st_[h].bh;
+    if (!(step > 0)) return true;
+    if (xB_ + step < b_.x2) return advance(xB_, step);
+    return turnBOntoRightEdge(sp_[h]);
+  }
+
+  // At the near right corner: onto the right edge with the rest of spacing
+  // s. Vertical lines never leave the near edge, and a line past the far
+  // right corner ends the family.
+  [[gnu::noinline]] bool turnBOntoRightEdge(double s) {
+    if (d_ == 90) return false;
+    st_[0].bv = lines_.stepToFarEdge(sp_[0]);
+    st_[1].bv = lines_.stepToFarEdge(sp_[1]);
+    yB_ = lines_.yPastRightCorner(b_, s, xB_);
+    if (Lines::beyondFarEdge(b_, yB_)) return false;
+    st_[0].bh = st_[1].bh = 0;
+    xB_ = b_.x2;
+    return true;
+  }
+
   Box b_;
+  Lines lines_;
+  std::int64_t d_;  // wholeDegrees(a)
   double sp_[2];
   int halves_;
-  bool clearBWithA_;
+  bool stopBWithA_;
+  double xA_ = 0, yA_ = 0, xB_ = 0, yB_ = 0;
+  Steps st_[2];
 };
 
 // The same lines, turned by a whole number of half turns into (-pi/2, pi/2].
 double withinHalfTurn(double a) {
   double r = std::remainder(a, kPi);
-  if (r <= -kPi_2) r += kPi;
+  if (r <= -kHalfPi) r += kPi;
   return r;
 }
 
@@ -258,13 +280,13 @@ Families families(const Box& box, double angle, double space1, double space2, bo
   // A family walks only for angles within 91 degrees either way; beyond, a
   // walker whose step points the wrong way would never reach its corner.
   double a = angle;
-  const bool outside = cross ? !(a > -kPi_2 && a <= kPi_2) : wholeDegrees(a) > 90;
+  const bool outside = cross ? !(a > -kHalfPi && a <= kHalfPi) : wholeDegrees(a) > 90;
   if (outside) a = withinHalfTurn(a);
 
-  if (cross && !(a > 0)) a += kPi_2;
+  if (cross && !(a > 0)) a += kHalfPi;
   f.rising = a > 0;
   f.risingAngle = a;
-  if (cross && a >= 0) a -= kPi_2;
+  if (cross && a >= 0) a -= kHalfPi;
   f.falling = a <= 0;
   f.fallingAngle = a;
 
@@ -277,16 +299,15 @@ Families families(const Box& box, double angle, double space1, double space2, bo
 // `emit`.
 template <class Emit>
 void hatchBox(WDessin& document, const Box& box, double angle, double space1, double space2, bool cross,
-              bool clearBWithA, Emit&& emit) {
+              bool stopBWithA, Emit&& emit) {
   if (!(space1 > 0)) return;
   ++document.Nb_groupe;
   const Families f = families(box, angle, space1, space2, cross);
   if (!f.rising && !f.falling) return;
   if (!(f.lines <= kMaxLines)) return;
 
-  FamilyWalk walk(box, space1, space2, clearBWithA);
-  if (f.rising) walk.rising(f.risingAngle, emit);
-  if (f.falling) walk.falling(f.fallingAngle, emit);
+  if (f.rising) FamilyWalk<RisingLines>(box, f.risingAngle, space1, space2, stopBWithA).run(emit);
+  if (f.falling) FamilyWalk<FallingLines>(box, f.fallingAngle, space1, space2, stopBWithA).run(emit);
 }
 
 // The box each kind of shape is hatched over.
