@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -52,7 +53,7 @@ LineStyle styleOf(const T& shape) {
 }
 
 // The path p0, p1, ... as the segments p0-p1, p1-p2, ...
-std::vector<Segment> path(const std::vector<Point>& points) {
+std::vector<Segment> path(std::span<const Point> points) {
   std::vector<Segment> segments;
   for (std::size_t i = 1; i < points.size(); ++i) segments.push_back({points[i - 1], points[i]});
   return segments;
@@ -64,7 +65,7 @@ std::vector<Segment> path(const std::vector<Point>& points) {
 std::vector<Segment> boxSides(const Objet_Dessin& shape) {
   const Point p0 = Element(shape.LPoints, 0);
   const Point p1 = Element(shape.LPoints, 1);
-  return path({{p0.x, p0.y}, {p1.x, p0.y}, {p1.x, p1.y}, {p0.x, p1.y}, {p0.x, p0.y}});
+  return path(std::vector<Point>{{p0.x, p0.y}, {p1.x, p0.y}, {p1.x, p1.y}, {p0.x, p1.y}, {p0.x, p0.y}});
 }
 
 // 63 chords from the rightmost point, clockwise on the page; the angle is

@@ -3,6 +3,7 @@
 // there, the first side put inside the outline by an inside test.
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "drawing/edit/offsets.hpp"
@@ -68,7 +69,7 @@ double orientation(const WDessin& d, const Objet_Polygon& source, const std::vec
 // Rewrites the vertices of copy c from the source's vertices p moved by s.
 // A vertex whose moved edges do not meet keeps the source's position, which
 // the clone gave it.
-void offsetVertices(std::vector<Point>& c, const std::vector<Point>& p, double s, Side side) {
+void offsetVertices(std::span<Point> c, const std::vector<Point>& p, double s, Side side) {
   const std::int64_t n = static_cast<std::int64_t>(p.size()) - 1;
   const Point& first = Element(p, 0);
   const Point& last = Element(p, n);
@@ -99,7 +100,7 @@ void DoParallelePolygon(WDessin& d, platform::Graphics&, std::int64_t index, std
     if (!OffsetArgumentsSound(count1, dist1, count2, dist2)) return;
     const Objet_Polygon& source = sourceAt<Objet_Polygon>(d, index);
     // Every copy is computed from these vertices; the source is only read.
-    const std::vector<Point> p = source.LPoints;
+    const std::vector<Point> p(source.LPoints.begin(), source.LPoints.end());
     // A single vertex has no edge to move.
     if (p.size() < 2) return;
     Construc_TabEquaDroite(source);

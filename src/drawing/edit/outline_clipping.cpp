@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -72,7 +73,7 @@ bool finite(const Carrier& c) {
 // left out of it, and those whose x lie apart from the segment's (when
 // `finiteEdge` says theirs give number crossings), are known to give none
 // on the segment and are skipped.
-void findCrossings(const std::vector<Point>& chain, const Carrier& c, std::vector<Point>& out,
+void findCrossings(std::span<const Point> chain, const Carrier& c, std::vector<Point>& out,
                    const std::vector<std::int32_t>* only = nullptr, const std::vector<bool>* finiteEdge = nullptr) {
   GeometrieState& g = Geometrie();
   const std::int64_t n = static_cast<std::int64_t>(chain.size()) - 1;
@@ -136,7 +137,7 @@ Point midpoint(const Point& p, const Point& q) { return {(p.x + q.x) / 2, (p.y +
 
 // The buffer clipped against one outline; `inside` is the shape's inside test.
 template <class Inside>
-void cutBuffer(const std::vector<Point>& chain, Inside&& inside, bool removeInside, bool removeOutside) {
+void cutBuffer(std::span<const Point> chain, Inside&& inside, bool removeInside, bool removeOutside) {
   std::vector<Point> crossings;
   std::vector<double> distances;
   walkBuffer([&](BufferWalk& walk, const Point& e, const Point& s) {
@@ -162,7 +163,7 @@ void cutBuffer(const std::vector<Point>& chain, Inside&& inside, bool removeInsi
 // chooses the point at which a piece is judged, `only` and `finiteEdge`
 // (when given) the edges looked at, as findCrossings takes them.
 template <class Inside, class TestPoint>
-void addInsideParts(const std::vector<Point>& chain, Inside&& inside, TestPoint&& testPoint, const Point& start,
+void addInsideParts(std::span<const Point> chain, Inside&& inside, TestPoint&& testPoint, const Point& start,
                     const Point& end, const std::vector<std::int32_t>* only = nullptr,
                     const std::vector<bool>* finiteEdge = nullptr) {
   const Carrier c = carrierOf(start, end);
@@ -223,7 +224,8 @@ constexpr double kMaxRowFilings = 50000000;
 OutlineTiles::OutlineTiles(const Objet_Dessin& shape, std::span<const std::pair<double, double>> rows)
     : shape_(shape),
       spline_(shape.Type() == TypeObjet::Spline),
-      chain_(spline_ ? dynamic_cast<const Objet_Spline&>(shape).LocalPoints : shape.LPoints),
+      chain_(spline_ ? std::span<const Point>(dynamic_cast<const Objet_Spline&>(shape).LocalPoints)
+                     : std::span<const Point>(shape.LPoints)),
       bands_(chain_) {
   const auto n = static_cast<std::int64_t>(chain_.size()) - 1;
   if (n < 1 || static_cast<double>(n) * static_cast<double>(rows.size()) > kMaxRowFilings) return;

@@ -76,7 +76,7 @@ class OutlineTiles {
  private:
   const Objet_Dessin& shape_;
   bool spline_;
-  const std::vector<Point>& chain_;
+  std::span<const Point> chain_;
   OutlineBands bands_;
   bool prepared_ = false;
   std::vector<bool> finiteEdge_;

@@ -122,7 +122,7 @@ bool Intersection_Ligne_Ligne(const Objet_Dessin& line1, const Objet_Dessin& lin
 void Construc_TabEquaDroite(const Objet_Dessin& polygon);
 // The same from an outline's point list: the spline form passes the
 // spline's sampled curve LocalPoints as they stand.
-void Construc_TabEquaDroite(const std::vector<Point>& outline);
+void Construc_TabEquaDroite(std::span<const Point> outline);
 
 // Whether (x, y) lies inside the closed outline through the region's LPoints
 // (closed by the edge from the last point to the first when they differ).
@@ -134,7 +134,7 @@ bool Point_In_Polygon(double x, double y, const Objet_Dessin& region);
 // The same for a spline: false at once outside the spline's stored box,
 // otherwise the polygon test over its curve points (the table built from the
 // same curve). The spline class supplies its LocalPoints as `curve`.
-bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, const std::vector<Point>& curve);
+bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, std::span<const Point> curve);
 
 // The edges 1 to n of an outline P(0)..P(n) filed by the bands of y and of
 // x they span, so that an inside test whose ray runs along the line y = u
@@ -172,5 +172,5 @@ class OutlineBands {
 // The same tests as above, looking only at the edges the bands of the same
 // outline name.
 bool Point_In_Polygon(double x, double y, const Objet_Dessin& region, const OutlineBands& bands);
-bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, const std::vector<Point>& curve,
+bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, std::span<const Point> curve,
                      const OutlineBands& bands);

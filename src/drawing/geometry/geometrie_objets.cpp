@@ -102,7 +102,7 @@ void Construc_TabEquaDroite(const Objet_Dessin& polygon) {
   Error_Crash::Guard("Geometrie:Construc_TabEquaDroite", [&] { geometrie_detail::buildEdgeTable(polygon.LPoints); });
 }
 
-void Construc_TabEquaDroite(const std::vector<Point>& outline) {
+void Construc_TabEquaDroite(std::span<const Point> outline) {
   Error_Crash::Guard("Geometrie:Construc_TabEquaDroite", [&] { geometrie_detail::buildEdgeTable(outline); });
 }
 
@@ -112,7 +112,7 @@ bool Point_In_Polygon(double x, double y, const Objet_Dessin& region) {
   });
 }
 
-bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, const std::vector<Point>& curve) {
+bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, std::span<const Point> curve) {
   // Outside the stored box the answer is known without the curve or the table.
   if (!Point_In_Rect(x, y, spline)) return false;
   // Reported under the polygon test's name on purpose: both share one body.
@@ -128,7 +128,7 @@ bool Point_In_Polygon(double x, double y, const Objet_Dessin& region, const Outl
   });
 }
 
-bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, const std::vector<Point>& curve,
+bool Point_In_Spline(double x, double y, const Objet_Dessin& spline, std::span<const Point> curve,
                      const OutlineBands& bands) {
   if (!Point_In_Rect(x, y, spline)) return false;
   return Error_Crash::Guard("Geometrie:Point_In_Polygon", false, [&] {

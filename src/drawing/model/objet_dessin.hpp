@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/model/inline_vector.hpp"
 #include "drawing/model/records.hpp"
 #include "drawing/model/styles.hpp"
 #include "drawing/model/type_objet.hpp"
@@ -33,8 +34,8 @@ class Objet_Dessin {
   double Ech_Obj = 0;
   bool IsGrouped = false;
   // The defining points; each class gives them their meaning and may use
-  // more than the two a new object has.
-  std::vector<Point> LPoints = std::vector<Point>(2);
+  // more than the two a new object has. Two are held inside the object.
+  InlineVector<Point, 2> LPoints = InlineVector<Point, 2>(2);
   // The bounding box as Min_Max last computed it; the zero box at the origin
   // until then.
   double Max_x = 0;
@@ -43,8 +44,9 @@ class Objet_Dessin {
   double Min_y = 0;
   // The last handle hit test grabbed a handle of this object.
   bool Modif = false;
-  // Group numbers; entry 0 identifies the object's group.
-  std::vector<std::int64_t> Num_Group = std::vector<std::int64_t>(1, 0);
+  // Group numbers; entry 0 identifies the object's group. One is held
+  // inside the object.
+  InlineVector<std::int64_t, 1> Num_Group = InlineVector<std::int64_t, 1>(1, 0);
   std::int64_t Num_Layer = 0;  // index in the document's layer list
   bool Selected = false;
   // Index in LPoints of the point whose x (y) the grabbed handle moves; -1

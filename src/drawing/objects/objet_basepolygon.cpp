@@ -27,8 +27,8 @@ struct Side {
 // The outline being drawn: the view, the pixel width and the points.
 class OutlinePainter {
  public:
-  OutlinePainter(platform::Graphics& g, const std::vector<Point>& pts, std::int64_t xoff, std::int64_t yoff,
-                 double zoom, double w, bool dashed)
+  OutlinePainter(platform::Graphics& g, std::span<const Point> pts, std::int64_t xoff, std::int64_t yoff, double zoom,
+                 double w, bool dashed)
       : g_(g),
         pts_(pts),
         xo_(static_cast<double>(xoff)),
@@ -121,7 +121,7 @@ class OutlinePainter {
   void band(Pix sl, Pix el, Pix er, Pix sr) { drawQuadrilateral(g_, {sl, el, er, sr}, dashed_, zoom_, w_); }
 
   platform::Graphics& g_;
-  const std::vector<Point>& pts_;
+  std::span<const Point> pts_;
   double xo_, yo_, zoom_, w_, h_;
   bool dashed_;
 };
@@ -138,7 +138,7 @@ void Objet_BasePolygon::Test_Points() {
   });
 }
 
-void Objet_BasePolygon::drawOutline(platform::Graphics& g, const std::vector<Point>& pts, std::int64_t xoff,
+void Objet_BasePolygon::drawOutline(platform::Graphics& g, std::span<const Point> pts, std::int64_t xoff,
                                     std::int64_t yoff, double zoom) {
   double w = Ep_Trait * zoom;
   if (w < 1) w = 1;
@@ -162,7 +162,7 @@ void Objet_BasePolygon::drawOutline(platform::Graphics& g, const std::vector<Poi
     painter.thick();
 }
 
-void Objet_BasePolygon::setBoxFromPoints(const std::vector<Point>& pts) {
+void Objet_BasePolygon::setBoxFromPoints(std::span<const Point> pts) {
   if (pts.empty()) {
     Max_x = 0;
     Max_y = 0;
@@ -173,7 +173,7 @@ void Objet_BasePolygon::setBoxFromPoints(const std::vector<Point>& pts) {
   setBoundingBox(*this, pts);
 }
 
-std::int64_t Objet_BasePolygon::firstSegmentWithin(const std::vector<Point>& pts, double x, double y, double tol) {
+std::int64_t Objet_BasePolygon::firstSegmentWithin(std::span<const Point> pts, double x, double y, double tol) {
   for (std::size_t k = 1; k < pts.size(); ++k) {
     const Point& P = pts[k - 1];
     const Point& Q = pts[k];

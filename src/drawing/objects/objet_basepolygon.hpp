@@ -9,7 +9,7 @@
 // maps the point (x, y) to the real pixel ((x + x offset) × zoom,
 // (y + y offset) × zoom), rounded only where it reaches the graphics context.
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "drawing/model/objet_dessin.hpp"
 #include "drawing/objects/styled_object.hpp"
@@ -33,18 +33,18 @@ class Objet_BasePolygon : public StyledObject<Objet_Dessin> {
   // outline in CLine, thin below a pixel width of 2 and otherwise as one
   // filled band per segment with mitred joins (square ends extended by half
   // the width when the last point is not exactly the first), solid or dashed.
-  void drawOutline(platform::Graphics& g, const std::vector<Point>& pts, std::int64_t xoff, std::int64_t yoff,
+  void drawOutline(platform::Graphics& g, std::span<const Point> pts, std::int64_t xoff, std::int64_t yoff,
                    double zoom);
   // The box of pts from the first point; the empty box (minima 1e8, maxima
   // 0) when there is none.
-  void setBoxFromPoints(const std::vector<Point>& pts);
+  void setBoxFromPoints(std::span<const Point> pts);
   // The hit test of an outline through pts within tol (segment k joins
   // points k - 1 and k; no closing segment): false outside the box widened
   // by tol; the number of the first segment hit goes to Ref_Perp_Poly of the
   // active document, when there is one. Otherwise the answer is `inside()`
   // for a filled object and false for an open one.
   template <class Inside>
-  bool hitOutline(const std::vector<Point>& pts, double x, double y, double tol, Inside inside) {
+  bool hitOutline(std::span<const Point> pts, double x, double y, double tol, Inside inside) {
     if (!Test_PtInObjet(x, y, tol)) return false;
     if (std::int64_t k = firstSegmentWithin(pts, x, y, tol); k > 0) {
       noteHitSegment(k);
@@ -78,6 +78,6 @@ class Objet_BasePolygon : public StyledObject<Objet_Dessin> {
   bool DoClic_OnText(double x, double y) override;
 
  private:
-  static std::int64_t firstSegmentWithin(const std::vector<Point>& pts, double x, double y, double tol);
+  static std::int64_t firstSegmentWithin(std::span<const Point> pts, double x, double y, double tol);
   static void noteHitSegment(std::int64_t k);
 };

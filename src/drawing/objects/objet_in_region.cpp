@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <span>
 
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/element.hpp"
@@ -48,7 +49,9 @@ bool tousLesPoints(const Objet_Dessin& obj, std::size_t pointsArc, Test test) {
     return true;
   }
   const auto* spline = dynamic_cast<const Objet_Spline*>(&obj);
-  for (const Point& p : spline != nullptr ? spline->LocalPoints : obj.LPoints)
+  const std::span<const Point> points =
+      spline != nullptr ? std::span<const Point>(spline->LocalPoints) : std::span<const Point>(obj.LPoints);
+  for (const Point& p : points)
     if (!test(p)) return false;
   return true;
 }

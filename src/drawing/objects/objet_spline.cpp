@@ -1,5 +1,8 @@
 #include "drawing/objects/objet_spline.hpp"
 
+#include <span>
+#include <vector>
+
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/error_crash.hpp"
 
@@ -8,7 +11,7 @@ namespace {
 // Second derivatives of one coordinate at the control points, the natural
 // end conditions M(0) = M(n) = 0, from the tridiagonal system 1, 4, 1 solved
 // by forward elimination and back substitution.
-std::vector<double> secondDerivatives(const std::vector<Point>& P, double Point::*coord) {
+std::vector<double> secondDerivatives(std::span<const Point> P, double Point::*coord) {
   const std::size_t n = P.size() - 1;
   std::vector<double> r(n + 1, 0.0), d(n + 1, 0.0), M(n + 1, 0.0);
   for (std::size_t k = 1; k < n; ++k) {
@@ -29,7 +32,7 @@ void Objet_Spline::CalculSpline(double) {
   Error_Crash::Guard("Objet_Spline:CalculSpline", [&] {
     LocalPoints.clear();
     if (LPoints.empty()) return;
-    const std::vector<Point>& P = LPoints;
+    const std::span<const Point> P = LPoints;
     const std::size_t n = P.size() - 1;
     std::vector<Point> sampled;
     sampled.reserve(40 * n + 1);
