@@ -14,11 +14,13 @@
 // behaviour. A hook that no class overrides keeps the default given below.
 // The hook-calling operations, the alignments and Dessine let errors pass to
 // their caller; the others hand runtime errors to Error_Crash::Crash.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "drawing/model/inline_vector.hpp"
+#include "drawing/model/object_memory.hpp"
 #include "drawing/model/records.hpp"
 #include "drawing/model/styles.hpp"
 #include "drawing/model/type_objet.hpp"
@@ -29,6 +31,12 @@ class Objet_Dessin {
  public:
   Objet_Dessin() = default;
   virtual ~Objet_Dessin() = default;
+
+  // Objects made with new, of every class, take their memory from the
+  // drawing objects' own store, which keeps the memory of dropped objects
+  // for the next ones.
+  static void* operator new(std::size_t size) { return object_memory::allocate(size); }
+  static void operator delete(void* block, std::size_t size) noexcept { object_memory::release(block, size); }
 
   // Drawing scale in force when the object was made.
   double Ech_Obj = 0;
