@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 #include "drawing/document/wdessin.hpp"
@@ -185,38 +186,48 @@ std::unique_ptr<Objet_Dessin> copyPicture(const Objet_Picture& s) {
   return c;
 }
 
+// The source as the class its type names: a cast checked against the class
+// hierarchy (std::bad_cast when it is not of that class), save for an object
+// of exactly that class, which is most of them and needs no search.
+template <class T>
+const T& as(const Objet_Dessin& source) {
+  if (typeid(source) == typeid(T)) return static_cast<const T&>(source);
+  return dynamic_cast<const T&>(source);
+}
+
 // The copy of the source by its class's rule, before the closing steps.
 std::unique_ptr<Objet_Dessin> copyByClass(const Objet_Dessin& source) {
   switch (source.Type()) {
     case TypeObjet::Line:
-      return copyLine(dynamic_cast<const Objet_Line&>(source));
+      return copyLine(as<Objet_Line>(source));
     case TypeObjet::Rect:
-      return copyBox(dynamic_cast<const Objet_Rect&>(source));
+      return copyBox(as<Objet_Rect>(source));
     case TypeObjet::RRect:
-      return copyRRect(dynamic_cast<const Objet_RRect&>(source));
+      return copyRRect(as<Objet_RRect>(source));
     case TypeObjet::Oval:
-      return copyBox(dynamic_cast<const Objet_Oval&>(source));
+      return copyBox(as<Objet_Oval>(source));
     case TypeObjet::String:
-      return copyString(dynamic_cast<const Objet_String&>(source));
+      return copyString(as<Objet_String>(source));
     case TypeObjet::Arc:
-      return copyArc(dynamic_cast<const Objet_Arc&>(source));
+      return copyArc(as<Objet_Arc>(source));
     case TypeObjet::Polygon:
-      return copyVertexShape(dynamic_cast<const Objet_Polygon&>(source));
+      return copyVertexShape(as<Objet_Polygon>(source));
     case TypeObjet::Spline:
-      return copyVertexShape(dynamic_cast<const Objet_Spline&>(source));
+      return copyVertexShape(as<Objet_Spline>(source));
     case TypeObjet::Texture:
-      return copyTexture(dynamic_cast<const Objet_Texture&>(source));
+      return copyTexture(as<Objet_Texture>(source));
     case TypeObjet::Picture:
-      return copyPicture(dynamic_cast<const Objet_Picture&>(source));
+      return copyPicture(as<Objet_Picture>(source));
     case TypeObjet::None:
       break;
   }
   throw Error_Crash::NilObjectException("no copy rule for this object");
 }
 
-}  // namespace
-
-void Clone_Objet(WDessin& d, std::int64_t index, bool) {
+// Clone_Objet, with `reshape` applied to the copy just before its box is
+// computed.
+template <class Reshape>
+void cloneReshaped(WDessin& d, std::int64_t index, Reshape&& reshape) {
   Error_Crash::Guard("WDessin:Clone_Objet", [&] {
     // The index must name an entry before the list grows: a copy of the
     // entry it is about to add would be a copy of nothing.
@@ -228,11 +239,26 @@ void Clone_Objet(WDessin& d, std::int64_t index, bool) {
     clearHandle(*copy);
     copy->Num_Layer = source->Num_Layer;
     copy->Selected = source->Selected;
+    reshape(*copy);
     copy->Min_Max();
 
-    // Only a complete copy enters the list.
+    // Only a complete copy enters the list, as the new entry Dim_Liste; any
+    // entries left past the old Dim_Liste are dropped first.
     d.Dim_Liste = d.Dim_Liste + 1;
-    d.Liste_Objet.resize(static_cast<std::size_t>(d.Dim_Liste + 1));
-    Element(d.Liste_Objet, d.Dim_Liste) = std::move(copy);
+    d.Liste_Objet.resize(static_cast<std::size_t>(d.Dim_Liste));
+    d.Liste_Objet.push_back(std::move(copy));
+  });
+}
+
+}  // namespace
+
+void Clone_Objet(WDessin& d, std::int64_t index, bool) {
+  cloneReshaped(d, index, [](Objet_Dessin&) {});
+}
+
+void cloneLinePiece(WDessin& d, std::int64_t index, const Point& start, const Point& end) {
+  cloneReshaped(d, index, [&](Objet_Dessin& copy) {
+    Element(copy.LPoints, 0) = start;
+    Element(copy.LPoints, 1) = end;
   });
 }

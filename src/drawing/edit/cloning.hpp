@@ -5,6 +5,8 @@
 // call it and then change the copy at Liste_Objet[Dim_Liste].
 #include <cstdint>
 
+#include "drawing/model/records.hpp"
+
 class WDessin;
 
 // Appends to the document a copy of the object at `index` (0, the selection
@@ -23,3 +25,9 @@ class WDessin;
 // ten classes or one missing a point its class needs go to the crash handler
 // with "WDessin:Clone_Objet"; the list is then left as it was.
 void Clone_Objet(WDessin& d, std::int64_t index, bool flag);
+
+// Clone_Objet of a line whose copy then runs from start to end: what
+// Clone_Objet, writing the copy's two ends and its Min_Max leave, with one box
+// computation instead of two; for the pieces a cutter keeps. Its errors are
+// Clone_Objet's, reported as such.
+void cloneLinePiece(WDessin& d, std::int64_t index, const Point& start, const Point& end);

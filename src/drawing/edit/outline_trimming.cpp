@@ -209,14 +209,9 @@ class LineTrim {
       const double ty = (p1.y - p0.y) / 3 + p0.y;
       if (inside_(tx, ty) ? cutInside_ : cutOutside_) continue;
       const std::int64_t before = d_.Dim_Liste;
-      Clone_Objet(d_, index_, false);
-      // The copy failed and was reported: what is last now is not a piece,
-      // and must not be reshaped.
+      cloneLinePiece(d_, index_, p0, p1);
+      // The copy failed and was reported: the line is left unmarked.
       if (d_.Dim_Liste != before + 1) return;
-      Objet_Dessin& piece = object(d_.Dim_Liste);
-      Element(piece.LPoints, 0) = p0;
-      Element(piece.LPoints, 1) = p1;
-      piece.Min_Max();
     }
     line().Selected = true;
   }
