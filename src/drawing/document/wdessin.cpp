@@ -114,7 +114,7 @@ void WDessin::New_Layer() {
 
 std::string WDessin::Return_Type_Objet(const Objet_Dessin& obj) {
   return Error_Crash::Guard("WDessin:Return_Type_Objet", std::string{},
-                            [&] { return std::string(TypeTag(obj.Type())); });
+                            [&] { return std::string(typeTag(obj.Type())); });
 }
 
 std::int64_t WDessin::layerColour(std::int64_t colour) const {

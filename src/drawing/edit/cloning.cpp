@@ -198,27 +198,27 @@ const T& as(const Objet_Dessin& source) {
 // The copy of the source by its class's rule, before the closing steps.
 std::unique_ptr<Objet_Dessin> copyByClass(const Objet_Dessin& source) {
   switch (source.Type()) {
-    case TypeObjet::Line:
+    case ObjectType::Line:
       return copyLine(as<Objet_Line>(source));
-    case TypeObjet::Rect:
+    case ObjectType::Rect:
       return copyBox(as<Objet_Rect>(source));
-    case TypeObjet::RRect:
+    case ObjectType::RRect:
       return copyRRect(as<Objet_RRect>(source));
-    case TypeObjet::Oval:
+    case ObjectType::Oval:
       return copyBox(as<Objet_Oval>(source));
-    case TypeObjet::String:
+    case ObjectType::String:
       return copyString(as<Objet_String>(source));
-    case TypeObjet::Arc:
+    case ObjectType::Arc:
       return copyArc(as<Objet_Arc>(source));
-    case TypeObjet::Polygon:
+    case ObjectType::Polygon:
       return copyVertexShape(as<Objet_Polygon>(source));
-    case TypeObjet::Spline:
+    case ObjectType::Spline:
       return copyVertexShape(as<Objet_Spline>(source));
-    case TypeObjet::Texture:
+    case ObjectType::Texture:
       return copyTexture(as<Objet_Texture>(source));
-    case TypeObjet::Picture:
+    case ObjectType::Picture:
       return copyPicture(as<Objet_Picture>(source));
-    case TypeObjet::None:
+    case ObjectType::None:
       break;
   }
   throw Error_Crash::NilObjectException("no copy rule for this object");

@@ -7,7 +7,7 @@
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
-#include "drawing/model/type_objet.hpp"
+#include "drawing/model/object_type.hpp"
 #include "drawing/objects/objet_arc.hpp"
 
 namespace {
@@ -203,13 +203,13 @@ void Ligne_Perpendiculaire(WDessin& d, std::int64_t index, double x, double y, p
     const std::unique_ptr<Objet_Dessin>& reference = Element(d.Liste_Objet, d.Ref_Perp);
     // An empty place has no tag and goes to the box case, which fails on it.
     const std::string tag = reference ? d.Return_Type_Objet(*reference) : std::string{};
-    if (tag == TypeTag(TypeObjet::Line))
+    if (tag == typeTag(ObjectType::Line))
       perpendicularToLine(d, index, x, y);
-    else if (tag == TypeTag(TypeObjet::Polygon))
+    else if (tag == typeTag(ObjectType::Polygon))
       perpendicularToEdge(d, index, x, y);
-    else if (tag == TypeTag(TypeObjet::Oval))
+    else if (tag == typeTag(ObjectType::Oval))
       perpendicularToEllipse(d, index, x, y);
-    else if (tag == TypeTag(TypeObjet::Arc))
+    else if (tag == typeTag(ObjectType::Arc))
       perpendicularToArc(d, index, x, y);
     else
       perpendicularToBox(d, index, x, y);

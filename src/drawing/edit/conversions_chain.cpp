@@ -44,7 +44,7 @@ struct StartLine {
 // position is first looked at by the next scan.
 StartLine findStartLine(WDessin& d) {
   for (std::int64_t i = 1; i <= d.NbSelected; ++i) {
-    if (selectedAt(d, i).Type() != TypeObjet::Line) {
+    if (selectedAt(d, i).Type() != ObjectType::Line) {
       d.Deselectionne_Objet(i);
       continue;
     }
@@ -64,7 +64,7 @@ void walkChain(WDessin& d, Objet_Polygon& chain, Point end) {
     last = 0;
     for (std::int64_t j = 1; j <= d.NbSelected; ++j) {
       Objet_Dessin& m = selectedAt(d, j);
-      if (m.Type() != TypeObjet::Line) continue;
+      if (m.Type() != ObjectType::Line) continue;
       const Point first = Element(m.LPoints, 0);
       const Point second = Element(m.LPoints, 1);
       if (meets(first, end))
@@ -116,7 +116,7 @@ std::int64_t NbSommetsCommuns(WDessin& d, std::int64_t k) {
     for (std::int64_t i = 1; i <= d.NbSelected; ++i) {
       if (i == k) continue;
       const Objet_Dessin& m = selectedAt(d, i);
-      if (m.Type() != TypeObjet::Line || !hasTwoPoints(m)) continue;
+      if (m.Type() != ObjectType::Line || !hasTwoPoints(m)) continue;
       const Point& m0 = Element(m.LPoints, 0);
       const Point& m1 = Element(m.LPoints, 1);
       // Each end counts once against one partner line.

@@ -124,37 +124,37 @@ std::vector<Segment> textureSegments(const Objet_Texture& texture) {
 // The lines that replace `shape`; none when it is not exploded.
 std::optional<Explosion> explosionOf(Objet_Dessin& shape) {
   switch (shape.Type()) {
-    case TypeObjet::Rect: {
+    case ObjectType::Rect: {
       auto& rect = dynamic_cast<Objet_Rect&>(shape);
       return Explosion{styleOf(rect), boxSides(rect)};
     }
-    case TypeObjet::Oval: {
+    case ObjectType::Oval: {
       auto& oval = dynamic_cast<Objet_Oval&>(shape);
       auto chords = ellipseChords(oval);
       if (!chords) return std::nullopt;
       return Explosion{styleOf(oval), std::move(*chords)};
     }
-    case TypeObjet::RRect: {
+    case ObjectType::RRect: {
       auto& rrect = dynamic_cast<Objet_RRect&>(shape);
       return Explosion{styleOf(rrect), boxSides(rrect)};
     }
-    case TypeObjet::Polygon: {
+    case ObjectType::Polygon: {
       // Only stored vertices are joined: no closing edge is added.
       auto& polygon = dynamic_cast<Objet_Polygon&>(shape);
       return Explosion{styleOf(polygon), path(polygon.LPoints)};
     }
-    case TypeObjet::Spline: {
+    case ObjectType::Spline: {
       auto& spline = dynamic_cast<Objet_Spline&>(shape);
       spline.CalculSpline(1.0);
       return Explosion{styleOf(spline), path(spline.LocalPoints)};
     }
-    case TypeObjet::Arc: {
+    case ObjectType::Arc: {
       auto& arc = dynamic_cast<Objet_Arc&>(shape);
       auto chords = arcChords(arc);
       if (!chords) return std::nullopt;
       return Explosion{styleOf(arc), std::move(*chords)};
     }
-    case TypeObjet::Texture: {
+    case ObjectType::Texture: {
       auto& texture = dynamic_cast<Objet_Texture&>(shape);
       return Explosion{styleOf(texture), textureSegments(texture)};
     }

@@ -178,19 +178,19 @@ void DoConvertObjectToPolygon(WDessin& d, std::int64_t index) {
     const Objet_Dessin* object = Element(d.Liste_Objet, index).get();
     if (object == nullptr) throw Error_Crash::NilObjectException();
     switch (object->Type()) {
-      case TypeObjet::Rect:
+      case ObjectType::Rect:
         DoConvertRectToPolygon(d, index);
         break;
-      case TypeObjet::RRect:
+      case ObjectType::RRect:
         DoConvertRRectToPolygon(d, index);
         break;
-      case TypeObjet::Oval:
+      case ObjectType::Oval:
         DoConvertOvalToPolygon(d, index);
         break;
-      case TypeObjet::Arc:
+      case ObjectType::Arc:
         DoConvertArcToPolygon(d, index);
         break;
-      case TypeObjet::Spline:
+      case ObjectType::Spline:
         DoConvertSplineToPolygon(d, index);
         break;
       default:

@@ -9,8 +9,8 @@
 #include "drawing/edit/line_crossings.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/error_crash.hpp"
+#include "drawing/model/object_type.hpp"
 #include "drawing/model/objet_dessin.hpp"
-#include "drawing/model/type_objet.hpp"
 
 namespace {
 
@@ -68,7 +68,7 @@ void ProlongAndCutLines(WDessin& document, double x1, double y1, double x2, doub
   Error_Crash::Guard("WDessin:ProlongAndCutLines", [&] {
     WDessin& d = document;
     Objet_Dessin& line = objectAt(d, lineIndex);
-    if (line.Type() != TypeObjet::Line) return;
+    if (line.Type() != ObjectType::Line) return;
     GeometrieState& g = Geometrie();
     const Point& p0 = line.LPoints.at(0);
     const Point& p1 = line.LPoints.at(1);
@@ -80,20 +80,20 @@ void ProlongAndCutLines(WDessin& document, double x1, double y1, double x2, doub
     const double tol = ZoomTolerance(d);
     Point m;
     switch (target.Type()) {
-      case TypeObjet::Line:
+      case ObjectType::Line:
         if (!Intersection_Ligne_Ligne(line, target)) return;
         m = registerPoint();
         break;
-      case TypeObjet::Rect:
-      case TypeObjet::RRect:
+      case ObjectType::Rect:
+      case ObjectType::RRect:
         if (!Intersection_Ligne_Rect(d, target)) return;
         m = nearerCrossing(x2, y2);
         break;
-      case TypeObjet::Oval:
+      case ObjectType::Oval:
         if (!Intersection_Ligne_Oval(d, target)) return;
         m = nearerCrossing(x2, y2);
         break;
-      case TypeObjet::Polygon: {
+      case ObjectType::Polygon: {
         const auto& vertices = target.LPoints;
         std::size_t edge = 0;
         // The edge is picked as the line's part is: a click beside a level
@@ -107,7 +107,7 @@ void ProlongAndCutLines(WDessin& document, double x1, double y1, double x2, doub
         m = registerPoint();
         break;
       }
-      case TypeObjet::Arc: {
+      case ObjectType::Arc: {
         // Only a crossing on the arc itself: the circle's other crossing
         // would leave the line ending in empty space.
         const std::int64_t last = Intersection_Ligne_Arc(d, target, false);
@@ -124,7 +124,7 @@ void ProlongAndCutLines(WDessin& document, double x1, double y1, double x2, doub
       default:
         return;
     }
-    if (target.Type() == TypeObjet::Line) fitLine(target, x2, y2, m, tol);
+    if (target.Type() == ObjectType::Line) fitLine(target, x2, y2, m, tol);
     fitLine(line, x1, y1, m, tol);
   });
 }

@@ -12,8 +12,8 @@
 #include "drawing/edit/outline_trimming.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/error_crash.hpp"
+#include "drawing/model/object_type.hpp"
 #include "drawing/model/objet_dessin.hpp"
-#include "drawing/model/type_objet.hpp"
 #include "drawing/objects/objet_spline.hpp"
 
 namespace {
@@ -177,12 +177,12 @@ void CutLineswithRO(WDessin& document, bool allLines, bool cutInside, bool cutOu
     for (std::int64_t k = 1; k <= d.NbSelected && cutter == nullptr; ++k) {
       Objet_Dessin& candidate = objectAt(d, d.Liste_Selected.at(static_cast<std::size_t>(k)));
       switch (candidate.Type()) {
-        case TypeObjet::Rect:
-        case TypeObjet::Oval:
-        case TypeObjet::RRect:
-        case TypeObjet::Polygon:
-        case TypeObjet::Spline:
-        case TypeObjet::Arc:
+        case ObjectType::Rect:
+        case ObjectType::Oval:
+        case ObjectType::RRect:
+        case ObjectType::Polygon:
+        case ObjectType::Spline:
+        case ObjectType::Arc:
           cutter = &candidate;
           break;
         default:
@@ -191,26 +191,26 @@ void CutLineswithRO(WDessin& document, bool allLines, bool cutInside, bool cutOu
     }
     if (cutter == nullptr) return;
     const double tol = ZoomTolerance(d);
-    const TypeObjet kind = cutter->Type();
-    if (kind == TypeObjet::Polygon) Construc_TabEquaDroite(*cutter);
-    if (kind == TypeObjet::Spline) Construc_TabEquaDroite(static_cast<const Objet_Spline&>(*cutter).LocalPoints);
+    const ObjectType kind = cutter->Type();
+    if (kind == ObjectType::Polygon) Construc_TabEquaDroite(*cutter);
+    if (kind == ObjectType::Spline) Construc_TabEquaDroite(static_cast<const Objet_Spline&>(*cutter).LocalPoints);
     // The outline's edges filed once for the inside tests of every line.
-    const OutlineBands bands = kind == TypeObjet::Polygon ? OutlineBands(cutter->LPoints)
-                               : kind == TypeObjet::Spline
+    const OutlineBands bands = kind == ObjectType::Polygon ? OutlineBands(cutter->LPoints)
+                               : kind == ObjectType::Spline
                                    ? OutlineBands(static_cast<const Objet_Spline&>(*cutter).LocalPoints)
                                    : OutlineBands();
     const auto cut = [&](std::int64_t n) {
       switch (kind) {
-        case TypeObjet::Oval:
+        case ObjectType::Oval:
           CutLinesWithOval(d, n, *cutter, cutInside, cutOutside, extendLines, tol);
           break;
-        case TypeObjet::Arc:
+        case ObjectType::Arc:
           CutLinesWithArc(d, n, *cutter, cutInside, cutOutside, extendLines, tol);
           break;
-        case TypeObjet::Polygon:
+        case ObjectType::Polygon:
           CutLinesWithPolygon(d, n, *cutter, bands, cutInside, cutOutside, extendLines);
           break;
-        case TypeObjet::Spline:
+        case ObjectType::Spline:
           CutLinesWithSpline(d, n, static_cast<const Objet_Spline&>(*cutter), bands, cutInside, cutOutside,
                              extendLines);
           break;
@@ -226,7 +226,7 @@ void CutLineswithRO(WDessin& document, bool allLines, bool cutInside, bool cutOu
       d.NbSelected = 0;
       d.Liste_Selected.resize(1);
       for (std::int64_t n = d.Dim_Liste; n >= 1; --n)
-        if (objectAt(d, n).Type() == TypeObjet::Line) cut(n);
+        if (objectAt(d, n).Type() == ObjectType::Line) cut(n);
     } else {
       // Below 0 the purge would reach the selection frame.
       bound = std::max<std::int64_t>(keepCount, 0) + 1;
@@ -234,7 +234,7 @@ void CutLineswithRO(WDessin& document, bool allLines, bool cutInside, bool cutOu
         const std::int64_t p = d.Liste_Selected.at(static_cast<std::size_t>(k));
         Objet_Dessin& object = objectAt(d, p);
         object.Selected = false;
-        if (object.Type() == TypeObjet::Line) cut(p);
+        if (object.Type() == ObjectType::Line) cut(p);
       }
     }
     Geometrie().Tab_EquaDroite.redim(-1);

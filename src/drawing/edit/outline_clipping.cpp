@@ -13,8 +13,8 @@
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
+#include "drawing/model/object_type.hpp"
 #include "drawing/model/records.hpp"
-#include "drawing/model/type_objet.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "drawing/objects/objet_spline.hpp"
 
@@ -223,7 +223,7 @@ constexpr double kMaxRowFilings = 50000000;
 
 OutlineTiles::OutlineTiles(const Objet_Dessin& shape, std::span<const std::pair<double, double>> rows)
     : shape_(shape),
-      spline_(shape.Type() == TypeObjet::Spline),
+      spline_(shape.Type() == ObjectType::Spline),
       chain_(spline_ ? std::span<const Point>(dynamic_cast<const Objet_Spline&>(shape).LocalPoints)
                      : std::span<const Point>(shape.LPoints)),
       bands_(chain_) {

@@ -80,13 +80,13 @@ void replaceUnturnable(WDessin& d, std::int64_t k) {
   const bool grouped = o.IsGrouped;
   const std::int64_t g = firstGroup(o);
   switch (o.Type()) {
-    case TypeObjet::Rect:
+    case ObjectType::Rect:
       DoConvertRectToPolygon(d, k);
       break;
-    case TypeObjet::RRect:
+    case ObjectType::RRect:
       DoConvertRRectToPolygon(d, k);
       break;
-    case TypeObjet::Oval:
+    case ObjectType::Oval:
       if (o.Max_x - o.Min_x == o.Max_y - o.Min_y) return;  // a circle turns as itself
       DoConvertOvalToPolygon(d, k);
       break;
@@ -94,7 +94,7 @@ void replaceUnturnable(WDessin& d, std::int64_t k) {
       return;
   }
   Objet_Dessin& polygon = objectAt(d, k);
-  if (polygon.Type() != TypeObjet::Polygon || !grouped) return;  // a shape that could not be converted
+  if (polygon.Type() != ObjectType::Polygon || !grouped) return;  // a shape that could not be converted
   polygon.IsGrouped = true;
   Element(polygon.Num_Group, 0) = g;
 }

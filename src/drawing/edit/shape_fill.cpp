@@ -51,16 +51,16 @@ bool isClosedKind(const std::string& tag) {
 // classes contain nothing.
 bool liesInside(const Objet_Dessin& s, const Objet_Dessin& t) {
   switch (t.Type()) {
-    case TypeObjet::Rect:
-    case TypeObjet::RRect:
+    case ObjectType::Rect:
+    case ObjectType::RRect:
       return Objet_In_Rect(s, t);
-    case TypeObjet::Oval:
+    case ObjectType::Oval:
       return Objet_In_Oval(s, t);
-    case TypeObjet::Polygon:
+    case ObjectType::Polygon:
       return Objet_In_Polygon(s, t);
-    case TypeObjet::Spline:
+    case ObjectType::Spline:
       return Objet_In_Spline(s, dynamic_cast<const Objet_Spline&>(t));
-    case TypeObjet::Arc:
+    case ObjectType::Arc:
       return Objet_In_Arc(s, t);
     default:
       return false;
@@ -79,8 +79,8 @@ std::vector<std::int64_t> takeSelection(WDessin& d) {
   for (std::int64_t n = d.NbSelected; n >= 1; --n) {
     const std::int64_t j = Element(d.Liste_Selected, n);
     Objet_Dessin& o = objectAt(d, j);
-    const TypeObjet type = o.Type();
-    if (type == TypeObjet::Line || type == TypeObjet::RRect) {
+    const ObjectType type = o.Type();
+    if (type == ObjectType::Line || type == ObjectType::RRect) {
       const std::int64_t before = d.Dim_Liste;
       Clone_Objet(d, j, false);
       // A copy that could not be made has been reported: the object just

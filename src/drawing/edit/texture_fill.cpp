@@ -44,13 +44,13 @@ bool validShape(const WDessin& d, std::int64_t index) {
 // The clipper for the shape's kind; the kinds tested are unrelated classes.
 TileClipper clipperFor(const Objet_Dessin& shape, const TileClippers& clippers) {
   switch (shape.Type()) {
-    case TypeObjet::Oval:
+    case ObjectType::Oval:
       return clippers.oval;
-    case TypeObjet::Arc:
+    case ObjectType::Arc:
       return clippers.arc;
-    case TypeObjet::Polygon:
+    case ObjectType::Polygon:
       return clippers.polygon;
-    case TypeObjet::Spline:
+    case ObjectType::Spline:
       return clippers.spline;
     default:
       return clippers.rect;
@@ -59,9 +59,9 @@ TileClipper clipperFor(const Objet_Dessin& shape, const TileClippers& clippers) 
 
 // Builds the edge table of a polygon or spline shape for its clipper.
 void buildEdges(const Objet_Dessin& shape) {
-  if (shape.Type() == TypeObjet::Polygon)
+  if (shape.Type() == ObjectType::Polygon)
     Construc_TabEquaDroite(shape);
-  else if (shape.Type() == TypeObjet::Spline)
+  else if (shape.Type() == ObjectType::Spline)
     Construc_TabEquaDroite(dynamic_cast<const Objet_Spline&>(shape));
 }
 
@@ -132,8 +132,8 @@ void tile(WDessin& d, double x1, double y1, double x2, double y2, const TTexture
 
   const double tol = ZoomTolerance(d);
   const TileClipper clip = clipperFor(shape, clippers);
-  if ((clip == polygonClipper && shape.Type() == TypeObjet::Polygon) ||
-      (clip == splineClipper && shape.Type() == TypeObjet::Spline)) {
+  if ((clip == polygonClipper && shape.Type() == ObjectType::Polygon) ||
+      (clip == splineClipper && shape.Type() == ObjectType::Spline)) {
     tileOutline(d, x1, y1, n, m, entry, shape);
     return;
   }

@@ -21,9 +21,9 @@
 
 #include "drawing/model/inline_vector.hpp"
 #include "drawing/model/object_memory.hpp"
+#include "drawing/model/object_type.hpp"
 #include "drawing/model/records.hpp"
 #include "drawing/model/styles.hpp"
-#include "drawing/model/type_objet.hpp"
 #include "platform/graphics.hpp"
 #include "platform/text.hpp"
 
@@ -88,7 +88,7 @@ class Objet_Dessin {
 
   // Which of the ten classes the object belongs to; each class answers its
   // own (the selection frame, a rectangle, answers Rect).
-  virtual TypeObjet Type() const { return TypeObjet::None; }
+  virtual ObjectType Type() const { return ObjectType::None; }
 
   // ---- the one operation a class overrides ----
   virtual void Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t yoff, double zoom);

@@ -230,7 +230,7 @@ double Objet_Arc::DoLongueur_Objet(double factor) const {
 
 void Objet_Arc::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Arc:Fichier_Texte2", [&] {
-    writeRecordHead(stream, TypeObjet::Arc, Ep_Trait, Ech_Obj, CLine);
+    writeRecordHead(stream, ObjectType::Arc, Ep_Trait, Ech_Obj, CLine);
     writeDouble(stream, Element(LPoints, 0).x);
     writeDouble(stream, Element(LPoints, 0).y);
     writeDouble(stream, Element(LPoints, 1).x);

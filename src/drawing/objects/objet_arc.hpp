@@ -27,7 +27,7 @@ class Objet_Arc : public StyledObject<Objet_Dessin> {
 
   std::int64_t Option1 = 0;  // kept, never read
 
-  TypeObjet Type() const override { return TypeObjet::Arc; }
+  ObjectType Type() const override { return ObjectType::Arc; }
 
   // The pie filled in CFond first (centre, arc points), then the arc in
   // CLine, where the context's colour is left: chords within 0.1 pixel of

@@ -91,7 +91,7 @@ double Objet_Line::DoLongueur_Objet(double factor) const {
 
 void Objet_Line::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Line:Fichier_Texte2", [&] {
-    writeRecordHead(stream, TypeObjet::Line, Ep_Trait, Ech_Obj, CLine);
+    writeRecordHead(stream, ObjectType::Line, Ep_Trait, Ech_Obj, CLine);
     const Point& p0 = Element(LPoints, 0);
     writeDouble(stream, p0.x);
     writeDouble(stream, p0.y);

@@ -23,7 +23,7 @@ class Objet_Line : public Objet_Dessin {
   // End-mark style; none: no end marks.
   std::optional<TFleche> Fleche;
 
-  TypeObjet Type() const override { return TypeObjet::Line; }
+  ObjectType Type() const override { return ObjectType::Line; }
 
   // Draws the line in the view: a stroke below 2 pixels wide, a filled band
   // (square or round caps, after the active document's RoundPen) from 2;

@@ -11,7 +11,7 @@
 
 class Objet_Oval : public StyledObject<Objet_4Poignees> {
  public:
-  TypeObjet Type() const override { return TypeObjet::Oval; }
+  ObjectType Type() const override { return ObjectType::Oval; }
 
   // The fill (the context's own ellipse fill over the box, in CFond) first,
   // then the outline in CLine, where the context's colour is left: chords

@@ -20,7 +20,7 @@ void Objet_Picture::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64
 void Objet_Picture::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Picture:Fichier_Texte2", [&] {
     // The lines a rectangle record has for its width and line colour hold 1.
-    writeInteger(stream, TypeCode(TypeObjet::Picture));
+    writeInteger(stream, TypeCode(ObjectType::Picture));
     stream.writeLine("1");
     writeDouble(stream, Ech_Obj);
     stream.writeLine("1");

@@ -20,7 +20,7 @@ class Objet_Picture : public Objet_4Poignees {
   // Carried with the object and its copies; nothing reads it.
   std::string Texte;
 
-  TypeObjet Type() const override { return TypeObjet::Picture; }
+  ObjectType Type() const override { return ObjectType::Picture; }
 
   // The whole picture scaled into the box at this view, the destination
   // left unrounded: nothing else, no frame, the aspect ratio not kept.

@@ -11,7 +11,7 @@ class Objet_Polygon : public Objet_BasePolygon {
   Objet_Polygon(const Objet_Polygon&) = default;
   Objet_Polygon& operator=(const Objet_Polygon&) = default;
 
-  TypeObjet Type() const override { return TypeObjet::Polygon; }
+  ObjectType Type() const override { return ObjectType::Polygon; }
 
   // The fill, then the outline through the vertices, a vertex within 1e-7
   // of the one before it in LPoints left out; nothing with fewer than two

@@ -7,7 +7,7 @@
 
 class Objet_Rect : public StyledObject<Objet_4Poignees> {
  public:
-  TypeObjet Type() const override { return TypeObjet::Rect; }
+  ObjectType Type() const override { return ObjectType::Rect; }
 
   // The fill (the bounding box in CFond) first, then the outline in CLine,
   // where the context's colour is left: four edges run clockwise from the

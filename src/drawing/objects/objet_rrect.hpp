@@ -16,7 +16,7 @@ class Objet_RRect : public StyledObject<Objet_Dessin> {
   double Diam2 = 0;  // corner diameter along y
   double Diam1 = 0;  // corner diameter along x
 
-  TypeObjet Type() const override { return TypeObjet::RRect; }
+  ObjectType Type() const override { return ObjectType::RRect; }
 
   // The fill (the context's rounded-rectangle fill with the stored
   // diameters, in CFond) first, then the outline in CLine, where the

@@ -18,7 +18,7 @@ class Objet_Spline : public Objet_BasePolygon {
   // computation.
   std::vector<Point> LocalPoints;
 
-  TypeObjet Type() const override { return TypeObjet::Spline; }
+  ObjectType Type() const override { return ObjectType::Spline; }
 
   // Rebuilds LocalPoints from the control points: the first control point,
   // 39 samples of each segment at t = 0.025 … 0.975 (by repeated addition),

@@ -108,7 +108,7 @@ double Objet_String::DoLongueur_Objet(double factor) const {
 
 void Objet_String::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_String:Fichier_Texte2", [&] {
-    writeRecordHead(stream, TypeObjet::String, Ep_Trait, Ech_Obj, CLine);
+    writeRecordHead(stream, ObjectType::String, Ep_Trait, Ech_Obj, CLine);
     writeDouble(stream, Element(LPoints, 0).x);
     writeDouble(stream, Element(LPoints, 1).y);  // the baseline
     // A line break would start a false line: written as a space; the

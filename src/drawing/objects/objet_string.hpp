@@ -36,7 +36,7 @@ class Objet_String : public Objet_Dessin {
   // The colour of the box drawn in place of a text too small to letter.
   static constexpr platform::Color Grey{126, 126, 126};
 
-  TypeObjet Type() const override { return TypeObjet::String; }
+  ObjectType Type() const override { return ObjectType::String; }
 
   // Draws the text centred on the middle of its baseline, turned by
   // RotAngle, over its box when Rempli; a text of 5 device units or less

@@ -84,7 +84,7 @@ void Objet_Texture::DoMin_Max() {
 
 void Objet_Texture::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Texture:Fichier_Texte2", [&] {
-    writeRecordHead(stream, TypeObjet::Texture, Ep_Trait, Ech_Obj, CLine);
+    writeRecordHead(stream, ObjectType::Texture, Ep_Trait, Ech_Obj, CLine);
     const std::int64_t last = static_cast<std::int64_t>(Tabx.size()) - 1;
     writeInteger(stream, last);
     stream.writeLine("0");

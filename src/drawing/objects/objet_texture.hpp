@@ -32,7 +32,7 @@ class Objet_Texture : public Objet_Dessin {
   std::vector<double> Tabx;
   std::vector<double> Taby;
 
-  TypeObjet Type() const override { return TypeObjet::Texture; }
+  ObjectType Type() const override { return ObjectType::Texture; }
 
   // Draws every segment in stored order: strokes below 2 pixels wide, filled
   // bands from 2 (square or round caps after the active document's

@@ -62,7 +62,7 @@ void writeEndMarkBlock(platform::TextOutputStream& stream, const std::optional<T
   writeBoolean(stream, arrow->A_droite);
 }
 
-void writeRecordHead(platform::TextOutputStream& stream, TypeObjet type, double width, double scale,
+void writeRecordHead(platform::TextOutputStream& stream, ObjectType type, double width, double scale,
                      std::int64_t colour) {
   writeInteger(stream, TypeCode(type));
   writeDouble(stream, width);

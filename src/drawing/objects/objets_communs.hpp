@@ -44,7 +44,7 @@ void writeGroupBlock(platform::TextOutputStream& stream, const Objet_Dessin& obj
 void writeEndMarkBlock(platform::TextOutputStream& stream, const std::optional<TFleche>& arrow);
 // The head of an object record: its type code, line width, object scale and
 // line colour.
-void writeRecordHead(platform::TextOutputStream& stream, TypeObjet type, double width, double scale,
+void writeRecordHead(platform::TextOutputStream& stream, ObjectType type, double width, double scale,
                      std::int64_t colour);
 // The tail of an object record: the group block, the end-mark block ("0" for
 // an object without end marks) and the layer.

@@ -261,7 +261,7 @@ TEST_F(CloningTest, IndexZeroCopiesTheFrameAsAnOrdinaryRectangle) {
   at(0).LPoints = {{5, 6}, {50, 60}};
   Clone_Objet(*doc, 0, false);
   ASSERT_EQ(doc->Dim_Liste, 2);
-  EXPECT_EQ(at(2).Type(), TypeObjet::Rect);
+  EXPECT_EQ(at(2).Type(), ObjectType::Rect);
   EXPECT_EQ(at(2).LPoints, (std::vector<Point>{{5, 6}, {50, 60}}));
   EXPECT_EQ(at(2).Max_x, 50);
 }

@@ -72,7 +72,7 @@ class CountingLine : public Objet_Line {
 // A line-shaped object of no known class: nothing can copy it.
 class UnknownLine : public Objet_Line {
  public:
-  TypeObjet Type() const override { return TypeObjet::None; }
+  ObjectType Type() const override { return ObjectType::None; }
 };
 
 class TrimTest : public EditTest {

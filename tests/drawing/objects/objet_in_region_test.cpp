@@ -69,7 +69,7 @@ TEST_F(RegionTest, ABoxShapeIsInsideItsOwnBoxButAnOvalNotInsideItsOwnEllipse) {
   const auto rrect = shape<Objet_RRect>(10, 20, 60, 90);
   const auto picture = shape<Objet_Picture>(10, 20, 60, 90);
   for (const Objet_Dessin* o : std::initializer_list<const Objet_Dessin*>{&rect, &oval, &rrect, &picture})
-    EXPECT_TRUE(Objet_In_Rect(*o, *o)) << TypeTag(o->Type());
+    EXPECT_TRUE(Objet_In_Rect(*o, *o)) << typeTag(o->Type());
   EXPECT_FALSE(Objet_In_Oval(oval, oval));
 }
 

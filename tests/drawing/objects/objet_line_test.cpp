@@ -31,7 +31,7 @@ TEST_F(LineTest, BoxOfTheTwoEndsFromTheFirstEnd) {
     EXPECT_EQ(l.Max_x, c.maxX) << c.x1;
     EXPECT_EQ(l.Max_y, c.maxY) << c.x1;
   }
-  EXPECT_EQ(line(0, 0, 1, 1).Type(), TypeObjet::Line);
+  EXPECT_EQ(line(0, 0, 1, 1).Type(), ObjectType::Line);
 }
 
 TEST_F(LineTest, LengthTimesTheFactor) {

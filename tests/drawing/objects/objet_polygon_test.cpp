@@ -18,7 +18,7 @@ Objet_Polygon polygon(std::vector<Point> vertices, bool filled = false) {
 
 TEST_F(PolygonObjectTest, IsAPolygon) {
   Objet_Polygon p;
-  EXPECT_EQ(TypeTag(p.Type()), std::string("O_Polygon"));
+  EXPECT_EQ(typeTag(p.Type()), std::string("O_Polygon"));
   EXPECT_EQ(p.Ep_Trait, 0);
   EXPECT_FALSE(p.IsPointille);
   EXPECT_FALSE(p.SPointille.has_value());

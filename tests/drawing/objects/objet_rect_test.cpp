@@ -173,7 +173,7 @@ TEST_F(RectTest, RotateLeavesARectangleUnchanged) {
   Objet_Rect r = rect(0, 0, 10, 20);
   r.Rotate(0, 0, 1);
   EXPECT_EQ(r.LPoints, (std::vector<Point>{{0, 0}, {10, 20}}));
-  EXPECT_EQ(r.Type(), TypeObjet::Rect);
+  EXPECT_EQ(r.Type(), ObjectType::Rect);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ constexpr double kSample = testsupport::kRoundingTolerance;
 
 TEST_F(SplineTest, IsASplineNotAPolygon) {
   Objet_Spline s;
-  EXPECT_EQ(TypeTag(s.Type()), std::string("O_Spline"));
+  EXPECT_EQ(typeTag(s.Type()), std::string("O_Spline"));
   EXPECT_TRUE(s.LocalPoints.empty());
   EXPECT_EQ(s.LPoints.size(), 2u);
   EXPECT_FALSE(s.Centre_Near(1e9));

@@ -46,7 +46,7 @@ TEST_F(StringTest, BoxFromTheTopLeftPointDownOneLineHeight) {
   t.Ep_Trait = 20;
   t.Min_Max();
   EXPECT_EQ(t.Max_y, 74);
-  EXPECT_EQ(t.Type(), TypeObjet::String);
+  EXPECT_EQ(t.Type(), ObjectType::String);
   EXPECT_DOUBLE_EQ(t.Longueur_Objet(2), 2 * std::hypot(60, 9));
 }
 

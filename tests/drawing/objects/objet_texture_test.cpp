@@ -23,7 +23,7 @@ TEST_F(TextureTest, NewObjectHasNoSegmentsAndTheHatchingWidth) {
   EXPECT_TRUE(t.Tabx.empty());
   EXPECT_TRUE(t.Taby.empty());
   EXPECT_EQ(t.LPoints, (std::vector<Point>{{0, 0}, {0, 0}}));
-  EXPECT_EQ(t.Type(), TypeObjet::Texture);
+  EXPECT_EQ(t.Type(), ObjectType::Texture);
 
   WDModule1().Epaisseur_Hachure = 1.5;  // read when the object is made
   EXPECT_EQ(Objet_Texture().Ep_Trait, 1.5);

@@ -3,7 +3,7 @@
 // drawing document file.
 #include <cstdint>
 
-enum class TypeObjet : std::int64_t {
+enum class ObjectType : std::int64_t {
   None = 0,  // not one of the ten classes
   Line = 1,
   Rect = 2,
@@ -18,33 +18,33 @@ enum class TypeObjet : std::int64_t {
 };
 
 // The type tag of a class ("O_Line", ...); the empty text for None.
-constexpr const char* TypeTag(TypeObjet type) {
+constexpr const char* typeTag(ObjectType type) {
   switch (type) {
-    case TypeObjet::Line:
+    case ObjectType::Line:
       return "O_Line";
-    case TypeObjet::Rect:
+    case ObjectType::Rect:
       return "O_Rect";
-    case TypeObjet::Oval:
+    case ObjectType::Oval:
       return "O_Oval";
-    case TypeObjet::RRect:
+    case ObjectType::RRect:
       return "O_RRect";
-    case TypeObjet::String:
+    case ObjectType::String:
       return "O_String";
-    case TypeObjet::Picture:
+    case ObjectType::Picture:
       return "O_Picture";
-    case TypeObjet::Polygon:
+    case ObjectType::Polygon:
       return "O_Polygon";
-    case TypeObjet::Arc:
+    case ObjectType::Arc:
       return "O_Arc";
-    case TypeObjet::Spline:
+    case ObjectType::Spline:
       return "O_Spline";
-    case TypeObjet::Texture:
+    case ObjectType::Texture:
       return "O_Texture";
-    case TypeObjet::None:
+    case ObjectType::None:
       break;
   }
   return "";
 }
 
 // The type code written at the head of an object's record ("1" to "10").
-constexpr std::int64_t TypeCode(TypeObjet type) { return static_cast<std::int64_t>(type); }
+constexpr std::int64_t TypeCode(ObjectType type) { return static_cast<std::int64_t>(type); }
