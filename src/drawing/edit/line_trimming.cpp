@@ -194,11 +194,11 @@ void CutLineswithRO(WDessin& document, bool allLines, bool cutInside, bool cutOu
     const ObjectType kind = cutter->Type();
     if (kind == ObjectType::Polygon) Construc_TabEquaDroite(*cutter);
     if (kind == ObjectType::Spline) Construc_TabEquaDroite(static_cast<const Objet_Spline&>(*cutter).LocalPoints);
-    // The outline's edges filed once for the inside tests of every line.
-    const OutlineBands bands = kind == ObjectType::Polygon ? OutlineBands(cutter->LPoints)
-                               : kind == ObjectType::Spline
-                                   ? OutlineBands(static_cast<const Objet_Spline&>(*cutter).LocalPoints)
-                                   : OutlineBands();
+    // The outline made ready once for every line.
+    const TrimOutline outline = kind == ObjectType::Polygon ? TrimOutline(cutter->LPoints)
+                                : kind == ObjectType::Spline
+                                    ? TrimOutline(static_cast<const Objet_Spline&>(*cutter).LocalPoints)
+                                    : TrimOutline();
     const auto cut = [&](std::int64_t n) {
       switch (kind) {
         case ObjectType::Oval:
@@ -208,10 +208,10 @@ void CutLineswithRO(WDessin& document, bool allLines, bool cutInside, bool cutOu
           CutLinesWithArc(d, n, *cutter, cutInside, cutOutside, extendLines, tol);
           break;
         case ObjectType::Polygon:
-          CutLinesWithPolygon(d, n, *cutter, bands, cutInside, cutOutside, extendLines);
+          CutLinesWithPolygon(d, n, *cutter, outline, cutInside, cutOutside, extendLines);
           break;
         case ObjectType::Spline:
-          CutLinesWithSpline(d, n, static_cast<const Objet_Spline&>(*cutter), bands, cutInside, cutOutside,
+          CutLinesWithSpline(d, n, static_cast<const Objet_Spline&>(*cutter), outline, cutInside, cutOutside,
                              extendLines);
           break;
         default:

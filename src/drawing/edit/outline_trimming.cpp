@@ -1,5 +1,6 @@
 #include "drawing/edit/outline_trimming.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -90,6 +91,32 @@ bool finite(const Carrier& c, const Point& end1, const Point& end2) {
          std::isfinite(end1.y) && std::isfinite(end2.x) && std::isfinite(end2.y);
 }
 
+// Files the crossing of the carrier with the edge a-b, whose line is `edge`.
+void crossEdge(OutlineCrossings& out, const Carrier& carrier, const Point& a, const Point& b,
+               const EquationDroite& edge, const Point& end1, const Point& end2, bool beyondToo) {
+  GeometrieState& g = Geometrie();
+  // An edge on the carrier yields no point of its own: its start stands.
+  g.CX1 = a.x;
+  g.CY1 = a.y;
+  if (!Intersection3_Ligne_Ligne(carrier.x, carrier.slope, carrier.intercept, carrier.notVertical, a.x, edge.ad,
+                                 edge.bd, edge.dd))
+    return;
+  recordEdgeCrossing(out, {g.CX1, g.CY1}, a, b, end1, end2, beyondToo);
+}
+
+// Files the crossing with the edge that closes an open outline, if any.
+void crossClosingEdge(OutlineCrossings& out, const Carrier& carrier, std::span<const Point> outline, const Point& end1,
+                      const Point& end2, bool beyondToo) {
+  const Point& first = outline.front();
+  const Point& last = outline.back();
+  if (first.x == last.x && first.y == last.y) return;
+  // The closing edge has no entry in the table: its line is formed on the spot.
+  GeometrieState& g = Geometrie();
+  if (Intersection2_Ligne_Ligne(carrier.x, carrier.slope, carrier.intercept, carrier.notVertical, last.x, last.y,
+                                first.x, first.y))
+    recordEdgeCrossing(out, {g.CX1, g.CY1}, last, first, end1, end2, beyondToo);
+}
+
 // One cutter call on the line at `index`: the ends as they came in, the
 // crossings, and the stages that settle the line's ends and split it.
 // `inside(x, y)` is the outline's inside test.
@@ -105,14 +132,14 @@ class LineTrim {
         cutOutside_(cutOutside),
         extendLines_(extendLines) {}
 
-  void run(std::span<const Point> outline) {
+  void run(const TrimOutline& outline) {
     const Objet_Dessin& l = line();
     entry1_ = Element(l.LPoints, 0);
     entry2_ = Element(l.LPoints, 1);
     // Nothing to cut against.
-    if (outline.empty()) return;
+    if (outline.points().empty()) return;
     // The crossings beyond the ends only serve to lengthen the line.
-    crossings_ = LineOutlineCrossings(entry1_, entry2_, outline, extendLines_);
+    crossings_ = outline.crossings(entry1_, entry2_, extendLines_);
     settleEnds();
     if (!crossings_.onLine.empty()) split();
   }
@@ -244,48 +271,76 @@ OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std:
     const Point& b = outline[static_cast<std::size_t>(i)];
     const EquationDroite& edge = g.Tab_EquaDroite[i];
     if (skipApart && edgeMissesLine(a, b, edge, end1, end2)) continue;
-    // An edge on the carrier yields no point of its own: its start stands.
-    g.CX1 = a.x;
-    g.CY1 = a.y;
-    if (!Intersection3_Ligne_Ligne(carrier.x, carrier.slope, carrier.intercept, carrier.notVertical, a.x, edge.ad,
-                                   edge.bd, edge.dd))
-      continue;
-    recordEdgeCrossing(out, {g.CX1, g.CY1}, a, b, end1, end2, beyondToo);
+    crossEdge(out, carrier, a, b, edge, end1, end2, beyondToo);
   }
-  const Point& first = outline.front();
-  const Point& last = outline.back();
-  if (first.x == last.x && first.y == last.y) return out;
-  // The closing edge has no entry in the table: its line is formed on the spot.
-  if (Intersection2_Ligne_Ligne(carrier.x, carrier.slope, carrier.intercept, carrier.notVertical, last.x, last.y,
-                                first.x, first.y))
-    recordEdgeCrossing(out, {g.CX1, g.CY1}, last, first, end1, end2, beyondToo);
+  crossClosingEdge(out, carrier, outline, end1, end2, beyondToo);
+  return out;
+}
+
+TrimOutline::TrimOutline(std::span<const Point> outline) : outline_(outline), bands_(outline) {
+  const auto n = static_cast<std::int64_t>(outline.size()) - 1;
+  const TabEquaDroite& table = Geometrie().Tab_EquaDroite;
+  if (n < 1 || table.ubound() < n) return;
+  for (std::int64_t i = 1; i <= n; ++i)
+    if (!table.holds(i)) return;
+  edges_.reserve(static_cast<std::size_t>(n));
+  for (std::int64_t i = 1; i <= n; ++i) {
+    const Point& a = outline[static_cast<std::size_t>(i - 1)];
+    const Point& b = outline[static_cast<std::size_t>(i)];
+    const EquationDroite& line = table[i];
+    const bool finite = std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y) &&
+                        std::isfinite(line.ad) && std::isfinite(line.bd);
+    edges_.push_back(
+        {a, b, line, std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), finite});
+  }
+}
+
+OutlineCrossings TrimOutline::crossings(const Point& end1, const Point& end2, bool beyondToo) const {
+  const auto n = static_cast<std::int64_t>(outline_.size()) - 1;
+  if (n < 1 || edges_.empty()) return LineOutlineCrossings(end1, end2, outline_, beyondToo);
+  OutlineCrossings out;
+  const Carrier carrier = carrierThrough(end1, end2);
+  const bool skipApart = !beyondToo && finite(carrier, end1, end2);
+  // Where every value is finite, an edge lies apart from the line exactly
+  // when its box does (edgeMissesLine).
+  const double lowX = std::min(end1.x, end2.x);
+  const double highX = std::max(end1.x, end2.x);
+  const double lowY = std::min(end1.y, end2.y);
+  const double highY = std::max(end1.y, end2.y);
+  for (const Edge& e : edges_) {
+    if (skipApart && e.finite && (e.highX < lowX || e.lowX > highX || e.highY < lowY || e.lowY > highY)) continue;
+    crossEdge(out, carrier, e.a, e.b, e.line, end1, end2, beyondToo);
+  }
+  crossClosingEdge(out, carrier, outline_, end1, end2, beyondToo);
   return out;
 }
 
 void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dessin& shape, bool cutInside,
                          bool cutOutside, bool extendLines) {
-  CutLinesWithPolygon(document, index, shape, OutlineBands(shape.LPoints), cutInside, cutOutside, extendLines);
+  CutLinesWithPolygon(document, index, shape, TrimOutline(shape.LPoints), cutInside, cutOutside, extendLines);
 }
 
-void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dessin& shape, const OutlineBands& bands,
+void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dessin& shape, const TrimOutline& vertices,
                          bool cutInside, bool cutOutside, bool extendLines) {
   Error_Crash::Guard("WDessin:CutLinesWithPolygon", [&] {
-    const auto inside = [&](double x, double y) { return Point_In_Polygon(x, y, shape, bands); };
+    const auto inside = [&](double x, double y) { return Point_In_Polygon(x, y, shape, vertices.bands()); };
     LineTrim trim(document, index, inside, cutInside, cutOutside, extendLines);
-    trim.run(shape.LPoints);
+    trim.run(vertices);
   });
 }
 
 void CutLinesWithSpline(WDessin& document, std::int64_t index, const Objet_Spline& shape, bool cutInside,
                         bool cutOutside, bool extendLines) {
-  CutLinesWithSpline(document, index, shape, OutlineBands(shape.LocalPoints), cutInside, cutOutside, extendLines);
+  CutLinesWithSpline(document, index, shape, TrimOutline(shape.LocalPoints), cutInside, cutOutside, extendLines);
 }
 
-void CutLinesWithSpline(WDessin& document, std::int64_t index, const Objet_Spline& shape, const OutlineBands& bands,
+void CutLinesWithSpline(WDessin& document, std::int64_t index, const Objet_Spline& shape, const TrimOutline& curve,
                         bool cutInside, bool cutOutside, bool extendLines) {
   Error_Crash::Guard("WDessin:CutLinesWithSpline", [&] {
-    const auto inside = [&](double x, double y) { return Point_In_Spline(x, y, shape, shape.LocalPoints, bands); };
+    const auto inside = [&](double x, double y) {
+      return Point_In_Spline(x, y, shape, shape.LocalPoints, curve.bands());
+    };
     LineTrim trim(document, index, inside, cutInside, cutOutside, extendLines);
-    trim.run(shape.LocalPoints);
+    trim.run(curve);
   });
 }

@@ -52,6 +52,37 @@ struct OutlineCrossings {
 OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std::span<const Point> outline,
                                       bool beyondToo = true);
 
+// An outline made ready once for the many lines of a trim command: the bands
+// of its edges for the inside tests and, when the edge table holds a line
+// for each of its edges, each edge with that line, its box and whether all
+// its values are finite. It looks at the outline and the table only when it
+// is made: both must stay as they are while it is in use.
+class TrimOutline {
+ public:
+  TrimOutline() = default;
+  explicit TrimOutline(std::span<const Point> outline);
+
+  std::span<const Point> points() const { return outline_; }
+  const OutlineBands& bands() const { return bands_; }
+  // LineOutlineCrossings over this outline: the same crossings in the same
+  // order, the same writes to Geometrie().CX1, CY1, and without reading the
+  // table again when every edge was made ready.
+  OutlineCrossings crossings(const Point& end1, const Point& end2, bool beyondToo) const;
+
+ private:
+  struct Edge {
+    Point a;
+    Point b;
+    EquationDroite line;
+    double lowX, highX, lowY, highY;
+    bool finite;
+  };
+  std::span<const Point> outline_;
+  OutlineBands bands_;
+  // One per edge, or none when the table left an edge without a line.
+  std::vector<Edge> edges_;
+};
+
 // Trims the line object at `index` of the document's list against the
 // polygon's vertices LPoints, the inside test being Point_In_Polygon.
 //
@@ -73,9 +104,9 @@ OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std:
 // the changes made before stay.
 void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dessin& shape, bool cutInside,
                          bool cutOutside, bool extendLines);
-// The same with the bands of the polygon's vertices, filed once for the
-// many lines of a trim command.
-void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dessin& shape, const OutlineBands& bands,
+// The same with the polygon's vertices made ready once for the many lines of
+// a trim command.
+void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dessin& shape, const TrimOutline& vertices,
                          bool cutInside, bool cutOutside, bool extendLines);
 
 // The same against a spline's sampled curve LocalPoints as it stands (never
@@ -84,5 +115,5 @@ void CutLinesWithPolygon(WDessin& document, std::int64_t index, const Objet_Dess
 // its last point to its first.
 void CutLinesWithSpline(WDessin& document, std::int64_t index, const Objet_Spline& shape, bool cutInside,
                         bool cutOutside, bool extendLines);
-void CutLinesWithSpline(WDessin& document, std::int64_t index, const Objet_Spline& shape, const OutlineBands& bands,
+void CutLinesWithSpline(WDessin& document, std::int64_t index, const Objet_Spline& shape, const TrimOutline& curve,
                         bool cutInside, bool cutOutside, bool extendLines);

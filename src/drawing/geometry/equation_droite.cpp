@@ -9,13 +9,6 @@ void TabEquaDroite::redim(std::int64_t last) {
 
 bool TabEquaDroite::holds(std::int64_t i) const { return i >= 0 && i <= ubound() && entries_[i].has_value(); }
 
-const EquationDroite& TabEquaDroite::operator[](std::int64_t i) const {
-  if (i < 0 || i > ubound()) throw Error_Crash::OutOfBoundsException();
-  const auto& e = entries_[static_cast<std::size_t>(i)];
-  if (!e) throw Error_Crash::NilObjectException();
-  return *e;
-}
-
 void TabEquaDroite::set(std::int64_t i, const EquationDroite& e) {
   if (i < 0 || i > ubound()) throw Error_Crash::OutOfBoundsException();
   entries_[static_cast<std::size_t>(i)] = e;

@@ -1,9 +1,12 @@
 #pragma once
 // The line through one edge of a polygon or spline outline, and the table of
 // those lines for the outline built last.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "drawing/model/error_crash.hpp"
 
 // The straight line through one outline edge. Coordinates are drawing units,
 // y growing downwards.
@@ -31,7 +34,13 @@ class TabEquaDroite {
   void redim(std::int64_t last);
   bool holds(std::int64_t i) const;
   // The line of entry i; throws the out-of-bounds or nil-object runtime error.
-  const EquationDroite& operator[](std::int64_t i) const;
+  // Here, so that the outline tests' many reads are not calls.
+  const EquationDroite& operator[](std::int64_t i) const {
+    if (i < 0 || i > ubound()) throw Error_Crash::OutOfBoundsException();
+    const auto& e = entries_[static_cast<std::size_t>(i)];
+    if (!e) throw Error_Crash::NilObjectException();
+    return *e;
+  }
   // Stores a new line in entry i (which must exist).
   void set(std::int64_t i, const EquationDroite& e);
 

@@ -2,7 +2,9 @@
 // carrier, the settling of its ends, and the split into pieces.
 #include "drawing/edit/outline_trimming.hpp"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/error_crash.hpp"
 #include "drawing/objects/objet_line.hpp"
 #include "drawing/objects/objet_polygon.hpp"
 #include "drawing/objects/objet_spline.hpp"
@@ -183,6 +186,71 @@ TEST_F(TrimTest, TiesForTheNearestCrossingKeepTheOneFoundFirst) {
   const OutlineCrossings x = LineOutlineCrossings({5, 5}, {9, 5}, kSquare);
   EXPECT_EQ(x.nearest1, 0);
   EXPECT_EQ(x.distance1, 5);
+}
+
+// Every bit of the points' coordinates, a coordinate that is no number
+// included.
+std::string exactText(const std::vector<Point>& points) {
+  std::string text;
+  char buffer[64];
+  for (const Point& p : points) {
+    std::snprintf(buffer, sizeof buffer, "(%a, %a) ", p.x, p.y);
+    text += buffer;
+  }
+  return text;
+}
+
+// The outline made ready for a trim command finds what LineOutlineCrossings
+// finds, in the same order, and leaves the same crossing in Geometrie(): for
+// closed and open outlines, edges along the axes, a repeated vertex, a vertex
+// out of range and one that is no number, lines through vertices and along
+// edges, with and without the crossings beyond the ends.
+TEST_F(TrimTest, AnOutlineMadeReadyGivesTheSameCrossings) {
+  const std::vector<Point> openComb(kComb.begin(), kComb.end() - 1);
+  const std::vector<std::vector<Point>> outlines{kSquare,
+                                                 kComb,
+                                                 openComb,
+                                                 kHook,
+                                                 {{0, 0}, {30, 0}, {30, 0}, {30, 30}, {0, 0}},
+                                                 {{0, 0}, {40, 0}, {1e308, 20}, {0, 40}},
+                                                 {{0, 0}, {40, 0}, {40, std::nan("")}, {0, 40}, {0, 0}}};
+  std::vector<Piece> lines{{{-5, 5}, {55, 25}},  {{10, -10}, {10, 40}}, {{0, 0}, {50, 30}},     {{-10, 10}, {60, 10}},
+                           {{20, 30}, {20, 30}}, {{5, 5}, {6, 5}},      {{100, 100}, {120, 90}}};
+  for (int k = 0; k < 40; ++k) {  // a fixed walk over the grid, ends on vertices and edges
+    const double a = (k * 7) % 60 - 5.0, b = (k * 11) % 45 - 5.0, c = (k * 13) % 60 - 5.0, e = (k * 17) % 45 - 5.0;
+    lines.push_back({{a, b}, {c, e}});
+  }
+  for (std::size_t o = 0; o < outlines.size(); ++o) {
+    Construc_TabEquaDroite(outlines[o]);
+    const TrimOutline ready(outlines[o]);
+    for (const Piece& l : lines) {
+      for (bool beyondToo : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "outline " << o << ", line " << pointText(l.a) << "-" << pointText(l.b)
+                                        << (beyondToo ? ", beyond too" : ""));
+        Geometrie().CX1 = Geometrie().CY1 = -1;
+        const OutlineCrossings expected = LineOutlineCrossings(l.a, l.b, outlines[o], beyondToo);
+        const Point left{Geometrie().CX1, Geometrie().CY1};
+        Geometrie().CX1 = Geometrie().CY1 = -1;
+        const OutlineCrossings actual = ready.crossings(l.a, l.b, beyondToo);
+        EXPECT_EQ(exactText({{Geometrie().CX1, Geometrie().CY1}}), exactText({left}));
+        EXPECT_EQ(exactText(actual.onLine), exactText(expected.onLine));
+        EXPECT_EQ(exactText(actual.beyond), exactText(expected.beyond));
+        EXPECT_EQ(actual.nearest1, expected.nearest1);
+        EXPECT_EQ(actual.nearest2, expected.nearest2);
+        EXPECT_EQ(exactText({{actual.distance1, actual.distance2}}),
+                  exactText({{expected.distance1, expected.distance2}}));
+      }
+    }
+  }
+}
+
+// Made ready while the edge table holds a shorter outline, it reads the table
+// as it goes, as LineOutlineCrossings does, and meets the same runtime error.
+TEST_F(TrimTest, AnOutlineMadeReadyOverAShortTableReadsItAsItGoes) {
+  Construc_TabEquaDroite(std::vector<Point>{{0, 0}, {10, 0}});
+  const TrimOutline ready(kSquare);
+  EXPECT_THROW(ready.crossings({-5, 5}, {15, 5}, false), Error_Crash::OutOfBoundsException);
+  EXPECT_THROW(LineOutlineCrossings({-5, 5}, {15, 5}, kSquare, false), Error_Crash::OutOfBoundsException);
 }
 
 // ---- settling the ends of the line ----
