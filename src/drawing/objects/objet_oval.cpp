@@ -108,12 +108,7 @@ void Objet_Oval::DoRotate(double cx, double cy, double angle) {
 void Objet_Oval::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Oval:Fichier_Texte2", [&] {
     writeRecordHead(stream, ObjectType::Oval, Ep_Trait, Ech_Obj, CLine);
-    writeDouble(stream, Element(LPoints, 0).x);
-    writeDouble(stream, Element(LPoints, 0).y);
-    writeDouble(stream, Element(LPoints, 1).x);
-    writeDouble(stream, Element(LPoints, 1).y);
-    writeInteger(stream, CFond);
-    writeBoolean(stream, Rempli);
+    writeBoxFields(stream, *this, CFond, Rempli);
     writeDashBlock(stream, IsPointille, SPointille);
     writeRecordTail(stream, *this);
   });

@@ -62,12 +62,7 @@ void Objet_Rect::Dessine(platform::Graphics& g, std::int64_t xoff, std::int64_t 
 void Objet_Rect::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_Rect:Fichier_Texte2", [&] {
     writeRecordHead(stream, ObjectType::Rect, Ep_Trait, Ech_Obj, CLine);
-    writeDouble(stream, Element(LPoints, 0).x);
-    writeDouble(stream, Element(LPoints, 0).y);
-    writeDouble(stream, Element(LPoints, 1).x);
-    writeDouble(stream, Element(LPoints, 1).y);
-    writeInteger(stream, CFond);
-    writeBoolean(stream, Rempli);
+    writeBoxFields(stream, *this, CFond, Rempli);
     writeDashBlock(stream, IsPointille, SPointille);
     writeRecordTail(stream, *this);
   });

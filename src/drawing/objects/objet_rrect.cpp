@@ -221,12 +221,7 @@ double Objet_RRect::DoLongueur_Objet(double factor) const {
 void Objet_RRect::DoFichier_Texte2(platform::TextOutputStream& stream) {
   Error_Crash::Guard("Objet_RRect:Fichier_Texte2", [&] {
     writeRecordHead(stream, ObjectType::RRect, Ep_Trait, Ech_Obj, CLine);
-    writeDouble(stream, Element(LPoints, 0).x);
-    writeDouble(stream, Element(LPoints, 0).y);
-    writeDouble(stream, Element(LPoints, 1).x);
-    writeDouble(stream, Element(LPoints, 1).y);
-    writeInteger(stream, CFond);
-    writeBoolean(stream, Rempli);
+    writeBoxFields(stream, *this, CFond, Rempli);
     writeDouble(stream, Diam1);
     writeDouble(stream, Diam2);
     writeDashBlock(stream, IsPointille, SPointille);

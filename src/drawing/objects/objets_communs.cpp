@@ -70,6 +70,16 @@ void writeRecordHead(platform::TextOutputStream& stream, ObjectType type, double
   writeInteger(stream, colour);
 }
 
+void writeBoxFields(platform::TextOutputStream& stream, const Objet_Dessin& object, std::int64_t fillColour,
+                    bool filled) {
+  for (std::int64_t k = 0; k <= 1; ++k) {
+    writeDouble(stream, Element(object.LPoints, k).x);
+    writeDouble(stream, Element(object.LPoints, k).y);
+  }
+  writeInteger(stream, fillColour);
+  writeBoolean(stream, filled);
+}
+
 void writeRecordTail(platform::TextOutputStream& stream, const Objet_Dessin& object,
                      const std::optional<TFleche>& arrow) {
   writeGroupBlock(stream, object);

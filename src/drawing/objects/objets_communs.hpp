@@ -46,6 +46,10 @@ void writeEndMarkBlock(platform::TextOutputStream& stream, const std::optional<T
 // line colour.
 void writeRecordHead(platform::TextOutputStream& stream, ObjectType type, double width, double scale,
                      std::int64_t colour);
+// The fields a box record (rectangle, oval, rounded rectangle) starts with
+// after its head: the two corners, then the fill colour and the fill flag.
+void writeBoxFields(platform::TextOutputStream& stream, const Objet_Dessin& object, std::int64_t fillColour,
+                    bool filled);
 // The tail of an object record: the group block, the end-mark block ("0" for
 // an object without end marks) and the layer.
 void writeRecordTail(platform::TextOutputStream& stream, const Objet_Dessin& object,
