@@ -2,7 +2,7 @@
 // spacing 2 with cross-hatching, through the hatch command: about 2,800
 // lines, each clipped against the 1,000 edges. Target: under 200 ms on one
 // core. And the walk alone: the same lines over the polygon's box into the
-// segment buffer, which the command's time hides.
+// segment buffer, which the command's time hides (target: under 100 us).
 #include "drawing/edit/hatching.hpp"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // "Dessiner" from a filled form to a written drawing file, through the main
 // window on the headless back end: calculation, bar choice, starter bars,
-// quantities, sheet, export and take-off entry. "Note calcul" from a
-// completed calculation to its written file: the note composed and exported
-// (target: under 20 ms).
+// quantities, sheet, export and take-off entry (target: under 20 ms). "Note
+// calcul" from a completed calculation to its written file: the note
+// composed and exported (target: under 20 ms).
 #include <benchmark/benchmark.h>
 
 #include "design/module1.hpp"

@@ -1,6 +1,7 @@
 // Exporting a drawing document of 10,000 mixed objects as a PLDX file: the
-// text composed in memory, and the whole export (folder, atomic write, open
-// request) on the headless back end. Target: under 100 ms.
+// text composed in memory (target: under 20 ms), and the whole export
+// (folder, atomic write, open request) on the headless back end (target:
+// under 100 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>

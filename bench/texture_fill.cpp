@@ -1,8 +1,8 @@
 // Filling shapes about 2,000 by 1,400 points with the first built-in
 // texture (a short stroke every 4 points, about 176,000 tiles), through the
-// texture fill command: a rectangle (target under 100 ms), the ellipse in
-// its box, and closed polygons of 50, 200 and 800 points (target under
-// 60 ms each), on one core.
+// texture fill command: a rectangle and the ellipse in its box (target
+// under 100 ms each), and closed polygons of 50, 200 and 800 points (target
+// under 60 ms each), on one core.
 #include "drawing/edit/texture_fill.hpp"
 
 #include <benchmark/benchmark.h>
