@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/about.hpp"
 #include "app/file_types.hpp"
@@ -12,6 +15,7 @@
 #include "output/condensed/condensed_rows.hpp"
 #include "platform/backend.hpp"
 #include "platform/controls.hpp"
+#include "platform/text.hpp"
 #include "platform/window.hpp"
 #include "takeoff/wmetre.hpp"
 #include "ui/dialog_adispo.hpp"
@@ -31,6 +35,22 @@ std::unique_ptr<App1>& instance() {
 
 // Sets the mark of `item` and clears the other items of its check group.
 void checkOnly(platform::MenuItem& item) { Menu().checkExclusive(item); }
+
+// One line of the take-off on the clipboard: the cells separated by one tab.
+// A tab or line break inside a cell (pasted into a reference) becomes a
+// blank, so that every line keeps its columns; trailing blanks go.
+std::string clipboardLine(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += '\t';
+    std::string cell = cells[i];
+    for (char& c : cell)
+      if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    cell.erase(cell.find_last_not_of(' ') + 1);
+    line += cell;
+  }
+  return line;
+}
 
 }  // namespace
 
@@ -294,13 +314,12 @@ bool App1::_MCopieMetre_Action() {
 std::string MetreClipboardText() {
   const WMetre& metre = wMetre();
   const platform::ListBox& rows = metre.ListBox1;
+  const std::string_view end = platform::kTextLineEnd;
   std::string text;
-  for (int r = 0; r < rows.listCount(); ++r) {
-    for (int c = 0; c < 4; ++c) text += rows.cell(r, c) + " \t";
-    text += '\r';
-  }
-  text += '\r';
-  text += "\tTotaux : \t" + metre.StaticText6.text() + "\t" + metre.StaticText7.text() + "\r";
-  text += "\tRatio : \t" + metre.StaticText9.text() + "\t kg/m3";
+  for (int r = 0; r < rows.listCount(); ++r)
+    text.append(clipboardLine({rows.cell(r, 0), rows.cell(r, 1), rows.cell(r, 2), rows.cell(r, 3)})).append(end);
+  text.append(end);
+  text.append(clipboardLine({"", "Totaux :", metre.StaticText6.text(), metre.StaticText7.text()})).append(end);
+  text.append(clipboardLine({"", "Ratio :", metre.StaticText9.text(), "kg/m3"}));
   return text;
 }

@@ -106,7 +106,8 @@ constexpr const char* kTitlePrefix = "Tervane B.A. : ";
 // Cuts `title` back to the length of the prefix and appends `siteName`.
 std::string TitleWithSite(const std::string& title, const std::string& siteName);
 
-// The quantity take-off as clipboard text (rows of four cells each followed
-// by a space and a TAB and ended by CR, an empty line, the totals line and
-// the ratio line, no final line end).
+// The quantity take-off as clipboard text: a line of four cells per row, an
+// empty line, the totals line and the ratio line, with no final line end.
+// Cells are separated by one TAB and have no trailing blanks; lines end with
+// the platform's line end (platform::kTextLineEnd).
 std::string MetreClipboardText();

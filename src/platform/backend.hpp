@@ -57,6 +57,7 @@ class Backend {
   virtual bool keyDown(Key key) = 0;
 
   virtual std::string clipboardText() = 0;
+  // Lines handed to other programs end with kTextLineEnd (platform/text.hpp).
   virtual void setClipboardText(const std::string& text) = 0;
 
   virtual std::filesystem::path folder(Folder which) = 0;

@@ -9,6 +9,14 @@
 
 namespace platform {
 
+// The line end of the text the program hands to other programs of this
+// platform (the clipboard): CR LF on Windows, LF elsewhere.
+#ifdef _WIN32
+inline constexpr std::string_view kTextLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kTextLineEnd = "\n";
+#endif
+
 // Reads a text file as lines (CR, LF or CR LF end a line). No value when the
 // file cannot be opened.
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path);

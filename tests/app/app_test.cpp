@@ -407,6 +407,9 @@ TEST_F(AppTest, ShowAndHideTheTakeOff) {
   EXPECT_EQ(MAfficheMetre().caption(), "Afficher le métré");
 }
 
+// The take-off pastes as a table into a spreadsheet or an editor of this
+// desktop: one line per row, the platform's line end, one tab between cells
+// and no trailing blanks.
 TEST_F(AppTest, ClipboardTextOfTheTakeOff) {
   start();
   WMetre& m = wMetre();
@@ -419,9 +422,23 @@ TEST_F(AppTest, ClipboardTextOfTheTakeOff) {
   hb->clipboard = "old";
   Menu().runEnablingPass();
   EXPECT_FALSE(MCopieMetre().choose());
-  EXPECT_EQ(
-      hb->clipboard,
-      "S1 \t2 \t45.30 \t1.80 \t\rS2 \t1 \t12.00 \t1.35 \t\r\r\tTotaux : \t102.60\t4.95\r\tRatio : \t20.73\t kg/m3");
+  const std::string end(platform::kTextLineEnd);
+  EXPECT_EQ(hb->clipboard, "S1\t2\t45.30\t1.80" + end + "S2\t1\t12.00\t1.35" + end + end + "\tTotaux :\t102.60\t4.95" +
+                               end + "\tRatio :\t20.73\tkg/m3");
+}
+
+// A reference holding a tab, a line break or trailing blanks (pasted into
+// the entry line) keeps its row on one line of four cells.
+TEST_F(AppTest, ClipboardCellsKeepTheirColumns) {
+  start();
+  WMetre& m = wMetre();
+  m.ListBox1.addRow({"S1\tbis\nA ", "2", "45.30", "1.80"});
+  m.StaticText6.setText("90.60");
+  m.StaticText7.setText("3.60");
+  m.StaticText9.setText("25.17");
+  const std::string text = MetreClipboardText();
+  const std::string firstLine = text.substr(0, text.find(platform::kTextLineEnd));
+  EXPECT_EQ(firstLine, "S1 bis A\t2\t45.30\t1.80");
 }
 
 // ------------------------------------------------------------------ About box

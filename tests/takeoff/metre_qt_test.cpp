@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QFontMetrics>
@@ -12,17 +13,33 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/app.hpp"
 #include "design/module1.hpp"
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
+#include "platform/text.hpp"
 #include "support/qt_program_test.hpp"
 #include "takeoff/dmetre.hpp"
 #include "takeoff/wmetre.hpp"
 
 namespace {
+
+// The lines of a text ended by the platform's line end.
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(platform::kTextLineEnd, start)) != std::string::npos;
+       start = end + platform::kTextLineEnd.size())
+    lines.push_back(text.substr(start, end - start));
+  lines.push_back(text.substr(start));
+  return lines;
+}
 
 class QtTakeOff : public testsupport::QtProgramTest {
  protected:
@@ -125,6 +142,44 @@ TEST_F(QtTakeOff, LongTotalsShowAllTheirDigits) {
   EXPECT_EQ(row->text(2).toStdString(), "1268.40");
   EXPECT_LT(QFontMetrics(row->font(2)).horizontalAdvance(row->text(2)), list->columnWidth(2));
   EXPECT_FALSE(row->font(2).italic());
+  w.hide();
+}
+
+// "Copier le métré" on the system clipboard: the text reads back as the
+// program built it, a line per row with four tab-separated cells. Pasted
+// into the take-off's own entry line and added as a row, it still leaves
+// every line of the next copy its four cells.
+TEST_F(QtTakeOff, CopiedTakeOffReadsBackFromTheClipboard) {
+  WMetre& w = wMetre();
+  w.show();
+  auto add = [&](const char* reference, const char* count, const char* steel, const char* concrete) {
+    w.EditField1.setText(reference);
+    w.EditField2.setText(count);
+    w.EditField3.setText(steel);
+    w.EditField4.setText(concrete);
+    w.PushButton1.push();
+  };
+  add("S1", "2", "45.3", "1.8");
+  add("S2", "1", "12", "1.35");
+  const std::string copied = MetreClipboardText();
+  qt->setClipboardText(copied);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), copied);
+  EXPECT_EQ(qt->clipboardText(), copied);
+  const std::vector<std::string> lines = linesOf(copied);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "S1\t2\t45.30\t1.80");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[4], "\tRatio :\t" + w.StaticText9.text() + "\tkg/m3");
+
+  auto* reference = static_cast<QLineEdit*>(widget(w.EditField1));
+  reference->setFocus();
+  reference->paste();
+  EXPECT_EQ(w.EditField1.text(), copied) << "the field keeps what was pasted";
+  add(w.EditField1.text().c_str(), "1", "1", "1");
+  ASSERT_EQ(w.ListBox1.listCount(), 3);
+  const std::vector<std::string> again = linesOf(MetreClipboardText());
+  ASSERT_EQ(again.size(), 6u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(std::count(again[i].begin(), again[i].end(), '\t'), 3) << again[i];
   w.hide();
 }
 
