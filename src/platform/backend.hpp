@@ -81,9 +81,11 @@ class Backend {
   // the chosen printer's resolution within its caps (setPrinterResolution),
   // which is the resolution the job draws at.
   virtual std::unique_ptr<PrintJob> printerDialog(PageSetup& setup) = 0;
-  // Save-file dialog; no value when the user cancels.
-  virtual std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
-                                                              const std::string& defaultName) = 0;
+  // Save-file dialog opening in `folder` (in the nearest folder above it
+  // that exists when it does not), suggesting `defaultName`; no value when
+  // the user cancels.
+  virtual std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt, const std::string& defaultName,
+                                                              const std::filesystem::path& folder) = 0;
 
   // Windows.
   virtual void showWindow(Window& w) = 0;

@@ -8,6 +8,7 @@
 // (0, 0) is the top left corner of the printable area, as in printing; the
 // paper reaches out from it by the margins of the page setup.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -47,8 +48,10 @@ class PreviewDocument {
 struct PreviewRequest {
   std::string key;
   std::string title;
-  // The name the save dialog of "Enregistrer en PDF..." suggests.
+  // The name the save dialog of "Enregistrer en PDF..." suggests, and the
+  // folder it opens in.
   std::string pdfName;
+  std::filesystem::path pdfFolder;
   std::shared_ptr<PreviewDocument> document;
 };
 

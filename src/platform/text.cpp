@@ -99,6 +99,15 @@ bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view con
   return replaceWithTemporary(tmp, path, error, errorNumber);
 }
 
+std::filesystem::path nearestExistingFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (std::filesystem::path p = folder; !p.empty(); p = p.parent_path()) {
+    if (std::filesystem::is_directory(p, ec)) return p;
+    if (p == p.parent_path()) break;
+  }
+  return {};
+}
+
 bool canWriteFile(const std::filesystem::path& path) { return fileWriteProblem(path) == 0; }
 
 int fileWriteProblem(const std::filesystem::path& path) {

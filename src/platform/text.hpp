@@ -37,6 +37,10 @@ std::filesystem::path temporaryFileFor(const std::filesystem::path& path);
 bool replaceWithTemporary(const std::filesystem::path& temporary, const std::filesystem::path& path,
                           std::string* error = nullptr, int* errorNumber = nullptr);
 
+// `folder` when it is a folder, else the nearest folder above it that is
+// one; empty when none is (a relative path whose every folder is missing).
+std::filesystem::path nearestExistingFolder(const std::filesystem::path& folder);
+
 // Whether a file could be written at `path` now: a file that does not exist
 // yet, in a folder the program may write into, or an existing plain file the
 // program may write.

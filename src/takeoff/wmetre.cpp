@@ -219,7 +219,10 @@ takeoff::Contents WMetre::Contents() const {
 // ------------------------------------------------------------ file, printout
 
 void WMetre::Enregistre_Fichier() {
-  if (!Myfile) Myfile = platform::backend().saveFileDialog("Enregistrer le métré", title());
+  if (!Myfile) {
+    platform::Backend& b = platform::backend();
+    Myfile = b.saveFileDialog("Enregistrer le métré", title(), b.folder(platform::Folder::Documents));
+  }
   if (!Myfile) return;
   std::string error;
   if (!platform::writeTextFileAtomic(*Myfile, takeoff::fileText(Contents()), &error)) {

@@ -128,3 +128,13 @@ TEST(SystemReason, InFrench) {
   const std::string other = systemReasonInFrench(EPIPE);
   EXPECT_NE(other.find("(erreur système " + std::to_string(EPIPE) + ")"), std::string::npos) << other;
 }
+
+// Where a save dialog opens for a folder that a fresh account lacks.
+TEST_F(TextFiles, NearestExistingFolderClimbsToOne) {
+  std::filesystem::create_directories(dir / "Documents");
+  std::ofstream(dir / "plain") << "a file";
+  EXPECT_EQ(nearestExistingFolder(dir / "Documents"), dir / "Documents");
+  EXPECT_EQ(nearestExistingFolder(dir / "Documents" / "Plandrex" / "plans"), dir / "Documents");
+  EXPECT_EQ(nearestExistingFolder(dir / "plain" / "Plandrex"), dir) << "a plain file is no folder";
+  EXPECT_EQ(nearestExistingFolder("tervane-no-such-folder/Plandrex"), std::filesystem::path());
+}

@@ -27,6 +27,7 @@ TEST_F(TakeOffFile, SavedFileMatchesTheGoldenText) {
   hb->saveDialogAnswers.push_back(docs() / "metre.txt");
   wMetre().Enregistre_Fichier();
   EXPECT_EQ(hb->saveDialogNames, (std::vector<std::string>{"Métré Aciers-Béton"}));
+  EXPECT_EQ(hb->saveDialogFolders, std::vector<std::filesystem::path>{docs()});
   EXPECT_EQ(testsupport::compareWithGolden(std::filesystem::path(TERVANE_TEST_DATA) / "takeoff" / "metre.txt",
                                            testsupport::readFile(docs() / "metre.txt"),
                                            std::filesystem::path(TERVANE_TEST_OUT) / "takeoff"),

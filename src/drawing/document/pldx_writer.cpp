@@ -38,22 +38,21 @@ void showIOError(const std::string& message, int number) {
   showMessage("an IO exception occurred : " + message + " " + std::to_string(number));
 }
 
-// Where an export goes: the folder "Plandrex" of the Documents folder, made
-// when it is missing or is not a folder, and the system's error number when
-// it still is not a folder afterwards (0 when it is).
+// Where an export goes, made with every folder above it that is missing (a
+// fresh account may have no Documents folder yet), and the system's error
+// number when it still is not a folder afterwards (0 when it is).
 struct ExportFolder {
   std::filesystem::path path;
   int problem = 0;
 };
 
 ExportFolder plandrexFolder() {
-  const std::filesystem::path documents = platform::backend().folder(platform::Folder::Documents);
-  if (documents.empty()) return {"Documents", ENOENT};
-  const std::filesystem::path folder = documents / "Plandrex";
+  const std::filesystem::path folder = exportFolder();
+  if (folder.empty()) return {"Documents", ENOENT};
   std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) std::filesystem::create_directory(folder, ec);
-  if (std::filesystem::is_directory(folder)) return {folder, 0};
-  // A plain file of that name stands in the folder's place.
+  if (!std::filesystem::is_directory(folder, ec)) std::filesystem::create_directories(folder, ec);
+  if (std::filesystem::is_directory(folder, ec)) return {folder, 0};
+  // A plain file of that name (or of a folder above it) stands in the way.
   if (!ec || ec.value() == EEXIST) return {folder, ENOTDIR};
   return {folder, ec.value()};
 }
@@ -68,6 +67,12 @@ void showUnwritable(const std::string& fileName, const std::filesystem::path& fo
 }
 
 }  // namespace
+
+std::filesystem::path exportFolder() {
+  const std::filesystem::path documents = platform::backend().folder(platform::Folder::Documents);
+  if (documents.empty()) return {};
+  return documents / "Plandrex";
+}
 
 std::string pldxText(const WDessin& document, std::string_view setupString, bool versionFlag) {
   platform::TextOutputStream out("\n");

@@ -206,8 +206,8 @@ class WDessin : public DrawingDocumentBase {
   void Select_In_Polygon();
 
   // ---- the drawing document file ----
-  // Writes the document as `fileName` in the folder "Plandrex" of the
-  // Documents folder (made when missing), with the page setup string in
+  // Writes the document as `fileName` in exportFolder() (made when missing,
+  // with the folders above it), with the page setup string in
   // Base64, and asks the system to open it. The file is replaced only by a
   // complete new one; failures are shown in a message box, which names the
   // folder and the system's reason when the file cannot be written there.
@@ -252,3 +252,7 @@ class WDessin : public DrawingDocumentBase {
 // The text of the drawing document file of `document`, every line ended by
 // LF; the setup string is carried in Base64 lines of 76 characters.
 std::string pldxText(const WDessin& document, std::string_view setupString, bool versionFlag);
+
+// The folder drawing files are written into: "Plandrex" in the user's
+// Documents folder; empty when the platform names no Documents folder.
+std::filesystem::path exportFolder();

@@ -59,6 +59,8 @@ void showDocumentPreview(std::shared_ptr<WDessin> document, const std::string& f
   request.key = fileName;
   request.title = previewTitle(fileName);
   request.pdfName = std::filesystem::path(fileName).replace_extension(".pdf").string();
+  // The PDF goes beside the drawing file by default.
+  request.pdfFolder = exportFolder();
   request.document = std::make_shared<DocumentPreview>(std::move(document));
   platform::backend().showPreview(std::move(request));
 }

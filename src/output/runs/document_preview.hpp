@@ -39,5 +39,5 @@ std::string previewTitle(const std::string& fileName);
 
 // Shows the document in the preview window of its output (one window per
 // file name), titled previewTitle(fileName); its PDF file takes the file
-// name with ".pdf".
+// name with ".pdf", in the folder of the drawing files.
 void showDocumentPreview(std::shared_ptr<WDessin> document, const std::string& fileName);

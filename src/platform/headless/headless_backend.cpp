@@ -78,6 +78,8 @@ void HeadlessBackend::showPreview(PreviewRequest request) {
   RecordedPreview shown;
   shown.key = std::move(request.key);
   shown.title = std::move(request.title);
+  shown.pdfName = std::move(request.pdfName);
+  shown.pdfFolder = std::move(request.pdfFolder);
   shown.document = std::move(request.document);
   if (shown.document) {
     shown.scene = previewScene(*shown.document);
@@ -94,9 +96,10 @@ const RecordedPreview* HeadlessBackend::previewOf(const std::string& key) const 
   return nullptr;
 }
 
-std::optional<std::filesystem::path> HeadlessBackend::saveFileDialog(const std::string&,
-                                                                     const std::string& defaultName) {
+std::optional<std::filesystem::path> HeadlessBackend::saveFileDialog(const std::string&, const std::string& defaultName,
+                                                                     const std::filesystem::path& folder) {
   saveDialogNames.push_back(defaultName);
+  saveDialogFolders.push_back(folder);
   if (saveDialogAnswers.empty()) return std::nullopt;
   auto a = saveDialogAnswers.front();
   saveDialogAnswers.pop_front();

@@ -21,6 +21,8 @@ namespace platform {
 struct RecordedPreview {
   std::string key;
   std::string title;
+  std::string pdfName;
+  std::filesystem::path pdfFolder;
   std::shared_ptr<PreviewDocument> document;
   PreviewScene scene;
   std::int64_t objectCount = 0;
@@ -69,9 +71,10 @@ class HeadlessBackend : public Backend {
   std::vector<std::shared_ptr<PrintedJob>> printJobs;
   // Answers of the next save dialogs, in order; none means cancelled.
   std::deque<std::optional<std::filesystem::path>> saveDialogAnswers;
-  std::vector<std::string> saveDialogNames;  // the suggested name of every save dialog shown
-  std::vector<std::string> refreshed;        // names of controls redrawn at once
-  std::vector<std::string> refreshedTexts;   // "name=text" of every label redrawn at once
+  std::vector<std::string> saveDialogNames;              // the suggested name of every save dialog shown
+  std::vector<std::filesystem::path> saveDialogFolders;  // and the folder it opened in
+  std::vector<std::string> refreshed;                    // names of controls redrawn at once
+  std::vector<std::string> refreshedTexts;               // "name=text" of every label redrawn at once
   bool quitRequested = false;
   std::vector<std::string> shownWindows;  // class names, in order
   MouseCursor mouseCursor = MouseCursor::Default;
@@ -102,8 +105,8 @@ class HeadlessBackend : public Backend {
   PageSetup defaultPageSetup() override { return pageSetupDefault; }
   bool pageSetupDialog(PageSetup& setup) override;
   std::unique_ptr<PrintJob> printerDialog(PageSetup& setup) override;
-  std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
-                                                      const std::string& defaultName) override;
+  std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt, const std::string& defaultName,
+                                                      const std::filesystem::path& folder) override;
   void showWindow(Window& w) override;
   void hideWindow(Window&) override {}
   void closeWindow(Window&) override {}

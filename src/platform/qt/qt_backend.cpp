@@ -274,9 +274,14 @@ std::unique_ptr<PrintJob> QtBackend::printerDialog(PageSetup& setup) {
 }
 
 std::optional<std::filesystem::path> QtBackend::saveFileDialog(const std::string& prompt,
-                                                               const std::string& defaultName) {
-  if (saveFileDialogScript) return saveFileDialogScript(prompt, defaultName);
-  QString dir = QString::fromStdString((folder(Folder::Documents) / defaultName).string());
+                                                               const std::string& defaultName,
+                                                               const std::filesystem::path& folder) {
+  if (saveFileDialogScript) return saveFileDialogScript(prompt, defaultName, folder);
+  // Qt's dialog opens a missing folder as the working folder, which is
+  // wherever the program was started from.
+  std::filesystem::path start = nearestExistingFolder(folder);
+  if (start.empty()) start = nearestExistingFolder(this->folder(Folder::Home));
+  QString dir = QString::fromStdString((start / defaultName).string());
   QString f = QFileDialog::getSaveFileName(nullptr, QString::fromStdString(prompt), dir);
   if (f.isEmpty()) return std::nullopt;
   return std::filesystem::path(f.toStdString());

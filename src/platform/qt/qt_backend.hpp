@@ -48,10 +48,11 @@ class QtBackend : public Backend {
   // printer and answers whether the job is confirmed.
   std::function<bool(QPrinter&)> printerDialogScript;
   // Runs the save dialog, or saveFileDialogScript in its place when set.
-  std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt,
-                                                      const std::string& defaultName) override;
+  std::optional<std::filesystem::path> saveFileDialog(const std::string& prompt, const std::string& defaultName,
+                                                      const std::filesystem::path& folder) override;
   // Stands in for the save dialog (tests): it answers the path chosen.
-  std::function<std::optional<std::filesystem::path>(const std::string& prompt, const std::string& defaultName)>
+  std::function<std::optional<std::filesystem::path>(const std::string& prompt, const std::string& defaultName,
+                                                     const std::filesystem::path& folder)>
       saveFileDialogScript;
   void showPreview(PreviewRequest request) override;
   // The preview window of the key; nullptr when none was shown.

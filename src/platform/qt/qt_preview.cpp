@@ -143,6 +143,7 @@ PreviewWindow::~PreviewWindow() = default;
 void PreviewWindow::setDocument(const PreviewRequest& request) {
   document_ = request.document;
   pdfName_ = request.pdfName;
+  pdfFolder_ = request.pdfFolder;
   setWindowTitle(QString::fromStdString(request.title));
   if (document_) scene_ = previewScene(*document_);
   fitToPage();
@@ -205,7 +206,7 @@ void PreviewWindow::print() {
 void PreviewWindow::saveAsPdf() {
   std::shared_ptr<PreviewDocument> document = document_;
   if (!document) return;
-  std::optional<std::filesystem::path> path = backend().saveFileDialog("Enregistrer en PDF", pdfName_);
+  std::optional<std::filesystem::path> path = backend().saveFileDialog("Enregistrer en PDF", pdfName_, pdfFolder_);
   if (!path) return;
   if (!path->has_extension()) *path += ".pdf";
   if (std::optional<MessageBoxRequest> problem = savePdf_(*document, *path)) backend().messageBox(*problem);

@@ -69,6 +69,7 @@ class PreviewWindow : public QWidget {
   PdfWriter savePdf_;
   std::shared_ptr<PreviewDocument> document_;
   std::string pdfName_;
+  std::filesystem::path pdfFolder_;
   PreviewScene scene_;
   double zoom_ = 1;
   bool fitting_ = true;

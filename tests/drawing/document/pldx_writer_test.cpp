@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -204,19 +205,59 @@ TEST_F(ExportTest, FileWithNoApplicationToOpenItIsWrittenSilently) {
   EXPECT_TRUE(hb->messageBoxes.empty());
 }
 
-// A file that cannot be written: the message names the file, its
-// explanation the whole folder and the system's reason in French. Without a
-// Documents folder the Plandrex folder cannot be made in it.
-TEST_F(ExportTest, NoDocumentsFolderNamesTheFolderAndTheReason) {
-  std::filesystem::remove_all(folder().parent_path());
+// A fresh account may have no Documents folder, or not even the folder
+// above it: the export makes the whole path, then writes and opens the file
+// without a message.
+struct MissingFolders {
+  const char* name;
+  std::filesystem::path documents;  // relative to the back end's root
+};
+void PrintTo(const MissingFolders& c, std::ostream* os) { *os << c.name; }
+
+class MissingFoldersTest : public ExportTest, public ::testing::WithParamInterface<MissingFolders> {};
+
+TEST_P(MissingFoldersTest, AreMadeAndTheFileWritten) {
+  const std::filesystem::path documents = hb->root() / GetParam().documents;
+  std::filesystem::remove_all(hb->folder(platform::Folder::Documents));
+  hb->setFolder(platform::Folder::Documents, documents);
+  ASSERT_FALSE(std::filesystem::exists(documents));
+  WDessin& d = newDocument();
+  EXPECT_EQ(d.Enregistre_Fichier("Temp_NC.PLDX", setup()), FileExport::Opened);
+  EXPECT_TRUE(hb->messageBoxes.empty());
+  EXPECT_EQ(exportFolder(), documents / "Plandrex");
+  EXPECT_EQ(written("Temp_NC.PLDX"), pldxText(d, setup(), false));
+  EXPECT_EQ(hb->openedDocuments, std::vector<std::filesystem::path>{documents / "Plandrex" / "Temp_NC.PLDX"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FreshAccount, MissingFoldersTest,
+                         ::testing::Values(MissingFolders{"NoDocuments", "Documents"},
+                                           MissingFolders{"NoHomeEither", "home/new-user/Documents"}),
+                         [](const ::testing::TestParamInfo<MissingFolders>& info) { return info.param.name; });
+
+// A folder that really cannot be made: the message names the file, its
+// explanation the whole folder and the system's reason in French; nothing
+// in the way is touched.
+TEST_F(ExportTest, FolderThatCannotBeMadeNamesTheFolderAndTheReason) {
+  const std::filesystem::path documents = hb->folder(platform::Folder::Documents);
+  std::filesystem::remove_all(documents);
+  std::ofstream(documents) << "not a folder";
   EXPECT_EQ(newDocument().Enregistre_Fichier("Temp_NC.PLDX", setup()), FileExport::NotWritten);
   ASSERT_EQ(hb->messageBoxes.size(), 1u);
   EXPECT_EQ(hb->messageBoxes[0].message, "Fichier : Temp_NC.PLDX création ou écriture impossible !");
   EXPECT_EQ(hb->messageBoxes[0].explanation,
-            "Dossier : " + folder().string() +
-                "\nRaison : le dossier ne peut pas être créé (Aucun fichier ou dossier de ce type)");
+            "Dossier : " + folder().string() + "\nRaison : le dossier ne peut pas être créé (N'est pas un dossier)");
   EXPECT_TRUE(hb->openedDocuments.empty());
-  EXPECT_FALSE(std::filesystem::exists(folder().parent_path()));
+  EXPECT_EQ(testsupport::readFile(documents), "not a folder");
+}
+
+// A platform that names no Documents folder has nowhere to write.
+TEST_F(ExportTest, NoDocumentsFolderAtAllStopsTheExport) {
+  hb->setFolder(platform::Folder::Documents, {});
+  EXPECT_EQ(newDocument().Enregistre_Fichier("Temp_NC.PLDX", setup()), FileExport::NotWritten);
+  ASSERT_EQ(hb->messageBoxes.size(), 1u);
+  EXPECT_EQ(hb->messageBoxes[0].explanation,
+            "Dossier : Documents\nRaison : le dossier ne peut pas être créé (Aucun fichier ou dossier de ce type)");
+  EXPECT_TRUE(hb->openedDocuments.empty());
 }
 
 TEST_F(ExportTest, PlainFileNamedPlandrexStopsTheExport) {

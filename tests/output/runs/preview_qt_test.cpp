@@ -338,22 +338,26 @@ TEST_F(PreviewQt, PdfHasOnePagePerPrintedSheet) {
   }
 }
 
-// "Enregistrer en PDF...": the save dialog offers the file's name as a PDF
-// name; a name without an extension gets ".pdf".
+// "Enregistrer en PDF...": the save dialog opens in the folder of the
+// drawing file and offers the file's name as a PDF name; a name without an
+// extension gets ".pdf".
 TEST_F(PreviewQt, SaveButtonWritesThePdfChosen) {
   w->PushButton4.push();
   platform::PreviewWindow& window = *qt->previewWindow(kNoteFileName);
   std::vector<std::string> asked;
-  qt->saveFileDialogScript = [&](const std::string& prompt, const std::string& name) {
-    asked = {prompt, name};
+  qt->saveFileDialogScript = [&](const std::string& prompt, const std::string& name, const fs::path& folder) {
+    asked = {prompt, name, folder.string()};
     return std::optional<fs::path>(root / "note");
   };
   buttonOf(window, "pdf")->click();
-  EXPECT_EQ(asked, (std::vector<std::string>{"Enregistrer en PDF", "Temp_NC.pdf"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"Enregistrer en PDF", "Temp_NC.pdf",
+                                             (root / "Documents" / "Plandrex").string()}));
   const PdfPages pages = readPdf(root / "note.pdf");
   EXPECT_EQ(pages.count, 1);
   // A cancelled dialog writes nothing.
-  qt->saveFileDialogScript = [](const std::string&, const std::string&) { return std::optional<fs::path>(); };
+  qt->saveFileDialogScript = [](const std::string&, const std::string&, const fs::path&) {
+    return std::optional<fs::path>();
+  };
   buttonOf(window, "pdf")->click();
   EXPECT_FALSE(fs::exists(root / ".pdf"));
 }

@@ -1,6 +1,7 @@
 // The screen output on a desktop without an application for drawing files:
 // "Note calcul" and "Dessiner" show the document they composed in the
 // program's own preview, which the headless back end records.
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -56,6 +57,9 @@ TEST_F(PreviewRunTest, NoApplicationShowsTheComposedDocument) {
     const platform::RecordedPreview& shown = hb->previews[0];
     EXPECT_EQ(shown.key, o.file);
     EXPECT_EQ(shown.title, std::string("Aperçu : ") + o.file);
+    // "Enregistrer en PDF..." offers the file's name in the file's folder.
+    EXPECT_EQ(shown.pdfName, std::filesystem::path(o.file).replace_extension(".pdf").string());
+    EXPECT_EQ(shown.pdfFolder, exported(o.file).parent_path());
     const WDessin& d = *Module1().FDessin;
     EXPECT_EQ(&dynamic_cast<DocumentPreview&>(*shown.document).document(), &d);
     EXPECT_EQ(shown.objectCount, d.Dim_Liste);
@@ -87,11 +91,13 @@ TEST_F(PreviewRunTest, ApplicationOpensTheFileAndNoPreviewShows) {
   }
 }
 
-// The Documents folder is missing: the message names the folder and the
-// reason, and the document, which exists all the same, is shown.
+// The Plandrex folder cannot be made (a plain file stands where the
+// Documents folder would be): the message names the folder and the reason,
+// and the document, which exists all the same, is shown.
 TEST_F(PreviewRunTest, UnwritableFolderNamesItAndStillShowsThePreview) {
   hb->openDocumentSucceeds = true;
-  const std::filesystem::path documents = hb->root() / "no-such-folder";
+  const std::filesystem::path documents = hb->root() / "not-a-folder";
+  std::ofstream(documents) << "a file";
   hb->setFolder(platform::Folder::Documents, documents);
   for (const Output& o : kOutputs) {
     SCOPED_TRACE(o.name);
@@ -102,7 +108,7 @@ TEST_F(PreviewRunTest, UnwritableFolderNamesItAndStillShowsThePreview) {
     EXPECT_EQ(hb->messageBoxes[0].message, std::string("Fichier : ") + o.file + " création ou écriture impossible !");
     EXPECT_EQ(hb->messageBoxes[0].explanation,
               "Dossier : " + (documents / "Plandrex").string() +
-                  "\nRaison : le dossier ne peut pas être créé (Aucun fichier ou dossier de ce type)");
+                  "\nRaison : le dossier ne peut pas être créé (N'est pas un dossier)");
     EXPECT_TRUE(hb->openedDocuments.empty());
     ASSERT_EQ(hb->previews.size(), 1u);
     EXPECT_EQ(hb->previews[0].title, std::string("Aperçu : ") + o.file);
