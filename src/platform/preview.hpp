@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.hpp"
 #include "platform/page_setup.hpp"
@@ -76,5 +77,45 @@ inline constexpr double kMinPreviewZoom = 0.05;
 inline constexpr double kMaxPreviewZoom = 8.0;
 inline constexpr double kPreviewZoomStep = 1.25;
 double clampPreviewZoom(double zoom);
+
+// Where a new preview window opens. Screen pixels, x to the right and y
+// down; a rectangle is a window's frame or a screen's available area.
+struct ScreenRect {
+  int left = 0, top = 0, width = 0, height = 0;
+  int right() const { return left + width; }
+  int bottom() const { return top + height; }
+  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+
+struct PreviewPlacement {
+  // The available area of the screen of the main window.
+  ScreenRect screen;
+  // The main window's frame (empty when no main window shows) and the
+  // rectangle around its push buttons, which the preview leaves visible.
+  ScreenRect mainWindow;
+  ScreenRect buttons;
+  // The frame the preview would take, and the smallest one it can take.
+  int width = 0, height = 0;
+  int minimumWidth = 0;
+  // The frames of the previews already shown.
+  std::vector<ScreenRect> previews;
+};
+
+// Pixels between the preview and the main window, and the step of a cascade.
+inline constexpr int kPreviewGap = 8;
+inline constexpr int kPreviewCascade = 32;
+
+// The frame of a new preview window, within the screen:
+// - beside the main window, on the side that holds the whole preview (the
+//   right first), its top at the main window's top; when neither side holds
+//   it, on the wider side if that holds its smallest width;
+// - otherwise cascaded over the main window, one step below its top and
+//   clear of its buttons, on their left (the form's side), where its
+//   smallest width fits there; only a screen too small for that lets the
+//   preview cover the buttons;
+// - centred on the screen when no main window shows;
+// - one cascade step further down (and away from the main window) for each
+//   preview already shown at that place.
+ScreenRect placePreview(const PreviewPlacement& placement);
 
 }  // namespace platform

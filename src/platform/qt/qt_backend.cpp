@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
@@ -295,11 +296,71 @@ void QtBackend::showPreview(PreviewRequest request) {
       return printToPdf(document, target);
     });
   window->setDocument(request);
-  if (made || !window->isVisible()) window->sizeToScreen();
+  if (made)
+    placePreview(*window);
+  else if (!window->isVisible() && window->lastPlace())
+    window->restoreGeometry(*window->lastPlace());
   window->show();
   window->raise();
   window->activateWindow();
   window->fitToPage();
+}
+
+QRect QtBackend::availableScreenArea(const QWidget* window) const {
+  const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+namespace {
+
+ScreenRect screenRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// The rectangle around the visible push buttons of a window, in screen
+// pixels; empty when it has none.
+QRect buttonsOf(const WindowView& view) {
+  QRect around;
+  for (const auto& control : view.model().controls()) {
+    if (control->kind() != ControlKind::PushButton || !control->visible()) continue;
+    const QWidget* widget = view.widgetOf(*control);
+    if (!widget) continue;
+    around |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+  }
+  return around;
+}
+
+}  // namespace
+
+// Beside the main window: the document window the program shows. A window
+// gets its frame from the desktop only once it shows: the preview's is
+// taken to be the main window's.
+void QtBackend::placePreview(PreviewWindow& window) {
+  const WindowView* main = nullptr;
+  for (const auto& [model, view] : views_)
+    if (model->kind() == WindowKind::Document && view->widget()->isVisible()) main = view.get();
+  const QWidget* mainWidget = main ? main->widget() : nullptr;
+  const QRect area = availableScreenArea(mainWidget);
+  window.sizeToScreen(area);
+  QMargins frame;
+  PreviewPlacement placement;
+  placement.screen = screenRect(area);
+  if (main) {
+    const QRect outer = mainWidget->frameGeometry();
+    const QRect inner = mainWidget->geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom());
+    placement.mainWindow = screenRect(outer);
+    placement.buttons = screenRect(buttonsOf(*main));
+  }
+  const int frameWidth = frame.left() + frame.right();
+  const int frameHeight = frame.top() + frame.bottom();
+  placement.width = window.width() + frameWidth;
+  placement.height = window.height() + frameHeight;
+  placement.minimumWidth = window.minimumSizeHint().width() + frameWidth;
+  for (const auto& [key, other] : previews_)
+    if (other.get() != &window && other->isVisible()) placement.previews.push_back(screenRect(other->frameGeometry()));
+  const ScreenRect place = platform::placePreview(placement);
+  window.resize(place.width - frameWidth, place.height - frameHeight);
+  window.move(place.left, place.top);
 }
 
 PreviewWindow* QtBackend::previewWindow(const std::string& key) const {

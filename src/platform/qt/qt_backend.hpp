@@ -12,6 +12,8 @@
 #include "platform/menu.hpp"
 
 class QPrinter;
+class QRect;
+class QWidget;
 
 namespace platform {
 
@@ -54,6 +56,9 @@ class QtBackend : public Backend {
   std::function<std::optional<std::filesystem::path>(const std::string& prompt, const std::string& defaultName,
                                                      const std::filesystem::path& folder)>
       saveFileDialogScript;
+  // A preview shown for the first time is placed beside the main window
+  // (platform::placePreview); one shown again comes back where the user
+  // left it.
   void showPreview(PreviewRequest request) override;
   // The preview window of the key; nullptr when none was shown.
   PreviewWindow* previewWindow(const std::string& key) const;
@@ -74,8 +79,14 @@ class QtBackend : public Backend {
   void quit() override;
   std::unique_ptr<Picture> newPicture(int width, int height, int depth) override;
 
+ protected:
+  // The available area of the screen of `window` (the primary screen's
+  // when there is no window): where a preview is placed.
+  virtual QRect availableScreenArea(const QWidget* window) const;
+
  private:
   WindowView& viewFor(Window& w);
+  void placePreview(PreviewWindow& window);
   // Preview windows by key, destroyed before anything else of the back end.
   std::map<std::string, std::unique_ptr<PreviewWindow>> previews_;
   // While printToPdf runs: the file the next print job writes, whether a job

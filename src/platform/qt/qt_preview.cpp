@@ -1,14 +1,12 @@
 #include "platform/qt/qt_preview.hpp"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -149,9 +147,7 @@ void PreviewWindow::setDocument(const PreviewRequest& request) {
   fitToPage();
 }
 
-void PreviewWindow::sizeToScreen() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+void PreviewWindow::sizeToScreen(const QRect& area) {
   const double paperWidth = scene_.paper.right - scene_.paper.left;
   const double paperHeight = scene_.paper.bottom - scene_.paper.top;
   const int height = std::min(area.height() * 9 / 10, 1000);
@@ -213,8 +209,10 @@ void PreviewWindow::saveAsPdf() {
 }
 
 // Closing loses nothing: the drawing file stays where it was written, and
-// the document goes when nothing else holds it.
+// the document goes when nothing else holds it. The window's place is kept
+// for its next opening.
 void PreviewWindow::closeEvent(QCloseEvent* event) {
+  lastPlace_ = saveGeometry();
   document_.reset();
   page_->setScene(nullptr, scene_, zoom_);
   QWidget::closeEvent(event);

@@ -5,7 +5,9 @@
 // Ctrl+-), fit to page, scrolling, "Imprimer..." and "Enregistrer en
 // PDF...". It fits the page first, and keeps fitting it as the window is
 // resized until the user chooses a zoom.
+#include <QByteArray>
 #include <QPointF>
+#include <QRect>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -38,8 +40,12 @@ class PreviewWindow : public QWidget {
   void setDocument(const PreviewRequest& request);
   // The document shown; none once the window was closed.
   PreviewDocument* document() const { return document_.get(); }
-  // A size that shows the whole page on the screen at a readable zoom.
-  void sizeToScreen();
+  // A size that shows the whole page at a readable zoom on a screen whose
+  // available area is `area`.
+  void sizeToScreen(const QRect& area);
+  // Where the user last left the window, kept when it is closed; none until
+  // it was first closed.
+  const std::optional<QByteArray>& lastPlace() const { return lastPlace_; }
 
   // Pixels per point.
   double zoom() const { return zoom_; }
@@ -70,6 +76,7 @@ class PreviewWindow : public QWidget {
   std::shared_ptr<PreviewDocument> document_;
   std::string pdfName_;
   std::filesystem::path pdfFolder_;
+  std::optional<QByteArray> lastPlace_;
   PreviewScene scene_;
   double zoom_ = 1;
   bool fitting_ = true;

@@ -30,6 +30,7 @@
 #include "output/runs/run_document.hpp"
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
+#include "platform/qt/qt_binder.hpp"
 #include "platform/qt/qt_preview.hpp"
 #include "support/qt_program_test.hpp"
 #include "support/standard_job.hpp"
@@ -47,17 +48,24 @@ namespace fs = std::filesystem;
 const fs::path kOut = fs::path(TERVANE_TEST_OUT) / "preview";
 
 // The Qt back end on a desktop without an application for drawing files,
-// with its Documents folder in the build folder.
+// with its Documents folder in the build folder, and a screen of the test's
+// size when it sets one.
 class DesktopWithoutPlandrex : public platform::QtBackend {
  public:
   fs::path documents;
   std::vector<fs::path> openRequests;
+  QRect screenArea;
   fs::path folder(platform::Folder which) override {
     return which == platform::Folder::Documents ? documents : QtBackend::folder(which);
   }
   bool openDocument(const fs::path& path) override {
     openRequests.push_back(path);
     return false;
+  }
+
+ protected:
+  QRect availableScreenArea(const QWidget* window) const override {
+    return screenArea.isNull() ? QtBackend::availableScreenArea(window) : screenArea;
   }
 };
 
@@ -312,6 +320,54 @@ TEST_F(PreviewQt, OneWindowPerOutput) {
   EXPECT_EQ(qt->previewWindow(kSheetFileName), sheet);
   EXPECT_TRUE(sheet->isVisible());
   EXPECT_NE(sheet->document(), nullptr);
+}
+
+// On a screen with room beside the main window the preview opens there,
+// the other output's preview a cascade step further; a preview closed and
+// shown again comes back where the user left it.
+TEST_F(PreviewQt, OpensBesideTheMainWindow) {
+  qt->screenArea = QRect(0, 0, 1920, 1040);
+  QWidget* main = qt->viewOf(*w)->widget();
+  main->move(100, 50);
+  const QRect mainFrame = main->frameGeometry();
+  w->PushButton4.push();
+  platform::PreviewWindow& note = *qt->previewWindow(kNoteFileName);
+  const QRect noteFrame = note.frameGeometry();
+  EXPECT_EQ(noteFrame.left(), mainFrame.left() + mainFrame.width() + platform::kPreviewGap);
+  EXPECT_FALSE(noteFrame.intersects(mainFrame));
+  EXPECT_TRUE(qt->screenArea.contains(noteFrame));
+
+  pressDessiner();
+  const QRect sheetFrame = qt->previewWindow(kSheetFileName)->frameGeometry();
+  EXPECT_FALSE(sheetFrame.intersects(mainFrame));
+  EXPECT_EQ(sheetFrame.left(), noteFrame.left() + platform::kPreviewCascade);
+
+  // Within the offscreen screen, which keeps a window shown again on it.
+  note.move(60, 40);
+  note.resize(700, 520);
+  const QRect left = note.geometry();
+  note.close();
+  w->PushButton4.push();
+  EXPECT_TRUE(note.isVisible());
+  EXPECT_EQ(note.geometry(), left);
+}
+
+// A screen without room beside the main window: the preview cascades over
+// its form and leaves its buttons visible.
+TEST_F(PreviewQt, LeavesTheMainWindowsButtonsVisible) {
+  qt->screenArea = QRect(0, 0, 1280, 800);
+  QWidget* main = qt->viewOf(*w)->widget();
+  main->move(342, 180);
+  QRect buttons;
+  for (platform::PushButton* b : {&w->PushButton1, &w->PushButton2, &w->PushButton3, &w->PushButton4}) {
+    const QWidget* button = qt->viewOf(*w)->widgetOf(*b);
+    buttons |= QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+  }
+  w->PushButton4.push();
+  const QRect noteFrame = qt->previewWindow(kNoteFileName)->frameGeometry();
+  EXPECT_FALSE(noteFrame.intersects(buttons));
+  EXPECT_TRUE(noteFrame.intersects(main->frameGeometry())) << "no room beside it";
+  EXPECT_TRUE(qt->screenArea.contains(noteFrame));
 }
 
 // A document twice as wide as the printable area prints on two sheets, and
