@@ -63,7 +63,9 @@ class Backend {
   virtual std::filesystem::path folder(Folder which) = 0;
   // Asks the operating system to open a document with its application.
   // False when the desktop has no application for the document (then
-  // nothing was started) or the request failed.
+  // nothing was started) or the request failed. A desktop that starts the
+  // application itself, after the request has returned, may keep the busy
+  // cursor for a few seconds, until the application takes the focus.
   virtual bool openDocument(const std::filesystem::path& path) = 0;
   // Shows the document of the request in the preview window of its key (see
   // platform/preview.hpp), made when there is none, and brings it to the
@@ -108,5 +110,15 @@ class Backend {
 // The back end in use; the program or the test harness installs one first.
 Backend& backend();
 void setBackend(std::unique_ptr<Backend> b);
+
+// The wait cursor for the life of the object, the default one afterwards,
+// also when what it covers fails.
+class WaitCursor {
+ public:
+  WaitCursor() { backend().setMouseCursor(MouseCursor::Wait); }
+  ~WaitCursor() { backend().setMouseCursor(MouseCursor::Default); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 }  // namespace platform

@@ -241,12 +241,8 @@ bool WMetre::Imprime_Metre() {
   if (!dialog) return false;
   std::unique_ptr<takeoff::PrintJob> job = dialog();
   if (!job) return false;
-  // The wait cursor while the pages are drawn, the default one afterwards,
-  // also when drawing fails.
-  struct WaitCursor {
-    WaitCursor() { platform::backend().setMouseCursor(platform::MouseCursor::Wait); }
-    ~WaitCursor() { platform::backend().setMouseCursor(platform::MouseCursor::Default); }
-  } wait;
+  // The wait cursor while the pages are drawn.
+  const platform::WaitCursor wait;
   takeoff::Dessine_Liste(*job, Contents(), true, true);
   job.reset();
   return true;

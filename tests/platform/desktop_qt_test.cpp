@@ -1,13 +1,19 @@
 // What the Qt back end reads of the desktop before it asks it to open a
 // file: the file's types by name, and no request at all for a name whose
-// type nobody registered.
+// type nobody registered; and the busy cursor while the desktop starts the
+// application.
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/qt/qt_backend.hpp"
+#include "support/qt_program_test.hpp"
 
 namespace {
 
@@ -31,6 +37,53 @@ TEST(DesktopTypes, NoApplicationNoRequest) {
   platform::QtBackend backend;
   EXPECT_FALSE(backend.openDocument(file));
   std::filesystem::remove(file);
+}
+
+// A desktop that has an application for every file and starts it later,
+// on its own, as the desktop's launcher does.
+class LaunchingDesktop : public platform::QtBackend {
+ public:
+  std::vector<std::filesystem::path> asked;
+  bool answer = true;
+
+ protected:
+  bool askDesktopToOpen(const std::filesystem::path& path) override {
+    asked.push_back(path);
+    return answer;
+  }
+};
+
+Qt::CursorShape shownCursor() {
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  return cursor ? cursor->shape() : Qt::ArrowCursor;
+}
+
+// The busy cursor outlasts the request, and the program's own cursors (the
+// wait cursor around the request included) do not end it; it goes at the
+// latest once the feedback's time has passed. A refused request shows
+// nothing.
+using DesktopLaunch = testsupport::QtBackendTestOf<LaunchingDesktop>;
+
+TEST_F(DesktopLaunch, BusyCursorUntilTheApplicationIsUp) {
+  qt->launchFeedbackMilliseconds = 50;
+  {
+    const platform::WaitCursor handingOver;
+    EXPECT_TRUE(qt->openDocument("Temp_NC.PLDX"));
+  }
+  EXPECT_TRUE(qt->launching());
+  EXPECT_EQ(shownCursor(), Qt::WaitCursor);
+  qt->setMouseCursor(platform::MouseCursor::ArrowNorthWestSouthEast);
+  EXPECT_EQ(shownCursor(), Qt::WaitCursor);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !qt->launching(); }));
+  EXPECT_EQ(shownCursor(), Qt::SizeFDiagCursor) << "the program's cursor comes back";
+  qt->setMouseCursor(platform::MouseCursor::Default);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  qt->answer = false;
+  EXPECT_FALSE(qt->openDocument("Temp_NC.PLDX"));
+  EXPECT_FALSE(qt->launching());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(qt->asked.size(), 2u);
 }
 
 }  // namespace

@@ -141,6 +141,9 @@ FileExport WDessin::Enregistre_Fichier(const std::string& fileName, const std::s
       showIOError(error, number);
       return FileExport::NotWritten;
     }
+    // Finding the desktop's application and handing the file over takes a
+    // moment: the wait cursor says so.
+    const platform::WaitCursor wait;
     return platform::backend().openDocument(target) ? FileExport::Opened : FileExport::Written;
   });
 }

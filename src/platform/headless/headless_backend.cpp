@@ -71,6 +71,7 @@ std::filesystem::path HeadlessBackend::folder(Folder which) { return folders_.at
 
 bool HeadlessBackend::openDocument(const std::filesystem::path& path) {
   openedDocuments.push_back(path);
+  cursorsWhileOpening.push_back(mouseCursor);
   return openDocumentSucceeds;
 }
 

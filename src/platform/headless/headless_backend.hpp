@@ -51,6 +51,8 @@ class HeadlessBackend : public Backend {
   bool spaceDown = false;
   std::string clipboard;
   std::vector<std::filesystem::path> openedDocuments;
+  // The cursor shown while each open request ran.
+  std::vector<MouseCursor> cursorsWhileOpening;
   bool openDocumentSucceeds = true;
   // Every preview asked for, in order; the window of a key shows the last.
   std::vector<RecordedPreview> previews;

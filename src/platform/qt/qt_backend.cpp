@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <cerrno>
@@ -98,9 +99,17 @@ class KeyWatcher : public QObject {
   }
 };
 
-QtBackend::QtBackend() : keys_(std::make_unique<KeyWatcher>()) {
+QtBackend::QtBackend() : keys_(std::make_unique<KeyWatcher>()), launchTimer_(std::make_unique<QTimer>()) {
   clock_.start();
-  if (qApp) qApp->installEventFilter(keys_.get());
+  launchTimer_->setSingleShot(true);
+  QObject::connect(launchTimer_.get(), &QTimer::timeout, [this] { endLaunchFeedback(); });
+  if (qApp) {
+    qApp->installEventFilter(keys_.get());
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, launchTimer_.get(),
+                     [this](Qt::ApplicationState state) {
+                       if (state != Qt::ApplicationActive) endLaunchFeedback();
+                     });
+  }
   installFrenchTranslations();
 }
 
@@ -108,6 +117,7 @@ QtBackend::~QtBackend() {
   // The previews go first: their documents may hold pictures and settings
   // that the rest of the program releases later.
   previews_.clear();
+  endLaunchFeedback();
   if (qApp) qApp->removeEventFilter(keys_.get());
 }
 
@@ -213,11 +223,26 @@ std::filesystem::path QtBackend::folder(Folder which) {
 // started and the answer is false. Elsewhere (macOS, Windows) the system's
 // open request itself fails when no application is associated with the
 // file, so its answer is enough.
-bool QtBackend::openDocument(const std::filesystem::path& path) {
+bool QtBackend::askDesktopToOpen(const std::filesystem::path& path) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
   if (!desktopHasApplicationFor(path)) return false;
 #endif
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+}
+
+bool QtBackend::openDocument(const std::filesystem::path& path) {
+  if (!askDesktopToOpen(path)) return false;
+  launching_ = true;
+  showCursor();
+  launchTimer_->start(launchFeedbackMilliseconds);
+  return true;
+}
+
+void QtBackend::endLaunchFeedback() {
+  launchTimer_->stop();
+  if (!launching_) return;
+  launching_ = false;
+  showCursor();
 }
 
 std::vector<std::string> mimeTypesOfFileName(const std::filesystem::path& path) {
@@ -432,9 +457,15 @@ void QtBackend::runModal(Window& w) {
   if (w.isVisible() && !w.isClosed()) d->exec();
 }
 
+void QtBackend::setMouseCursor(MouseCursor cursor) {
+  cursor_ = cursor;
+  showCursor();
+}
+
 // One application cursor at a time: it overrides every widget's own until
 // the default is asked for again.
-void QtBackend::setMouseCursor(MouseCursor cursor) {
+void QtBackend::showCursor() {
+  const MouseCursor cursor = launching_ ? MouseCursor::Wait : cursor_;
   if (cursor == MouseCursor::Default) {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
     return;

@@ -13,6 +13,7 @@
 
 class QPrinter;
 class QRect;
+class QTimer;
 class QWidget;
 
 namespace platform {
@@ -41,7 +42,13 @@ class QtBackend : public Backend {
   std::string clipboardText() override;
   void setClipboardText(const std::string& text) override;
   std::filesystem::path folder(Folder which) override;
+  // Once the desktop was asked to open the document, the busy cursor shows
+  // until the program loses the focus (to the application's window) or
+  // launchFeedbackMilliseconds have passed: the desktop's launcher starts
+  // the application on its own, seconds after the request returned.
   bool openDocument(const std::filesystem::path& path) override;
+  int launchFeedbackMilliseconds = 5000;
+  bool launching() const { return launching_; }
   PageSetup defaultPageSetup() override;
   bool pageSetupDialog(PageSetup& setup) override;
   // Runs the printer dialog, or printerDialogScript in its place when set.
@@ -74,6 +81,8 @@ class QtBackend : public Backend {
   void hideWindow(Window& w) override;
   void closeWindow(Window& w) override;
   void runModal(Window& w) override;
+  // The cursor the program sets; the busy cursor of an application being
+  // started shows over it while it lasts.
   void setMouseCursor(MouseCursor cursor) override;
   void refreshNow(Control& c) override;
   void quit() override;
@@ -83,10 +92,15 @@ class QtBackend : public Backend {
   // The available area of the screen of `window` (the primary screen's
   // when there is no window): where a preview is placed.
   virtual QRect availableScreenArea(const QWidget* window) const;
+  // Whether the desktop has an application for the document and was asked
+  // to open it with it.
+  virtual bool askDesktopToOpen(const std::filesystem::path& path);
 
  private:
   WindowView& viewFor(Window& w);
   void placePreview(PreviewWindow& window);
+  void endLaunchFeedback();
+  void showCursor();
   // Preview windows by key, destroyed before anything else of the back end.
   std::map<std::string, std::unique_ptr<PreviewWindow>> previews_;
   // While printToPdf runs: the file the next print job writes, whether a job
@@ -99,6 +113,11 @@ class QtBackend : public Backend {
   std::map<const Window*, std::unique_ptr<WindowView>> views_;
   QElapsedTimer clock_;
   std::unique_ptr<KeyWatcher> keys_;
+  MouseCursor cursor_ = MouseCursor::Default;
+  bool launching_ = false;
+  // Ends the launch feedback; also the context of the connections to the
+  // application's signals, which go with it.
+  std::unique_ptr<QTimer> launchTimer_;
 };
 
 // True when the Qt platform plug-in can reach a display (or is offscreen).

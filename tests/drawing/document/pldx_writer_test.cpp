@@ -260,6 +260,19 @@ TEST_F(ExportTest, NoDocumentsFolderAtAllStopsTheExport) {
   EXPECT_TRUE(hb->openedDocuments.empty());
 }
 
+// Finding the desktop's application and handing the file over shows the
+// wait cursor; the default one comes back afterwards, whatever the answer.
+TEST_F(ExportTest, WaitCursorWhileTheFileIsHandedOver) {
+  for (const bool opens : {true, false}) {
+    SCOPED_TRACE(opens ? "opened" : "no application");
+    hb->openDocumentSucceeds = opens;
+    hb->cursorsWhileOpening.clear();
+    newDocument().Enregistre_Fichier("Temp_NC.PLDX", setup());
+    EXPECT_EQ(hb->cursorsWhileOpening, std::vector<platform::MouseCursor>{platform::MouseCursor::Wait});
+    EXPECT_EQ(hb->mouseCursor, platform::MouseCursor::Default);
+  }
+}
+
 TEST_F(ExportTest, PlainFileNamedPlandrexStopsTheExport) {
   std::filesystem::create_directories(folder().parent_path());
   std::ofstream(folder()) << "not a folder";
