@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
   auto owned = std::make_unique<ProgramBackend>();
   ProgramBackend& backend = *owned;
   platform::setBackend(std::move(owned));
+  // The back end installed them; without the package Qt's dialogs and
+  // buttons read in English.
+  if (!platform::installFrenchTranslations())
+    std::fputs("Tervane B.A.: Qt's French translations were not found (package qt6-translations-l10n).\n", stderr);
 
   // Early start-up: file types, the application object, the menu bar
   // (installed for every document window) and the bindings of its commands.

@@ -19,6 +19,11 @@ Backend& backend() {
 
 void setBackend(std::unique_ptr<Backend> b) { slot() = std::move(b); }
 
+std::vector<std::string> buttonCaptions(const MessageBoxRequest& request) {
+  if (request.buttons.empty()) return {"D'accord"};
+  return request.buttons;
+}
+
 std::unique_ptr<Picture> newPicture(int width, int height, int depth) {
   return backend().newPicture(width, height, depth);
 }

@@ -32,10 +32,13 @@ struct MessageBoxRequest {
   std::string message;
   std::string explanation;
   // Button captions; the first is the default button. An empty list shows
-  // one "OK" button.
+  // one "D'accord" button, the answer of every other box of the program.
   std::vector<std::string> buttons;
   int cancelButton = -1;  // index of the button Escape presses, -1 for none
 };
+
+// The captions of the buttons a message box shows, the default first.
+std::vector<std::string> buttonCaptions(const MessageBoxRequest& request);
 
 // The application's mouse cursor: the default one, the diagonal double arrow
 // from north-west to south-east, or the wait cursor.

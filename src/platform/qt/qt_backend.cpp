@@ -8,17 +8,13 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QKeyEvent>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
 #include <QUrl>
 #include <cerrno>
 #include <cstdlib>
@@ -148,7 +144,7 @@ int QtBackend::messageBox(const MessageBoxRequest& r) {
   box.setWindowTitle(QString::fromStdString(r.title));
   box.setText(QString::fromStdString(r.message));
   if (!r.explanation.empty()) box.setInformativeText(QString::fromStdString(r.explanation));
-  std::vector<std::string> captions = r.buttons.empty() ? std::vector<std::string>{"OK"} : r.buttons;
+  const std::vector<std::string> captions = buttonCaptions(r);
   std::vector<QPushButton*> buttons;
   for (std::size_t i = 0; i < captions.size(); ++i) {
     auto role = static_cast<int>(i) == r.cancelButton ? QMessageBox::RejectRole
@@ -482,19 +478,6 @@ void QtBackend::refreshNow(Control& c) {
 }
 
 void QtBackend::quit() { QCoreApplication::exit(0); }
-
-void installFrenchTranslations() {
-  static QPointer<QTranslator> installed;
-  if (installed || !QCoreApplication::instance()) return;
-  auto* translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translator);
-    installed = translator;
-  } else {
-    delete translator;
-  }
-}
 
 bool displayAvailable() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");

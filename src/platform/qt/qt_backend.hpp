@@ -132,7 +132,10 @@ bool desktopHasApplicationFor(const std::filesystem::path& path);
 
 // Qt's own texts (the buttons of its message boxes, its file, print and
 // page-setup dialogs, the editing menu of a text field) in French, the
-// language of the program. Needs the application object; done once.
-void installFrenchTranslations();
+// language of the program: Qt's French catalogue, the texts of those
+// dialogs that it leaves in English, and French as the default locale, in
+// which the file dialog names file types. Needs the application object; the
+// translators are installed once. Answers whether Qt's catalogue was found.
+bool installFrenchTranslations();
 
 }  // namespace platform
