@@ -21,6 +21,22 @@ constexpr double pi = 3.141592653589793;
 // a tangent and not the root of a negative number.
 double halfChord(double d, double axis2, double other2) { return std::sqrt(std::max(0.0, 1 - d * d / axis2) * other2); }
 
+// How far rounding may put a point worked out from coordinates of about
+// this total size: some ulps of each, with room to spare.
+double roundingSlack(double size) { return 1e-12 * size; }
+
+// Whether p lies strictly within tol of the line through a and b and within
+// their box widened by slack on every side; a point in the widened margin
+// is judged as if it stood on the box's border.
+bool onSegmentWithin(const Point& p, const Point& a, const Point& b, double tol, double slack) {
+  if (p.x < std::min(a.x, b.x) - slack || p.x > std::max(a.x, b.x) + slack || p.y < std::min(a.y, b.y) - slack ||
+      p.y > std::max(a.y, b.y) + slack)
+    return false;
+  const Point q{std::clamp(p.x, std::min(a.x, b.x), std::max(a.x, b.x)),
+                std::clamp(p.y, std::min(a.y, b.y), std::max(a.y, b.y))};
+  return Point_In_Line(q.x, q.y, a.x, a.y, b.x, b.y, tol);
+}
+
 // Whether a crossing found with a radius's line lies on the radius from c
 // to e: within tol of it and inside its box. A radius that is level or
 // upright only up to rounding (an end angle of 180 degrees puts its end a
@@ -28,13 +44,17 @@ double halfChord(double d, double axis2, double other2) { return std::sqrt(std::
 // crossing, rounded too, may miss: the box is taken as wide as those
 // roundings on each side.
 bool onRadius(const Point& p, const Point& c, const Point& e, double tol) {
-  const double slack = 1e-12 * (std::abs(c.x) + std::abs(c.y) + std::abs(e.x) + std::abs(e.y));
-  if (p.x < std::min(c.x, e.x) - slack || p.x > std::max(c.x, e.x) + slack || p.y < std::min(c.y, e.y) - slack ||
-      p.y > std::max(c.y, e.y) + slack)
-    return false;
-  const Point q{std::clamp(p.x, std::min(c.x, e.x), std::max(c.x, e.x)),
-                std::clamp(p.y, std::min(c.y, e.y), std::max(c.y, e.y))};
-  return Point_In_Line(q.x, q.y, c.x, c.y, e.x, e.y, tol);
+  return onSegmentWithin(p, c, e, tol, roundingSlack(std::abs(c.x) + std::abs(c.y) + std::abs(e.x) + std::abs(e.y)));
+}
+
+// Whether the middle of a stretch between two cuts lies in the sector. The
+// sector test takes points up to 1e-6 beyond the radius as inside, which
+// suits an end or a crossing on the curve but not a middle: the stretch from
+// an end just past the curve to the crossing there has its middle within
+// that margin and lies wholly outside. A stretch inside has its middle well
+// within the radius unless it is a chord of no length to speak of.
+bool middleInSector(const Point& m, const Objet_Dessin& arc) {
+  return Distance(m, Element(arc.LPoints, 0)) <= Element(arc.LPoints, 1).x && Point_In_Arc(m, arc);
 }
 
 }  // namespace
@@ -108,6 +128,14 @@ std::optional<Point> VertexOnLine(const Point& a, const Point& b, const Point& p
   return std::nullopt;
 }
 
+bool CrossingOnSegment(const Point& c, const Point& a, const Point& b, double tol, const Objet_Dessin& arc) {
+  const Point& centre = Element(arc.LPoints, 0);
+  const double r = Element(arc.LPoints, 1).x;
+  const double size = std::abs(a.x) + std::abs(a.y) + std::abs(b.x) + std::abs(b.y) + std::abs(centre.x) +
+                      std::abs(centre.y) + std::abs(r);
+  return onSegmentWithin(c, a, b, tol, roundingSlack(size));
+}
+
 bool ArcContactUnclear(const Objet_Dessin& arc, const Point& a, const Point& b, std::span<const Point> onSegment) {
   const Point& centre = Element(arc.LPoints, 0);
   const double r = Element(arc.LPoints, 1).x;
@@ -133,7 +161,7 @@ bool ArcContactUnclear(const Objet_Dessin& arc, const Point& a, const Point& b, 
       }
     }
     const Point middle{(end.x + nearest.x) / 2, (end.y + nearest.y) / 2};
-    if (Point_In_Arc(end, arc) != Point_In_Arc(middle, arc)) return true;
+    if (Point_In_Arc(end, arc) != middleInSector(middle, arc)) return true;
   }
   return false;
 }
@@ -154,7 +182,7 @@ std::vector<std::pair<Point, Point>> ArcSidePieces(const Objet_Dessin& arc, cons
     const Point& p = cuts[k].second;
     const Point& q = cuts[k + 1].second;
     if (Points_egal(p.x, p.y, q.x, q.y)) continue;
-    if (Point_In_Arc(Point{(p.x + q.x) / 2, (p.y + q.y) / 2}, arc) == inside) pieces.push_back({p, q});
+    if (middleInSector(Point{(p.x + q.x) / 2, (p.y + q.y) / 2}, arc) == inside) pieces.push_back({p, q});
   }
   return pieces;
 }

@@ -78,6 +78,16 @@ const Point& CrossingFor(const Point& end, const Point& c1, bool c1On, const Poi
 // through a vertex of grid coordinates must not slip between its two edges.
 std::optional<Point> VertexOnLine(const Point& a, const Point& b, const Point& p, const Point& q);
 
+// Whether a crossing c of the line through a and b with an arc object's
+// outline (the circle or a radius) lies on the segment a-b: strictly within
+// tol of its line (as Point_In_Line) and within its box, the box taken as
+// wide as the roundings the crossing carries. A crossing is worked out from
+// the line's slope and intercept and the arc's centre, so a level or upright
+// segment (every horizontal stroke of a tile, a hatch at 0 degrees) gets
+// crossings some ulps above or below its flat box: the exact box would lose
+// them, and the segment would be judged as if it never met the outline.
+bool CrossingOnSegment(const Point& c, const Point& a, const Point& b, double tol, const Objet_Dessin& arc);
+
 // Whether the segment a-b meets the outline of an arc's sector where the
 // cutters' rules, which reason from the ends' sides and from crossings in
 // their fixed list positions, do not hold: one of the crossings `onSegment`

@@ -91,8 +91,16 @@ class ArcCut {
   // segment's line. A position above the routine's answer holds none.
   bool has(std::int64_t i) const { return i <= r_ && i < static_cast<std::int64_t>(document_.Pts_Sol.size()); }
   Point P(std::int64_t i) const { return document_.Pts_Sol[static_cast<std::size_t>(i)]; }
-  // Whether crossing i exists and lies on the segment as the work line holds it.
-  bool on(std::int64_t i, double tol) const { return has(i) && line_.holds(P(i), tol); }
+  // Whether crossing i exists and lies on the segment as the work line
+  // holds it, up to the crossing's rounding (CrossingOnSegment).
+  bool on(std::int64_t i, double tol) const {
+    return has(i) && CrossingOnSegment(P(i), line_.s(), line_.e(), tol, arc_);
+  }
+  // Whether p, a crossing or an end, lies on the segment from a to b, up to
+  // the crossings' rounding.
+  bool onStretch(const Point& p, const Point& a, const Point& b, double tol) const {
+    return CrossingOnSegment(p, a, b, tol, arc_);
+  }
   // Read from the document at each test.
   double zoomTol() const { return ZoomTolerance(document_); }
 
@@ -100,7 +108,7 @@ class ArcCut {
   // crossings p and q: the segment runs from the one nearer E to E, and the
   // appended piece from the other one to the segment's start.
   void cutOut(BufferWalk& walk, const Point& p, const Point& q, double tol) {
-    const bool pNear = between(p, line_.e(), q, tol);
+    const bool pNear = onStretch(p, line_.e(), q, tol);
     const Point& nearPoint = pNear ? p : q;
     const Point& farPoint = pNear ? q : p;
     walk.append(farPoint, walk.start());
@@ -236,7 +244,7 @@ void ArcCut::keepInsideParts(BufferWalk& walk, bool inE, bool inS) {
     walk.moveStart(P(1));
     if (r_ == 3) {
       // The chord also runs through the missing wedge: split it there.
-      if (between(P(3), P(0), P(2), zoomTol())) {
+      if (onStretch(P(3), P(0), P(2), zoomTol())) {
         walk.append(P(2), P(1));
         walk.moveStart(P(3));
       } else {

@@ -30,14 +30,16 @@ void loadSegment(double x1, double y1, double x2, double y2) {
 // lies on no segment and bounds no piece.
 class ArcCrossings {
  public:
-  ArcCrossings(const std::vector<Point>& found, std::int64_t last, double tol) : tol_(tol) {
+  ArcCrossings(const std::vector<Point>& found, std::int64_t last, double tol, const Objet_Dessin& arc)
+      : tol_(tol), arc_(arc) {
     for (std::int64_t k = 0; k <= last && k < 4; ++k) p_[k] = Element(found, k);
   }
 
   const std::optional<Point>& operator[](int k) const { return p_[k]; }
-  // Whether crossing k lies on the segment from u to v.
+  // Whether crossing k lies on the segment from u to v, up to the rounding
+  // of the crossing (CrossingOnSegment).
   bool liesOn(int k, const Point& u, const Point& v) const {
-    return p_[k] && Point_In_Line(p_[k]->x, p_[k]->y, u.x, u.y, v.x, v.y, tol_);
+    return p_[k] && CrossingOnSegment(*p_[k], u, v, tol_, arc_);
   }
   bool liesOn(int k, const Point& u, const std::optional<Point>& v) const { return v && liesOn(k, u, *v); }
   bool liesOn(int k, const std::optional<Point>& u, const std::optional<Point>& v) const {
@@ -47,6 +49,7 @@ class ArcCrossings {
  private:
   std::optional<Point> p_[4];
   double tol_;
+  const Objet_Dessin& arc_;
 };
 
 void appendPiece(const std::optional<Point>& from, const std::optional<Point>& to) {
@@ -123,7 +126,7 @@ void AddToTextureWithArc(WDessin& document, const Objet_Dessin& arc, double tol,
     loadSegment(x1, y1, x2, y2);
     const std::int64_t last = Intersection_Ligne_Arc(document, arc, true);
     if (last < 0) return;
-    const ArcCrossings p(document.Pts_Sol, last, tol);
+    const ArcCrossings p(document.Pts_Sol, last, tol, arc);
     const Point s{x1, y1};
     const Point e{x2, y2};
     auto on = [&](int k) { return p.liesOn(k, s, e); };

@@ -43,7 +43,8 @@ void AddToTextureWithRect(WDessin& document, const Objet_Dessin& shape, double t
 void AddToTextureWithOval(WDessin& document, const Objet_Dessin& shape, double tol, double x1, double y1, double x2,
                           double y2);
 // The sector of an arc object, pie or open alike (its centre, radius, start
-// and sweep as Point_In_Arc reads them). The pieces are cut at the crossings
+// and sweep as Point_In_Arc reads them); a crossing lies on the segment up
+// to its rounding (CrossingOnSegment). The pieces are cut at the crossings
 // of the segment's line with the circle within the sector and with the two
 // radii, in the order Intersection_Ligne_Arc lists them (P0 to PN); a line
 // with none appends nothing, whatever its ends. Both ends inside: the whole

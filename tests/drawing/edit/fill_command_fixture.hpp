@@ -5,6 +5,7 @@
 // state (nothing selected, an empty buffer, no crash).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -62,6 +63,31 @@ inline bool within(const Point& p, double x1, double y1, double x2, double y2) {
 }
 inline bool strictlyWithin(const Point& p, double x1, double y1, double x2, double y2) {
   return p.x > x1 + kSlack && p.x < x2 - kSlack && p.y > y1 + kSlack && p.y < y2 - kSlack;
+}
+
+// A pie about (cx, cy) of radius r from `start` over `sweep` degrees
+// (either way; a whole turn or more is the disc), y downwards.
+struct Pie {
+  double cx, cy, r, start, sweep;
+};
+
+// How far p lies outside the pie: 0 inside it or on its outline, else the
+// distance to the nearer radius when p's direction lies outside the sweep,
+// or beyond the radius when it lies within.
+inline double outside(const Point& p, const Pie& pie) {
+  constexpr double pi = 3.141592653589793;
+  const double d = std::hypot(p.x - pie.cx, p.y - pie.cy);
+  const double low = pie.sweep > 0 ? pie.start : pie.start + pie.sweep;
+  double turn = std::fmod(std::atan2(p.y - pie.cy, p.x - pie.cx) / pi * 180 - low, 360.0);
+  if (turn < 0) turn += 360;
+  if (std::abs(pie.sweep) >= 360 || turn <= std::abs(pie.sweep)) return std::max(0.0, d - pie.r);
+  double nearest = d;
+  for (const double a : {pie.start, pie.start + pie.sweep}) {
+    const double ux = std::cos(a / 180 * pi), uy = std::sin(a / 180 * pi);
+    const double along = std::clamp((p.x - pie.cx) * ux + (p.y - pie.cy) * uy, 0.0, pie.r);
+    nearest = std::min(nearest, std::hypot(p.x - pie.cx - along * ux, p.y - pie.cy - along * uy));
+  }
+  return nearest;
 }
 
 }  // namespace filltest

@@ -371,6 +371,21 @@ TEST_F(HatchCommandTest, APieTurnedFourQuarterTurnsIsHatchedAsBefore) {
   }
 }
 
+// Level hatch lines over the pie about (152.3, 26.9) of radius 69 from 150
+// degrees over 150: one meets the curve where its crossing comes out a few
+// ulps off its height, and ends there like the others instead of running on
+// to the hatched box.
+TEST_F(HatchCommandTest, APieHatchedLevelKeepsEveryLineInside) {
+  const filltest::Pie pie{152.3, 26.9, 69, 150, 150};
+  doc->Add_Arc(pie.cx, pie.cy, pie.r, pie.start, pie.sweep, 1, 7, 0, true);
+  select({1});
+  DoHachure(*doc, 0, 5, 0, false);
+  ASSERT_EQ(doc->Dim_Liste, 2);
+  EXPECT_EQ(segments(2).size(), 20u);
+  EXPECT_TRUE(everywhere(2, [&](const Point& p) { return filltest::outside(p, pie) <= kSlack; }));
+  expectNothingSelected();
+}
+
 TEST_F(HatchCommandTest, OverlappingShapesAreHatchedOutsideEachOther) {
   addRect(0, 0, 60, 60);
   addRect(40, 40, 100, 100);

@@ -29,6 +29,7 @@
 #include "drawing/objects/objet_spline.hpp"
 #include "drawing/objects/objet_texture.hpp"
 #include "edit_fixture.hpp"
+#include "fill_command_fixture.hpp"
 
 namespace {
 
@@ -384,6 +385,76 @@ TEST_F(RandomFillTest, TextureFillKeepsEachPieceInItsShapeAndOutOfTheOthers) {
     DoTextures(*doc, entry);
     return "texture " + std::to_string(entry);
   });
+}
+
+// Pies and rounded rectangles placed and turned off any grid, half the
+// rounded rectangles with the narrow corners 1.647 by 26.787, each filled
+// alone with every texture in turn and hatched level, upright, at 45
+// degrees either way and at other angles: every point of every kept piece
+// lies in its shape, up to the crossings' rounding. A crossing rounded off
+// the flat box of a level stroke, or off a side one bit off upright, or just
+// past an edge's end, would let a piece run on to the tiled or hatched box.
+class RandomPieAndRoundedBoxTest : public RandomShapesTest {
+ protected:
+  struct Run {
+    std::mt19937 random;
+    double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); }
+  };
+
+  // Every point of the texture object at index 2 (ends and samples between)
+  // lies within the crossings' rounding of the shape, as `outside` measures.
+  template <class Outside>
+  static ::testing::AssertionResult keptInside(const WDessin& d, Outside&& outside) {
+    if (d.Dim_Liste < 2) return ::testing::AssertionSuccess();
+    const auto& t = dynamic_cast<const Objet_Texture&>(*d.Liste_Objet[2]);
+    for (std::size_t n = 0; n + 1 < t.Tabx.size(); n += 2) {
+      const Seg piece{{t.Tabx[n], t.Taby[n]}, {t.Tabx[n + 1], t.Taby[n + 1]}};
+      for (int k = 0; k <= 20; ++k) {
+        const Point p{piece.s.x + (piece.e.x - piece.s.x) * k / 20, piece.s.y + (piece.e.y - piece.s.y) * k / 20};
+        const double off = outside(p);
+        if (off > filltest::kSlack)
+          return ::testing::AssertionFailure() << "piece " << segText(piece) << " runs " << off << " outside";
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  // Fills the shape just added as the only object with the run's k-th
+  // filling: a texture, or a hatch, in turn. Returns what was done.
+  std::string fill(Run& run, int k) {
+    select({1});
+    if (k % 2 == 0) {
+      const int entry = k / 2 % 10;
+      DoTextures(*doc, entry);
+      return "texture " + std::to_string(entry);
+    }
+    const double angles[] = {0, 90, 45, -45, run.real(-90, 90)};
+    const double angle = angles[k / 2 % 5];
+    const double space = run.real(1, 8);
+    const bool cross = k % 3 == 0;
+    DoHachure(*doc, angle / 180 * kPi, space, 0, cross);
+    std::ostringstream t;
+    t.precision(17);
+    t << "hatching at " << angle << " every " << space << (cross ? ", crossed" : "");
+    return t.str();
+  }
+};
+
+TEST_F(RandomPieAndRoundedBoxTest, PiesKeepEveryFilledPieceInside) {
+  Run run{std::mt19937(5601)};
+  for (int k = 0; k < 1500; ++k) {
+    const filltest::Pie pie{run.real(-100, 200), run.real(-100, 200), run.real(3, 70), run.real(-360, 720),
+                            run.real(-400, 400)};
+    doc = &newDocument();
+    doc->Add_Arc(pie.cx, pie.cy, pie.r, pie.start, pie.sweep, 1, 7, 0, true);
+    const std::string what = fill(run, k);
+    std::ostringstream shape;
+    shape.precision(17);
+    shape << "pie (" << pie.cx << ", " << pie.cy << ") r " << pie.r << " from " << pie.start << " over " << pie.sweep;
+    ASSERT_TRUE(keptInside(*doc, [&](const Point& p) { return filltest::outside(p, pie); }))
+        << what << " of the " << shape.str();
+  }
+  EXPECT_EQ(crashLocation(), "");
 }
 
 }  // namespace

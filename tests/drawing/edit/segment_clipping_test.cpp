@@ -233,6 +233,21 @@ TEST_F(ClippingTest, PieKeepingInside) {
 // direction says whether it runs inside the sector, up to the curve. The
 // quarter pie holds the directions 0 to 90 degrees, the centre among them;
 // the pie from 90 degrees does not hold its centre.
+// A level segment whose crossing with the circle comes out a few ulps off
+// its height, the whole height of its box (a hatch line at 0 degrees, a
+// level stroke of a tile): the pie about (96, 9.4) of radius 53 from 188.3
+// degrees over 40 still cuts it at the curve, both ways.
+TEST_F(ClippingTest, ALevelSegmentIsCutAtTheCurveThoughItsCrossingIsRoundedOffItsHeight) {
+  doc->Add_Arc(96, 9.4, 53, 188.3, 40, 1, 7, 0, true);
+  const double y = -14.171823661125757;
+  const Point curve{96 - std::sqrt(53.0 * 53.0 - (y - 9.4) * (y - 9.4)), y};
+  const Point s{43.555133179344622, y};
+  const Point e{55.555133179344622, y};
+  expectCases(CutTextureWithArc, lastObject(),
+              {{"keeping the inside", kKeepInside, {{s, e}}, {{curve, e}}},
+               {"cutting a hole", kHoles, {{s, e}}, {{s, curve}}}});
+}
+
 TEST_F(ClippingTest, SegmentsFromThePiesCentre) {
   const double d = 100 / std::sqrt(2.0);  // 70.71: the curve at 45 degrees
   expectCases(CutTextureWithArc, addArc(0, 0, 100, 0, 90),

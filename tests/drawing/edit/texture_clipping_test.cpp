@@ -1,5 +1,6 @@
 // The parts of one tile segment kept inside a rectangle, an ellipse and an
 // arc's sector.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -140,6 +141,23 @@ TEST_F(TextureClippingTest, ArcRowsNamingAMissingCrossingKeepTheOtherPiece) {
     doc->Add_Arc(100, 100, 50, c.start, c.sweep, 1, 7, 0, true);
     EXPECT_TRUE(clips(AddToTextureWithArc, lastObject(), c.segment, c.pieces, kCrossingTolerance));
     EXPECT_EQ(doc->Pts_Sol.size(), 3u) << "crossings listed";
+  }
+  EXPECT_EQ(crashLocation(), "");
+}
+
+// Texture 4 lays level strokes at these heights over the pie about
+// (96, 9.4) of radius 53 from 188.3 degrees over 40. Their crossings with the
+// circle come out a few ulps off the strokes' height, which is the whole
+// height of their boxes: each stroke is still cut at the curve, from its
+// inside end, and runs no further.
+TEST_F(TextureClippingTest, ALevelStrokeIsCutAtTheCurveThoughItsCrossingIsRoundedOffItsHeight) {
+  doc->Add_Arc(96, 9.4, 53, 188.3, 40, 1, 7, 0, true);
+  const Objet_Dessin& pie = lastObject();
+  for (const double y : {-14.171823661125757, -10.171823661125757}) {
+    SCOPED_TRACE(y);
+    const double curve = 96 - std::sqrt(53.0 * 53.0 - (y - 9.4) * (y - 9.4));
+    const Seg stroke{{43.555133179344622, y}, {55.555133179344622, y}};
+    EXPECT_TRUE(clips(AddToTextureWithArc, pie, stroke, {{stroke.e, {curve, y}}}, kCrossingTolerance));
   }
   EXPECT_EQ(crashLocation(), "");
 }

@@ -494,6 +494,26 @@ TEST_F(TextureCommandTest, ARoundedRectangleIsFilledInsideItsOutline) {
   expectNothingSelected();
 }
 
+// The bricks of texture 4 over the pie about (96, 9.4) of radius 53 from
+// 188.3 degrees over 40, or the same pie started a turn later or earlier:
+// two level strokes meet the curve where their crossings come out a few ulps
+// off their height, and end there like the others instead of running on
+// 4.5 units past it.
+TEST_F(TextureCommandTest, APieFilledWithBricksKeepsEveryStrokeInside) {
+  for (const double start : {188.3, 548.3, -171.7}) {
+    SCOPED_TRACE(start);
+    doc = &newDocument();
+    const filltest::Pie pie{96, 9.4, 53, start, 40};
+    doc->Add_Arc(pie.cx, pie.cy, pie.r, pie.start, pie.sweep, 1, 7, 0, true);
+    select({1});
+    DoTextures(*doc, 4);
+    ASSERT_EQ(doc->Dim_Liste, 2);
+    EXPECT_EQ(segments(2).size(), 52u);
+    EXPECT_TRUE(everywhere(2, [&](const Point& p) { return filltest::outside(p, pie) <= kSlack; }));
+    expectNothingSelected();
+  }
+}
+
 TEST_F(TextureCommandTest, TheActiveLayerAndItsColour) {
   doc->New_Layer();
   doc->Tab_Layers[1].Fl_Color = true;
