@@ -30,7 +30,9 @@ void DoConvertRectToPolygon(WDessin& d, std::int64_t index);
 // 149 vertices: the four edges and four corner arcs sampled every 0.044 rad,
 // from the left end of the top edge, clockwise for a box stored smaller
 // corner first. A corner diameter larger than the box's side is taken as
-// that side, so the corners meet and stay in the box.
+// that side, so the corners meet and stay in the box. Each corner ends on
+// the box's side, so the straight sides are exactly the box's and the last
+// vertex repeats the first.
 void DoConvertRRectToPolygon(WDessin& d, std::int64_t index);
 // 145 vertices every 2.5 degrees from the rightmost point, clockwise on the
 // page, the last computed at the full turn. A box that is not finite leaves

@@ -61,7 +61,7 @@ void replace(WDessin& d, std::int64_t index, std::unique_ptr<Objet_Polygon> poly
 
 // The 35 samples of a corner arc every 0.044 rad from `start` (the start
 // itself is the end of the edge before it), then its end point, which the
-// caller gives exactly.
+// caller gives exactly: on the box's side, where the next edge runs.
 void appendCorner(std::vector<Point>& out, double cx, double cy, double rx, double ry, double start, Point end) {
   constexpr double kStep = 0.044;
   constexpr int kSamples = 35;  // whole steps in a quarter turn
@@ -90,7 +90,10 @@ void DoConvertRRectToPolygon(WDessin& d, std::int64_t index) {
     const Point p1 = Element(rrect.LPoints, 1);
     // Radii as stored, sign included, but none beyond half the box's side,
     // as the shape is drawn: a larger corner would bulge out of the box. The
-    // inner lines bound the straight part of each edge.
+    // inner lines bound the straight part of each edge. Each corner ends on
+    // the box's side itself, not on its inner line plus the radius: that
+    // sum may miss the side by a bit, which leaves the side one bit off
+    // vertical or horizontal.
     const double w = std::abs(p1.x - p0.x);
     const double h = std::abs(p1.y - p0.y);
     const double rx = rrect.Diam1 > w ? w / 2 : rrect.Diam1 / 2;
@@ -100,13 +103,13 @@ void DoConvertRRectToPolygon(WDessin& d, std::int64_t index) {
     outline.reserve(149);
     outline.push_back({xl, p0.y});
     outline.push_back({xr, p0.y});
-    appendCorner(outline, xr, yt, rx, ry, 3 * kPi / 2, {xr + rx, yt});
+    appendCorner(outline, xr, yt, rx, ry, 3 * kPi / 2, {p1.x, yt});
     outline.push_back({p1.x, yb});
-    appendCorner(outline, xr, yb, rx, ry, 0, {xr, yb + ry});
+    appendCorner(outline, xr, yb, rx, ry, 0, {xr, p1.y});
     outline.push_back({xl, p1.y});
-    appendCorner(outline, xl, yb, rx, ry, kPi / 2, {xl - rx, yb});
+    appendCorner(outline, xl, yb, rx, ry, kPi / 2, {p0.x, yb});
     outline.push_back({p0.x, yt});
-    appendCorner(outline, xl, yt, rx, ry, kPi, {xl, yt - ry});
+    appendCorner(outline, xl, yt, rx, ry, kPi, {xl, p0.y});
     replace(d, index, polygonLike(rrect, std::move(outline)));
   });
 }

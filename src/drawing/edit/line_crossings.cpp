@@ -128,6 +128,16 @@ std::optional<Point> VertexOnLine(const Point& a, const Point& b, const Point& p
   return std::nullopt;
 }
 
+double EdgeRounding(const Point& a, const Point& b) {
+  return roundingSlack(std::abs(a.x) + std::abs(a.y) + std::abs(b.x) + std::abs(b.y));
+}
+
+bool OnEdgeUpToRounding(const Point& p, const Point& a, const Point& b) {
+  const double room = EdgeRounding(a, b);
+  return p.x >= std::min(a.x, b.x) - room && p.x <= std::max(a.x, b.x) + room && p.y >= std::min(a.y, b.y) - room &&
+         p.y <= std::max(a.y, b.y) + room;
+}
+
 bool CrossingOnSegment(const Point& c, const Point& a, const Point& b, double tol, const Objet_Dessin& arc) {
   const Point& centre = Element(arc.LPoints, 0);
   const double r = Element(arc.LPoints, 1).x;

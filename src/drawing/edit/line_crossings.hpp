@@ -78,6 +78,23 @@ const Point& CrossingFor(const Point& end, const Point& c1, bool c1On, const Poi
 // through a vertex of grid coordinates must not slip between its two edges.
 std::optional<Point> VertexOnLine(const Point& a, const Point& b, const Point& p, const Point& q);
 
+// Whether p, a crossing of a line with the outline edge a-b, lies on the
+// edge: within its closed box (as Point2_In_Line) widened on every side by
+// EdgeRounding. A crossing is worked out through slopes and intercepts and
+// may come out some ulps off the exact box: beside a side one bit off
+// vertical or horizontal, whose slope the rounding makes huge and whose box
+// is itself a few ulps thin, or just past the end of an edge that the line
+// meets within rounding of its vertex (a hatch line along a side, a few ulps
+// inside it, meeting the first edge of the corner). The exact box would lose
+// such a crossing and the line would be cut as if that edge were not there.
+// A line passing within rounding of a vertex then meets both edges there,
+// as a line through the vertex does.
+bool OnEdgeUpToRounding(const Point& p, const Point& a, const Point& b);
+// How far OnEdgeUpToRounding lets a crossing lie off the edge's box: an
+// edge is known to meet a line nowhere only when their boxes lie further
+// apart than this.
+double EdgeRounding(const Point& a, const Point& b);
+
 // Whether a crossing c of the line through a and b with an arc object's
 // outline (the circle or a radius) lies on the segment a-b: strictly within
 // tol of its line (as Point_In_Line) and within its box, the box taken as

@@ -51,12 +51,15 @@ bool inBox(const Point& p, const Point& a, const Point& b) { return Point2_In_Li
 
 // Appends the crossing p of the carrier with the edge a-b when it lies in the
 // boxes of both, or else the edge's vertex on the carrier that rounding made
-// it miss.
+// it miss, or else p when it lies on the edge up to rounding
+// (OnEdgeUpToRounding) and in the carrier's box.
 void keepCrossing(const Point& p, const Point& a, const Point& b, const Carrier& c, std::vector<Point>& out) {
   if (inBox(p, a, b) && inBox(p, c.anchor, c.other)) {
     out.push_back(p);
   } else if (const std::optional<Point> v = VertexOnLine(a, b, c.anchor, c.other)) {
     out.push_back(*v);
+  } else if (OnEdgeUpToRounding(p, a, b) && inBox(p, c.anchor, c.other)) {
+    out.push_back(p);
   }
 }
 
@@ -70,9 +73,9 @@ bool finite(const Carrier& c) {
 
 // Appends to `out` the crossings of the carrier with the chain's edges, in
 // edge order, the closing edge last. With `only`, the edges of the table
-// left out of it, and those whose x lie apart from the segment's (when
-// `finiteEdge` says theirs give number crossings), are known to give none
-// on the segment and are skipped.
+// left out of it, and those whose x lie apart from the segment's by more
+// than the edge's rounding (when `finiteEdge` says theirs give number
+// crossings), are known to give none on the segment and are skipped.
 void findCrossings(std::span<const Point> chain, const Carrier& c, std::vector<Point>& out,
                    const std::vector<std::int32_t>* only = nullptr, const std::vector<bool>* finiteEdge = nullptr) {
   GeometrieState& g = Geometrie();
@@ -96,7 +99,9 @@ void findCrossings(std::span<const Point> chain, const Carrier& c, std::vector<P
     for (const std::int32_t j : *only) {
       const Point& prev = chain[static_cast<std::size_t>(j - 1)];
       const Point& cur = chain[static_cast<std::size_t>(j)];
-      const bool apart = (prev.x < left && cur.x < left) || (prev.x > right && cur.x > right);
+      const double room = EdgeRounding(prev, cur);
+      const bool apart =
+          (prev.x < left - room && cur.x < left - room) || (prev.x > right + room && cur.x > right + room);
       if (apart && (*finiteEdge)[static_cast<std::size_t>(j)]) continue;
       edge(j);
     }
@@ -247,9 +252,10 @@ OutlineTiles::OutlineTiles(const Objet_Dessin& shape, std::span<const std::pair<
     for (std::int64_t j = 1; j <= n; ++j) {
       const Point& a = chain_[static_cast<std::size_t>(j - 1)];
       const Point& b = chain_[static_cast<std::size_t>(j)];
-      // A finite edge wholly above or below the row's lines meets none of
-      // them; every other edge is looked at.
-      const bool apart = (a.y < top && b.y < top) || (a.y > bottom && b.y > bottom);
+      // A finite edge wholly above or below the row's lines, by more than
+      // its rounding, meets none of them; every other edge is looked at.
+      const double room = EdgeRounding(a, b);
+      const bool apart = (a.y < top - room && b.y < top - room) || (a.y > bottom + room && b.y > bottom + room);
       if (!(apart && finiteEdge_[static_cast<std::size_t>(j)])) rowEdges_[r].push_back(static_cast<std::int32_t>(j));
     }
   }

@@ -14,10 +14,11 @@
 // shared edge table Geometrie().Tab_EquaDroite to hold this very chain
 // (Construc_TabEquaDroite of the polygon, or of the spline) and the shape's
 // box to be current; the caller builds the table once and empties it after.
-// All comparisons are exact, with no tolerance.
+// All other comparisons are exact, with no tolerance.
 //
 // A crossing is where the line through the segment meets an edge's line,
-// kept when it lies in the closed boxes of both the edge and the segment. A
+// kept when it lies in the closed boxes of both the edge and the segment,
+// the edge's taken up to the crossing's rounding (OnEdgeUpToRounding). A
 // line lying along an edge meets it at the edge's first point; a line
 // through a vertex meets it once for each edge there. The crossings are put
 // in order of distance from the segment's first-named end (equal distances

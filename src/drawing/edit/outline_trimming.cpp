@@ -62,26 +62,32 @@ void record(OutlineCrossings& out, const Point& crossing, const Point& end1, con
 
 // Files the crossing p of the carrier with the edge a-b when it lies on the
 // edge; when rounding put it just off the edge, the edge's vertex that lies
-// on the carrier between the line's ends stands for it.
+// on the carrier between the line's ends stands for it, or, with no such
+// vertex, p itself when it lies on the edge up to rounding
+// (OnEdgeUpToRounding).
 void recordEdgeCrossing(OutlineCrossings& out, const Point& p, const Point& a, const Point& b, const Point& end1,
                         const Point& end2, bool beyondToo) {
   if (Point2_In_Line(p.x, p.y, a.x, a.y, b.x, b.y)) {
     record(out, p, end1, end2, beyondToo);
   } else if (const std::optional<Point> v = VertexOnLine(a, b, end1, end2)) {
     record(out, *v, end1, end2, beyondToo);
+  } else if (OnEdgeUpToRounding(p, a, b)) {
+    record(out, p, end1, end2, beyondToo);
   }
 }
 
 // Whether the crossing of a carrier with the edge a-b, whose line is `edge`,
 // can be neither on the line between `end1` and `end2` nor the vertex that
-// stands for it: their boxes lie apart. Only said where every value is
-// finite, so that the crossing computed would be a number: a crossing that
-// is not one would be taken for lying in every box.
+// stands for it: their boxes lie apart, by more than the edge's rounding.
+// Only said where every value is finite, so that the crossing computed
+// would be a number: a crossing that is not one would be taken for lying in
+// every box.
 bool edgeMissesLine(const Point& a, const Point& b, const EquationDroite& edge, const Point& end1, const Point& end2) {
-  const bool apart = (a.x < end1.x && a.x < end2.x && b.x < end1.x && b.x < end2.x) ||
-                     (a.x > end1.x && a.x > end2.x && b.x > end1.x && b.x > end2.x) ||
-                     (a.y < end1.y && a.y < end2.y && b.y < end1.y && b.y < end2.y) ||
-                     (a.y > end1.y && a.y > end2.y && b.y > end1.y && b.y > end2.y);
+  const double room = EdgeRounding(a, b);
+  const double left = std::min(end1.x, end2.x) - room, right = std::max(end1.x, end2.x) + room;
+  const double top = std::min(end1.y, end2.y) - room, bottom = std::max(end1.y, end2.y) + room;
+  const bool apart = (a.x < left && b.x < left) || (a.x > right && b.x > right) || (a.y < top && b.y < top) ||
+                     (a.y > bottom && b.y > bottom);
   return apart && std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y) &&
          std::isfinite(edge.ad) && std::isfinite(edge.bd);
 }
@@ -290,8 +296,9 @@ TrimOutline::TrimOutline(std::span<const Point> outline) : outline_(outline), ba
     const EquationDroite& line = table[i];
     const bool finite = std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y) &&
                         std::isfinite(line.ad) && std::isfinite(line.bd);
-    edges_.push_back(
-        {a, b, line, std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), finite});
+    const double room = EdgeRounding(a, b);
+    edges_.push_back({a, b, line, std::min(a.x, b.x) - room, std::max(a.x, b.x) + room, std::min(a.y, b.y) - room,
+                      std::max(a.y, b.y) + room, finite});
   }
 }
 
@@ -302,7 +309,7 @@ OutlineCrossings TrimOutline::crossings(const Point& end1, const Point& end2, bo
   const Carrier carrier = carrierThrough(end1, end2);
   const bool skipApart = !beyondToo && finite(carrier, end1, end2);
   // Where every value is finite, an edge lies apart from the line exactly
-  // when its box does (edgeMissesLine).
+  // when its box, widened by its rounding, does (edgeMissesLine).
   const double lowX = std::min(end1.x, end2.x);
   const double highX = std::max(end1.x, end2.x);
   const double lowY = std::min(end1.y, end2.y);

@@ -3,7 +3,8 @@
 // work of the trim command for those two shapes.
 //
 // Units: drawing units (points), y growing downwards. Every comparison is
-// exact: no tolerance anywhere.
+// exact, with no tolerance, but for a crossing that rounding put just off
+// its edge (OnEdgeUpToRounding, line_crossings.hpp).
 //
 // The outline is a list of points P(0)..P(n) joined by straight edges and
 // closed by an extra edge from P(n) back to P(0) when the two differ in x or
@@ -74,6 +75,7 @@ class TrimOutline {
     Point a;
     Point b;
     EquationDroite line;
+    // The edge's box widened by its rounding (EdgeRounding).
     double lowX, highX, lowY, highY;
     bool finite;
   };

@@ -110,6 +110,33 @@ TEST_F(ConvertToPolygonTest, RoundedRectangleCornersNoLargerThanTheBox) {
   }
 }
 
+// Narrow corners (diameters 26.787 along x and 1.647 along y) on a box
+// whose sides lie where a corner's inner line plus its radius misses them
+// by a bit: each corner still ends on its side, so the four sides are
+// exactly the box's, upright and level, and the outline closes on its first
+// vertex.
+TEST_F(ConvertToPolygonTest, RoundedRectangleSidesAreExactlyTheBoxs) {
+  const double x0 = -63.537936641493452, y0 = -1.99, x1 = 0.1, y1 = 0.1;
+  doc->Add_RRect(x0, y0, x1, y1, 26.787, 1.647, 1, 7, 0, false);
+  DoConvertRRectToPolygon(*doc, 1);
+  const auto& v = at<Objet_Polygon>(1).LPoints;
+  ASSERT_EQ(v.size(), 149u);
+  const struct {
+    const char* side;
+    std::size_t from, to;
+    bool upright;
+    double at;
+  } sides[] = {{"top", 148, 1, false, y0},
+               {"right", 37, 38, true, x1},
+               {"bottom", 74, 75, false, y1},
+               {"left", 111, 112, true, x0}};
+  for (const auto& side : sides) {
+    SCOPED_TRACE(side.side);
+    for (const std::size_t k : {side.from, side.to}) EXPECT_EQ(side.upright ? v[k].x : v[k].y, side.at) << k;
+  }
+  EXPECT_EQ(v[148], v[0]);
+}
+
 TEST_F(ConvertToPolygonTest, RoundedRectangleWithoutRoundingKeepsItsVerticesOnTheCorners) {
   doc->Add_RRect(0, 0, 100, 50, 0, 0, 1, 7, 0, false);
   DoConvertRRectToPolygon(*doc, 1);

@@ -90,4 +90,26 @@ inline double outside(const Point& p, const Pie& pie) {
   return nearest;
 }
 
+// A box from (x1, y1) to (x2, y2) whose corners are rounded by quarter
+// ellipses of diameters d1 along x and d2 along y, none beyond the box's
+// side, as a rounded rectangle is drawn.
+struct RoundedBox {
+  double x1, y1, x2, y2, d1, d2;
+};
+
+// At least how far p lies outside the rounded box (0 inside it or on it):
+// the distance to the box, or in a corner the amount the corner's ellipse
+// must grow to reach p times its smaller radius, which the true distance
+// never falls short of.
+inline double outside(const Point& p, const RoundedBox& b) {
+  const double dx = std::max({b.x1 - p.x, p.x - b.x2, 0.0});
+  const double dy = std::max({b.y1 - p.y, p.y - b.y2, 0.0});
+  if (dx > 0 || dy > 0) return std::hypot(dx, dy);
+  const double rx = std::min(b.d1, b.x2 - b.x1) / 2, ry = std::min(b.d2, b.y2 - b.y1) / 2;
+  const double cx = std::clamp(p.x, b.x1 + rx, b.x2 - rx), cy = std::clamp(p.y, b.y1 + ry, b.y2 - ry);
+  if (cx == p.x || cy == p.y) return 0;
+  const double u = (p.x - cx) / rx, w = (p.y - cy) / ry;
+  return std::max(0.0, std::sqrt(u * u + w * w) - 1) * std::min(rx, ry);
+}
+
 }  // namespace filltest

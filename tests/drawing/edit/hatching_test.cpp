@@ -386,6 +386,33 @@ TEST_F(HatchCommandTest, APieHatchedLevelKeepsEveryLineInside) {
   expectNothingSelected();
 }
 
+// Rounded rectangles with narrow corners (diameters 1.647 along x and 26.787
+// along y). At 45 degrees the lines cross the left and right sides, which
+// must be upright; level, the first line runs a few ulps inside the top side
+// and meets the first edge of each top corner just past its end. Every line
+// ends at the outline instead of running on to the box grown by 5.
+TEST_F(HatchCommandTest, RoundedRectanglesWithNarrowCornersAreHatchedInsideTheirOutline) {
+  struct Case {
+    const char* name;
+    filltest::RoundedBox box;
+    double angle;
+    std::size_t lines;
+  };
+  const Case cases[] = {{"at 45 degrees", {1.39, 4.37, 90.39, 62.37, 1.647, 26.787}, kPi / 4, 21},
+                        {"level", {1.76, 4.73, 99.76, 99.73, 1.647, 26.787}, 0, 19}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc = &newDocument();
+    doc->Add_RRect(c.box.x1, c.box.y1, c.box.x2, c.box.y2, c.box.d1, c.box.d2, 1, 7, 0, false);
+    select({1});
+    DoHachure(*doc, c.angle, 5, 0, false);
+    ASSERT_EQ(doc->Dim_Liste, 2);
+    EXPECT_EQ(segments(2).size(), c.lines);
+    EXPECT_TRUE(everywhere(2, [&](const Point& p) { return filltest::outside(p, c.box) <= kSlack; }));
+    expectNothingSelected();
+  }
+}
+
 TEST_F(HatchCommandTest, OverlappingShapesAreHatchedOutsideEachOther) {
   addRect(0, 0, 60, 60);
   addRect(40, 40, 100, 100);

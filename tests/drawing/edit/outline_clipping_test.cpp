@@ -17,6 +17,7 @@
 
 namespace {
 
+using testsupport::kCrossingTolerance;
 using testsupport::kRoundingTolerance;
 
 struct Mode {
@@ -271,6 +272,37 @@ TEST_F(OutlineTest, TileLinesEndingOnAnEdgeAreJudgedInTheirMiddle) {
     }
     EXPECT_TRUE(bufferIs(c.appended, kRoundingTolerance));
   }
+  EXPECT_EQ(crashLocation(), "");
+}
+
+// A four-point outline whose left side is one bit off upright, as a rounded
+// rectangle's polygon had it: the crossing with that side, worked out
+// through its huge slope, comes out some ulps off the side's box, a few ulps
+// wide, and must still cut the line there.
+const std::vector<Point> kLeaningSide{{-63.537936641493459, 20}, {-63.537936641493452, -20}, {0, -20}, {0, 20}};
+const Seg kAcrossTheSide{{-68.54, 6.36}, {-26.10, -15.03}};
+
+// Where kAcrossTheSide crosses the side, from the line's own equation.
+Point sideCrossing() {
+  const Seg& g = kAcrossTheSide;
+  const double x = -63.537936641493455;
+  return {x, g.s.y + (x - g.s.x) * (g.e.y - g.s.y) / (g.e.x - g.s.x)};
+}
+
+TEST_F(OutlineTest, ASideOneBitOffUprightStillCutsTheLinesCrossingIt) {
+  const Objet_Polygon& polygon = addPolygon(kLeaningSide);
+  const Point c = sideCrossing();
+  const Seg& g = kAcrossTheSide;
+  setBuffer({g});
+  cutPolygon(polygon, kKeepInside);
+  EXPECT_TRUE(bufferIs({{g.e, c}}, kCrossingTolerance)) << "keeping the inside";
+  setBuffer({g});
+  cutPolygon(polygon, kHoles);
+  EXPECT_TRUE(bufferIs({{c, g.s}}, kCrossingTolerance)) << "cutting a hole";
+  setBuffer({});
+  Construc_TabEquaDroite(polygon);
+  AddToTextureWithPolygon(*doc, polygon, g.s.x, g.s.y, g.e.x, g.e.y);
+  EXPECT_TRUE(bufferIs({{c, g.e}}, kCrossingTolerance)) << "a tile line";
   EXPECT_EQ(crashLocation(), "");
 }
 

@@ -521,6 +521,35 @@ TEST_F(TrimTest, AnEndFarFromTheOutlineMovesToItsNearestCrossing) {
   EXPECT_FALSE(at(2).Selected);
 }
 
+// A four-point outline whose left side is one bit off upright, as a rounded
+// rectangle's polygon had it: the crossing with that side, worked out
+// through its huge slope, comes out some ulps off the side's box, a few ulps
+// wide. Trimming still cuts the line there, whichever part it keeps.
+TEST_F(TrimTest, ASideOneBitOffUprightStillCutsTheLine) {
+  const Point s{-68.54, 6.36};
+  const Point e{-26.10, -15.03};
+  const double x = -63.537936641493455;
+  const Point c{x, s.y + (x - s.x) * (e.y - s.y) / (e.x - s.x)};
+  struct Case {
+    const char* name;
+    bool cutInside;
+    Piece kept;
+  };
+  for (const Case& k : {Case{"trimming to the inside", false, {c, e}}, Case{"cutting the inside away", true, {s, c}}}) {
+    SCOPED_TRACE(k.name);
+    doc = &newDocument();
+    addPolygon({{-63.537936641493459, 20}, {-63.537936641493452, -20}, {0, -20}, {0, 20}});
+    addLine(s, e);
+    CutLinesWithPolygon(*doc, 2, at(1), k.cutInside, !k.cutInside, false);
+    deleteMarked();
+    const std::vector<Piece> lines = piecesAfter(1);
+    ASSERT_EQ(lines.size(), 1u) << piecesText(lines);
+    EXPECT_POINT_NEAR(lines[0].a, k.kept.a, testsupport::kCrossingTolerance);
+    EXPECT_POINT_NEAR(lines[0].b, k.kept.b, testsupport::kCrossingTolerance);
+  }
+  EXPECT_EQ(crashLocation(), "");
+}
+
 // ---- the split ----
 
 TEST_F(TrimTest, SplittingByOption) {

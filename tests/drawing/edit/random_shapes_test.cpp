@@ -457,4 +457,27 @@ TEST_F(RandomPieAndRoundedBoxTest, PiesKeepEveryFilledPieceInside) {
   EXPECT_EQ(crashLocation(), "");
 }
 
+TEST_F(RandomPieAndRoundedBoxTest, RoundedRectanglesKeepEveryFilledPieceInside) {
+  Run run{std::mt19937(5602)};
+  for (int k = 0; k < 1500; ++k) {
+    const double x1 = run.real(-100, 200), y1 = run.real(-100, 200);
+    const double x2 = x1 + run.real(2, 120), y2 = y1 + run.real(2, 120);
+    const bool narrow = k % 4 < 2;
+    const bool across = k % 8 < 4;
+    const double d1 = narrow ? (across ? 26.787 : 1.647) : run.real(0, 1.5 * (x2 - x1));
+    const double d2 = narrow ? (across ? 1.647 : 26.787) : run.real(0, 1.5 * (y2 - y1));
+    const filltest::RoundedBox box{x1, y1, x2, y2, d1, d2};
+    doc = &newDocument();
+    doc->Add_RRect(box.x1, box.y1, box.x2, box.y2, box.d1, box.d2, 1, 7, 0, false);
+    const std::string what = fill(run, k);
+    std::ostringstream shape;
+    shape.precision(17);
+    shape << "rounded rectangle " << box.x1 << " " << box.y1 << " " << box.x2 << " " << box.y2 << " corners " << box.d1
+          << " by " << box.d2;
+    ASSERT_TRUE(keptInside(*doc, [&](const Point& p) { return filltest::outside(p, box); }))
+        << what << " of the " << shape.str();
+  }
+  EXPECT_EQ(crashLocation(), "");
+}
+
 }  // namespace
