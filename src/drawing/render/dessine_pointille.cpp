@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "drawing/geometry/geometrie.hpp"
@@ -62,7 +63,84 @@ bool walkable(const Dessine_PointilleState& s, double zoom) {
          std::isfinite(s.LPointilleDP_de2 * zoom);
 }
 
-void stroke(platform::Graphics& g, Pt a, Pt b) { g.drawLine(whole(a.x), whole(a.y), whole(b.x), whole(b.y)); }
+// The part of the device a dash can show on: its page, (0, 0) to its width
+// and height in pixels, widened on every side by a margin that covers the
+// rounding of ends to whole pixels and the pen or the band about the path.
+struct Area {
+  double left, top, right, bottom;
+};
+
+Area visibleArea(const platform::Graphics& g, double margin) {
+  return {-margin, -margin, g.width() + margin, g.height() + margin};
+}
+
+// Whether every one of the points lies beyond one same side of the area, so
+// that nothing between them shows. A coordinate that is not a number is
+// beyond no side.
+bool allBeyondOneSide(const Area& a, std::initializer_list<Pt> points) {
+  bool left = true, right = true, top = true, bottom = true;
+  for (const Pt& p : points) {
+    left = left && p.x < a.left;
+    right = right && p.x > a.right;
+    top = top && p.y < a.top;
+    bottom = bottom && p.y > a.bottom;
+  }
+  return left || right || top || bottom;
+}
+
+// The stretch [first, last] of the path from P along the unit direction
+// (ux, uy), for t from 0 to L, that lies within the area (first > last when
+// none does). A value that is not a number leaves the whole path.
+struct Stretch {
+  double first, last;
+};
+
+Stretch stretchWithin(const Area& a, Pt P, double ux, double uy, double L) {
+  Stretch t{0, L};
+  // Keeps the t for which u * t <= q.
+  auto bound = [&](double u, double q) {
+    if (u == 0) {
+      if (q < 0) t = {1, 0};
+      return;
+    }
+    const double r = q / u;
+    if (u < 0)
+      t.first = std::max(t.first, r);
+    else
+      t.last = std::min(t.last, r);
+  };
+  bound(-ux, P.x - a.left);
+  bound(ux, a.right - P.x);
+  bound(-uy, P.y - a.top);
+  bound(uy, a.bottom - P.y);
+  return t;
+}
+
+// The whole periods, of p pixels from the start of the walk, that can meet
+// the stretch: i from first to last, within 0 to n - 1, one more either side
+// than the quotients say. All of them when the stretch is not a number.
+struct Periods {
+  std::int64_t first, last;
+};
+
+Periods periodsMeeting(const Stretch& t, double p, std::int64_t n) {
+  if (!(t.first <= t.last)) return std::isnan(t.first) || std::isnan(t.last) ? Periods{0, n - 1} : Periods{0, -1};
+  const double from = std::floor(t.first / p) - 1;
+  const double to = std::floor(t.last / p) + 1;
+  return {from > 0 ? platform::truncToInt(from) : 0,
+          to < static_cast<double>(n - 1) ? platform::truncToInt(to) : n - 1};
+}
+
+// A thin stroke reaches the page within the rounding of its ends and a pen
+// under 2 pixels wide.
+constexpr double kThinMargin = 4;
+
+// Draws the stroke a-b, ends rounded to whole pixels, unless it lies wholly
+// beyond the visible area.
+void drawStroke(platform::Graphics& g, const Area& visible, Pt a, Pt b) {
+  if (allBeyondOneSide(visible, {a, b})) return;
+  g.drawLine(whole(a.x), whole(a.y), whole(b.x), whole(b.y));
+}
 
 }  // namespace
 
@@ -75,8 +153,12 @@ void Dessine_Ligne_fine_Pointille_Old(platform::Graphics& g, double x1, double y
     double dy = y2 - y1;
     double L = std::sqrt(dy * dy + dx * dx);
     if (!(L > 0)) return;
+    // Only the strokes that can show are drawn; the phase is carried as if
+    // every one had been, so what shows is the same wherever the ends lie.
+    const Area visible = visibleArea(g, kThinMargin);
+    auto stroke = [&](Pt a, Pt b) { drawStroke(g, visible, a, b); };
     if (!std::isfinite(L) || !walkable(s, zoom)) {
-      stroke(g, P, E);
+      stroke(P, E);
       return;
     }
 
@@ -85,7 +167,7 @@ void Dessine_Ligne_fine_Pointille_Old(platform::Graphics& g, double x1, double y
       const double rest = pieceLength(s, s.encours) * zoom - s.L_Des;
       if (L > rest) {
         const Pt Q{P.x + rest * dx / L, P.y + rest * dy / L};
-        if (isDash(s.encours)) stroke(g, P, Q);
+        if (isDash(s.encours)) stroke(P, Q);
         P = Q;
         dx = x2 - P.x;
         dy = y2 - P.y;
@@ -93,7 +175,7 @@ void Dessine_Ligne_fine_Pointille_Old(platform::Graphics& g, double x1, double y
         s.L_Des = 0;
         s.encours = s.encours == 4 ? 0 : s.encours + 1;
       } else {
-        if (isDash(s.encours)) stroke(g, P, E);
+        if (isDash(s.encours)) stroke(P, E);
         s.L_Des += L;
         return;
       }
@@ -103,26 +185,29 @@ void Dessine_Ligne_fine_Pointille_Old(platform::Graphics& g, double x1, double y
     // step short of it): nothing is left to walk and the direction is
     // undefined. The next period starts here, as a cut period of length 0.
     if (!(L > 0)) {
-      stroke(g, P, E);
+      stroke(P, E);
       s.encours = 1;
       s.L_Des = 0;
       return;
     }
 
-    // Whole periods, straight from the period's index.
+    // Whole periods, straight from the period's index: only those that can
+    // reach the visible area, so a segment running far off the page costs
+    // what shows of it, not its length.
     const double p = s.Pas * zoom;
     const std::int64_t n = platform::truncToInt(L / p);
     const double l1 = s.LPointilleDP_dl1 * zoom;
     const double f2 = (s.LPointilleDP_dl1 + s.LPointilleDP_de1) * zoom;
     const double l2 = s.LPointilleDP_dl2 * zoom;
     const bool twoDashes = s.LPointilleDP_dl2 + s.LPointilleDP_de2 > 0;
-    for (std::int64_t i = 0; i < n; ++i) {
+    const Periods shown = periodsMeeting(stretchWithin(visible, P, dx / L, dy / L, L), p, n);
+    for (std::int64_t i = shown.first; i <= shown.last; ++i) {
       const double o = p * static_cast<double>(i);
       const Pt S{P.x + o * dx / L, P.y + o * dy / L};
-      stroke(g, S, {S.x + l1 * dx / L, S.y + l1 * dy / L});
+      stroke(S, {S.x + l1 * dx / L, S.y + l1 * dy / L});
       if (twoDashes) {
         const Pt T{S.x + f2 * dx / L, S.y + f2 * dy / L};
-        stroke(g, T, {T.x + l2 * dx / L, T.y + l2 * dy / L});
+        stroke(T, {T.x + l2 * dx / L, T.y + l2 * dy / L});
       }
     }
 
@@ -135,22 +220,22 @@ void Dessine_Ligne_fine_Pointille_Old(platform::Graphics& g, double x1, double y
     const double g1 = s.LPointilleDP_de1 * zoom;
     const Pt T2{D1.x + g1 * dx / L, D1.y + g1 * dy / L};
     if (d <= l1) {
-      stroke(g, R, E);
+      stroke(R, E);
       s.encours = 1;
       s.L_Des = d;
     } else if (d <= (s.LPointilleDP_dl1 + s.LPointilleDP_de1) * zoom) {
-      stroke(g, R, D1);
+      stroke(R, D1);
       s.encours = 2;
       s.L_Des = Distance(D1.x, D1.y, E.x, E.y);
     } else if (d <= (s.LPointilleDP_dl1 + s.LPointilleDP_de1 + s.LPointilleDP_dl2) * zoom) {
-      stroke(g, R, D1);
-      stroke(g, T2, E);
+      stroke(R, D1);
+      stroke(T2, E);
       s.encours = 3;
       s.L_Des = Distance(T2.x, T2.y, E.x, E.y);
     } else {
       const Pt D2{T2.x + l2 * dx / L, T2.y + l2 * dy / L};
-      stroke(g, R, D1);
-      stroke(g, T2, D2);
+      stroke(R, D1);
+      stroke(T2, D2);
       s.encours = 4;
       s.L_Des = Distance(D2.x, D2.y, E.x, E.y);
     }
@@ -164,7 +249,8 @@ namespace {
 // point, and whether the walk has left the start corners.
 class ThickWalk {
  public:
-  ThickWalk(platform::Graphics& g, const Pt (&corner)[5], double width) : g_(g), c_(corner), h_(width / 2) {
+  ThickWalk(platform::Graphics& g, const Pt (&corner)[5], double width)
+      : g_(g), c_(corner), h_(width / 2), visible_(visibleArea(g, kQuadMargin)) {
     S_ = {(c_[1].x + c_[2].x) / 2, (c_[1].y + c_[2].y) / 2};
     E_ = {(c_[3].x + c_[4].x) / 2, (c_[3].y + c_[4].y) / 2};
     Dx_ = E_.x - S_.x;
@@ -231,11 +317,14 @@ class ThickWalk {
     fillRounded({d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8]});
   }
 
+  // Fills the quadrilateral with whole-pixel vertices, unless it lies wholly
+  // beyond the visible area.
   void fillRounded(const std::array<double, 8>& xy) {
     auto& m = Dessine_Pointille().MPointsint;
     m.assign(9, 0);
     for (int k = 0; k < 8; ++k)
       m[static_cast<std::size_t>(k + 1)] = platform::roundToInt(xy[static_cast<std::size_t>(k)]);
+    if (allBeyondOneSide(visible_, {{xy[0], xy[1]}, {xy[2], xy[3]}, {xy[4], xy[5]}, {xy[6], xy[7]}})) return;
     std::vector<platform::GPoint> quad;
     for (int k = 1; k <= 7; k += 2)
       quad.push_back({static_cast<double>(m[static_cast<std::size_t>(k)]),
@@ -315,6 +404,11 @@ class ThickWalk {
     return false;
   }
 
+  // The whole periods, in order, of those that can reach the visible area:
+  // a band running far off the page costs what shows of it, not its length.
+  // Those near either end are walked too: their vertices may be pulled back
+  // to the band's own corners (TestMPoints), which a mitred join puts about
+  // the band's ends.
   void wholePeriods(const Dessine_PointilleState& s, double zoom) {
     const double p = s.Pas * zoom;
     const std::int64_t n = platform::truncToInt(Q_ / p);
@@ -322,7 +416,7 @@ class ThickWalk {
     const double l2 = s.LPointilleDP_dl2 * zoom;
     const double f2 = (s.LPointilleDP_dl1 + s.LPointilleDP_de1) * zoom;
     const bool twoDashes = s.LPointilleDP_dl2 + s.LPointilleDP_de2 > 0;
-    for (std::int64_t i = 0; i < n; ++i) {
+    auto period = [&](std::int64_t i) {
       const double o = p * static_cast<double>(i);
       Pt v1 = along(U_, o), v4 = along(V_, o);
       if (!moved_) {
@@ -335,8 +429,43 @@ class ThickWalk {
         const double f = o + f2;
         fill(along(U_, f), along(U_, f + l2), along(V_, f + l2), along(V_, f));
       }
+    };
+    if (n > 0) {
+      for (const Periods& run : periodsToWalk(p, n))
+        for (std::int64_t i = run.first; i <= run.last; ++i) period(i);
     }
     cut_ = along(S_, p * static_cast<double>(n));
+  }
+
+  // The runs of the n whole periods of p pixels from S that wholePeriods
+  // walks, in order and apart: those that can meet the visible area (as
+  // wide again as half the band), and those within reach of the corners at
+  // either end. The reach is at most the size of the visible area: a join so
+  // sharp that its mitre runs further than that (the outline turning almost
+  // straight back) must not make the walk as long as the band. All of them
+  // when a value is not a number.
+  std::vector<Periods> periodsToWalk(double p, std::int64_t n) const {
+    const Pt start{(c_[1].x + c_[2].x) / 2, (c_[1].y + c_[2].y) / 2};
+    const double corners =
+        std::max({Distance(c_[1].x, c_[1].y, start.x, start.y), Distance(c_[2].x, c_[2].y, start.x, start.y),
+                  Distance(c_[3].x, c_[3].y, E_.x, E_.y), Distance(c_[4].x, c_[4].y, E_.x, E_.y)});
+    const double size = (visible_.right - visible_.left) + (visible_.bottom - visible_.top);
+    const double reach = std::min(corners, size) + kQuadMargin;
+    if (!(Q_ > 0) || !std::isfinite(reach)) return {{0, n - 1}};
+    const Area band{visible_.left - h_, visible_.top - h_, visible_.right + h_, visible_.bottom + h_};
+    std::vector<Periods> runs{periodsMeeting({0, reach}, p, n),
+                              periodsMeeting(stretchWithin(band, S_, Dx_ / Q_, Dy_ / Q_, Q_), p, n),
+                              periodsMeeting({Q_ - reach, Q_}, p, n)};
+    std::sort(runs.begin(), runs.end(), [](const Periods& a, const Periods& b) { return a.first < b.first; });
+    std::vector<Periods> apart;
+    for (const Periods& r : runs) {
+      if (r.first > r.last) continue;
+      if (!apart.empty() && r.first <= apart.back().last + 1)
+        apart.back().last = std::max(apart.back().last, r.last);
+      else
+        apart.push_back(r);
+    }
+    return apart;
   }
 
   void remainder(Dessine_PointilleState& s, double zoom) {
@@ -372,9 +501,14 @@ class ThickWalk {
     }
   }
 
+  // A quadrilateral's own vertices are drawn: it reaches the page within
+  // the rounding of its vertices to whole pixels.
+  static constexpr double kQuadMargin = 2;
+
   platform::Graphics& g_;
   const Pt (&c_)[5];  // corners 1 to 4; entry 0 unused
   double h_;
+  Area visible_;
   double angle_ = 0;  // the set-up's direction c, square to the axis
   Pt S_, E_, U_, V_, cut_;
   double Dx_ = 0, Dy_ = 0, Q_ = 0;

@@ -130,6 +130,28 @@ TEST_F(LineDrawingTest, ThinDashedLineStartsItsOwnPattern) {
   EXPECT_EQ(Dessine_Pointille().L_Des, 8);
 }
 
+// A dashed line from (100, 100) running far down off the page (612 by 792)
+// draws what reaches the page and nothing more: the same records whether it
+// ends at y = 1,000, 10,000,000 or 1e12, thin or thick, and not one per dash
+// of its length (a million at 1e7).
+TEST_F(LineDrawingTest, ADashedLineFarOffThePageDrawsWhatReachesThePage) {
+  constexpr std::size_t kDashesOnThePage = 61;  // (792 - 100) / 23 periods of two dashes
+  for (const double width : {0.5, 4.0}) {
+    SCOPED_TRACE(width);
+    auto draw = [&](double far) {
+      platform::RecordingGraphics page(612, 792);
+      Objet_Line l = line(100, 100, 100, far, width);
+      l.AISPointille(true, 10, 5, 3, 5);
+      l.Dessine(page, 0, 0, 1);
+      EXPECT_EQ(page.ops.size(), kDashesOnThePage) << far;
+      return page.transcript();
+    };
+    const std::string near = draw(1000);
+    EXPECT_EQ(draw(1e7), near);
+    EXPECT_EQ(draw(1e12), near);
+  }
+}
+
 TEST_F(LineDrawingTest, PatternTooSmallAtTheZoomIsDrawnSolid) {
   Dessine_Pointille().encours = 3;
   Objet_Line l = line(0, 0, 100, 0, 0.5);

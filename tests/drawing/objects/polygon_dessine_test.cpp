@@ -211,4 +211,22 @@ TEST_F(PolygonDrawingTest, BadPaletteIndexGoesToTheCrashHandler) {
   EXPECT_TRUE(g.ops.empty());
 }
 
+// A dashed outline with a vertex far below the page (612 by 792) draws the
+// dashes that reach the page, at most a few more, and not one per dash of
+// its edges' length: a vertex at 1e12 once made tens of thousands of
+// millions.
+TEST_F(PolygonDrawingTest, ADashedOutlineWithAVertexFarOffThePageDrawsWhatReachesThePage) {
+  // Edges of 200, about 700 and about 700 on the page, one dash in 7 points.
+  constexpr std::size_t kAtMost = 250;
+  for (const double width : {0.0, 4.0}) {
+    SCOPED_TRACE(width);
+    platform::RecordingGraphics page(612, 792);
+    Objet_Polygon p = polygon({{100, 100}, {300, 100}, {200, 1e12}, {100, 100}}, width);
+    p.AISPointille(true, 4, 3, 0, 0);
+    p.Dessine(page, 0, 0, 1);
+    EXPECT_GT(page.ops.size(), 100u);
+    EXPECT_LE(page.ops.size(), kAtMost);
+  }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "drawing/render/dessine_pointille.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -270,6 +272,60 @@ TEST_F(DashedRenderingTest, PieceFinishedExactlyAtTheEndLeavesASaneState) {
   Dessine_Ligne_epaisse_Pointille_Old(g, x1, -2, x1, 2, x2, -2, x2, 2, 1, 4);
   EXPECT_EQ(quads(), bands({{11, 11}}));
   expectState(1, 0);
+}
+
+// A segment from (100, 100) straight down far beyond the page (612 by 792)
+// draws only what reaches the page: exactly the strokes, or bands, that the
+// whole walk draws there, so that the time and the records it takes do not
+// grow with its length. The phase still runs to the far end as it did. The
+// reference is the same segment to y = 100,000 walked in full on a page
+// tall enough to hold it.
+TEST_F(DashedRenderingTest, ASegmentRunningFarOffThePageDrawsOnlyWhatReachesIt) {
+  const double page = 792;
+  auto reachesThePage = [&](const platform::GraphicsOp& op) {
+    double top = op.op == "line" ? std::min(op.args[1], op.args[3]) : op.points[0].y;
+    for (const GPoint& p : op.points) top = std::min(top, p.y);
+    return top <= page;
+  };
+  // Pattern 10, 5, 3, 5: the period of 23 pixels fits 43,478,260,865 times
+  // in the 1e12 - 100 pixels of the longest segment, leaving 5 of dash 1;
+  // 434,778 times in 1e7 - 100, leaving 6; 4,343 times in 1e5 - 100,
+  // leaving dash 1 and 1 of gap 1.
+  struct Case {
+    double far;
+    std::int64_t encours;
+    double lDes;
+  };
+  const Case cases[] = {{1e5, 2, 1}, {1e7, 1, 6}, {1e12, 1, 5}};
+  for (const bool thick : {false, true}) {
+    SCOPED_TRACE(thick ? "thick" : "thin");
+    auto walk = [&](platform::Graphics& on, double far) {
+      start(10, 5, 3, 5);
+      if (thick)
+        Dessine_Ligne_epaisse_Pointille_Old(on, 98, 100, 102, 100, 98, far, 102, far, 1, 4);
+      else
+        Dessine_Ligne_fine_Pointille_Old(on, 100, 100, 100, far, 1);
+    };
+    platform::RecordingGraphics tall(612, 200000);
+    walk(tall, 1e5);
+    std::vector<platform::GraphicsOp> onPage;
+    for (const auto& op : tall.ops)
+      if (reachesThePage(op)) onPage.push_back(op);
+    ASSERT_GT(tall.ops.size(), 8000u);
+    ASSERT_EQ(onPage.size(), 61u);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.far);
+      platform::RecordingGraphics shown(612, page);
+      walk(shown, c.far);
+      ASSERT_EQ(shown.ops.size(), onPage.size());
+      for (std::size_t i = 0; i < onPage.size(); ++i) {
+        EXPECT_EQ(shown.ops[i].op, onPage[i].op) << i;
+        EXPECT_EQ(shown.ops[i].args, onPage[i].args) << i;
+        EXPECT_EQ(shown.ops[i].points, onPage[i].points) << i;
+      }
+      expectState(c.encours, c.lDes);
+    }
+  }
 }
 
 }  // namespace
