@@ -115,7 +115,7 @@ TEST_F(ConvertToPolygonTest, RoundedRectangleCornersNoLargerThanTheBox) {
 // by a bit: each corner still ends on its side, so the four sides are
 // exactly the box's, upright and level, and the outline closes on its first
 // vertex.
-TEST_F(ConvertToPolygonTest, RoundedRectangleSidesAreExactlyTheBoxs) {
+TEST_F(ConvertToPolygonTest, RoundedRectangleSidesLieOnTheBoxItself) {
   const double x0 = -63.537936641493452, y0 = -1.99, x1 = 0.1, y1 = 0.1;
   doc->Add_RRect(x0, y0, x1, y1, 26.787, 1.647, 1, 7, 0, false);
   DoConvertRRectToPolygon(*doc, 1);
