@@ -116,6 +116,11 @@ double workOutFootingBars(BarTable& ai, const FootingBarSite& site) {
                  rowMass(ai[3][1], ai[3][2], ai[3][3]), rowMass(ai[4][1], ai[4][2], ai[4][3]));
 }
 
+double noFootingBars(BarTable& ai) {
+  for (std::size_t r = 1; r <= 4; ++r) ai[r] = {};
+  return 0;
+}
+
 bool chooseFreeSpacingByTrials(BarTable& ai, double& mass, const FootingBarSite& site, const FreeSpacingRule& rule) {
   const bool twoPiles = site.kind == FoundationKind::TwoPiles;
   double best = kNoPairYet, n1 = 0, d1 = 0, n2 = 0, d2 = 0;
@@ -152,7 +157,10 @@ bool chooseFreeSpacingByTrials(BarTable& ai, double& mass, const FootingBarSite&
   ai[1][2] = d1;
   ai[2][1] = n2;
   ai[2][2] = d2;
-  if (n1 == 0 || d1 == 0 || n2 == 0 || d2 == 0) return false;
+  if (n1 == 0 || d1 == 0 || n2 == 0 || d2 == 0) {
+    mass = noFootingBars(ai);
+    return false;
+  }
   mass = workOutFootingBars(ai, site);
   return true;
 }

@@ -30,6 +30,12 @@ struct FootingBarSite {
 // 1 m bars. Returns the steel mass of rows 1 to 4.
 double workOutFootingBars(BarTable& ai, const FootingBarSite& site);
 
+// A bar choice that found no admissible pair keeps nothing of what it or an
+// earlier choice put in the table: rows 1 to 4 (the two groups and their
+// staggered halves) hold no bar. Returns their steel mass, 0, so that the
+// price counts no bar that is not shown.
+double noFootingBars(BarTable& ai);
+
 // What the free-spacing bar choice (Tervane::Choixacier1) searches: the
 // available diameters (slots 1 to 10 are tried) and the minimum spacing, m.
 struct FreeSpacingRule {
@@ -41,9 +47,9 @@ struct FreeSpacingRule {
 // group-1 diameter in slot order, each group-2 diameter in slot order, every
 // admissible pair is run through the bar lengths and the strictly lightest
 // is kept (the first of equal masses); the table then holds it with its
-// lengths and `mass` its steel. False when no pair is admissible: rows 1 and
-// 2 then hold no bar and the rest is as the last trial left it. The trials
-// share the table: a trial starts from the group-1 count the one before left.
+// lengths and `mass` its steel. False when no pair is admissible: the table
+// and the mass are then as noFootingBars leaves them. The trials share the
+// table: a trial starts from the group-1 count the one before left.
 bool chooseFreeSpacingByTrials(BarTable& ai, double& mass, const FootingBarSite& site, const FreeSpacingRule& rule);
 
 // The same choice, with the same table and mass at the end, worked out group

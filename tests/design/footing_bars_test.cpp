@@ -120,4 +120,36 @@ TEST(FootingBars, WorkedFreeSpacingChoice) {
   EXPECT_NEAR(mass, 2 * 8 * std::numbers::pi * 144 / 4 * 0.00785 * 1.78, testsupport::kRoundingTolerance);
 }
 
+// A choice that finds nothing after one that found staggered bars (a 4.00 m
+// footing, Cla = 40: ls = 0.48 m of 12 mm bars is under L / 8 = 0.50 m, so
+// every other bar stops short) keeps none of them: rows 1 to 4 hold no bar
+// and the mass is 0, whichever way the choice is worked out.
+TEST(FootingBars, NoPairLeavesNoBar) {
+  for (const bool byTrials : {false, true}) {
+    SCOPED_TRACE(byTrials ? "trials" : "group by group");
+    FootingBarSite site;
+    site.A = 4;
+    site.B = 4;
+    site.cla = 40;
+    site.required1 = 9;
+    site.required2 = 9;
+    FreeSpacingRule rule;
+    rule.diameters = {0, 0, 0, 0, 12};
+    rule.minSpacing = 0.10;
+    BarTable table{};
+    double mass = 0;
+    auto choose = [&] {
+      return byTrials ? chooseFreeSpacingByTrials(table, mass, site, rule) : chooseFreeSpacing(table, mass, site, rule);
+    };
+    ASSERT_TRUE(choose());
+    ASSERT_GT(table[3][1], 0);  // the short halves
+    ASSERT_GT(mass, 0);
+    rule.minSpacing = 4.5;  // wider than the footing: no count fits
+    EXPECT_FALSE(choose());
+    for (std::size_t r = 1; r <= 4; ++r)
+      for (std::size_t c = 1; c <= 3; ++c) EXPECT_EQ(table[r][c], 0) << "row " << r << " column " << c;
+    EXPECT_EQ(mass, 0);
+  }
+}
+
 }  // namespace

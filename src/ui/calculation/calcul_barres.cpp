@@ -87,6 +87,7 @@ void Tervane::Choixacier2() {
   AI[2][1] = best.n2;
   AI[2][2] = best.d2;
   if (best.n1 == 0 || best.d1 == 0 || best.n2 == 0 || best.d2 == 0) {
+    s.Pda = noFootingBars(AI);
     signalNoBarFits();
     return;
   }

@@ -583,8 +583,14 @@ bool Tervane::resultsAreSound(double price) const {
 
 // A run that stops before its end: message 10 for a foundation that cannot
 // be designed, one beep for the cancel key; the sizes and steel shown so far
-// are emptied.
+// are emptied. No price of the run is shown (the économique search prices
+// the footing before the run has completed it): a foundation that cannot be
+// designed has none, and a stopped run leaves the price an earlier one gave.
 void Tervane::abandonRun(bool failed) {
+  if (failed)
+    showText(StaticText21, "");
+  else
+    dropHeld(StaticText21);
   // A round that stops is the final one: what it held back comes first.
   if (holdRoundSignals_) giveRoundSignals();
   writeHeldLabels();

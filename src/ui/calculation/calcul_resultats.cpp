@@ -78,6 +78,11 @@ void Tervane::holdLabels() {
   holdingLabels_ = true;
 }
 
+// What is held for a label is dropped: the label keeps the text it shows.
+void Tervane::dropHeld(const platform::StaticText& label) {
+  if (HeldLabel* h = heldLabel(label)) h->held = false;
+}
+
 // Writes what is held, in a fixed order: each label shows the last text it
 // was given.
 void Tervane::writeHeldLabels() {
@@ -158,8 +163,10 @@ void Tervane::Recherche_H_eco() {
     if (platform::backend().userCancelled()) break;
     Hsem = Hsem + 0.01;
     redesign();
+    // A height at which no bar fits prices no steel: it is no footing to
+    // keep, however cheap.
     const double trialPrice = Calcul_prix();
-    if (trialPrice < bestPrice) {
+    if (!noBarChosen() && trialPrice < bestPrice) {
       bestPrice = trialPrice;
       bestH = Hsem;
     }

@@ -1,0 +1,203 @@
+// What a run shows beside a failure. A footing whose bar choice ends with
+// message 8 is priced with its concrete and exactly the bars it shows (none):
+// no steel of a bar choice the run discarded, no staggered half of one left
+// in the table. A run that ends with message 10 shows no price, not even
+// that of an "économique" search it abandoned. Each on the first press and
+// on the second, which says and shows the same.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calcul_fixture.hpp"
+#include "platform/numbers.hpp"
+
+namespace {
+
+using testsupport::kQuotedTo2Decimals;
+
+const char* const kNoBar =
+    "Aucun acier n'a pu \u00eatre choisi : Modifier les aciers disponibles ou l'espacement minimum \u2026!";
+const char* const kImpossible = "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...";
+
+struct FailureCase {
+  const char* name;
+  int kind = 0;  // row of the foundation-type pop-up
+  int rule = 0;  // plan-shape rule
+  bool pyramidal = false;
+  std::int64_t imposedSpacing = 0;  // cm; 0: free spacing
+  std::int64_t minSpacing = 10;     // cm
+  std::vector<int> diameters;       // available, mm
+  testsupport::TypedJob job;
+  const char* message;  // the last message of the run
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class PriceAfterFailure : public CalculationTest, public ::testing::WithParamInterface<FailureCase> {
+ protected:
+  void useOptions(const FailureCase& c) {
+    Module1State& m = Module1();
+    for (int k = 1; k <= 13; ++k) {
+      const std::int64_t d = m.AD[static_cast<std::size_t>(k)];
+      if (std::find(c.diameters.begin(), c.diameters.end(), d) == c.diameters.end())
+        m.AD[static_cast<std::size_t>(k)] = 0;
+    }
+    m.Espact_libre = c.imposedSpacing == 0;
+    if (c.imposedSpacing != 0) m.Espact_utilisateur = c.imposedSpacing;
+    m.Stmi = c.minSpacing;
+    SemellePyra().setChecked(c.pyramidal);
+    w->PopupMenu1.setListIndex(c.kind);
+    w->PopupMenu2.setListIndex(c.rule);
+  }
+  struct Press {
+    bool completed;
+    std::string A, B, H, price;
+    BarTable AI;
+    double Pda;
+    std::vector<std::string> messages;
+    bool operator==(const Press&) const = default;
+    friend void PrintTo(const Press& p, std::ostream* os) {
+      *os << (p.completed ? "completed " : "stopped ") << p.A << " x " << p.B << " x " << p.H << ", price \"" << p.price
+          << "\", steel " << p.Pda << " kg, " << p.messages.size() << " messages";
+    }
+  };
+  Press press() {
+    errors.clear();
+    const bool completed = w->Lance_Calcul();
+    return Press{completed,
+                 w->EditField18.text(),
+                 w->EditField19.text(),
+                 w->EditField20.text(),
+                 w->StaticText21.text(),
+                 Module1().AI,
+                 Module1().Pda,
+                 errors};
+  }
+};
+
+TEST_P(PriceAfterFailure, ShowsNoStalePrice) {
+  const FailureCase& c = GetParam();
+  recordErrors();
+  // A completed footing first: its price is on screen when the form fails.
+  testsupport::typeJob(*w, testsupport::kStandardFooting);
+  ASSERT_TRUE(w->Lance_Calcul());
+  ASSERT_NE(w->StaticText21.text(), "");
+  w->PushButton3.push();  // "Effacer"
+
+  useOptions(c);
+  testsupport::typeJob(*w, c.job);
+  const Press first = press();
+  ASSERT_FALSE(first.messages.empty());
+  EXPECT_EQ(first.messages.back(), c.message);
+  if (std::string(c.message) == kImpossible) {
+    EXPECT_FALSE(first.completed);
+    EXPECT_EQ(first.price, "");
+  } else {
+    // Completed with no bar: the price is the concrete of the sizes shown.
+    EXPECT_TRUE(first.completed);
+    for (std::size_t r = 1; r <= 4; ++r)
+      for (std::size_t col = 1; col <= 3; ++col) EXPECT_EQ(first.AI[r][col], 0) << "row " << r << " column " << col;
+    EXPECT_EQ(first.Pda, 0);
+    const double A = platform::toDouble(first.A), B = platform::toDouble(first.B), H = platform::toDouble(first.H);
+    EXPECT_NEAR(platform::toDouble(first.price), static_cast<double>(Module1().PrixB) * A * B * H, kQuotedTo2Decimals);
+  }
+  EXPECT_EQ(press(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PriceAfterFailure,
+    ::testing::Values(
+        // Once priced with 507.5 kg of steel of the bars the eccentric design
+        // had chosen before its own choice found none.
+        FailureCase{
+            .name = "eccentric_free_spacing",
+            .minSpacing = 30,
+            .diameters = {14, 16, 18, 20, 25, 28, 32, 40},
+            .job =
+                {.G = {"2.64", "0.26", ""}, .Q = {"0.64", "", ""}, .a = "0.68", .b = "0.79", .feE = "400", .q = "0.23"},
+            .message = kNoBar},
+        // Once with a staggered half of 6 HA 16 and one of HA 8 left in the
+        // table, and 167.8 kg of steel.
+        FailureCase{.name = "economic_staggered_halves",
+                    .rule = 2,
+                    .minSpacing = 33,
+                    .diameters = {8, 10, 12, 14, 16, 32},
+                    .job = {.G = {"0.47", "0.29", "0.01"},
+                            .Q = {"0.75", "", ""},
+                            .a = "0.20",
+                            .b = "0.31",
+                            .feE = "400",
+                            .q = "0.12"},
+                    .message = kNoBar},
+        FailureCase{.name = "constant_overhang_staggered_half",
+                    .rule = 1,
+                    .minSpacing = 34,
+                    .diameters = {6, 18, 22, 28},
+                    .job = {.G = {"2.09", "0.26", "0.08"},
+                            .Q = {"0.38", "", ""},
+                            .a = "0.67",
+                            .b = "0.76",
+                            .feE = "400",
+                            .q = "0.13"},
+                    .message = kNoBar},
+        // The imposed-spacing choice: once 415.4 kg.
+        FailureCase{.name = "imposed_spacing",
+                    .rule = 1,
+                    .imposedSpacing = 27,
+                    .minSpacing = 13,
+                    .diameters = {6, 14, 18, 22, 25, 28, 32},
+                    .job = {.G = {"2.09", "0.23", "0.06"},
+                            .Q = {"0.86", "", ""},
+                            .a = "0.48",
+                            .b = "0.24",
+                            .feE = "400",
+                            .q = "0.39"},
+                    .message = kNoBar},
+        FailureCase{.name = "imposed_spacing_staggered_halves",
+                    .imposedSpacing = 39,
+                    .minSpacing = 28,
+                    .diameters = {6, 10, 14, 18, 20, 22, 32},
+                    .job = {.G = {"0.98", "0.30", "0.09"},
+                            .Q = {"0.50", "", ""},
+                            .a = "0.23",
+                            .b = "0.77",
+                            .feE = "400",
+                            .q = "0.12"},
+                    .message = kNoBar},
+        FailureCase{
+            .name = "strip_imposed_spacing",
+            .kind = 1,
+            .imposedSpacing = 13,
+            .minSpacing = 15,
+            .diameters = {8, 12, 18, 25},
+            .job = {.G = {"0.94", "0.03", ""}, .Q = {"0.93", "", ""}, .a = "0.35", .b = "1", .feE = "400", .q = "0.39"},
+            .message = kNoBar},
+        FailureCase{.name = "strip_economic_staggered_half",
+                    .kind = 1,
+                    .rule = 2,
+                    .minSpacing = 18,
+                    .diameters = {8, 12, 14, 18, 22, 28, 32},
+                    .job = {.G = {"0.40", "0.29", "0.04"},
+                            .Q = {"0.34", "", ""},
+                            .a = "0.59",
+                            .b = "1",
+                            .feE = "400",
+                            .q = "0.22"},
+                    .message = kNoBar},
+        // Once 54115.93 on screen from the économique search the run then
+        // abandoned.
+        FailureCase{.name = "economic_search_abandoned",
+                    .rule = 2,
+                    .pyramidal = true,
+                    .minSpacing = 11,
+                    .diameters = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40},
+                    .job = {.G = {"2.07", "1.25", "0.18"},
+                            .Q = {"0.25", "", ""},
+                            .a = "0.67",
+                            .b = "0.73",
+                            .feE = "400",
+                            .q = "0.14"},
+                    .message = kImpossible}),
+    [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
