@@ -55,6 +55,7 @@ void DialogAttentes::Event_Open() {
 }
 
 void DialogAttentes::PushButton1_Action() {
+  if (!ui_dialogs::typedFinite({editField1_, editField2_, editField3_, editField4_})) return;
   auto& at = Module1().At;
   at[1] = ui_dialogs::typedNumber(*editField1_);
   at[2] = ui_dialogs::typedNumber(*editField2_);

@@ -2,10 +2,13 @@
 // What the option dialogs and the manual reinforcement dialog share: the
 // single instance behind each dialog's accessor, the opener's three steps,
 // and the reading of a typed number.
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
+#include "platform/backend.hpp"
 #include "platform/controls.hpp"
 #include "platform/numbers.hpp"
 #include "platform/window.hpp"
@@ -47,6 +50,20 @@ inline double typedNumber(const platform::EditField& f) { return platform::toDou
 // A typed number cut toward zero to an integer; a huge or non-numeric entry
 // saturates instead of being undefined.
 inline std::int64_t typedInteger(const platform::EditField& f) { return platform::truncToInt(typedNumber(f)); }
+
+// A dialog stores no number that is not finite (typed as "1e400", read as
+// infinite; cut to an integer it would pass for the largest one): when a
+// field holds one, the dialog beeps and stays open for a correction, storing
+// nothing. True when every field reads a finite number.
+inline bool typedFinite(std::initializer_list<const platform::EditField*> fields) {
+  for (const platform::EditField* f : fields) {
+    if (!std::isfinite(typedNumber(*f))) {
+      platform::backend().beep();
+      return false;
+    }
+  }
+  return true;
+}
 
 // Creates a control with its creation order as its tab order.
 template <class T>

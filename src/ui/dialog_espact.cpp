@@ -50,6 +50,9 @@ void DialogEspact::Event_Open() {
 }
 
 void DialogEspact::PushButton1_Action() {
+  // No number that is not finite is stored, from either field in either
+  // mode.
+  if (!ui_dialogs::typedFinite({editField1_, editField2_})) return;
   // The fixed-spacing bar choice divides a side by the fixed spacing: a
   // spacing of 0 cm or less would give no bar count, so with "fixé à" it is
   // refused and the dialog stays open for a correction. With "libre" that

@@ -36,6 +36,7 @@ void DialogFc28::Event_Open() {
 }
 
 void DialogFc28::PushButton1_Action() {
+  if (!ui_dialogs::typedFinite({editField1_})) return;
   BAEL().Fc28 = ui_dialogs::typedInteger(*editField1_);
   // Whatever was typed, even 20, 25 or 30, the strength now comes from this
   // dialog, so the mark goes to "Autre...".

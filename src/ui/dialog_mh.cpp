@@ -41,6 +41,7 @@ void DialogMH::Event_Open() {
 }
 
 void DialogMH::PushButton1_Action() {
+  if (!ui_dialogs::typedFinite({editField1_})) return;
   Module1().Fl_Butee_sur_H = checkBox1_->value();
   Module1().Coef_frot = ui_dialogs::typedNumber(*editField1_);
   hide();

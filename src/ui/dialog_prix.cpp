@@ -36,6 +36,7 @@ void DialogPrix::Event_Open() {
 }
 
 void DialogPrix::PushButton1_Action() {
+  if (!ui_dialogs::typedFinite({editField1_, editField2_})) return;
   Module1().PrixB = ui_dialogs::typedInteger(*editField1_);
   Module1().PrixA = ui_dialogs::typedInteger(*editField2_);
   hide();

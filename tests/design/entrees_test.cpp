@@ -11,6 +11,7 @@
 
 namespace {
 
+const char* const kNoLoad = "Il faut des charges \u2026!";
 const char* const kIncompleteColumn = "Les dimensions du poteau sont incompl\u00e8tes \u2026!";
 const char* const kImpossible = "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...";
 const char* const kFe = "Fe \u2260 215, 235, 400 ou 500 \u2026!";
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInput,
                                        t.footing();
                                        w.EditQ(0).type("1e400");
                                      },
-                                     kImpossible},
+                                     kNoLoad},
                              BadCase{"infinite_imposed_height",
                                      [](InputsTest& t, Tervane& w) {
                                        t.footing();

@@ -14,6 +14,15 @@ namespace {
 // load is ever divided by zero.
 double loadUnitFactor() { return BAEL().MN > 0 ? static_cast<double>(BAEL().MN) : 1.0; }
 
+// Every number is written back so that the next reading finds it again:
+// with the usual decimals when they hold it, in full otherwise. A number
+// that is not finite (typed as "1e400") would be written as a word that
+// reads back as no number: the field keeps what was typed, so that the next
+// press reads it again and refuses it again.
+void writeBack(platform::EditField& field, double x, int decimals) {
+  if (std::isfinite(x)) field.setText(rtoaExact(x, decimals));
+}
+
 }  // namespace
 
 bool Tervane::Lit_Donnees() {
@@ -28,42 +37,44 @@ bool Tervane::Lit_Donnees() {
   // The grid is kept in MN and MN·m whatever the display unit.
   const double mn = loadUnitFactor();
   platform::ControlArray<platform::EditField>* grid[5] = {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
+  bool finiteLoads = true;
   for (int c = 0; c <= 2; ++c) {
     for (int k = 0; k <= 4; ++k) {
       platform::EditField& field = (*grid[k])(c);
       const double typed = platform::toDouble(field.text());
       TabDUZ(k, c) = typed / mn;
-      field.setText(rtoaExact(typed, 2));
+      finiteLoads = finiteLoads && std::isfinite(typed);
+      writeBack(field, typed, 2);
     }
   }
 
-  // Every number is written back so that the next reading finds it again:
-  // with the usual decimals when they hold it, in full otherwise.
   Ap = platform::toDouble(EditField14.text());
-  EditField14.setText(rtoaExact(Ap, 2));
+  writeBack(EditField14, Ap, 2);
   Bp = platform::toDouble(EditField15.text());
-  EditField15.setText(rtoaExact(Bp, 2));
+  writeBack(EditField15, Bp, 2);
 
   // Both read before either is written back: writing the shaft field runs
   // its form rule.
   H_fut = platform::toDouble(EditField16.text());
   H_terresursemelle = platform::toDouble(EditField17.text());
-  EditField16.setText(rtoaExact(H_fut, 2));
-  EditField17.setText(rtoaExact(H_terresursemelle, 2));
+  writeBack(EditField16, H_fut, 2);
+  writeBack(EditField17, H_terresursemelle, 2);
 
-  bael.FeE = platform::truncToInt(platform::toDouble(EditField2.text()));
-  EditField2.setText(rtoa(static_cast<double>(bael.FeE), 0));
+  // A grade beyond the integers saturates, which check 4 refuses.
+  const double typedFe = platform::toDouble(EditField2.text());
+  bael.FeE = platform::truncToInt(typedFe);
+  if (std::isfinite(typedFe)) EditField2.setText(rtoa(static_cast<double>(bael.FeE), 0));
   const double fe = static_cast<double>(bael.FeE);
   bael.SS = fe / 1.15;
 
   q = platform::toDouble(EditField3.text());
-  EditField3.setText(rtoaExact(q, 3));
+  writeBack(EditField3, q, 3);
 
   platform::EditField* sizeFields[3] = {&EditField18, &EditField19, &EditField20};
   double* sizes[3] = {&Asem, &Bsem, &Hsem};
   for (int i = 0; i < 3; ++i) {
     *sizes[i] = sizeFields[i]->text().empty() ? 0.0 : platform::toDouble(sizeFields[i]->text());
-    sizeFields[i]->setText(rtoaExact(*sizes[i], 2));
+    writeBack(*sizeFields[i], *sizes[i], 2);
   }
 
   // 1.6: coefficient of high-bond bars; 0.06 Fc28 + 0.6: tensile strength.
@@ -91,7 +102,9 @@ bool Tervane::Lit_Donnees() {
   for (int k = 0; k <= 4; ++k)
     for (int c = 0; c <= 2; ++c)
       if (TabDUZ(k, c) != 0) loaded = true;
-  if (!loaded) {
+  // A load that is not a number a foundation can carry (typed as "1e400",
+  // read as infinite) is no load either.
+  if (!loaded || !finiteLoads) {
     Erreur(1);
     return false;
   }
@@ -110,8 +123,9 @@ bool Tervane::Lit_Donnees() {
     return false;
   }
   // A soil stress that is not a number the footing can be sized on (typed
-  // as "1e400", read as infinite) is no soil stress either.
-  if ((q == 0 || !std::isfinite(q)) && isSoilFooting(foundationKind())) {
+  // as "1e400", read as infinite) is no soil stress either; nor, in the same
+  // field, is such a number a pile cap's slab thickness.
+  if (!std::isfinite(q) || (q == 0 && isSoilFooting(foundationKind()))) {
     Erreur(2);
     return false;
   }
