@@ -23,12 +23,14 @@ std::optional<StarterBars> starterBars(const CalculatedFoundation& f) {
     s.count = n;
     s.leg = h + l + 0.055 * d;
     s.cutLength = s.leg + hook;
-  } else if (0.045 * d > H) {
+  } else if (const double pairs = static_cast<double>(platform::floorToInt(n / 2)); 0.045 * d > H && pairs > 0) {
     s.shape = StarterShape::UBar;
-    s.count = static_cast<double>(platform::floorToInt(n / 2));
+    s.count = pairs;
     s.leg = v;
     s.foot = f.Ap - 0.05;
     s.cutLength = 2 * v + f.Ap - 0.05 + 2 * hook;
+    s.unpaired = n - 2 * pairs;
+    if (s.unpaired > 0) s.unpairedCutLength = v + hook;
   } else {
     s.shape = StarterShape::Straight;
     s.count = n;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "design/module1.hpp"
+#include "design/starter_bars.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "output/schedule/output_drawing.hpp"
 #include "output/schedule/subdessin.hpp"
@@ -267,13 +269,16 @@ CageMarks footingCageMarks(const SectionPlan& p, bool frames, bool pins) {
   return m;
 }
 
-// The starter bars, from the right one as the section draws it, then the
-// frames of the starter cage, and its pins; numbered after the bar groups.
+// The starter bars, from the right one as the section draws it (the bar an
+// odd count of U-bars leaves over, listed after them, takes a second mark
+// beside theirs), then the frames of the starter cage, and its pins;
+// numbered after the bar groups, as the schedule lists them.
 void starterMarks(const SectionPlan& p, std::int64_t next, std::vector<Mark>& marks) {
   const CalculatedFoundation& f = p.f;
   const auto& At = f.At;
   const double H = f.Hsem;
-  if (!(At[1] > 0)) return;
+  const std::optional<StarterBars> s = starterBars(f);
+  if (!s) return;
   const bool cap = isPileCap(f.kind);
   const bool frames = p.q.Nb_cadres > 0, pins = frames && p.q.Nb_epingles > 0;
   CageMarks m;
@@ -288,10 +293,13 @@ void starterMarks(const SectionPlan& p, std::int64_t next, std::vector<Mark>& ma
   // A wall's starters are given per metre run.
   if (f.kind == FoundationKind::Strip) label = spacingOver(1, At[1], 0);
   const double x = rounded(kSectionAxis + ((cap ? f.Bp : f.Ap) / 2 - 0.03) * p.kx);
-  marks.push_back(straightMark(x, m.starters, next, label, cap ? 10 : 12));
+  Mark starters = straightMark(x, m.starters, next, label, cap ? 10 : 12);
+  std::int64_t last = next;
+  if (s->unpaired > 0) starters.beside = ++last;
+  marks.push_back(starters);
   if (!frames) return;
-  Mark frame = bentMark(kSectionAxis, m.onTheFrames, m.frames, next + 1, spacingText(100 * p.q.Esp_cadres, 0));
-  if (pins) frame.under = next + 2;
+  Mark frame = bentMark(kSectionAxis, m.onTheFrames, m.frames, last + 1, spacingText(100 * p.q.Esp_cadres, 0));
+  if (pins) frame.under = last + 2;
   marks.push_back(frame);
 }
 

@@ -145,12 +145,20 @@ ScheduleRow cageRow(double count, double metres, std::function<void()> sketch) {
   return barRow(count, 6, metres, std::move(sketch));
 }
 
-// The starter bars, then the frames and pins of their cage; nothing when the
-// column has no starter bars.
+// The bar an odd count of U-paired starters leaves over: straight, in a row
+// of its own.
+ScheduleRow unpairedRow(const StarterBars& s, bool hooked) {
+  const double leg = s.leg;
+  return barRow(s.unpaired, s.diameter, s.unpairedCutLength, [=] { hooked ? oneHook(leg) : straight(leg); });
+}
+
+// The starter bars (and the one an odd count of U-bars leaves over), then the
+// frames and pins of their cage; nothing when the column has no starter bars.
 void starterRows(const CalculatedFoundation& f, const DrawnQuantities& q, std::vector<ScheduleRow>& rows) {
   const std::optional<StarterBars> starters = starterBars(f);
   if (!starters) return;
   rows.push_back(starterRow(*starters, f.hooked));
+  if (starters->unpaired > 0) rows.push_back(unpairedRow(*starters, f.hooked));
   const double frames = static_cast<double>(q.Nb_cadres);
   const double pins = static_cast<double>(q.Nb_epingles);
   const double a = f.Ap, b = f.Bp;

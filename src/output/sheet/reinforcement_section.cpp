@@ -250,7 +250,9 @@ StarterSpan starterSpan(const SectionPlan& p, const StarterBars& s) {
 // through the foundation and the column and 30 points beyond (up to the
 // break line of a cut column), a U-bar's bottom or the feet of footed bars
 // along the bottom bars, or, anchored in a deep cap, 55 diameters down and
-// standing At(3) above its top. Hooked bars turn inwards at the top.
+// standing At(3) above its top. Hooked bars turn inwards at the top. A
+// single starter is the right one alone, where its mark points. (The bar
+// an odd count of U-bars leaves over stands behind one of their legs.)
 void starters(const SectionPlan& p, const Across& across, WDessin& d) {
   const CalculatedFoundation& f = p.f;
   const std::optional<StarterBars> s = starterBars(f);
@@ -258,19 +260,20 @@ void starters(const SectionPlan& p, const Across& across, WDessin& d) {
   const double a = across.a, kx = p.kx, ky = p.ky;
   const double x1 = kSectionAxis - (a / 2 - 0.03) * kx;
   const double x2 = x1 + (a - 0.06) * kx;
+  const bool both = s->shape == StarterShape::UBar || s->count >= 2;
   const auto [ys, ye] = starterSpan(p, *s);
-  bar(d, x1, ys, x1, ye);
+  if (both) bar(d, x1, ys, x1, ye);
   bar(d, x2, ys, x2, ye);
   if (s->shape == StarterShape::UBar) bar(d, x1, ys, x2, ys);
   if (s->shape == StarterShape::Footed) {
     // The feet turn outwards, held within the bottom bars.
     const double left = kSectionAxis - (across.A / 2 - 0.04) * kx, right = 2 * kSectionAxis - left;
-    bar(d, x1, ys, std::max(left, x1 - s->foot * kx), ys);
+    if (both) bar(d, x1, ys, std::max(left, x1 - s->foot * kx), ys);
     bar(d, x2, ys, std::min(right, x2 + s->foot * kx), ys);
   }
   if (f.hooked && !p.columnCut) {
     const double hx = 0.1 * ky * kSin, hy = 0.1 * ky * kCos;
-    bar(d, x1, ye, x1 + hx, ye + hy);
+    if (both) bar(d, x1, ye, x1 + hx, ye + hy);
     bar(d, x2, ye, x2 - hx, ye + hy);
   }
 }

@@ -125,8 +125,9 @@ TEST_F(CondensedRows, HookLengthByDiameter) {
   }
 }
 
-// Two starters make one U; a lone starter makes none, with no spacing, the
-// U's sizes still worked out. Hooks add 0.2 m to the length only.
+// Two starters make one U; a lone starter, which has nothing to pair with,
+// is one straight bar down to 5 cm above the underside. Hooks add 0.2 m to
+// the length of a U only.
 TEST_F(CondensedRows, StarterBars) {
   struct Case {
     double count;
@@ -135,7 +136,7 @@ TEST_F(CondensedRows, StarterBars) {
   };
   const Case cases[] = {
       {5, false, {2, 12, 1.95, 50, 25, 85}},
-      {1, false, {0, 12, 1.95, 0, 25, 85}},
+      {1, false, {1, 12, 0.85, 100, 0, 85}},
       {4, true, {2, 12, 2.15, 50, 25, 85}},
   };
   for (const Case& c : cases) {

@@ -240,15 +240,16 @@ TEST_F(CondensedSheet, ShortStripLengthIsNotWritten) {
   EXPECT_NE(findText(".02"), nullptr);
 }
 
-// The starters' U: legs and bottom, and a hook at each top when hooked; no
-// starter bar leaves the third column empty.
+// The starters' U: legs and bottom, and a hook at each top when hooked; a
+// lone starter one straight leg, hooked when asked; no starter bar leaves
+// the third column empty.
 TEST_F(CondensedSheet, StarterColumn) {
   struct Case {
     double starters;
     bool hooked;
     std::int64_t uLines;
   };
-  for (const Case c : {Case{4, false, 3}, Case{4, true, 5}, Case{1, true, 0}, Case{-4, true, 0}}) {
+  for (const Case c : {Case{4, false, 3}, Case{4, true, 5}, Case{1, true, 2}, Case{-4, true, 0}}) {
     newDocument();
     CalculatedFoundation f = condensedFooting("S1");
     f.At[1] = c.starters;

@@ -218,7 +218,7 @@ TEST_F(ScheduleTest, StarterCell) {
       {"moment: L bar", FoundationKind::Isolated, 0.4, 0.01, 4, false, {"HA", "4", "12", "x", "4.43", "48", "395"}},
       {"moment, hooked", FoundationKind::TwoPiles, 0.4, 0.01, 4, true, {"HA", "4", "12", "x", "4.53", "48", "395"}},
       // 45 x 12 mm = 0.54 > 0.40: U-bars, 2 x 3.95 + 0.30 - 0.05 = 8.15.
-      {"shallow: U-bars", FoundationKind::Isolated, 0.4, 0, 7, false, {"HA", "3", "12", "x", "8.15", "25", "395"}},
+      {"shallow: U-bars", FoundationKind::Isolated, 0.4, 0, 6, false, {"HA", "3", "12", "x", "8.15", "25", "395"}},
       {"shallow, hooked", FoundationKind::Isolated, 0.4, 0, 8, true, {"HA", "4", "12", "x", "8.35", "25", "395"}},
       {"deep footing", FoundationKind::Isolated, 0.6, 0, 4, false, {"HA", "4", "12", "x", "4.15", "Droites", ""}},
       {"deep, hooked", FoundationKind::Isolated, 0.6, 0, 4, true, {"HA", "4", "12", "x", "4.25", "415", "10"}},

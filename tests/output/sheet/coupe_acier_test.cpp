@@ -373,3 +373,47 @@ TEST_F(ReinforcementSectionTest, DegenerateCountsDrawWithoutFailing) {
     }
   }
 }
+
+// Every starter drawn once: a lone starter, which the U rule cannot pair
+// (the footing is shallower than 45 diameters), is the right one alone,
+// where its mark points, hooked inwards when asked, its foot (40 diameters)
+// outwards when a moment stands it on one; an odd count of U-bars draws as
+// an even one, the bar left over standing behind a leg. The starters run
+// from 1 point above the bar line (346) up through the 0.5 m footing and 30
+// points beyond.
+TEST_F(ReinforcementSectionTest, EveryStarterDrawnOnce) {
+  const struct {
+    const char* name;
+    double count, M;
+    bool hooked;
+    std::vector<DrawnSegment> starters;  // after the bar line: legs, bottom or feet, hooks
+  } cases[] = {
+      {"one", 1, 0, false, {{302, 345, 302, 265, 1.25}}},
+      {"one, hooked",
+       1,
+       0,
+       true,
+       {{302, 345, 302, 265, 1.25}, {302, 265, 302 - 10 * 0.4871745, 265 + 10 * 0.8733046, 1.25}}},
+      {"one on a foot", 1, 0.1, false, {{302, 345, 302, 265, 1.25}, {302, 345, 302 + 48, 345, 1.25}}},
+      {"five: two U-bars and one behind a leg",
+       5,
+       0,
+       false,
+       {{278, 345, 278, 265, 1.25}, {302, 345, 302, 265, 1.25}, {278, 345, 302, 345, 1.25}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    newDocument();
+    foundation(FoundationKind::Isolated, 0.5);
+    starters(c.count, 12, 0.6, 0);
+    w->M_elu = c.M;
+    w->Cla = 40;
+    Module1().Fl_Cros = c.hooked;
+    draw(&Tervane::Coupe_Acier);
+    std::vector<DrawnSegment> b = bars();
+    b.erase(b.begin());  // the bar line
+    ASSERT_EQ(b.size(), c.starters.size());
+    for (std::size_t i = 0; i < b.size(); ++i)
+      expectSegment(b[i], c.starters[i].x1, c.starters[i].y1, c.starters[i].x2, c.starters[i].y2);
+  }
+}

@@ -9,6 +9,7 @@
 
 #include "design/module1.hpp"
 #include "output/sheet_fixture.hpp"
+#include "support/sheet_inspection.hpp"
 #include "support/tolerances.hpp"
 
 namespace {
@@ -456,5 +457,81 @@ TEST_F(BarMarksTest, DegenerateCountsLeaveTheSpacingEmpty) {
     drawSection();
     EXPECT_EQ(labels(), c.labels);
     EXPECT_EQ(numbers(), c.marks);
+  }
+}
+
+// Every typed starter bar is in the schedule, the mass and the section: U
+// bars paired from an odd count leave one bar, listed straight in a cell of
+// its own right after them and marked beside their mark; a lone starter is
+// one straight bar. Each count is printed as a number, and the printed mass
+// is the sum of the printed cells.
+TEST_F(BarMarksTest, OddAndLoneStartersInTheScheduleMassAndSection) {
+  struct Case {
+    const char* name;
+    FoundationKind kind;
+    double starters;
+    double columnHeight;
+    Texts cellCounts;                 // the count of each schedule cell, in order
+    std::vector<Texts> starterCells;  // the starters' cells, from their count on
+  };
+  // 14 mm starters in a footing 0.50 m high (45 diameters are 0.63 m): U
+  // bars 2 x (h + 0.60 + 0.50 - 0.05) + 0.30 - 0.05, a straight bar h + 1.05.
+  const Case cases[] = {
+      {"five",
+       FoundationKind::Isolated,
+       5,
+       0,
+       {"10", "11", "2", "1"},
+       {{"2", "14", "x", "2.35", "25", "105"}, {"1", "14", "x", "1.05", "Droites", ""}}},
+      // Frames every 0.21 m of 3.50 m: 17; (5 - 4) / 2 rounds to one pin each.
+      {"five, with the cage",
+       FoundationKind::Isolated,
+       5,
+       3.5,
+       {"10", "11", "2", "1", "17", "17"},
+       {{"2", "14", "x", "9.35", "25", "455"}, {"1", "14", "x", "4.55", "Droites", ""}}},
+      {"seven along a wall",
+       FoundationKind::Strip,
+       7,
+       0,
+       {"10", "11", "3", "1"},
+       {{"3", "14", "x", "2.35", "25", "105"}, {"1", "14", "x", "1.05", "Droites", ""}}},
+      {"one", FoundationKind::Isolated, 1, 0, {"10", "11", "1"}, {{"1", "14", "x", "1.05", "Droites", ""}}},
+      {"four", FoundationKind::Isolated, 4, 0, {"10", "11", "2"}, {{"2", "14", "x", "2.35", "25", "105"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newDocument();
+    foundation(c.kind, 2, 1.6, 0.5);
+    group(1, 10, 12, 1.92);
+    group(2, 11, 12, 1.52);
+    Module1().At = {0, c.starters, 14, 0.6, c.columnHeight};
+    draw(&Tervane::Dessine_Pas_Cond);
+
+    std::vector<ScheduleCell> cells = this->cells(1);
+    const auto empty = std::find_if(cells.begin(), cells.end(), [](const ScheduleCell& s) { return s.texts.empty(); });
+    cells.erase(empty, cells.end());
+    ASSERT_EQ(cells.size(), c.cellCounts.size());
+    Texts scheduleMarks, counts;
+    for (const ScheduleCell& s : cells) {
+      scheduleMarks.push_back(s.mark);
+      const auto ha = std::find(s.texts.begin(), s.texts.end(), "HA");
+      ASSERT_LT(ha + 1, s.texts.end());
+      counts.push_back(*(ha + 1));
+      EXPECT_FALSE(counts.back().empty());
+      EXPECT_TRUE(std::all_of(counts.back().begin(), counts.back().end(), [](char d) { return d >= '0' && d <= '9'; }))
+          << counts.back();
+    }
+    EXPECT_EQ(counts, c.cellCounts);
+    for (std::size_t k = 0; k < c.starterCells.size(); ++k) {
+      const Texts& t = cells[2 + k].texts;
+      const auto ha = std::find(t.begin(), t.end(), "HA");
+      EXPECT_EQ(Texts(ha + 1, t.end()), c.starterCells[k]);
+    }
+    EXPECT_EQ(testsupport::massAgainstSchedule(doc(), w->calculatedFoundation()), std::vector<std::string>{});
+
+    Texts section = numbers();
+    std::sort(section.begin(), section.end());
+    EXPECT_EQ(section, scheduleMarks);
   }
 }
