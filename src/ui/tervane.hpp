@@ -177,6 +177,9 @@ class Tervane : public platform::Window {
   double Somme_Sigma_bielle_poteau = 0;  // summed strut stress under the column, MPa
   std::int64_t Nb_Lit = 0;               // layers of main bars of a 2-pile cap
   double Epaisseur_dalle = 0;            // slab thickness over a pile cap, m
+  // For an A(1) or A(2) raised to the area of another combination: what
+  // that combination worked the area out from, for the note.
+  std::array<SteelBasis, 2> otherCombinationSteel;
 
   // The selected foundation kind (PopupMenu1).
   FoundationKind foundationKind() const;
@@ -474,6 +477,9 @@ class Tervane : public platform::Window {
   bool bendingNotDesignable_ = false;
   // The governing sizes of the last pass over the combinations.
   Sizes foundSizes_;
+  // What each combination of the last pass worked its A(1) and A(2) out
+  // from (row i for combination i, as TabResultat).
+  std::array<std::array<SteelBasis, 2>, 27> combinationSteel_{};
 
   // ---- the labels a run writes as it goes (src/ui/calculation/calcul_resultats.cpp)
   // The sizes, steel areas and price shown in StaticText19, 29, 30, 18, 20

@@ -34,6 +34,7 @@ note::NoteInput noteInput(const Tervane& w) {
   in.Aa = m.A[1];
   in.Ab = m.A[2];
   in.steel = w.steelBasis;
+  in.otherCombinationSteel = w.otherCombinationSteel;
   in.tie = w.Tirant_pieux;
   in.strutAngle = w.Inclinaison_bielle;
   in.sigmaStrutColumn = w.Sigma_bielle_poteau;

@@ -37,6 +37,8 @@ void typeJob(Tervane& w, const TypedJob& job) {
   put(w.EditField17, job.soil);
   put(w.EditField2, job.feE);
   put(w.EditField3, job.q);
+  put(w.EditField18, job.A);
+  put(w.EditField19, job.B);
 }
 
 }  // namespace testsupport

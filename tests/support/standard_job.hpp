@@ -30,6 +30,8 @@ struct TypedJob {
   const char* soil = "";   // soil over the footing, or pile spacing
   const char* feE = "";
   const char* q = "";
+  const char* A = "";  // imposed plan sides
+  const char* B = "";
 };
 
 // Footing "S1" under a centred column 0.4 × 0.3 m: G 0.5 MN, Q 0.2 MN,

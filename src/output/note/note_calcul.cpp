@@ -174,36 +174,156 @@ std::string footingBasisLine(const SteelBasis& b, double mn) {
          "     d = " + rtoa(b.d, 2) + " m     " + sigmaSText(b);
 }
 
-// The formula of a steel line by the rule that gave its area: `name` the
-// line's area, `force` the force of its strut-and-tie formula ("N'" for a
-// footing, "Nu" for a pile), `overhang` its own overhang and `other`,
-// `otherOverhang` the other direction's, `side` the plan side of a pile's
-// minimum.
-std::string areaFormula(const std::string& name, const AreaBasis& r, const std::string& force, const char* overhang,
-                        const char* other, const char* otherOverhang, const char* side) {
-  switch (r.rule) {
-    case AreaRule::QuarterOfOther:
-      return name + " = " + other + "/4";
-    case AreaRule::QuarterOfFormula:
-      return name + " = " + force + "*" + otherOverhang + "/8/d/Sig S/4";
-    case AreaRule::StripFloor:
-      return name + " = 799/Fe";
-    case AreaRule::StripShare:
-      return name + " = " + other + "*a'/4";
-    case AreaRule::Bending:
-      return name + " (en flexion)";
-    case AreaRule::PileMinimum:
-      return name + " = 4*" + side;
+std::string areaText(double area) { return " = " + rtoa(area, 2) + " cm2"; }
+
+// How a section of the note shows its steel lines: the names of the two
+// directions' areas ("Aa", "Ab"; "Asx", "Asy"; the tie's "Aciers de tirant"
+// and the other direction it never prints), whether the other direction's
+// line stands beside each, whether the note shows the bending moment
+// elsewhere ("Soit Mu = "), and the load unit factor.
+struct SteelLines {
+  std::array<std::string, 2> names;
+  bool otherShown = true;
+  bool momentShown = false;
+  double mn = 1;
+};
+
+// The formula of a rule that has one of its own, for the area of direction
+// `dir` (0 along a, 1 along b) under the design `b.method`; empty for the
+// rules that have none (bending, the shares, another combination).
+std::string ruleFormula(const SteelBasis& b, AreaRule rule, std::size_t dir) {
+  const bool pile = b.method == SteelMethod::OnePile;
+  const char* overhang = pile ? (dir == 0 ? "Abs(C-a)" : "Abs(C-b)") : (dir == 0 ? "(a'-a)" : "(b'-b)");
+  switch (rule) {
+    case AreaRule::StrutAndTie:
+      return std::string(pile ? "Nu*" : "N'*") + overhang + "/8/d/Sig S";
     case AreaRule::ServiceStress:
-      return name + " = Ns*" + overhang + "/8/d/Sig s";
-    case AreaRule::OtherCombination:
-      return name + " = " + name + " combinaison " + rtoa(static_cast<double>(r.combination), 0);
+      return std::string("Ns*") + overhang + "/8/d/Sig s";
+    case AreaRule::StripFloor:
+      return "799/Fe";
+    case AreaRule::PileMinimum:
+      return dir == 0 ? "4*a'" : "4*b'";
+    case AreaRule::Tie:
+      return "T/Sig S";
+    case AreaRule::ServiceTie:
+      return "Ts/Sig s";
     default:
-      return name + " = " + force + "*" + overhang + "/8/d/Sig S";
+      return "";
   }
 }
 
-std::string areaText(double area) { return " = " + rtoa(area, 2) + " cm2"; }
+// What a rule's formula needs that no other line of the note shows, written
+// after the area: the service force and stress, the tie's stress, the
+// bending moment.
+std::string ruleValues(const SteelBasis& b, AreaRule rule, const SteelLines& lines) {
+  switch (rule) {
+    case AreaRule::ServiceStress:
+      return "     Ns = " + rtoa(b.Ns * lines.mn, 3) + "     Sig s = " + rtoa(b.sigmaService, 2) + " MPa";
+    case AreaRule::ServiceTie:
+      return "     Ts = " + rtoa(b.Ns * lines.mn, 3) + "     Sig s = " + rtoa(b.sigmaService, 2) + " MPa";
+    case AreaRule::Tie:
+      return "     " + sigmaSText(b);
+    case AreaRule::Bending:
+      return lines.momentShown ? "" : "     Mu = " + rtoa(b.Mu * lines.mn, 3);
+    default:
+      return "";
+  }
+}
+
+// Whether the note shows, beside a share, the area it was worked from: the
+// other direction's line stands beside it and still shows that area.
+bool sourceShown(const AreaBasis& r, const SteelLines& lines) { return lines.otherShown && !r.sourceReplaced; }
+
+// The rule whose force, depth and stress the area's formula uses: a share
+// printed through the area it was worked from uses that area's rule.
+AreaRule formulaRule(const AreaBasis& r, const SteelLines& lines) {
+  const bool share = r.rule == AreaRule::QuarterOfOther || r.rule == AreaRule::StripShare;
+  return share && !sourceShown(r, lines) ? r.sourceRule : r.rule;
+}
+
+// How a steel line reads between its head and its area, and after its
+// area: " = " and the formula of the rule that gave the area (" (en
+// flexion)" for a section design), then what that formula needs besides
+// the values printed elsewhere.
+struct Expression {
+  std::string formula;
+  std::string values;
+};
+
+// The expression of area `r` of direction `dir` (0 along a, 1 along b).
+Expression expression(const SteelBasis& b, const AreaBasis& r, std::size_t dir, const SteelLines& lines) {
+  const std::size_t otherDir = 1 - dir;
+  const std::string& other = lines.names[otherDir];
+  if (r.rule == AreaRule::Bending) return {" (en flexion)", ruleValues(b, r.rule, lines)};
+  if (r.rule != AreaRule::QuarterOfOther && r.rule != AreaRule::StripShare)
+    return {" = " + ruleFormula(b, r.rule, dir), ruleValues(b, r.rule, lines)};
+
+  const std::string share = r.rule == AreaRule::QuarterOfOther ? "/4" : "*a'/4";
+  if (sourceShown(r, lines)) return {" = " + other + share, ""};
+  // The area it was worked from shows nowhere: a quarter of a formula reads
+  // as that formula over 4; a strip's share, or a share of the cantilever's
+  // bending steel, names that area and gives it after its own.
+  const std::string formula = ruleFormula(b, r.sourceRule, otherDir);
+  if (r.rule == AreaRule::QuarterOfOther && !formula.empty())
+    return {" = " + formula + "/4", ruleValues(b, r.sourceRule, lines)};
+  const char* qualifier = r.sourceRule == AreaRule::StrutAndTie ? " (bielles)"
+                          : r.sourceRule == AreaRule::Bending   ? " (en flexion)"
+                                                                : nullptr;
+  // (The design shares no other area.)
+  if (!qualifier) return {" = " + other + share, ""};
+  const std::string source = other + qualifier;
+  return {" = " + source + share, "     " + source + (formula.empty() ? "" : " = " + formula) + areaText(r.sourceArea) +
+                                      ruleValues(b, r.sourceRule, lines)};
+}
+
+// A steel line: `head` (the area's name, or its name and the combination
+// whose area it takes), the expression of `r` and the area.
+std::string steelLine(const std::string& head, double area, const SteelBasis& b, const AreaBasis& r, std::size_t dir,
+                      const SteelLines& lines) {
+  const Expression e = expression(b, r, dir, lines);
+  return head + e.formula + areaText(area) + e.values;
+}
+
+// The force, the depth and the stress that the formula of `rule` uses,
+// for the line of another combination; empty when it uses none of them.
+std::string basisValues(const SteelBasis& b, AreaRule rule, double mn) {
+  switch (rule) {
+    case AreaRule::StrutAndTie:
+      return (b.method == SteelMethod::OnePile ? "Nu = " : "N' = ") + rtoa(b.N * mn, 3) + "     d = " + rtoa(b.d, 2) +
+             " m     " + sigmaSText(b);
+    case AreaRule::ServiceStress:
+      return "d = " + rtoa(b.d, 2) + " m";
+    case AreaRule::Tie:
+      return "T = " + rtoa(b.N * mn, 3);
+    default:
+      return "";
+  }
+}
+
+// The steel line of area `r` when it was raised to the area of another
+// combination, on a section that prints no results table: a line with that
+// combination's force, depth and stress when its formula uses them, then
+// the line "<name> = <taken> combinaison <k>" with the formula of the rule
+// that gave the area there. `other` is what that combination worked the
+// area out from.
+void otherCombinationLines(Page& page, const std::string& name, const std::string& taken, const AreaBasis& r,
+                           double area, const SteelBasis& other, std::size_t dir, const SteelLines& lines) {
+  const std::string k = rtoa(static_cast<double>(r.combination), 0);
+  const std::string head = name + " = " + taken + " combinaison " + k;
+  const AreaBasis& there = dir == 0 ? other.a1 : other.a2;
+  // (What a combination leaves is never itself another combination's.)
+  if (there.rule == AreaRule::OtherCombination) {
+    page.line(head + areaText(area));
+    return;
+  }
+  // The other direction's line shows this combination's area, not that one's.
+  SteelLines alone = lines;
+  alone.otherShown = false;
+  alone.momentShown = false;
+  const std::string values = basisValues(other, formulaRule(there, alone), lines.mn);
+  if (!values.empty()) page.line("Combinaison " + k + " : " + values);
+  page.line(steelLine(head, area, other, there, dir, alone));
+}
 
 void soilSection(Page& page, const NoteInput& in) {
   const CalculatedFoundation& f = in.foundation;
@@ -223,10 +343,18 @@ void soilSection(Page& page, const NoteInput& in) {
     page.line("Sigma = 2*N/3/b'/(a'/2-e) =  " + rtoa((2 * s.Ne / 3) / B / (A / 2 - s.e), 3));
   page.lines(std::array{LineTemplate{"Coef. frottement = ", (std::abs(f.H_elu) - s.Fb) / std::abs(s.Ne), 2}});
 
-  // The steel lines print what the design worked each area out from.
+  // The steel lines print what the design worked each area out from; an
+  // area of another combination is in the results table below.
   const SteelBasis& steel = in.steel;
-  const std::string aa = areaFormula("Aa", steel.a1, "N'", "(a'-a)", "Ab", "(b'-b)", "a'") + areaText(in.Aa);
-  const std::string ab = areaFormula("Ab", steel.a2, "N'", "(b'-b)", "Aa", "(a'-a)", "b'") + areaText(in.Ab);
+  const SteelLines lines{{"Aa", "Ab"}, true, true, mn};
+  const auto steelText = [&](const AreaBasis& r, double area, std::size_t dir) {
+    const std::string& name = lines.names[dir];
+    if (r.rule == AreaRule::OtherCombination)
+      return name + " = " + name + " combinaison " + rtoa(static_cast<double>(r.combination), 0) + areaText(area);
+    return steelLine(name, area, steel, r, dir, lines);
+  };
+  const std::string aa = steelText(steel.a1, in.Aa, 0);
+  const std::string ab = steelText(steel.a2, in.Ab, 1);
   if (s.e <= f.Ap / 6 && s.e <= A / 24) {
     page.line("e ≤ a/6 et e ≤ a'/24");
     page.line("Calcul des aciers avec :");
@@ -285,42 +413,48 @@ void onePileSection(Page& page, const NoteInput& in) {
       LineTemplate{"0.9 x Ø pieu = ", 0.9 * f.D_pieu, 2, " m"},
   });
   // The force, the depth and the stress of the steel formulas follow the
-  // height.
+  // height: those of the pile's, or those of a footing's when the footing's
+  // eccentric design reinforced the cap under a moment or a horizontal force.
   const SteelBasis& steel = in.steel;
   const double mn = static_cast<double>(in.mn);
-  page.line("d'où H dé = " + rtoa(f.Hsem, 2) + " m     d = " + rtoa(steel.d, 2) +
-            " m     Nu = " + rtoa(steel.N * mn, 3) + "     " + sigmaSText(steel));
-  // A line that took the service force gives it and its stress.
-  const auto area = [&](const AreaBasis& r, std::string text, double value) {
-    text += areaText(value);
-    if (r.rule == AreaRule::ServiceStress)
-      text += "     Ns = " + rtoa(steel.Ns * mn, 3) + "     Sig s = " + rtoa(steel.sigmaService, 2) + " MPa";
-    return text;
-  };
-  page.line(area(steel.a1, areaFormula("Asx", steel.a1, "Nu", "Abs(C-a)", "Asy", "Abs(C-b)", "a'"), in.Aa));
-  page.line(area(steel.a2, areaFormula("Asy", steel.a2, "Nu", "Abs(C-b)", "Asx", "Abs(C-a)", "b'"), in.Ab));
+  if (steel.method == SteelMethod::Footing) {
+    page.line("d'où H dé = " + rtoa(f.Hsem, 2) + " m");
+    page.line(footingBasisLine(steel, mn));
+  } else {
+    page.line("d'où H dé = " + rtoa(f.Hsem, 2) + " m     d = " + rtoa(steel.d, 2) +
+              " m     Nu = " + rtoa(steel.N * mn, 3) + "     " + sigmaSText(steel));
+  }
+  const SteelLines lines{{"Asx", "Asy"}, true, false, mn};
+  const std::array<const AreaBasis*, 2> rules{&steel.a1, &steel.a2};
+  const std::array<double, 2> areas{in.Aa, in.Ab};
+  for (std::size_t dir = 0; dir < 2; ++dir) {
+    const std::string& name = lines.names[dir];
+    if (rules[dir]->rule == AreaRule::OtherCombination)
+      otherCombinationLines(page, name, name, *rules[dir], areas[dir], in.otherCombinationSteel[dir], dir, lines);
+    else
+      page.line(steelLine(name, areas[dir], steel, *rules[dir], dir, lines));
+  }
   page.lines(std::array{
       LineTemplate{"% mini vertical = ", 4 * f.Asem, 2, " cm2"},
       LineTemplate{"% mini horizontal = ", 2 * f.Hsem, 2, " cm2"},
   });
 }
 
-// The tie steel of a cap on two to four piles, with the stress it was
-// worked out with: the tie force over Fe / 1.15, or the service tie force
-// over the limited stress.
-std::string tieSteelLine(const NoteInput& in) {
+// The tie steel of a cap on two to four piles, with what it was worked out
+// from: the tie force over Fe / 1.15, the service tie force over the limited
+// stress, another combination's area, or, under a moment or a horizontal
+// force, the footing's formulas (their force, depth and stress on a line
+// before it).
+void tieSteelLines(Page& page, const NoteInput& in) {
   const SteelBasis& steel = in.steel;
-  const std::string area = rtoa(in.Aa, 2) + " cm2";
-  switch (steel.a1.rule) {
-    case AreaRule::ServiceTie:
-      return "Aciers de tirant = Ts/Sig s = " + area + "     Ts = " + rtoa(steel.Ns * static_cast<double>(in.mn), 3) +
-             "     Sig s = " + rtoa(steel.sigmaService, 2) + " MPa";
-    case AreaRule::OtherCombination:
-      return "Aciers de tirant = aciers combinaison " + rtoa(static_cast<double>(steel.a1.combination), 0) + " = " +
-             area;
-    default:
-      return "Aciers de tirant = T/Sig S = " + area + "     " + sigmaSText(steel);
+  const SteelLines lines{{"Aciers de tirant", "Ab"}, false, false, static_cast<double>(in.mn)};
+  if (steel.a1.rule == AreaRule::OtherCombination) {
+    otherCombinationLines(page, lines.names[0], "aciers", steel.a1, in.Aa, in.otherCombinationSteel[0], 0, lines);
+    return;
   }
+  if (steel.method == SteelMethod::Footing && formulaRule(steel.a1, lines) == AreaRule::StrutAndTie)
+    page.line(footingBasisLine(steel, lines.mn));
+  page.line(steelLine(lines.names[0], in.Aa, steel, steel.a1, 0, lines));
 }
 
 void pilesSection(Page& page, const NoteInput& in) {
@@ -332,7 +466,7 @@ void pilesSection(Page& page, const NoteInput& in) {
       LineTemplate{two ? "Effort dans le tirant = " : "Effort de traction dans cerce = ",
                    in.tie * static_cast<double>(in.mn), 3},
   });
-  page.line(tieSteelLine(in));
+  tieSteelLines(page, in);
   page.lines(std::array{
       LineTemplate{"Angle inclinaison bielles = ", 180 * in.strutAngle / std::numbers::pi, 2, " °"},
   });

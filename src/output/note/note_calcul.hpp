@@ -44,8 +44,11 @@ struct NoteInput {
   double mu = 0;          // friction coefficient
   bool passiveOnH = false;
   double Mfu = 0;
-  double Aa = 0, Ab = 0;           // steel areas parallel to A and B (the tie steel of a cap in Aa)
-  SteelBasis steel;                // what the design worked Aa and Ab out from
+  double Aa = 0, Ab = 0;  // steel areas parallel to A and B (the tie steel of a cap in Aa)
+  SteelBasis steel;       // what the design worked Aa and Ab out from
+  // For Aa and Ab raised to another combination's area: what that
+  // combination worked the area out from.
+  std::array<SteelBasis, 2> otherCombinationSteel{};
   double tie = 0, strutAngle = 0;  // MN; radians
   double sigmaStrutColumn = 0, sumSigmaStrutColumn = 0, sigmaStrutPile = 0, sigmaShear = 0, sigmaUnderColumn = 0;
   // Results of combinations 1 to 26 (row 0 unused): N, M, H, A, B, H, Aa, Ab in columns 1 to 8.

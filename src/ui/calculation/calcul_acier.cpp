@@ -37,16 +37,19 @@ void Tervane::Calcul_Acier(double Nu, double /*Ns*/) {
   basis.crackFactor = crackFactor;
   basis.sigmaS = fe / 1.15 / crackFactor;
   if (m.A[2] / 4 > m.A[1]) {
+    basis.shareA1(AreaRule::QuarterOfOther, m.A[2]);
     m.A[1] = m.A[2] / 4;
-    basis.a1.rule = AreaRule::QuarterOfOther;
   }
   if (m.A[1] / 4 > m.A[2]) {
+    basis.shareA2(AreaRule::QuarterOfOther, m.A[1]);
     m.A[2] = m.A[1] / 4;
-    basis.a2.rule = AreaRule::QuarterOfOther;
   }
   if (foundationKind() == FoundationKind::Strip) {
+    if (799 / fe > m.A[1] * Asem / 4)
+      basis.replaceA2({AreaRule::StripFloor});
+    else
+      basis.shareA2(AreaRule::StripShare, m.A[1]);
     m.A[2] = std::max(799 / fe, m.A[1] * Asem / 4);
-    basis.a2.rule = 799 / fe > m.A[1] * Asem / 4 ? AreaRule::StripFloor : AreaRule::StripShare;
   }
   showNumber(StaticText18, m.A[1], 2);
   showNumber(StaticText20, m.A[2], 2);
@@ -152,11 +155,12 @@ bool Tervane::Calcul_avec_M_et_H() {
   bendingNotDesignable_ = !CalcAcier(PopupMenu3.listIndex());
   if (bael.SAI > m.A[1]) {
     m.A[1] = bael.SAI;
-    steelBasis.replaceA1({AreaRule::Bending, 0});
+    steelBasis.replaceA1({AreaRule::Bending});
+    steelBasis.Mu = Mfu;
   }
   if (m.A[1] / 4 > m.A[2]) {
+    steelBasis.shareA2(AreaRule::QuarterOfOther, m.A[1]);
     m.A[2] = m.A[1] / 4;
-    steelBasis.a2.rule = AreaRule::QuarterOfOther;
   }
   showNumber(StaticText18, m.A[1], 2);
   showNumber(StaticText20, m.A[2], 2);

@@ -382,9 +382,11 @@ bool Tervane::sizeCombination(std::int64_t i, FoundationKind kind, const Sizes& 
 bool Tervane::reinforceCombination(std::int64_t i, FoundationKind kind, bool onFoundSizes) {
   Module1State& m1 = Module1();
   auto& row = m1.TabResultat[static_cast<std::size_t>(i)];
+  auto& steel = combinationSteel_[static_cast<std::size_t>(i)];
   reinforce(*this, kind);
   row[7] = m1.A[1];
   row[8] = m1.A[2];
+  steel = {steelBasis, steelBasis};
   Affiche_Resultats();
 
   if (M_elu != 0 || H_elu != 0) {
@@ -398,8 +400,14 @@ bool Tervane::reinforceCombination(std::int64_t i, FoundationKind kind, bool onF
   if (row[4] < Asem) row[4] = Asem;
   if (row[5] < Bsem) row[5] = Bsem;
   if (row[6] < Hsem) row[6] = Hsem;
-  if (row[7] < m1.A[1]) row[7] = m1.A[1];
-  if (row[8] < m1.A[2]) row[8] = m1.A[2];
+  if (row[7] < m1.A[1]) {
+    row[7] = m1.A[1];
+    steel[0] = steelBasis;
+  }
+  if (row[8] < m1.A[2]) {
+    row[8] = m1.A[2];
+    steel[1] = steelBasis;
+  }
   Affiche_Resultats();
   return true;
 }
@@ -506,7 +514,8 @@ bool Tervane::coverEveryCombination() {
         if (c == 1)
           steelBasis.replaceA1(from);
         else
-          steelBasis.a2 = from;
+          steelBasis.replaceA2(from);
+        otherCombinationSteel[static_cast<std::size_t>(c - 1)] = combinationSteel_[i][static_cast<std::size_t>(c - 1)];
       }
   if (raised) {
     showNumber(StaticText18, m1.A[1], 2);

@@ -55,6 +55,7 @@ double tieSteel(double tieForce, double Nu, double Ns, int cracking, SteelBasis&
   basis = SteelBasis{};
   basis.N = tieForce;
   basis.sigmaS = fe / 1.15;
+  basis.method = SteelMethod::Tie;
   basis.a1.rule = AreaRule::Tie;
   if (cracking == 1 || cracking == 2) {
     const double As = tieForce / (Nu / Ns) / capSteelStress(BAEL().FeE, cracking) * 10000;
@@ -115,6 +116,7 @@ void Tervane::Calcul_Acier_1_pieu(double Nu, double Ns) {
   m.A[2] = std::fabs(c - Bp) * k;
   SteelBasis& basis = steelBasis;
   basis = SteelBasis{};
+  basis.method = SteelMethod::OnePile;
   basis.N = Nu;
   basis.d = d;
   basis.sigmaS = fe / 1.15;
@@ -124,28 +126,28 @@ void Tervane::Calcul_Acier_1_pieu(double Nu, double Ns) {
     basis.sigmaService = capSteelStress(BAEL().FeE, cracking);
     if (std::fabs(c - Ap) * ks > m.A[1]) {
       m.A[1] = std::fabs(c - Ap) * ks;
-      basis.a1.rule = AreaRule::ServiceStress;
+      basis.replaceA1({AreaRule::ServiceStress});
     }
     if (std::fabs(c - Bp) * ks > m.A[2]) {
       m.A[2] = std::fabs(c - Bp) * ks;
-      basis.a2.rule = AreaRule::ServiceStress;
+      basis.replaceA2({AreaRule::ServiceStress});
     }
   }
   if (m.A[1] < m.A[2] / 4) {
+    basis.shareA1(AreaRule::QuarterOfOther, m.A[2]);
     m.A[1] = m.A[2] / 4;
-    basis.a1.rule = AreaRule::QuarterOfOther;
   }
   if (m.A[2] < m.A[1] / 4) {
+    basis.shareA2(AreaRule::QuarterOfOther, m.A[1]);
     m.A[2] = m.A[1] / 4;
-    basis.a2.rule = AreaRule::QuarterOfOther;
   }
   if (m.A[1] < 4 * Asem) {
-    basis.replaceA1({AreaRule::PileMinimum, 0});
+    basis.replaceA1({AreaRule::PileMinimum});
     m.A[1] = 4 * Asem;
   }
   if (m.A[2] < 4 * Bsem) {
+    basis.replaceA2({AreaRule::PileMinimum});
     m.A[2] = 4 * Bsem;
-    basis.a2.rule = AreaRule::PileMinimum;
   }
   m.A[3] = 2 * Hsem;
   showNumber(StaticText18, m.A[1], 2);

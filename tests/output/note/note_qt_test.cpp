@@ -28,6 +28,10 @@ struct Job {
   int kind;
   bool tonnes;
   testsupport::TypedJob typed;
+  int crack = 0;
+  int rule = 0;
+  // A pile cap's moments typed although its form rules close their columns.
+  bool capMoments = false;
 };
 
 void PrintTo(const Job& j, std::ostream* os) { *os << j.file; }
@@ -53,6 +57,9 @@ TEST_P(NoteQt, TextsKeepApartInsideThePage) {
     BAEL().MN = 100;
     w.Update_Unite();
   }
+  w.PopupMenu2.setListIndex(job.rule);
+  w.PopupMenu3.setListIndex(job.crack);
+  if (job.capMoments) w.Enable_M_H();
   testsupport::typeJob(w, job.typed);
   ASSERT_TRUE(w.Lance_Calcul());
 
@@ -116,11 +123,40 @@ testsupport::TypedJob onePile() {
   return job;
 }
 
+// A strip footing in bending, whose distribution steel line gives the
+// strut-and-tie Aa it was worked from.
+testsupport::TypedJob bentStrip() {
+  return {.reference = "F1",
+          .G = {"0.278", "0.050", "0.017"},
+          .Q = {"0.146", "0.016", "0.009"},
+          .Sn = {"0.064", "0.007", "0.012"},
+          .a = "0.41",
+          .b = "1",
+          .feE = "500",
+          .q = "0.263"};
+}
+
+// A one-pile cap under a moment, in tonnes, whose Asy is another
+// combination's: the longest steel lines a note prints.
+testsupport::TypedJob coveredOnePile() {
+  return {.G = {"16.1", "20.3", "0.4"},
+          .Sn = {"11.2", "", ""},
+          .Wn = {"", "-24.1", ""},
+          .a = "0.58",
+          .b = "0.52",
+          .shaft = "0.5",
+          .feE = "500",
+          .q = "0.38",
+          .B = "3.81"};
+}
+
 INSTANTIATE_TEST_SUITE_P(Notes, NoteQt,
                          ::testing::Values(Job{"note_isolee.png", 0, false, testsupport::kStandardFooting},
                                            Job{"note_filante_tonnes_vent.png", 1, true, windy()},
                                            Job{"note_2_pieux.png", 3, false, twoPiles()},
-                                           Job{"note_1_pieu.png", 2, false, onePile()}),
+                                           Job{"note_1_pieu.png", 2, false, onePile()},
+                                           Job{"note_filante_flexion.png", 1, false, bentStrip(), 1, 2},
+                                           Job{"note_1_pieu_moment_tonnes.png", 2, true, coveredOnePile(), 0, 0, true}),
                          [](const ::testing::TestParamInfo<Job>& info) { return std::to_string(info.index); });
 
 }  // namespace
