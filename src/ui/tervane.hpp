@@ -16,7 +16,6 @@
 #include "design/footing_bars.hpp"
 #include "design/foundation_kind.hpp"
 #include "design/steel_basis.hpp"
-#include "output/sheet/section_plan.hpp"
 #include "platform/controls.hpp"
 #include "platform/graphics.hpp"
 #include "platform/menu.hpp"
@@ -162,7 +161,6 @@ class Tervane : public platform::Window {
   double ecc = 0;                        // scale, cm of drawing per metre (1.5, 0.75 between whole ones)
   double H_fut = 0;                      // shaft height; pile diameter for a pile cap, m
   double H_terresursemelle = 0;          // soil over the footing; pile spacing for a pile cap, m
-  double y_ch = 0;                       // reinforcement-section coordinate, points
   double Tirant_pieux = 0;               // tie force, MN
   double Sigma_bielle_poteau = 0;        // strut stress at the column, MPa
   double Sigma_bielle_pieu = 0;          // strut stress at a pile, MPa
@@ -337,35 +335,14 @@ class Tervane : public platform::Window {
   // The counts and lengths of a pile cap's bars as the sheet draws them,
   // completed in Module1().AI after the manual choice.
   void completeCapBars();
-  // The bodies of the documents: the note, the one-footing sheet, the
-  // condensed sheet's fixed frame and its rows of isolated or strip footings.
+  // The bodies of the documents: the note, the one-footing sheet (which
+  // leaves its section scale in ecc, ecx and ecy), the condensed sheet's
+  // fixed frame and its rows of isolated or strip footings.
   void Note_Calcul();
   void Dessine_Pas_Cond();
-  // The formwork section of the one-footing sheet, at the sheet scale, and
-  // its vertical dimensions: Cote draws one of L metres at SubDessin().xp1,
-  // its lower end z metres below the foundation's underside.
-  void Coupe_Coffrage();
-  void Cote(double L, double z);
-  // The reinforcement section of the one-footing sheet, under the formwork
-  // section; leaves y_ni, y_ns, y_ch and SubDessin().dx for the bar marks.
-  void Coupe_Acier();
-  // The bar marks of the reinforcement section, numbered as the schedule's
-  // cells, with their spacing labels or group names; the starter, frame and
-  // pin marks last. Runs right after Coupe_Acier.
-  void Coupe_RepBarres();
-  // The spacing label "E = ... cm" of a footing's row n (1 or 2) with its
-  // alternate row n + 2, beside the leader whose left end is (x, y), points;
-  // nothing when the rows have no spacing (one bar or none).
-  void Espa(std::int64_t n, std::int64_t x, std::int64_t y);
   void drawCondensedFrame();
   void Dessine_Cond_I();
   void Dessine_Cond_F();
-
-  // ---------------------------------------------------------- schedules
-  // (declared by the bar schedule, defined in src/ui/tervane_sheet.cpp)
-  // The bar schedule of the foundation, one numbered cell per bar mark,
-  // from the cursor the sheet header leaves.
-  void Nomenclature_Aciers();
 
   // ---------------------------------------------------- dialog openers
   // (declared by the option dialogs and the manual reinforcement dialog)
@@ -383,15 +360,6 @@ class Tervane : public platform::Window {
   bool cancelClose() override;
 
  private:
-  double y_ni = 0;  // reinforcement-section coordinate, points
-  double y_ns = 0;  // reinforcement-section coordinate, points
-
-  // What the sheet's operations draw from: the kept foundation with the edge
-  // height, starter cage, mass and volume the sheet run set, the window's
-  // scale and the schedule cursor.
-  DrawnQuantities drawnQuantitiesAsSet() const;
-  SectionPlan sectionPlan() const;
-
   template <class T>
   T& make(const char* name, int left, int top, int width, int height, int tab, int index = -1);
   bool makeLoadGrid();

@@ -1,9 +1,10 @@
 #pragma once
 // Shared set-up of the schedule and sheet tests: a fresh program on the
-// headless back end with the standard options, the main window open, a
-// Letter page (612 points wide) as the shared page setup, and a current
-// drawing document made as the sheet run makes one; and readers of what
-// the routines drew into it.
+// headless back end with the standard options, a Letter page (612 points
+// wide) as the shared page setup, and a current drawing document made as
+// the sheet run makes one; and readers of what the routines drew into it.
+// The tests draw foundations they build as values
+// (support/foundation_builder.hpp).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,9 +19,9 @@
 #include "drawing/objects/objet_rect.hpp"
 #include "drawing/objects/objet_string.hpp"
 #include "output/schedule/subdessin.hpp"
+#include "support/foundation_builder.hpp"
 #include "support/program_test.hpp"
 #include "support/standard_job.hpp"
-#include "ui/tervane.hpp"
 
 // A text as drawn: its left end and baseline, and its right end.
 struct DrawnText {
@@ -43,7 +44,9 @@ struct ScheduleCell {
   std::string mark;
 };
 
-// The tests make their documents with the shared newDocument().
+// The tests make their documents with the shared newDocument() and their
+// foundations with the shared builder.
+using testsupport::FoundationBuilder;
 using testsupport::newDocument;
 
 class SheetTest : public testsupport::ProgramTest {
@@ -56,17 +59,10 @@ class SheetTest : public testsupport::ProgramTest {
     page.paperName = "Letter";
     page.paperWidth = 612;
     page.paperHeight = 792;
-    w = &tervane();
     newDocument();
   }
 
   WDessin& doc() { return *Module1().FDessin; }
-  // Runs one of the window's sheet operations on the values the test set by
-  // hand, kept as a completed run keeps them.
-  void draw(void (Tervane::*operation)()) {
-    w->keepCalculatedFoundation();
-    (w->*operation)();
-  }
   std::int64_t count() { return doc().Dim_Liste; }
 
   // The texts, lines and rectangles of objects `from` to the last.
@@ -114,6 +110,4 @@ class SheetTest : public testsupport::ProgramTest {
     out.pop_back();
     return out;
   }
-
-  Tervane* w = nullptr;
 };

@@ -69,34 +69,6 @@ TEST_F(CondensedSheet, FrameIsTheSameSixtyFiveObjectsForBothKinds) {
   EXPECT_EQ(three->Ep_Trait, 18);
 }
 
-// The window's routines draw the foundation it kept after its last
-// completed calculation.
-TEST_F(CondensedSheet, SheetRoutinesOfTheWindow) {
-  Module1().Nom_chantier = "Les Tilleuls";
-  Module1().NbSem = "S1";
-  w->EditField23.setText("3");
-  w->Asem = 1.6;
-  w->keepCalculatedFoundation();
-  w->Asem = 2;
-  w->drawCondensedFrame();
-  EXPECT_EQ(count(), 65);
-  EXPECT_NE(findText("Chantier : Les Tilleuls"), nullptr);
-  w->Dessine_Cond_I();
-  EXPECT_NE(findText("Semelles isolées", 66), nullptr);
-  EXPECT_EQ(Module1().Nb_Sem_I, 0);
-  EXPECT_EQ(Module1().MSem_I[0]->Largeur, 160);
-  EXPECT_EQ(Module1().MSem_I[0]->Nombre, 3);
-  EXPECT_EQ(Module1().Nb_Sem_F, -1);
-
-  newDocument();
-  w->drawCondensedFrame();
-  w->Dessine_Cond_F();
-  EXPECT_NE(findText("Semelles filantes", 66), nullptr);
-  EXPECT_EQ(Module1().Nb_Sem_F, 0);
-  EXPECT_EQ(Module1().MSem_F[0]->Longueur, 3.0);
-  EXPECT_EQ(Module1().Nb_Sem_I, 0);
-}
-
 TEST_F(CondensedSheet, HeadsOfEachKind) {
   drawCondensedHeads(FoundationKind::Isolated);
   EXPECT_EQ(text("A x B x H (cm)").y, 234);

@@ -1,6 +1,8 @@
 // The bar schedule of the foundation: which cells exist, in which order,
 // and what each one writes, for footings, each kind of pile cap and the
 // starter bars with their frames and pins.
+#include "output/sheet/bar_schedule.hpp"
+
 #include <string>
 #include <vector>
 
@@ -11,32 +13,14 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-void bars(int g, double count, double diameter, double length) {
-  auto& row = Module1().AI[static_cast<std::size_t>(g)];
-  row[1] = count;
-  row[2] = diameter;
-  row[3] = length;
-}
-
-void starters(double count, double diameter, double length, double columnHeight) {
-  Module1().At = {0, count, diameter, length, columnHeight};
-}
-
 class ScheduleTest : public SheetTest {
  protected:
-  void kind(FoundationKind k) { w->PopupMenu1.setListIndex(rowOf(k)); }
-  void sizes(double A, double B, double H, double a, double b) {
-    w->Asem = A;
-    w->Bsem = B;
-    w->Hsem = H;
-    w->Ap = a;
-    w->Bp = b;
-  }
-  // The schedule drawn after the header, cell by cell.
-  std::vector<ScheduleCell> schedule() {
+  // The schedule of `f`, whose starter cage `q` gives, drawn after the
+  // header, cell by cell.
+  std::vector<ScheduleCell> schedule(const CalculatedFoundation& f, const DrawnQuantities& q = {}) {
     Nomenclature_Entete("", "", "", "", "");
     const std::int64_t from = count() + 1;
-    draw(&Tervane::Nomenclature_Aciers);
+    drawBarSchedule(f, q);
     return cells(from);
   }
 };
@@ -51,11 +35,11 @@ std::vector<std::string> marks(const std::vector<ScheduleCell>& cells) {
 }  // namespace
 
 TEST_F(ScheduleTest, FootingWithTwoGroupsFillsTheFirstRowAndTheClosingAddsAnEmptyRow) {
-  kind(FoundationKind::Isolated);
-  sizes(2, 2, 0.5, 0.3, 0.3);
-  bars(1, 10, 12, 1.92);
-  bars(2, 8, 12, 1.92);
-  const std::vector<ScheduleCell> c = schedule();
+  const std::vector<ScheduleCell> c = schedule(FoundationBuilder(FoundationKind::Isolated)
+                                                   .sizes(2, 2, 0.5)
+                                                   .column(0.3, 0.3)
+                                                   .bars(1, 10, 12, 1.92)
+                                                   .bars(2, 8, 12, 1.92));
   ASSERT_EQ(marks(c), (Texts{"1", "2"}));
   EXPECT_EQ(c[0].texts, (Texts{"HA", "10", "12", "x", "1.92", "Droites", ""}));
   EXPECT_EQ(c[1].texts, (Texts{"HA", "8", "12", "x", "1.92", "Droites", ""}));
@@ -81,20 +65,15 @@ TEST_F(ScheduleTest, FootingBarsLongerThanTheSideCarryHooks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.group);
     newDocument();
-    Module1().AI = {};
-    kind(c.kind);
-    sizes(2, 1.5, 0.5, 0.3, 0.3);
-    bars(c.group, 10, 12, c.length);
-    const std::vector<ScheduleCell> cells = schedule();
+    const std::vector<ScheduleCell> cells =
+        schedule(FoundationBuilder(c.kind).sizes(2, 1.5, 0.5).column(0.3, 0.3).bars(c.group, 10, 12, c.length));
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_EQ(cells[0].mark, "1");
     EXPECT_EQ(Texts(cells[0].texts.begin() + 5, cells[0].texts.end()), c.sketch);
   }
   // The hooked bar is drawn with a hook at each end.
   newDocument();
-  Module1().AI = {};
-  bars(1, 10, 12, 2.30);
-  schedule();
+  schedule(FoundationBuilder(FoundationKind::Isolated).sizes(2, 1.5, 0.5).column(0.3, 0.3).bars(1, 10, 12, 2.30));
   std::size_t sketchLines = 0;
   for (const DrawnSegment& l : lines())
     if (l.thickness == 0.75) ++sketchLines;
@@ -102,11 +81,11 @@ TEST_F(ScheduleTest, FootingBarsLongerThanTheSideCarryHooks) {
 }
 
 TEST_F(ScheduleTest, GroupsWithoutBarsTakeNoMark) {
-  kind(FoundationKind::Strip);
-  sizes(1.2, 1, 0.4, 0.2, 1);
-  bars(1, 8, 10, 1.12);
-  bars(3, 5, 8, 0.92);
-  const std::vector<ScheduleCell> c = schedule();
+  const std::vector<ScheduleCell> c = schedule(FoundationBuilder(FoundationKind::Strip)
+                                                   .sizes(1.2, 1, 0.4)
+                                                   .column(0.2, 1)
+                                                   .bars(1, 8, 10, 1.12)
+                                                   .bars(3, 5, 8, 0.92));
   ASSERT_EQ(marks(c), (Texts{"1", "2"}));
   EXPECT_EQ(c[1].texts[1], "5");  // group 3 carries mark 2
   EXPECT_EQ(c[1].texts[4], ".92");
@@ -175,15 +154,16 @@ TEST_F(ScheduleTest, PileCapCells) {
   for (const auto& c : cases) {
     SCOPED_TRACE(rowOf(c.kind));
     newDocument();
-    kind(c.kind);
-    sizes(1, 1, 0.6, 0.3, 0.3);
-    w->Nb_Lit = 2;
-    bars(0, c.n0, 14, 1.6);
-    bars(1, 6, 12, 3);
-    bars(2, 5, 10, 2.5);
-    bars(3, c.n3, 8, 1.5);
-    bars(4, c.n4, 6, 0.8);
-    const std::vector<ScheduleCell> drawn = schedule();
+    CalculatedFoundation f = FoundationBuilder(c.kind)
+                                 .sizes(1, 1, 0.6)
+                                 .column(0.3, 0.3)
+                                 .bars(0, c.n0, 14, 1.6)
+                                 .bars(1, 6, 12, 3)
+                                 .bars(2, 5, 10, 2.5)
+                                 .bars(3, c.n3, 8, 1.5)
+                                 .bars(4, c.n4, 6, 0.8);
+    f.Nb_Lit = 2;
+    const std::vector<ScheduleCell> drawn = schedule(f);
     ASSERT_EQ(drawn.size(), c.cells.size());
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       EXPECT_EQ(drawn[i].mark, std::to_string(i + 1));
@@ -193,17 +173,15 @@ TEST_F(ScheduleTest, PileCapCells) {
 }
 
 TEST_F(ScheduleTest, OnePileCapKeepsItsFirstTwoCellsWithoutBars) {
-  kind(FoundationKind::OnePile);
-  sizes(1, 1, 0.6, 0.3, 0.3);
-  EXPECT_EQ(marks(schedule()), (Texts{"1", "2"}));
+  EXPECT_EQ(marks(schedule(FoundationBuilder(FoundationKind::OnePile).sizes(1, 1, 0.6).column(0.3, 0.3))),
+            (Texts{"1", "2"}));
 }
 
 TEST_F(ScheduleTest, TwoPileCapWithOneLayerWritesThePlainCount) {
-  kind(FoundationKind::TwoPiles);
-  sizes(1, 1, 0.6, 0.3, 0.3);
-  w->Nb_Lit = 1;
-  bars(1, 6, 12, 3);
-  EXPECT_EQ(schedule()[0].texts[1], "6");
+  CalculatedFoundation f =
+      FoundationBuilder(FoundationKind::TwoPiles).sizes(1, 1, 0.6).column(0.3, 0.3).bars(1, 6, 12, 3);
+  f.Nb_Lit = 1;
+  EXPECT_EQ(schedule(f)[0].texts[1], "6");
 }
 
 TEST_F(ScheduleTest, StarterCell) {
@@ -229,29 +207,24 @@ TEST_F(ScheduleTest, StarterCell) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     newDocument();
-    Module1().AI = {};
-    kind(c.kind);
-    sizes(2, 2, c.H, 0.3, 0.3);
-    w->M_elu = c.M;
-    w->H_elu = 0;
-    w->Cla = 40;
-    w->Nb_cadres = 0;
-    starters(c.count, 12, 0.6, 3);
-    Module1().Fl_Cros = c.hooked;
-    const std::vector<ScheduleCell> drawn = schedule();
+    CalculatedFoundation f = FoundationBuilder(c.kind).sizes(2, 2, c.H).column(0.3, 0.3).forces(0, c.M, 0).starters(
+        c.count, 12, 0.6, 3, c.hooked);
+    f.Cla = 40;
+    const std::vector<ScheduleCell> drawn = schedule(f);
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.back().texts, c.cell);
   }
 }
 
 TEST_F(ScheduleTest, StarterSketchShapes) {
-  kind(FoundationKind::Isolated);
-  sizes(2, 2, 0.4, 0.3, 0.3);
-  w->Cla = 40;
-  starters(4, 12, 0.6, 3);
   // With a horizontal force: an L, no left leg.
-  w->H_elu = 0.02;
-  schedule();
+  CalculatedFoundation f = FoundationBuilder(FoundationKind::Isolated)
+                               .sizes(2, 2, 0.4)
+                               .column(0.3, 0.3)
+                               .forces(0, 0, 0.02)
+                               .starters(4, 12, 0.6, 3);
+  f.Cla = 40;
+  schedule(f);
   std::vector<DrawnSegment> sketch;
   for (const DrawnSegment& l : lines())
     if (l.thickness == 0.75) sketch.push_back(l);
@@ -276,13 +249,14 @@ TEST_F(ScheduleTest, FramesAndPinsFollowTheStarters) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     newDocument();
-    Module1().AI = {};
-    kind(FoundationKind::Isolated);
-    sizes(2, 2, 0.6, 0.35, 0.35);
-    starters(c.starters, 12, 0.6, 3);
-    w->Nb_cadres = c.frames;
-    w->Nb_epingles = c.pins;
-    std::vector<ScheduleCell> drawn = schedule();
+    DrawnQuantities q;
+    q.Nb_cadres = c.frames;
+    q.Nb_epingles = c.pins;
+    std::vector<ScheduleCell> drawn = schedule(FoundationBuilder(FoundationKind::Isolated)
+                                                   .sizes(2, 2, 0.6)
+                                                   .column(0.35, 0.35)
+                                                   .starters(c.starters, 12, 0.6, 3),
+                                               q);
     if (c.starters > 0) drawn.erase(drawn.begin());  // the starter cell
     ASSERT_EQ(drawn.size(), c.cells.size());
     for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i].texts, c.cells[i]);

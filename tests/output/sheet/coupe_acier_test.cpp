@@ -9,6 +9,7 @@
 #include "design/module1.hpp"
 #include "drawing/objects/objet_oval.hpp"
 #include "drawing/objects/objet_rrect.hpp"
+#include "output/sheet/reinforcement_section.hpp"
 #include "output/sheet_fixture.hpp"
 #include "support/tolerances.hpp"
 
@@ -20,21 +21,20 @@ class ReinforcementSectionTest : public SheetTest {
  protected:
   void SetUp() override {
     SheetTest::SetUp();
-    w->ecx = w->ecy = 100;
     SubDessin().yo = 145;
   }
   // A foundation with no bars and no starters yet; the section runs across
   // A = 2 for footings and four-pile caps, across B = 1.5 for caps on one or
   // two piles, across C3 = 2.2 for three-pile caps.
-  void foundation(FoundationKind k, double H = 0.8) {
-    w->PopupMenu1.setListIndex(rowOf(k));
-    w->Asem = 2;
-    w->Bsem = 1.5;
-    w->Hsem = H;
-    w->Ap = 0.3;
-    w->Bp = 0.4;
-    w->C3_3_pieux = 2.2;
-    w->Nb_Lit = 1;
+  static FoundationBuilder foundation(FoundationKind k, double H = 0.8) {
+    FoundationBuilder f(k);
+    f.sizes(2, 1.5, H).column(0.3, 0.4).threePileSides(0, 2.2);
+    return f;
+  }
+  // The section of `f`, with the starter cage `q`, at 100 points per metre
+  // under the sheet's cursor: where it leaves the bars for the marks.
+  BarAnchors section(const CalculatedFoundation& f, const DrawnQuantities& q = {}) {
+    return drawReinforcementSection(fullSectionPlan(f, q, 100, 100, SubDessin().yo), doc());
   }
   // The bar lines (1.25 points thick), the filled bar ends and the hoops.
   std::vector<DrawnSegment> bars() {
@@ -71,9 +71,6 @@ class ReinforcementSectionTest : public SheetTest {
       if (b.x1 == b.x2) out.push_back(b);
     return out;
   }
-  void starters(double count, double diameter, double length, double columnHeight) {
-    Module1().At = {0, count, diameter, length, columnHeight};
-  }
 };
 
 void expectSegment(const DrawnSegment& s, double x1, double y1, double x2, double y2) {
@@ -91,9 +88,7 @@ TEST_F(ReinforcementSectionTest, FootingHooksOnlyWhenTheBarsAreLongerThanTheFoot
   for (const double length : {1.92, 2.0, 2.36}) {
     SCOPED_TRACE(length);
     newDocument();
-    foundation(FoundationKind::Isolated, 0.5);
-    Module1().AI[1] = {0, 10, 12, length, 0};
-    draw(&Tervane::Coupe_Acier);
+    section(foundation(FoundationKind::Isolated, 0.5).bars(1, 10, 12, length));
     const std::vector<DrawnSegment> b = bars();
     ASSERT_EQ(b.size(), length > 2 ? 3u : 1u);
     expectSegment(b[0], 194, 346, 386, 346);
@@ -118,14 +113,11 @@ TEST_F(ReinforcementSectionTest, FootingBarEndsCountTheAlternateBars) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row2 + c.row4);
     newDocument();
-    foundation(FoundationKind::Strip, 0.5);
-    Module1().AI[2][1] = c.row2;
-    Module1().AI[4][1] = c.row4;
-    SubDessin().dx = 232;
-    draw(&Tervane::Coupe_Acier);
+    const BarAnchors anchors =
+        section(foundation(FoundationKind::Strip, 0.5).bars(2, c.row2, 0, 0).bars(4, c.row4, 0, 0));
     const std::vector<DrawnSegment> e = ends();
     ASSERT_EQ(e.size(), c.n);
-    EXPECT_NEAR(SubDessin().dx, c.dx, kAccumulatedTolerance);
+    EXPECT_NEAR(anchors.dx, c.dx, kAccumulatedTolerance);
     for (std::size_t j = 0; j < e.size(); ++j) expectSegment(e[j], 204 + j * c.dx, 342, 207 + j * c.dx, 345);
     if (c.n > 1) {
       EXPECT_NEAR(e.back().x1, 372, kAccumulatedTolerance);
@@ -154,18 +146,15 @@ TEST_F(ReinforcementSectionTest, TwoPileCapPins) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.bars << " bars, " << c.pins << " pins");
     newDocument();
-    foundation(FoundationKind::TwoPiles);
-    Module1().AI[1][1] = c.bars;
-    Module1().AI[3][1] = c.frames;
-    Module1().AI[4][1] = c.pins;
-    draw(&Tervane::Coupe_Acier);
+    const BarAnchors anchors = section(
+        foundation(FoundationKind::TwoPiles).bars(1, c.bars, 0, 0).bars(3, c.frames, 0, 0).bars(4, c.pins, 0, 0));
     ASSERT_EQ(hoops().size(), 1u);
     expectSegment(hoops()[0], 219, 239, 361, 311);
     const std::vector<DrawnSegment> b = bars();
     expectSegment(b.at(0), 224, 239, 231, 246);
     expectSegment(b.at(1), 219, 244, 226, 251);
     const double dx = c.bars > 1 ? 135 / (c.bars - 1) : 0;
-    EXPECT_NEAR(SubDessin().dx, dx, kAccumulatedTolerance);
+    EXPECT_NEAR(anchors.dx, dx, kAccumulatedTolerance);
     const std::vector<DrawnSegment> bottom = endsAt(307), top = endsAt(240);
     ASSERT_EQ(bottom.size(), static_cast<std::size_t>(c.bars));
     ASSERT_EQ(top.size(), static_cast<std::size_t>(c.bars));
@@ -186,10 +175,9 @@ TEST_F(ReinforcementSectionTest, TwoPileCapPins) {
 TEST_F(ReinforcementSectionTest, TwoPileCapLayers) {
   for (const std::int64_t layers : {1, 3}) {
     newDocument();
-    foundation(FoundationKind::TwoPiles);
-    Module1().AI[1][1] = 4;
-    w->Nb_Lit = layers;
-    draw(&Tervane::Coupe_Acier);
+    CalculatedFoundation f = foundation(FoundationKind::TwoPiles).bars(1, 4, 0, 0);
+    f.Nb_Lit = layers;
+    section(f);
     EXPECT_EQ(endsAt(307).size(), 4u);
     EXPECT_EQ(endsAt(302).size(), layers == 3 ? 4u : 0u);
     EXPECT_EQ(endsAt(297).size(), layers == 3 ? 4u : 0u);
@@ -203,12 +191,10 @@ TEST_F(ReinforcementSectionTest, TwoPileCapLayers) {
 TEST_F(ReinforcementSectionTest, OnePileCapSideBars) {
   for (const double hoopCount : {0.0, 3.0}) {
     newDocument();
-    foundation(FoundationKind::OnePile);
-    Module1().AI[2][1] = 5;
-    Module1().AI[3][1] = hoopCount;
-    Module1().AI[4][1] = 20;
-    w->Nb_Lit = 3;
-    draw(&Tervane::Coupe_Acier);
+    CalculatedFoundation f =
+        foundation(FoundationKind::OnePile).bars(2, 5, 0, 0).bars(3, hoopCount, 0, 0).bars(4, 20, 0, 0);
+    f.Nb_Lit = 3;
+    section(f);
     std::vector<DrawnSegment> side;
     for (const DrawnSegment& e : ends())
       if (e.y1 > 241 && e.y1 < 306) side.push_back(e);
@@ -233,12 +219,9 @@ TEST_F(ReinforcementSectionTest, ThreeAndFourPileCapGrids) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.across);
     newDocument();
-    foundation(c.kind);
-    Module1().AI[1] = {0, 3, 16, 0, 0};
-    Module1().AI[2] = {0, 10, 12, 0, 0};
-    Module1().AI[4][1] = 3;
-    w->Nb_quadrillage = 5;
-    draw(&Tervane::Coupe_Acier);
+    CalculatedFoundation f = foundation(c.kind).bars(1, 3, 16, 0).bars(2, 10, 12, 0).bars(4, 3, 0, 0);
+    f.Nb_quadrillage = 5;
+    const BarAnchors anchors = section(f);
     const double x1 = 290 - (c.across / 2 - 0.04) * 100, x2 = x1 + (c.across - 0.08) * 100;
     const std::vector<DrawnSegment> b = bars();
     ASSERT_EQ(b.size(), 6u + 3u);
@@ -256,7 +239,7 @@ TEST_F(ReinforcementSectionTest, ThreeAndFourPileCapGrids) {
     expectSegment(hoopEnds[5], x2 - 6, 296, x2 - 2, 300);
     // c grid intervals over A - 0.1, in metres for the label.
     const double grid = std::floor(5 * c.across) + 1;
-    EXPECT_DOUBLE_EQ(SubDessin().dx, (c.across - 0.1) / grid);
+    EXPECT_DOUBLE_EQ(anchors.dx, (c.across - 0.1) / grid);
     const std::vector<DrawnSegment> top = endsAt(241), bottom = endsAt(307);
     ASSERT_EQ(top.size(), static_cast<std::size_t>(grid) + 1);
     ASSERT_EQ(bottom.size(), static_cast<std::size_t>(grid) - 1);
@@ -281,12 +264,10 @@ TEST_F(ReinforcementSectionTest, FootingStartersAndFrames) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << " starters, h " << c.columnHeight);
     newDocument();
-    foundation(FoundationKind::Isolated, 0.5);
-    starters(c.count, 12, 0.6, c.columnHeight);
-    Module1().Fl_Cros = c.hooked;
-    w->Nb_cadres = 3;
-    w->Esp_cadres = 0.2;
-    draw(&Tervane::Coupe_Acier);
+    DrawnQuantities q;
+    q.Nb_cadres = 3;
+    q.Esp_cadres = 0.2;
+    section(foundation(FoundationKind::Isolated, 0.5).starters(c.count, 12, 0.6, c.columnHeight, c.hooked), q);
     std::vector<DrawnSegment> b = bars();
     b.erase(b.begin());  // the bar line
     ASSERT_EQ(b.size(), c.starterLines + c.frames);
@@ -311,11 +292,10 @@ TEST_F(ReinforcementSectionTest, PileCapStarterAnchorage) {
   for (const double H : {0.055 * 16, 0.7, 1.0}) {
     SCOPED_TRACE(H);
     newDocument();
-    foundation(FoundationKind::TwoPiles, H);
-    starters(4, 16, 0.6, 0);
-    w->Nb_cadres = 4;
-    w->Esp_cadres = 0.2;
-    draw(&Tervane::Coupe_Acier);
+    DrawnQuantities q;
+    q.Nb_cadres = 4;
+    q.Esp_cadres = 0.2;
+    section(foundation(FoundationKind::TwoPiles, H).starters(4, 16, 0.6, 0), q);
     const std::vector<DrawnSegment> v = verticalBars();
     ASSERT_EQ(v.size(), 2u);  // no frames without a column height
     const double yb = 90 + 145 + (H - 0.04) * 100;
@@ -328,23 +308,22 @@ TEST_F(ReinforcementSectionTest, PileCapStarterAnchorage) {
   }
 }
 
-// The window's sizes are the same after the section as before, every kind.
+// The foundation's sizes are the same after the section as before, every
+// kind: the section drawn across B or C3 reads them, it does not turn them.
 TEST_F(ReinforcementSectionTest, SizesUnchangedForEveryKind) {
   for (const FoundationKind k : {FoundationKind::Isolated, FoundationKind::Strip, FoundationKind::OnePile,
                                  FoundationKind::TwoPiles, FoundationKind::ThreePiles, FoundationKind::FourPiles}) {
     SCOPED_TRACE(rowOf(k));
     newDocument();
-    foundation(k);
-    Module1().AI[1][1] = 4;
-    Module1().AI[2][1] = 4;
-    starters(4, 12, 0.6, 0);
-    draw(&Tervane::Coupe_Acier);
+    const SectionPlan plan = fullSectionPlan(foundation(k).bars(1, 4, 0, 0).bars(2, 4, 0, 0).starters(4, 12, 0.6, 0),
+                                             {}, 100, 100, SubDessin().yo);
+    drawReinforcementSection(plan, doc());
     EXPECT_GT(count(), 0);
-    EXPECT_EQ(w->Asem, 2);
-    EXPECT_EQ(w->Bsem, 1.5);
-    EXPECT_EQ(w->Ap, 0.3);
-    EXPECT_EQ(w->Bp, 0.4);
-    EXPECT_EQ(w->C3_3_pieux, 2.2);
+    EXPECT_EQ(plan.f.Asem, 2);
+    EXPECT_EQ(plan.f.Bsem, 1.5);
+    EXPECT_EQ(plan.f.Ap, 0.3);
+    EXPECT_EQ(plan.f.Bp, 0.4);
+    EXPECT_EQ(plan.f.C3_3_pieux, 2.2);
   }
 }
 
@@ -356,19 +335,18 @@ TEST_F(ReinforcementSectionTest, DegenerateCountsDrawWithoutFailing) {
     for (const double n : {-2.0, 0.0, 1.0}) {
       SCOPED_TRACE(testing::Message() << rowOf(k) << " with " << n);
       newDocument();
-      foundation(k);
-      Module1().AI = {};
-      for (auto& row : Module1().AI) row[1] = n;
-      w->Nb_quadrillage = static_cast<std::int64_t>(n);
-      w->Nb_Lit = 2;
-      draw(&Tervane::Coupe_Acier);
-      EXPECT_TRUE(std::isfinite(SubDessin().dx));
+      CalculatedFoundation f = foundation(k);
+      for (auto& row : f.AI) row[1] = n;
+      f.Nb_quadrillage = static_cast<std::int64_t>(n);
+      f.Nb_Lit = 2;
+      const BarAnchors anchors = section(f);
+      EXPECT_TRUE(std::isfinite(anchors.dx));
       for (const DrawnSegment& e : ends()) {
         EXPECT_TRUE(std::isfinite(e.x1));
         EXPECT_TRUE(std::isfinite(e.y1));
       }
       if (k == FoundationKind::FourPiles && n < 0) {
-        EXPECT_EQ(SubDessin().dx, 0);
+        EXPECT_EQ(anchors.dx, 0);
       }
     }
   }

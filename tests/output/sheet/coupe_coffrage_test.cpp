@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "design/module1.hpp"
+#include "output/sheet/formwork_section.hpp"
 #include "output/sheet_fixture.hpp"
 #include "support/tolerances.hpp"
-#include "ui/menu_bar.hpp"
 
 namespace {
 
@@ -19,23 +19,24 @@ class FormworkSectionTest : public SheetTest {
  protected:
   void SetUp() override {
     SheetTest::SetUp();
-    w->ecx = w->ecy = 100;
     SubDessin().yo = 145;
   }
-  void foundation(FoundationKind k, double A, double B, double H, double h = 0) {
-    w->PopupMenu1.setListIndex(rowOf(k));
-    w->Asem = A;
-    w->Bsem = B;
-    w->Hsem = H;
-    w->e = H;
-    w->Ap = 0.3;
-    w->Bp = 0.4;
-    Module1().At[4] = h;
-    if (isPileCap(k)) {
-      Module1().D_pieu = 0.4;
-      Module1().e_pieux = 1.2;
-    }
+  // A foundation under a 0.3 x 0.4 column whose height is h (0: none);
+  // its edge height H; piles of 0.4 m at 1.2 m under a cap.
+  static FoundationBuilder foundation(FoundationKind k, double A, double B, double H, double h = 0) {
+    FoundationBuilder f(k);
+    f.sizes(A, B, H).column(0.3, 0.4).starters(0, 0, 0, h);
+    if (isPileCap(k)) f.piles(0.4, 1.2);
+    return f;
   }
+  // The section of `f` at 100 points per metre under the sheet's cursor,
+  // the edge height e.
+  void section(const CalculatedFoundation& f, double e) {
+    DrawnQuantities q;
+    q.e = e;
+    drawFormworkSection(fullSectionPlan(f, q, 100, 100, SubDessin().yo), doc());
+  }
+  void section(const CalculatedFoundation& f) { section(f, f.Hsem); }
   bool hasText(const std::string& s) {
     const std::vector<DrawnText> t = texts();
     return std::any_of(t.begin(), t.end(), [&](const DrawnText& d) { return d.text == s; });
@@ -70,10 +71,7 @@ TEST_F(FormworkSectionTest, WidthTextsOfEachKind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.foundationText);
     newDocument();
-    foundation(c.kind, 2, 1.5, 0.5);
-    w->C3_3_pieux = 2.2;
-    w->C2_3_pieux = 1.9;
-    draw(&Tervane::Coupe_Coffrage);
+    section(foundation(c.kind, 2, 1.5, 0.5).threePileSides(1.9, 2.2));
     const DrawnText f = text(c.foundationText);
     const DrawnText col = text(c.columnText);
     // Centred on the section axis, 30 points over a 30-point column stub.
@@ -99,11 +97,7 @@ TEST_F(FormworkSectionTest, BlindingThicknessAndOverhang) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.AS);
     newDocument();
-    foundation(FoundationKind::Isolated, 2, 2, 0.5);
-    w->EditField21.setText(c.AS);
-    w->EditField22.setText(c.FF);
-    SemelleCoffree().setChecked(c.formed);
-    draw(&Tervane::Coupe_Coffrage);
+    section(foundation(FoundationKind::Isolated, 2, 2, 0.5).levels(c.AS, c.FF).formed(c.formed));
     const DrawnSegment blinding = rects().at(0);
     EXPECT_DOUBLE_EQ(blinding.x1, c.x1);
     EXPECT_DOUBLE_EQ(blinding.x2, c.x2);
@@ -124,8 +118,7 @@ TEST_F(FormworkSectionTest, ColumnStubAndDimensionsWithAndWithoutColumnHeight) {
   // No column height: a 30-point stub open at the top, the width 60 points
   // over the top, only H; pyramidal with a column: H and h at x2 + 100, e at
   // x2 + 50.
-  foundation(FoundationKind::Isolated, 2, 2, 0.5);
-  draw(&Tervane::Coupe_Coffrage);
+  section(foundation(FoundationKind::Isolated, 2, 2, 0.5));
   EXPECT_DOUBLE_EQ(text("2.00 x 2.00").y, 300 - 60 - 5);
   EXPECT_TRUE(hasText(".50"));
   EXPECT_EQ(texts().back().text, ".50");
@@ -140,10 +133,7 @@ TEST_F(FormworkSectionTest, ColumnStubAndDimensionsWithAndWithoutColumnHeight) {
                            [](const DrawnSegment& l) { return l.y1 == 270 && l.y2 == 270 && l.thickness == 0.75; }));
 
   newDocument();
-  foundation(FoundationKind::Isolated, 2, 2, 0.5, 1.0);
-  w->e = 0.25;
-  SemellePyra().setChecked(true);
-  draw(&Tervane::Coupe_Coffrage);
+  section(foundation(FoundationKind::Isolated, 2, 2, 0.5, 1.0).pyramidal(), 0.25);
   // Underside at 350 + h: 450; top at the column 400, column top 300.
   std::vector<DrawnText> heights;
   for (const DrawnText& t : texts())
@@ -169,13 +159,13 @@ TEST_F(FormworkSectionTest, ColumnStubAndDimensionsWithAndWithoutColumnHeight) {
 }
 
 TEST_F(FormworkSectionTest, SlabGivesOneDashedUnderside) {
-  foundation(FoundationKind::FourPiles, 2, 2, 0.5);
-  draw(&Tervane::Coupe_Coffrage);
+  CalculatedFoundation f = foundation(FoundationKind::FourPiles, 2, 2, 0.5);
+  section(f);
   const std::int64_t withoutSlab = dashedCount();
   EXPECT_EQ(withoutSlab, 4);  // the four piles of the plan
   newDocument();
-  w->Epaisseur_dalle = 0.2;
-  draw(&Tervane::Coupe_Coffrage);
+  f.Epaisseur_dalle = 0.2;
+  section(f);
   EXPECT_EQ(dashedCount(), withoutSlab + 1);
   // Top of the cap y1 - H = 145 + 90; slab underside 20 points lower.
   const std::vector<DrawnSegment> l = lines();
@@ -198,9 +188,7 @@ TEST_F(FormworkSectionTest, PileSidesAndLabels) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     newDocument();
-    foundation(c.kind, 2, 2, 0.5);
-    w->C3_3_pieux = 2.4;
-    draw(&Tervane::Coupe_Coffrage);
+    section(foundation(c.kind, 2, 2, 0.5).threePileSides(0, 2.4));
     const double y1 = 145 + 90 + 50;
     std::vector<DrawnSegment> sides;
     for (const DrawnSegment& l : verticalsFrom(y1))
@@ -216,9 +204,7 @@ TEST_F(FormworkSectionTest, PileSidesAndLabels) {
 TEST_F(FormworkSectionTest, ThreePileOutlineClosesOnlyWhenC3IsAPlusB) {
   for (const double C3 : {2.2, 2.5}) {
     newDocument();
-    foundation(FoundationKind::ThreePiles, 0.8, 1.4, 0.5);
-    w->C3_3_pieux = C3;
-    draw(&Tervane::Coupe_Coffrage);
+    section(foundation(FoundationKind::ThreePiles, 0.8, 1.4, 0.5).threePileSides(0, C3));
     const Objet_Dessin* polygon = nullptr;
     for (std::size_t i = 1; i < doc().Liste_Objet.size(); ++i)
       if (doc().Return_Type_Objet(*doc().Liste_Objet[i]) == "O_Polygon") polygon = doc().Liste_Objet[i].get();

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "design/module1.hpp"
+#include "output/sheet/bar_marks.hpp"
+#include "output/sheet/one_footing_sheet.hpp"
+#include "output/sheet/reinforcement_section.hpp"
 #include "output/sheet_fixture.hpp"
 #include "support/sheet_inspection.hpp"
 #include "support/tolerances.hpp"
@@ -28,25 +31,25 @@ struct Mark {
 
 class BarMarksTest : public SheetTest {
  protected:
+  // A foundation under a 0.3 x 0.4 column, its edge height H.
+  static FoundationBuilder foundation(FoundationKind k, double A, double B, double H) {
+    FoundationBuilder f(k);
+    f.sizes(A, B, H).column(0.3, 0.4).threePileSides(0, 2.2);
+    return f;
+  }
+  // Group r of `f`: `count` bars of `diameter` mm, `length` m long.
+  static void group(CalculatedFoundation& f, int r, double count, double diameter = 12, double length = 1) {
+    f.AI[static_cast<std::size_t>(r)] = {0, count, diameter, length, 0};
+  }
   void SetUp() override {
     SheetTest::SetUp();
-    w->ecx = w->ecy = 100;
     SubDessin().yo = 145;
-    Module1().Espact_libre = true;
   }
-  void foundation(FoundationKind k, double A, double B, double H) {
-    w->PopupMenu1.setListIndex(rowOf(k));
-    w->Asem = A;
-    w->Bsem = B;
-    w->Hsem = H;
-    w->e = H;
-    w->Ap = 0.3;
-    w->Bp = 0.4;
-    w->C3_3_pieux = 2.2;
-    w->Nb_Lit = 1;
-  }
-  void group(int r, double count, double diameter = 12, double length = 1) {
-    Module1().AI[static_cast<std::size_t>(r)] = {0, count, diameter, length, 0};
+  // The drawing plan of `f` at 100 points per metre under the sheet's
+  // cursor, its edge height its full height.
+  static SectionPlan plan(const CalculatedFoundation& f, DrawnQuantities q = {}) {
+    q.e = f.Hsem;
+    return fullSectionPlan(f, q, 100, 100, SubDessin().yo);
   }
   // The boxes drawn by the mark routine from object `from` on: a text
   // followed by its 14-point square.
@@ -82,10 +85,12 @@ class BarMarksTest : public SheetTest {
              d.thickness == s.thickness;
     });
   }
-  // The section and its marks, as the sheet draws them.
-  void drawSection() {
-    draw(&Tervane::Coupe_Acier);
-    draw(&Tervane::Coupe_RepBarres);
+  // The section and its marks, as the sheet draws them: what the marks
+  // read of the spacing is the section's.
+  BarAnchors drawSection(const CalculatedFoundation& f, const DrawnQuantities& q = {}) {
+    const BarAnchors anchors = drawReinforcementSection(plan(f, q), doc());
+    drawBarMarks(plan(f, q), anchors, doc());
+    return anchors;
   }
 };
 
@@ -121,11 +126,10 @@ TEST_F(BarMarksTest, SectionMarksAreTheScheduleCells) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     newDocument();
-    foundation(c.kind, 2, 1.6, 0.9);
-    for (int r = 0; r < 5; ++r) group(r, c.rows[r], 10 + r, 1.5);
-    Module1().At = {0, c.starters, 14, 0.6, c.columnHeight};
-    w->Nb_quadrillage = 5;
-    draw(&Tervane::Dessine_Pas_Cond);
+    CalculatedFoundation f = foundation(c.kind, 2, 1.6, 0.9).starters(c.starters, 14, 0.6, c.columnHeight);
+    for (int r = 0; r < 5; ++r) group(f, r, c.rows[r], 10 + r, 1.5);
+    f.Nb_quadrillage = 5;
+    drawOneFootingSheet(f, doc());
 
     // The schedule's cells with bars, and after them the empty ones.
     std::vector<ScheduleCell> cells = this->cells(1);
@@ -153,12 +157,10 @@ TEST_F(BarMarksTest, SectionMarksAreTheScheduleCells) {
 // second through the second bar end, both ending 90 points left of the bar
 // line; 1.92 m over 10 intervals is 19.2 cm, written "E = 19".
 TEST_F(BarMarksTest, FootingLeadersMarksAndSpacings) {
-  foundation(FoundationKind::Isolated, 2, 2, 0.5);
-  group(1, 11);
-  group(2, 11);
-  Module1().At = {0, 4, 12, 0.6, 0};
-  drawSection();
-  EXPECT_NEAR(SubDessin().dx, 16.8, kAccumulatedTolerance);
+  CalculatedFoundation f = foundation(FoundationKind::Isolated, 2, 2, 0.5).starters(4, 12, 0.6, 0);
+  group(f, 1, 11);
+  group(f, 2, 11);
+  EXPECT_NEAR(drawSection(f).dx, 16.8, kAccumulatedTolerance);
   EXPECT_TRUE(hasLine({212, 346, 212, 366, 0.35}));
   EXPECT_TRUE(hasLine({212, 366, 104, 366, 0.35}));
   EXPECT_TRUE(hasLine({222, 343, 222, 396, 0.35}));
@@ -224,11 +226,11 @@ TEST_F(BarMarksTest, FootingSpacingTexts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.labels[0] + " / " + c.labels[1]);
     newDocument();
-    foundation(c.kind, c.A, c.B, 0.5);
-    for (int r = 0; r < 5; ++r) group(r, c.rows[r]);
-    Module1().Espact_libre = c.free;
-    Module1().Espact_utilisateur = 15;
-    drawSection();
+    CalculatedFoundation f = foundation(c.kind, c.A, c.B, 0.5);
+    for (int r = 0; r < 5; ++r) group(f, r, c.rows[r]);
+    f.freeSpacing = c.free;
+    f.imposedSpacing = 15;
+    drawSection(f);
     EXPECT_EQ(labels(), c.labels);
     std::vector<std::pair<std::string, double>> drawn;
     for (const Mark& m : marks()) drawn.emplace_back(m.number, m.x);
@@ -284,26 +286,30 @@ TEST_F(BarMarksTest, StarterFrameAndPinMarks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     newDocument();
-    foundation(c.kind, 2, 2, c.H);
-    group(1, 11);
-    group(2, 11);
-    Module1().At = {0, c.starters, c.diameter, 0.6, 1};
-    w->Nb_cadres = c.frames;
-    w->Nb_epingles = c.pins;
-    w->Esp_cadres = 0.2;
-    draw(&Tervane::Coupe_RepBarres);
+    CalculatedFoundation f = foundation(c.kind, 2, 2, c.H).starters(c.starters, c.diameter, 0.6, 1);
+    group(f, 1, 11);
+    group(f, 2, 11);
+    DrawnQuantities q;
+    q.Nb_cadres = c.frames;
+    q.Nb_epingles = c.pins;
+    q.Esp_cadres = 0.2;
+    // The marks alone, on bars left at the top of the page.
+    drawBarMarks(plan(f, q), BarAnchors{}, doc());
     EXPECT_EQ(labels(), c.labels);
     EXPECT_EQ(numbers(), c.marks);
   }
-  // Footing 0.5 m high under a 1 m column: the first frame half a spacing
-  // above its top, 350 + (1 - 0.5 - 0.1) x 100; the pins' mark under it.
+  // Footing 0.5 m high under a 1 m column, 11 bars each way: the first
+  // frame half a spacing above its top, 350 + (1 - 0.5 - 0.1) x 100; the
+  // pins' mark under it.
   newDocument();
-  foundation(FoundationKind::Isolated, 2, 2, 0.5);
-  Module1().At = {0, 4, 12, 0.6, 1};
-  w->Nb_cadres = 6;
-  w->Nb_epingles = 12;
-  w->Esp_cadres = 0.2;
-  draw(&Tervane::Coupe_RepBarres);
+  CalculatedFoundation f = foundation(FoundationKind::Isolated, 2, 2, 0.5).starters(4, 12, 0.6, 1);
+  group(f, 1, 11);
+  group(f, 2, 11);
+  DrawnQuantities q;
+  q.Nb_cadres = 6;
+  q.Nb_epingles = 12;
+  q.Esp_cadres = 0.2;
+  drawBarMarks(plan(f, q), BarAnchors{}, doc());
   EXPECT_TRUE(hasLine({290, 390, 104, 390, 0.35}));
   const std::vector<Mark> m = marks();
   ASSERT_EQ(m.size(), 5u);
@@ -321,11 +327,11 @@ TEST_F(BarMarksTest, StarterFrameAndPinMarks) {
 // under the middle, the side bars' one an interval and a half above it; the
 // pins' mark stands beside the frames'.
 TEST_F(BarMarksTest, OneAndTwoPileCaps) {
-  foundation(FoundationKind::OnePile, 2, 1.5, 0.8);
-  group(1, 8);
-  group(2, 6);
-  group(3, 3);
-  drawSection();
+  CalculatedFoundation onePile = foundation(FoundationKind::OnePile, 2, 1.5, 0.8);
+  group(onePile, 1, 8);
+  group(onePile, 2, 6);
+  group(onePile, 3, 3);
+  drawSection(onePile);
   EXPECT_EQ(labels(), (Texts{"E = 18", "E = 32", "E = 18"}));
   EXPECT_EQ(numbers(), (Texts{"1", "2", "3"}));
   // The hoops' leader from the left side bars to the lowest one.
@@ -333,13 +339,13 @@ TEST_F(BarMarksTest, OneAndTwoPileCaps) {
   EXPECT_TRUE(hasLine({290 - 71 + 4, yHoop, 290 - 71 - 90, yHoop, 0.35}));
 
   newDocument();
-  foundation(FoundationKind::TwoPiles, 2, 1.5, 0.9);
-  group(0, 3);
-  group(1, 6);
-  group(2, 6);
-  group(3, 6);
-  group(4, 12);
-  drawSection();
+  CalculatedFoundation twoPiles = foundation(FoundationKind::TwoPiles, 2, 1.5, 0.9);
+  group(twoPiles, 0, 3);
+  group(twoPiles, 1, 6);
+  group(twoPiles, 2, 6);
+  group(twoPiles, 3, 6);
+  group(twoPiles, 4, 12);
+  drawSection(twoPiles);
   const std::vector<Mark> m = marks();
   ASSERT_EQ(m.size(), 5u);
   const double ym = 290;
@@ -357,12 +363,13 @@ TEST_F(BarMarksTest, OneAndTwoPileCaps) {
   EXPECT_EQ(labels(), (Texts{"E = 38", "E = 20"}));
   EXPECT_DOUBLE_EQ(text("E = 38").y, ym - 1);
   EXPECT_EQ(text("E = 38").size, 10);
+  // The marks leave the side bars' spacing as the sheet's spacing, m.
   EXPECT_NEAR(SubDessin().dx, 0.2, kRoundingTolerance);
 
   // Without side bars: no fifth mark, the frames' leader in the middle.
   newDocument();
-  group(0, 0);
-  drawSection();
+  group(twoPiles, 0, 0);
+  drawSection(twoPiles);
   EXPECT_EQ(numbers(), (Texts{"1", "2", "3", "4"}));
   EXPECT_DOUBLE_EQ(marks()[2].y, 280);
 
@@ -370,9 +377,10 @@ TEST_F(BarMarksTest, OneAndTwoPileCaps) {
   // one, 10 points above the middle, and the frames' leader 18 points under
   // it, so that no two marks on the left cover each other.
   newDocument();
-  foundation(FoundationKind::TwoPiles, 2, 1.5, 0.7);
-  group(0, 2);
-  drawSection();
+  CalculatedFoundation shallowCap = foundation(FoundationKind::TwoPiles, 2, 1.5, 0.7);
+  for (int r = 1; r < 5; ++r) shallowCap.AI[static_cast<std::size_t>(r)] = twoPiles.AI[static_cast<std::size_t>(r)];
+  group(shallowCap, 0, 2);
+  drawSection(shallowCap);
   const std::vector<Mark> shallow = marks();
   ASSERT_EQ(numbers(), (Texts{"1", "2", "3", "4", "5"}));
   const double middle = (shallow[0].y + shallow[1].y) / 2;
@@ -407,14 +415,13 @@ TEST_F(BarMarksTest, ThreeAndFourPileCaps) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.labels[0] + " " + std::to_string(c.skin));
     newDocument();
-    foundation(c.kind, 2, 2, 0.8);
-    group(1, 3);
-    group(2, 12);
-    group(3, 12);
-    group(4, c.skin);
-    w->Nb_quadrillage = 5;
-    Module1().At = {0, 4, 20, 0.6, 0};
-    drawSection();
+    CalculatedFoundation f = foundation(c.kind, 2, 2, 0.8).starters(4, 20, 0.6, 0);
+    group(f, 1, 3);
+    group(f, 2, 12);
+    group(f, 3, 12);
+    group(f, 4, c.skin);
+    f.Nb_quadrillage = 5;
+    drawSection(f);
     EXPECT_EQ(labels(), c.labels);
     EXPECT_EQ(numbers(), c.marks);
     // Names and spacing in size 10; the leaders end 90 points left of the
@@ -450,11 +457,11 @@ TEST_F(BarMarksTest, DegenerateCountsLeaveTheSpacingEmpty) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     newDocument();
-    foundation(c.kind, 2, 2, 0.8);
-    for (int r = 0; r < 5; ++r) group(r, c.rows[r]);
-    Module1().Espact_libre = c.imposed < 0;
-    Module1().Espact_utilisateur = c.imposed;
-    drawSection();
+    CalculatedFoundation f = foundation(c.kind, 2, 2, 0.8);
+    for (int r = 0; r < 5; ++r) group(f, r, c.rows[r]);
+    f.freeSpacing = c.imposed < 0;
+    f.imposedSpacing = c.imposed;
+    drawSection(f);
     EXPECT_EQ(labels(), c.labels);
     EXPECT_EQ(numbers(), c.marks);
   }

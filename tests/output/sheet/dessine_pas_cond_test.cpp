@@ -1,14 +1,12 @@
 // The one-foundation sheet: header label, schedule, closing lines, the
 // concrete line of pile caps, and the section scale given to the document
 // after the schedule.
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
-#include "design/bael.hpp"
 #include "design/module1.hpp"
 #include "drawing/model/wd_module1.hpp"
+#include "output/sheet/one_footing_sheet.hpp"
 #include "output/sheet_fixture.hpp"
 
 namespace {
@@ -17,20 +15,11 @@ using Texts = std::vector<std::string>;
 
 class OneFootingSheetTest : public SheetTest {
  protected:
-  void SetUp() override {
-    SheetTest::SetUp();
-    Module1().Nom_chantier = "Les Tilleuls";
-    Module1().Num_chantier = "42";
-    Module1().Int_chantier = "Bâtiment B";
-    Module1().NbSem = "S1";
-  }
-  void foundation(FoundationKind k, double A, double B, double H) {
-    w->PopupMenu1.setListIndex(rowOf(k));
-    w->Asem = A;
-    w->Bsem = B;
-    w->Hsem = H;
-    w->Ap = 0.3;
-    w->Bp = 0.3;
+  // A foundation of the job "Les Tilleuls", footing S1, under a 0.30 column.
+  static FoundationBuilder foundation(FoundationKind k, double A, double B, double H) {
+    FoundationBuilder f(k);
+    f.site("Les Tilleuls", "42", "Bâtiment B").reference("S1").sizes(A, B, H).column(0.3, 0.3);
+    return f;
   }
 };
 
@@ -40,14 +29,11 @@ class OneFootingSheetTest : public SheetTest {
 // each way, four starter bars of 12 mm standing 0.60 m out, no column height,
 // no moment: the values the run has set before the sheet is drawn.
 TEST_F(OneFootingSheetTest, IsolatedFootingSheet) {
-  foundation(FoundationKind::Isolated, 2, 2, 0.5);
-  Module1().AI[1] = {0, 10, 12, 1.92, 0};
-  Module1().AI[2] = {0, 10, 12, 1.92, 0};
-  Module1().At = {0, 4, 12, 0.6, 0};
-  const double bar = std::numbers::pi * 144 / 4 * 0.00785;
-  Module1().Pda = 2 * 10 * bar * 1.92 + 4.172726194351035;
-  Module1().Vb = 2;
-  draw(&Tervane::Dessine_Pas_Cond);
+  const SheetScale scale = drawOneFootingSheet(foundation(FoundationKind::Isolated, 2, 2, 0.5)
+                                                   .bars(1, 10, 12, 1.92)
+                                                   .bars(2, 10, 12, 1.92)
+                                                   .starters(4, 12, 0.6, 0),
+                                               doc());
 
   EXPECT_EQ(text("Chantier : Les Tilleuls").x, 61);
   EXPECT_EQ(text("Semelle n° : S1").x, 291);
@@ -66,14 +52,14 @@ TEST_F(OneFootingSheetTest, IsolatedFootingSheet) {
   const DrawnText volume = text("Volume béton 2.00 m3");
   EXPECT_EQ(volume.x, 295);
   EXPECT_EQ(volume.y, 125);
-  const DrawnText scale = text("Ech. coupe: 5 cm/m");
-  EXPECT_EQ(scale.x, 55);
-  EXPECT_EQ(scale.y, 145);
+  const DrawnText scaleLine = text("Ech. coupe: 5 cm/m");
+  EXPECT_EQ(scaleLine.x, 55);
+  EXPECT_EQ(scaleLine.y, 145);
   for (const DrawnText& t : texts()) EXPECT_NE(t.text.rfind("Béton : ", 0), 0u);  // no concrete line on a footing
-  EXPECT_EQ(w->ecc, 5);
+  EXPECT_EQ(scale.ecc, 5);
 }
 
-TEST_F(OneFootingSheetTest, SectionScaleGoesToTheWindowTheDocumentAndLayerZero) {
+TEST_F(OneFootingSheetTest, SectionScaleGoesToTheCallerTheDocumentAndLayerZero) {
   const struct {
     FoundationKind kind;
     double A, H;
@@ -91,12 +77,11 @@ TEST_F(OneFootingSheetTest, SectionScaleGoesToTheWindowTheDocumentAndLayerZero) 
     SCOPED_TRACE(c.A);
     WDessin& d = newDocument();
     const double initial = d.Echelle;
-    foundation(c.kind, c.A, c.A, c.H);
-    draw(&Tervane::Dessine_Pas_Cond);
-    EXPECT_EQ(w->ecc, c.ecc);
+    const SheetScale scale = drawOneFootingSheet(foundation(c.kind, c.A, c.A, c.H), d);
+    EXPECT_EQ(scale.ecc, c.ecc);
     EXPECT_DOUBLE_EQ(WDModule1().rex, 72 / 2.54);
-    EXPECT_EQ(w->ecx, c.ecc * (72 / 2.54));
-    EXPECT_EQ(w->ecy, w->ecx);
+    EXPECT_EQ(scale.ecx, c.ecc * (72 / 2.54));
+    EXPECT_EQ(scale.ecy, scale.ecx);
     EXPECT_EQ(d.Echelle, 100 / c.ecc);
     EXPECT_EQ(d.Tab_Layers[0].Scale, 100 / c.ecc);
     // What the sheet drew up to its closing block keeps the initial scale;
@@ -111,18 +96,14 @@ TEST_F(OneFootingSheetTest, SectionScaleGoesToTheWindowTheDocumentAndLayerZero) 
     EXPECT_EQ(d.Liste_Objet.back()->Ech_Obj, 100 / c.ecc);
   }
   EXPECT_EQ(newDocument().Echelle, 50);
-  foundation(FoundationKind::Isolated, 1.8, 1.8, 0.4);
-  draw(&Tervane::Dessine_Pas_Cond);
-  EXPECT_EQ(w->ecx, 141.73228346456693);
+  EXPECT_EQ(drawOneFootingSheet(foundation(FoundationKind::Isolated, 1.8, 1.8, 0.4), doc()).ecx, 141.73228346456693);
   EXPECT_EQ(doc().Echelle, 20);
 }
 
 TEST_F(OneFootingSheetTest, PileCapSheetHasTheMassifLabelAndTheConcreteLine) {
   for (FoundationKind k : {FoundationKind::OnePile, FoundationKind::FourPiles}) {
     newDocument();
-    foundation(k, 0.6, 0.6, 0.5);
-    BAEL().Fc28 = 25;
-    draw(&Tervane::Dessine_Pas_Cond);
+    drawOneFootingSheet(foundation(k, 0.6, 0.6, 0.5).materials(25, 400), doc());
     EXPECT_EQ(text("Massif n° : S1").x, 291);
     const DrawnText scale = text("Ech. coupe: 3 cm/m");
     const DrawnText concrete = text("Béton : Fc28 = 25 MPa");
@@ -135,7 +116,6 @@ TEST_F(OneFootingSheetTest, PileCapSheetHasTheMassifLabelAndTheConcreteLine) {
 }
 
 TEST_F(OneFootingSheetTest, StripFootingSheetIsLabelledSemelle) {
-  foundation(FoundationKind::Strip, 1.2, 1, 0.4);
-  draw(&Tervane::Dessine_Pas_Cond);
+  drawOneFootingSheet(foundation(FoundationKind::Strip, 1.2, 1, 0.4), doc());
   EXPECT_EQ(text("Semelle n° : S1").y, 46);
 }

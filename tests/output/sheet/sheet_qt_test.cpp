@@ -14,20 +14,20 @@
 #include <utility>
 #include <vector>
 
-#include "design/bael.hpp"
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/objects/objet_string.hpp"
 #include "output/runs/run_document.hpp"
 #include "output/schedule/subdessin.hpp"
+#include "output/sheet/one_footing_sheet.hpp"
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_graphics.hpp"
+#include "support/foundation_builder.hpp"
 #include "support/program_state.hpp"
 #include "support/sheet_inspection.hpp"
 #include "support/standard_job.hpp"
-#include "ui/tervane.hpp"
 
 namespace {
 
@@ -42,7 +42,6 @@ struct Sheet {
   Bars groups[5];
   Bars starters;  // count, diameter, starter length
   double columnHeight;
-  std::int64_t frames, pins;
 };
 
 const Sheet kSheets[] = {
@@ -54,9 +53,7 @@ const Sheet kSheets[] = {
      0,
      {{0, 0, 0}, {10, 12, 2.30}, {10, 12, 1.92}, {9, 10, 1.92}, {0, 0, 0}},
      {8, 12, 0.6},
-     3,
-     17,
-     34},
+     3},
     {"strip",
      FoundationKind::Strip,
      1.2,
@@ -65,8 +62,6 @@ const Sheet kSheets[] = {
      0,
      {{0, 0, 0}, {8, 10, 1.42}, {5, 8, 1}, {0, 0, 0}, {0, 0, 0}},
      {0, 0, 0},
-     0,
-     0,
      0},
     {"one_pile",
      FoundationKind::OnePile,
@@ -76,8 +71,6 @@ const Sheet kSheets[] = {
      0,
      {{0, 0, 0}, {4, 16, 3.2}, {4, 12, 3}, {3, 10, 2.8}, {0, 0, 0}},
      {4, 14, 0.6},
-     0,
-     0,
      0},
     {"two_piles",
      FoundationKind::TwoPiles,
@@ -87,8 +80,6 @@ const Sheet kSheets[] = {
      0,
      {{2, 14, 1.6}, {6, 20, 3.1}, {5, 10, 2.5}, {12, 8, 1.9}, {12, 6, 0.8}},
      {4, 14, 0.6},
-     0,
-     0,
      0},
     {"three_piles",
      FoundationKind::ThreePiles,
@@ -98,8 +89,6 @@ const Sheet kSheets[] = {
      0.1,
      {{0, 0, 0}, {6, 20, 3.1}, {15, 10, 2.5}, {12, 8, 1.9}, {4, 10, 6.8}},
      {6, 16, 0.6},
-     0,
-     0,
      0},
     {"four_piles",
      FoundationKind::FourPiles,
@@ -109,12 +98,31 @@ const Sheet kSheets[] = {
      0,
      {{0, 0, 0}, {8, 20, 2.3}, {14, 12, 3.28}, {14, 12, 2.92}, {4, 10, 2.32}},
      {4, 20, 0.8},
-     0,
-     0,
      0},
 };
 
-void compose(const Sheet& s) {
+// The foundation of sheet `s`, of the job "Les Tilleuls", footing S12.
+CalculatedFoundation foundationOf(const Sheet& s) {
+  testsupport::FoundationBuilder b(s.kind);
+  b.site("Les Tilleuls", "2026-042", "Bâtiment B - fondations")
+      .reference("S12")
+      .materials(25, 400)
+      .sizes(s.A, s.B, s.H)
+      .column(0.3, 0.3)
+      .forces(0, s.M, 0)
+      // Piles of 0.50 m at 1.50 m, and the three-pile cap's sizes that go with them.
+      .piles(0.5, 1.5)
+      .threePileSides(std::sqrt(3.0) * 1.5 / 2 + 0.5 + 0.3, 2 * (0.5 + 0.3) * std::sqrt(3.0) / 3 + 1.5)
+      .starters(s.starters.count, s.starters.diameter, s.starters.length, s.columnHeight);
+  for (int g = 0; g < 5; ++g) b.bars(g, s.groups[g].count, s.groups[g].diameter, s.groups[g].length);
+  CalculatedFoundation f = b;
+  f.Ssem = s.A * s.B;
+  f.Cla = 40;
+  f.Nb_Lit = 2;
+  return f;
+}
+
+void compose(const CalculatedFoundation& f) {
   testsupport::resetProgramState();
   Init_Defauts_PLDRX();
   testsupport::useStandardOptions();
@@ -122,36 +130,8 @@ void compose(const Sheet& s) {
   m.MyPSetup.paperName = "Letter";
   m.MyPSetup.paperWidth = 612;
   m.MyPSetup.paperHeight = 792;
-  m.Nom_chantier = "Les Tilleuls";
-  m.Num_chantier = "2026-042";
-  m.Int_chantier = "Bâtiment B - fondations";
-  m.NbSem = "S12";
-  Tervane& w = tervane();
-  w.PopupMenu1.setListIndex(rowOf(s.kind));
-  w.Asem = s.A;
-  w.Bsem = s.B;
-  w.Hsem = s.H;
-  w.Ap = 0.3;
-  w.Bp = 0.3;
-  w.M_elu = s.M;
-  w.Cla = 40;
-  w.Nb_Lit = 2;
-  w.Nb_cadres = s.frames;
-  w.Nb_epingles = s.pins;
-  // Piles of 0.50 m at 1.50 m, and the three-pile cap's sizes that go with them.
-  m.D_pieu = 0.5;
-  m.e_pieux = 1.5;
-  w.C2_3_pieux = std::sqrt(3.0) * 1.5 / 2 + 0.5 + 0.3;
-  w.C3_3_pieux = 2 * (0.5 + 0.3) * std::sqrt(3.0) / 3 + 1.5;
-  w.Ssem = s.A * s.B;
-  for (int g = 0; g < 5; ++g)
-    m.AI[static_cast<std::size_t>(g)] = {0, s.groups[g].count, s.groups[g].diameter, s.groups[g].length, 0};
-  m.At = {0, s.starters.count, s.starters.diameter, s.starters.length, s.columnHeight};
-  m.Pda = 138.26;
-  m.Vb = 2;
   WDessin& d = testsupport::newDocument();
-  w.keepCalculatedFoundation();
-  w.Dessine_Pas_Cond();
+  drawOneFootingSheet(f, d);
   addSheetFooter(d, m.MyPSetup.printableWidth(), m.MyPSetup.printableHeight());
 }
 
@@ -184,7 +164,8 @@ TEST(SheetQt, TextsNeitherOverlapNorLeaveTheirCells) {
   platform::setDecimalSeparator('.');
   for (const Sheet& s : kSheets) {
     SCOPED_TRACE(s.name);
-    compose(s);
+    const CalculatedFoundation f = foundationOf(s);
+    compose(f);
     keepPicture(s.name);
     const std::vector<Box> boxes = textBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
@@ -210,9 +191,8 @@ TEST(SheetQt, TextsNeitherOverlapNorLeaveTheirCells) {
     }
     const WDessin& d = *Module1().FDessin;
     const platform::PageSetup& page = Module1().MyPSetup;
-    for (const std::string& fault :
-         testsupport::sheetFaults(d, tervane().calculatedFoundation(), static_cast<double>(page.printableWidth()),
-                                  static_cast<double>(page.printableHeight())))
+    for (const std::string& fault : testsupport::sheetFaults(d, f, static_cast<double>(page.printableWidth()),
+                                                             static_cast<double>(page.printableHeight())))
       ADD_FAILURE() << fault;
   }
   testsupport::resetProgramState();
