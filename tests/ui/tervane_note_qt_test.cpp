@@ -1,7 +1,7 @@
-// Calculation notes composed and drawn by Qt, offscreen, with its own font
-// measures: on each line the texts keep apart and every text stays inside
-// the printable width. The pages are written to the test output folder for
-// a look.
+// The main window's calculation notes of real calculations, drawn by Qt,
+// offscreen, with its own font measures: on each line the texts keep apart
+// and every text stays inside the printable width. The pages are written to
+// the test output folder for a look.
 #include <gtest/gtest.h>
 
 #include <filesystem>
