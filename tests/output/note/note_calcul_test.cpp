@@ -1,6 +1,8 @@
 // The calculation note composed from a value of what the last calculation
 // leaves: the soil section's branches, the loads in tonnes, the headings,
-// the materials line and the pile caps' limits.
+// the materials line, the pile caps' limits, and the steel lines of each
+// rule the design can leave, each of which follows from the values printed
+// beside it.
 #include "output/note/note_calcul.hpp"
 
 #include <gtest/gtest.h>
@@ -303,5 +305,218 @@ TEST_F(NoteStateTest, OnePileSmallerThanTheColumn) {
                "d'où H dé = .80 m     d = .75 m     Nu = 1.000     Sig S = Fe/1.15 = 347.83 MPa",
                "Asx = Nu*Abs(C-a)/8/d/Sig S = 3.60 cm2", "% mini vertical = 4.00 cm2", "% mini horizontal = 1.60 cm2"});
 }
+
+// The steel lines of each rule the design leaves, each reading as the
+// formula that gave its area applied to values the note prints: the
+// share of an area the design replaced afterwards gives the area or the
+// formula it was worked out from, a pile cap reinforced as a footing under
+// a moment reads the footing's formulas, and an area a cap takes from
+// another combination reads that combination's force and formula.
+struct SteelBranch {
+  const char* name;
+  note::NoteInput (*input)();
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const SteelBranch& c, std::ostream* os) { *os << c.name; }
+
+class NoteSteelBranchTest : public NoteStateTest, public ::testing::WithParamInterface<SteelBranch> {
+ public:
+  // A footing 2 x 1.5 x 0.55 under a 0.4 x 0.3 column, its steel worked out
+  // from Nu = 1 MN over d = 0.50 m and Fe 400: by strut and tie
+  // Aa = 1 x 1.60 / 8 / 0.50 / 347.83 = 11.50 cm2 and Ab = 8.62 cm2.
+  static note::NoteInput footing() { return soilFooting({.A = 2, .B = 1.5, .H = 0.55, .a = 0.4, .b = 0.3, .Mu = 0}); }
+  // A cap on one pile of 0.5 m (C = 0.443 m) under a 0.2 x 0.3 column,
+  // 0.8 m high (d = 0.75 m), cracking P: Ns 0.741 MN over 240 MPa gives
+  // Asx = 0.741 x 0.243 / 8 / 0.75 / 240 = 1.25 cm2 at service.
+  static note::NoteInput onePile() {
+    note::NoteInput in = pileCap(2, 1);
+    in.foundation.Ap = 0.2;
+    in.foundation.Bp = 0.3;
+    in.steel.N = 1.2;
+    in.steel.Ns = 0.741;
+    in.steel.sigmaService = 240;
+    return in;
+  }
+  // A cap on two piles 0.9 x 2.5 x 0.8 under a 0.4 x 0.4 column, reinforced
+  // as a footing under a moment: N' = 1.5 MN over d = 0.75 m and Fe 400,
+  // Aa = 1.5 x 0.5 / 8 / 0.75 / 347.83 = 3.59 cm2, Ab = 15.09 cm2.
+  static note::NoteInput eccentricCap() {
+    note::NoteInput in = pileCap(3, 0);
+    in.foundation.Asem = 0.9;
+    in.foundation.Bsem = 2.5;
+    in.steel = SteelBasis{};
+    in.steel.N = 1.5;
+    in.steel.eccentric = true;
+    in.steel.d = 0.75;
+    in.steel.sigmaS = 400 / 1.15;
+    return in;
+  }
+};
+
+TEST_P(NoteSteelBranchTest, Lines) {
+  writeNote(GetParam().input());
+  expectLines(GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, NoteSteelBranchTest,
+    ::testing::Values(
+        SteelBranch{"QuarterOfTheStrutAndTieAaThatBendingReplaced",
+                    [] {
+                      note::NoteInput in = NoteSteelBranchTest::footing();
+                      in.steel.shareA2(AreaRule::QuarterOfOther, 11.5);
+                      in.steel.replaceA1({AreaRule::Bending});
+                      in.Aa = 16;
+                      in.Ab = 11.5 / 4;
+                      return in;
+                    },
+                    {"Aa (en flexion) = 16.00 cm2", "Ab = N'*(a'-a)/8/d/Sig S/4 = 2.88 cm2"}},
+        SteelBranch{"QuarterOfTheStrutAndTieAbThatAnotherCombinationRaised",
+                    [] {
+                      note::NoteInput in = NoteSteelBranchTest::footing();
+                      in.steel.shareA1(AreaRule::QuarterOfOther, 8.625);
+                      in.steel.replaceA2({AreaRule::OtherCombination, 3});
+                      in.Aa = 8.625 / 4;
+                      in.Ab = 9.5;
+                      return in;
+                    },
+                    {"Aa = N'*(b'-b)/8/d/Sig S/4 = 2.16 cm2", "Ab = Ab combinaison 3 = 9.50 cm2"}},
+        SteelBranch{
+            "QuarterOfTheBendingAaThatAnotherCombinationRaised",
+            [] {
+              note::NoteInput in = NoteSteelBranchTest::footing();
+              in.steel.replaceA1({AreaRule::Bending});
+              in.steel.shareA2(AreaRule::QuarterOfOther, 16);
+              in.steel.replaceA1({AreaRule::OtherCombination, 5});
+              in.Aa = 18;
+              in.Ab = 4;
+              return in;
+            },
+            {"Aa = Aa combinaison 5 = 18.00 cm2", "Ab = Aa (en flexion)/4 = 4.00 cm2     Aa (en flexion) = 16.00 cm2"}},
+        // The worked strip: N' = 0.867 MN, d = 0.79 m, Fe 500 in cracking P
+        // (395.26 MPa): Aa = 0.867 x 2.89 / 8 / 0.79 / 395.26 = 10.03 cm2 by
+        // strut and tie, raised to 16.29 cm2 in bending; Ab = 10.03 x 3.30 / 4.
+        SteelBranch{"StripShareOfTheStrutAndTieAaThatBendingReplaced",
+                    [] {
+                      note::NoteInput in = input(FoundationBuilder(FoundationKind::Strip)
+                                                     .materials(20, 500)
+                                                     .sizes(3.3, 1, 0.84)
+                                                     .column(0.41, 1)
+                                                     .forces(0.741, 0, 0));
+                      in.steel.N = 0.867;
+                      in.steel.eccentric = true;
+                      in.steel.d = 0.79;
+                      in.steel.crackFactor = 1.1;
+                      in.steel.sigmaS = 500 / 1.15 / 1.1;
+                      const double strut = 0.867 * (3.3 - 0.41) / 8 / 0.79 / (500 / 1.15 / 1.1) * 10000;
+                      in.steel.shareA2(AreaRule::StripShare, strut);
+                      in.steel.replaceA1({AreaRule::Bending});
+                      in.Aa = 16.29;
+                      in.Ab = strut * 3.3 / 4;
+                      return in;
+                    },
+                    {"Aa (en flexion) = 16.29 cm2",
+                     "N' = N*(1+3*e/a') =  .867     d = .79 m     Sig S = Fe/1.15/1.1 = 395.26 MPa",
+                     "Ab = Aa (bielles)*a'/4 = 8.28 cm2     Aa (bielles) = N'*(a'-a)/8/d/Sig S = 10.03 cm2"}},
+        SteelBranch{
+            "OnePileQuarterOfTheServiceAsxThatTheMinimumReplaced",
+            [] {
+              note::NoteInput in = NoteSteelBranchTest::onePile();
+              in.steel.replaceA1({AreaRule::ServiceStress});
+              in.steel.shareA2(AreaRule::QuarterOfOther, 1.2510);
+              in.steel.replaceA1({AreaRule::PileMinimum});
+              in.Aa = 4;
+              in.Ab = 1.2510 / 4;
+              return in;
+            },
+            {"Asx = 4*a' = 4.00 cm2", "Asy = Ns*Abs(C-a)/8/d/Sig s/4 = .31 cm2     Ns = .741     Sig s = 240.00 MPa"}},
+        // Another combination's Nu = 1.5 MN: 1.5 x 0.243 / 8 / 0.75 / 347.83.
+        SteelBranch{"OnePileAsxOfAnotherCombinationByThePilesFormula",
+                    [] {
+                      note::NoteInput in = NoteSteelBranchTest::onePile();
+                      in.steel.replaceA1({AreaRule::OtherCombination, 3});
+                      SteelBasis& there = in.otherCombinationSteel[0];
+                      there.method = SteelMethod::OnePile;
+                      there.N = 1.5;
+                      there.d = 0.75;
+                      there.sigmaS = 400 / 1.15;
+                      in.Aa = 1.7474;
+                      in.Ab = 4;
+                      return in;
+                    },
+                    {"Combinaison 3 : Nu = 1.500     d = .75 m     Sig S = Fe/1.15 = 347.83 MPa",
+                     "Asx = Asx combinaison 3 = Nu*Abs(C-a)/8/d/Sig S = 1.75 cm2"}},
+        SteelBranch{"OnePileAsyOfAnotherCombinationAtService",
+                    [] {
+                      note::NoteInput in = NoteSteelBranchTest::onePile();
+                      in.steel.replaceA2({AreaRule::OtherCombination, 5});
+                      SteelBasis& there = in.otherCombinationSteel[1];
+                      there.method = SteelMethod::OnePile;
+                      there.d = 0.75;
+                      there.Ns = 0.741;
+                      there.sigmaService = 240;
+                      there.a2.rule = AreaRule::ServiceStress;
+                      in.Aa = 4;
+                      in.Ab = 0.7364;
+                      return in;
+                    },
+                    {"Combinaison 5 : d = .75 m",
+                     "Asy = Asy combinaison 5 = Ns*Abs(C-b)/8/d/Sig s = .74 cm2     Ns = .741     Sig s = 240.00 MPa"}},
+        SteelBranch{"CapTieAQuarterOfTheStrutAndTieAb",
+                    [] {
+                      note::NoteInput in = NoteSteelBranchTest::eccentricCap();
+                      in.steel.shareA1(AreaRule::QuarterOfOther, 15.09375);
+                      in.Aa = 15.09375 / 4;
+                      return in;
+                    },
+                    {"N' = N*(1+3*e/a') =  1.500     d = .75 m     Sig S = Fe/1.15 = 347.83 MPa",
+                     "Aciers de tirant = N'*(b'-b)/8/d/Sig S/4 = 3.77 cm2"}},
+        SteelBranch{"CapTieInBending",
+                    [] {
+                      note::NoteInput in = NoteSteelBranchTest::eccentricCap();
+                      in.steel.replaceA1({AreaRule::Bending});
+                      in.steel.Mu = 0.4;
+                      in.Aa = 20;
+                      return in;
+                    },
+                    {"Aciers de tirant (en flexion) = 20.00 cm2     Mu = .400"}},
+        SteelBranch{"CapTieOfAnotherCombinationReinforcedAsAFooting",
+                    [] {
+                      note::NoteInput in = NoteSteelBranchTest::eccentricCap();
+                      in.steel.replaceA1({AreaRule::OtherCombination, 4});
+                      in.otherCombinationSteel[0] = in.steel;
+                      in.otherCombinationSteel[0].a1 = {};
+                      in.Aa = 1.5 * (0.9 - 0.4) / 8 / 0.75 / (400 / 1.15) * 10000;
+                      return in;
+                    },
+                    {"Combinaison 4 : N' = 1.500     d = .75 m     Sig S = Fe/1.15 = 347.83 MPa",
+                     "Aciers de tirant = aciers combinaison 4 = N'*(a'-a)/8/d/Sig S = 3.59 cm2"}},
+        SteelBranch{"CapTieOfAnotherCombinationInBending",
+                    [] {
+                      note::NoteInput in = NoteSteelBranchTest::eccentricCap();
+                      in.steel.replaceA1({AreaRule::OtherCombination, 6});
+                      in.otherCombinationSteel[0] = in.steel;
+                      in.otherCombinationSteel[0].a1 = {AreaRule::Bending};
+                      in.otherCombinationSteel[0].Mu = 0.5;
+                      in.Aa = 22;
+                      return in;
+                    },
+                    {"Aciers de tirant = aciers combinaison 6 (en flexion) = 22.00 cm2     Mu = .500"}},
+        SteelBranch{"CapTieOfAnotherCombinationByTheTie",
+                    [] {
+                      note::NoteInput in = pileCap(3, 0);
+                      in.steel.replaceA1({AreaRule::OtherCombination, 2});
+                      SteelBasis& there = in.otherCombinationSteel[0];
+                      there.method = SteelMethod::Tie;
+                      there.N = 0.31;
+                      there.sigmaS = 400 / 1.15;
+                      there.a1.rule = AreaRule::Tie;
+                      in.Aa = 0.31 / (400 / 1.15) * 10000;
+                      return in;
+                    },
+                    {"Combinaison 2 : T = .310",
+                     "Aciers de tirant = aciers combinaison 2 = T/Sig S = 8.91 cm2     Sig S = Fe/1.15 = 347.83 MPa"}}),
+    [](const ::testing::TestParamInfo<SteelBranch>& info) { return std::string(info.param.name); });
 
 }  // namespace
