@@ -150,13 +150,28 @@ testsupport::TypedJob coveredOnePile() {
           .B = "3.81"};
 }
 
-INSTANTIATE_TEST_SUITE_P(Notes, NoteQt,
-                         ::testing::Values(Job{"note_isolee.png", 0, false, testsupport::kStandardFooting},
-                                           Job{"note_filante_tonnes_vent.png", 1, true, windy()},
-                                           Job{"note_2_pieux.png", 3, false, twoPiles()},
-                                           Job{"note_1_pieu.png", 2, false, onePile()},
-                                           Job{"note_filante_flexion.png", 1, false, bentStrip(), 1, 2},
-                                           Job{"note_1_pieu_moment_tonnes.png", 2, true, coveredOnePile(), 0, 0, true}),
-                         [](const ::testing::TestParamInfo<Job>& info) { return std::to_string(info.index); });
+// A two-pile cap under a moment, in tonnes, cracking P, whose tie steel is
+// another combination's service tie steel: the longest tie line.
+testsupport::TypedJob coveredTwoPiles() {
+  return {.G = {"37.4", "7.3", ""},
+          .Sn = {"17.8", "", ""},
+          .Wn = {"", "-0.8", ""},
+          .a = "0.31",
+          .b = "0.32",
+          .shaft = "0.5",
+          .soil = "2.27",
+          .feE = "400",
+          .q = "0.48"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, NoteQt,
+    ::testing::Values(Job{"note_isolee.png", 0, false, testsupport::kStandardFooting},
+                      Job{"note_filante_tonnes_vent.png", 1, true, windy()},
+                      Job{"note_2_pieux.png", 3, false, twoPiles()}, Job{"note_1_pieu.png", 2, false, onePile()},
+                      Job{"note_filante_flexion.png", 1, false, bentStrip(), 1, 2},
+                      Job{"note_1_pieu_moment_tonnes.png", 2, true, coveredOnePile(), 0, 0, true},
+                      Job{"note_2_pieux_moment_tonnes.png", 3, true, coveredTwoPiles(), 1, 0, true}),
+    [](const ::testing::TestParamInfo<Job>& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -243,10 +243,12 @@ AreaRule formulaRule(const AreaBasis& r, const SteelLines& lines) {
 
 // How a steel line reads between its head and its area, and after its
 // area: " = " and the formula of the rule that gave the area (" (en
-// flexion)" for a section design), then what that formula needs besides
-// the values printed elsewhere.
+// flexion)" for a section design); the area it names as its source, with
+// that area's own formula; then what the formulas need besides the values
+// printed elsewhere.
 struct Expression {
   std::string formula;
+  std::string source;
   std::string values;
 };
 
@@ -254,26 +256,26 @@ struct Expression {
 Expression expression(const SteelBasis& b, const AreaBasis& r, std::size_t dir, const SteelLines& lines) {
   const std::size_t otherDir = 1 - dir;
   const std::string& other = lines.names[otherDir];
-  if (r.rule == AreaRule::Bending) return {" (en flexion)", ruleValues(b, r.rule, lines)};
+  if (r.rule == AreaRule::Bending) return {" (en flexion)", "", ruleValues(b, r.rule, lines)};
   if (r.rule != AreaRule::QuarterOfOther && r.rule != AreaRule::StripShare)
-    return {" = " + ruleFormula(b, r.rule, dir), ruleValues(b, r.rule, lines)};
+    return {" = " + ruleFormula(b, r.rule, dir), "", ruleValues(b, r.rule, lines)};
 
   const std::string share = r.rule == AreaRule::QuarterOfOther ? "/4" : "*a'/4";
-  if (sourceShown(r, lines)) return {" = " + other + share, ""};
+  if (sourceShown(r, lines)) return {" = " + other + share, "", ""};
   // The area it was worked from shows nowhere: a quarter of a formula reads
   // as that formula over 4; a strip's share, or a share of the cantilever's
   // bending steel, names that area and gives it after its own.
   const std::string formula = ruleFormula(b, r.sourceRule, otherDir);
   if (r.rule == AreaRule::QuarterOfOther && !formula.empty())
-    return {" = " + formula + "/4", ruleValues(b, r.sourceRule, lines)};
+    return {" = " + formula + "/4", "", ruleValues(b, r.sourceRule, lines)};
   const char* qualifier = r.sourceRule == AreaRule::StrutAndTie ? " (bielles)"
                           : r.sourceRule == AreaRule::Bending   ? " (en flexion)"
                                                                 : nullptr;
   // (The design shares no other area.)
-  if (!qualifier) return {" = " + other + share, ""};
+  if (!qualifier) return {" = " + other + share, "", ""};
   const std::string source = other + qualifier;
-  return {" = " + source + share, "     " + source + (formula.empty() ? "" : " = " + formula) + areaText(r.sourceArea) +
-                                      ruleValues(b, r.sourceRule, lines)};
+  return {" = " + source + share, "     " + source + (formula.empty() ? "" : " = " + formula) + areaText(r.sourceArea),
+          ruleValues(b, r.sourceRule, lines)};
 }
 
 // A steel line: `head` (the area's name, or its name and the combination
@@ -281,7 +283,7 @@ Expression expression(const SteelBasis& b, const AreaBasis& r, std::size_t dir, 
 std::string steelLine(const std::string& head, double area, const SteelBasis& b, const AreaBasis& r, std::size_t dir,
                       const SteelLines& lines) {
   const Expression e = expression(b, r, dir, lines);
-  return head + e.formula + areaText(area) + e.values;
+  return head + e.formula + areaText(area) + e.source + e.values;
 }
 
 // The force, the depth and the stress that the formula of `rule` uses,
@@ -301,11 +303,11 @@ std::string basisValues(const SteelBasis& b, AreaRule rule, double mn) {
 }
 
 // The steel line of area `r` when it was raised to the area of another
-// combination, on a section that prints no results table: a line with that
-// combination's force, depth and stress when its formula uses them, then
-// the line "<name> = <taken> combinaison <k>" with the formula of the rule
-// that gave the area there. `other` is what that combination worked the
-// area out from.
+// combination, on a section that prints no results table: a line with the
+// values that combination's formula uses (its force, depth and stress),
+// then the line "<name> = <taken> combinaison <k>" with the formula of the
+// rule that gave the area there. `other` is what that combination worked
+// the area out from.
 void otherCombinationLines(Page& page, const std::string& name, const std::string& taken, const AreaBasis& r,
                            double area, const SteelBasis& other, std::size_t dir, const SteelLines& lines) {
   const std::string k = rtoa(static_cast<double>(r.combination), 0);
@@ -320,9 +322,12 @@ void otherCombinationLines(Page& page, const std::string& name, const std::strin
   SteelLines alone = lines;
   alone.otherShown = false;
   alone.momentShown = false;
-  const std::string values = basisValues(other, formulaRule(there, alone), lines.mn);
+  const Expression e = expression(other, there, dir, alone);
+  std::string values = basisValues(other, formulaRule(there, alone), lines.mn) + e.values;
+  // The values after the area stand five spaces apart from what precedes them.
+  if (values.starts_with("     ")) values.erase(0, 5);
   if (!values.empty()) page.line("Combinaison " + k + " : " + values);
-  page.line(steelLine(head, area, other, there, dir, alone));
+  page.line(head + e.formula + areaText(area) + e.source);
 }
 
 void soilSection(Page& page, const NoteInput& in) {

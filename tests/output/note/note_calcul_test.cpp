@@ -461,8 +461,8 @@ INSTANTIATE_TEST_SUITE_P(
                       in.Ab = 0.7364;
                       return in;
                     },
-                    {"Combinaison 5 : d = .75 m",
-                     "Asy = Asy combinaison 5 = Ns*Abs(C-b)/8/d/Sig s = .74 cm2     Ns = .741     Sig s = 240.00 MPa"}},
+                    {"Combinaison 5 : d = .75 m     Ns = .741     Sig s = 240.00 MPa",
+                     "Asy = Asy combinaison 5 = Ns*Abs(C-b)/8/d/Sig s = .74 cm2"}},
         SteelBranch{"CapTieAQuarterOfTheStrutAndTieAb",
                     [] {
                       note::NoteInput in = NoteSteelBranchTest::eccentricCap();
@@ -502,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                       in.Aa = 22;
                       return in;
                     },
-                    {"Aciers de tirant = aciers combinaison 6 (en flexion) = 22.00 cm2     Mu = .500"}},
+                    {"Combinaison 6 : Mu = .500", "Aciers de tirant = aciers combinaison 6 (en flexion) = 22.00 cm2"}},
         SteelBranch{"CapTieOfAnotherCombinationByTheTie",
                     [] {
                       note::NoteInput in = pileCap(3, 0);
@@ -515,8 +515,8 @@ INSTANTIATE_TEST_SUITE_P(
                       in.Aa = 0.31 / (400 / 1.15) * 10000;
                       return in;
                     },
-                    {"Combinaison 2 : T = .310",
-                     "Aciers de tirant = aciers combinaison 2 = T/Sig S = 8.91 cm2     Sig S = Fe/1.15 = 347.83 MPa"}}),
+                    {"Combinaison 2 : T = .310     Sig S = Fe/1.15 = 347.83 MPa",
+                     "Aciers de tirant = aciers combinaison 2 = T/Sig S = 8.91 cm2"}}),
     [](const ::testing::TestParamInfo<SteelBranch>& info) { return std::string(info.param.name); });
 
 }  // namespace
