@@ -145,7 +145,7 @@ void footingMarks(const SectionPlan& p, double dx, std::vector<Mark>& marks) {
   std::int64_t next = 0;
   for (std::size_t r = 1; r <= 4; ++r)
     if (f.AI[r][1] != 0) number[r] = ++next;
-  const double barLine = 350 + rounded((p.column - 0.04) * ky);
+  const double barLine = p.footingFrame + rounded((p.column - 0.04) * ky);
   double x = rounded(300 - (A / 2 - 0.04) * kx + dx / 2);
   double y = barLine;
   for (const std::size_t row : {std::size_t{1}, std::size_t{2}}) {
@@ -246,12 +246,12 @@ struct CageMarks {
 CageMarks footingCageMarks(const SectionPlan& p, bool frames, bool pins) {
   const double H = p.f.Hsem, ky = p.ky;
   CageMarks m;
-  m.starters = rounded(350 - H / 2 * ky);
-  m.frames = 350 + rounded((p.column - H - p.q.Esp_cadres / 2) * ky);
+  m.starters = rounded(p.footingFrame - H / 2 * ky);
+  m.frames = p.footingFrame + rounded((p.column - H - p.q.Esp_cadres / 2) * ky);
   m.onTheFrames = m.frames;
-  const double barLine = 350 + rounded((p.column - 0.04) * ky);
+  const double barLine = p.footingFrame + rounded((p.column - 0.04) * ky);
   const double firstBarMark = barLine + 20 - kBoxAbove - kMarkGap;  // the lowest a box above it may reach
-  const double starterTop = startersTop(p).value_or(350 - H * ky);
+  const double starterTop = startersTop(p).value_or(p.footingFrame - H * ky);
   double ceiling = firstBarMark - kBoxBelow;  // the lowest the starters' leader may stand
   if (frames) {
     const double lowest = firstBarMark - (pins ? kUnder + kBoxBelow : kBoxBelow);
@@ -284,7 +284,7 @@ void starterMarks(const SectionPlan& p, std::int64_t next, std::vector<Mark>& ma
   CageMarks m;
   if (cap) {
     m.starters = p.yo + (p.capTop - 15);
-    m.frames = m.onTheFrames = 350 + rounded((p.column - H - p.q.Esp_cadres / 2) * p.ky);
+    m.frames = m.onTheFrames = p.footingFrame + rounded((p.column - H - p.q.Esp_cadres / 2) * p.ky);
   } else {
     m = footingCageMarks(p, frames, pins);
   }

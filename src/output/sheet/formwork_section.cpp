@@ -10,6 +10,7 @@
 #include "output/schedule/output_drawing.hpp"
 #include "output/schedule/subdessin.hpp"
 #include "output/sheet/reinforcement_section.hpp"
+#include "platform/graphics.hpp"
 #include "platform/numbers.hpp"
 
 namespace {
@@ -19,6 +20,7 @@ using output::kOutline;
 using output::kThin;
 using output::line;
 using output::text;
+using platform::GPoint;
 
 constexpr std::int64_t kGrey = 253;  // the column's fill in a plan view
 // The column's width dimension stands 10 points under the column's top, its
@@ -86,7 +88,7 @@ Cut cutOf(const CalculatedFoundation& f) {
 // height, a pile cap's below the cursor.
 double undersideOf(const SectionPlan& p) {
   const double h = p.column;
-  return isSoilFooting(p.f.kind) ? 350 + h * p.ky : p.yo + p.capTop + (h + p.f.Hsem) * p.ky;
+  return isSoilFooting(p.f.kind) ? p.footingFrame + h * p.ky : p.yo + p.capTop + (h + p.f.Hsem) * p.ky;
 }
 
 // The blinding layer under a footing on soil ("Béton de propreté"), as thick
@@ -110,31 +112,36 @@ std::string pileText(const CalculatedFoundation& f, bool one) {
   return (one ? "Pieu Ø " : "Pieux Ø ") + rtoa(1000 * f.D_pieu, 0);
 }
 
+// The centre of a cap's plan view, given the cap's underside at the axis.
+GPoint planCentre(const SectionPlan& p, double y1) { return {kSectionAxis + p.planAcross, y1 + p.planBelow}; }
+
 // A cap on one pile: the pile under the section, centred; the plan with B
 // across.
-void onePile(WDessin& d, const SectionPlan& p, double x1, double y1) {
+void onePile(WDessin& d, const SectionPlan& p, double x1, double y1, ObjectRange& plan) {
   const CalculatedFoundation& f = p.f;
   const double xr = x1 + (f.Bsem + f.D_pieu) / 2 * p.kx;
   pileSides(d, x1 + (f.Bsem - f.D_pieu) / 2 * p.kx, xr, y1);
   text(d, pileText(f, true), xr + 10, y1 + 50 + p.pileLabelDrop, 12);
-  const double yc = y1 + p.planBelow;
-  centredRect(d, p, kSectionAxis, yc, f.Bsem / 2, f.Asem / 2, false);
-  centredRect(d, p, kSectionAxis, yc, f.Bp / 2, f.Ap / 2, true);
-  dashedPile(d, p, kSectionAxis, yc);
+  plan.from = d.Liste_Objet.size();
+  const GPoint c = planCentre(p, y1);
+  centredRect(d, p, c.x, c.y, f.Bsem / 2, f.Asem / 2, false);
+  centredRect(d, p, c.x, c.y, f.Bp / 2, f.Ap / 2, true);
+  dashedPile(d, p, c.x, c.y);
 }
 
 // A cap on two piles: one pile under the section, centred; the plan with A
 // across and the two piles side by side.
-void twoPiles(WDessin& d, const SectionPlan& p, double x1, double y1) {
+void twoPiles(WDessin& d, const SectionPlan& p, double x1, double y1, ObjectRange& plan) {
   const CalculatedFoundation& f = p.f;
   const double xr = x1 + (f.Bsem + f.D_pieu) / 2 * p.kx;
   pileSides(d, x1 + (f.Bsem - f.D_pieu) / 2 * p.kx, xr, y1);
   text(d, pileText(f, false), xr + 10, y1 + 50 + p.pileLabelDrop, 12);
-  const double yc = y1 + p.planBelow;
-  centredRect(d, p, kSectionAxis, yc, f.Asem / 2, f.Bsem / 2, false);
-  centredRect(d, p, kSectionAxis, yc, f.Ap / 2, f.Bp / 2, true);
-  dashedPile(d, p, kSectionAxis - f.e_pieux / 2 * p.kx, yc);
-  dashedPile(d, p, kSectionAxis + f.e_pieux / 2 * p.kx, yc);
+  plan.from = d.Liste_Objet.size();
+  const GPoint c = planCentre(p, y1);
+  centredRect(d, p, c.x, c.y, f.Asem / 2, f.Bsem / 2, false);
+  centredRect(d, p, c.x, c.y, f.Ap / 2, f.Bp / 2, true);
+  dashedPile(d, p, c.x - f.e_pieux / 2 * p.kx, c.y);
+  dashedPile(d, p, c.x + f.e_pieux / 2 * p.kx, c.y);
 }
 
 // A cap on three or four piles: two piles cut by the section, 15 cm in from
@@ -149,18 +156,19 @@ void twoPilesInTheSection(WDessin& d, const SectionPlan& p, double x1, double y1
 // The plan of a three-pile cap: the column, the three piles on a triangle of
 // side s, and the cap outline, its long side under the lower pile, its two
 // sloped sides and its short side over the two upper piles.
-void threePilesPlan(WDessin& d, const SectionPlan& p, double yc) {
+void threePilesPlan(WDessin& d, const SectionPlan& p, GPoint c) {
   const CalculatedFoundation& f = p.f;
+  const double xc = c.x, yc = c.y;
   const double A = f.Asem, B = f.Bsem, C3 = f.C3_3_pieux, D = f.D_pieu, sp = f.e_pieux;
   const double kx = p.kx, ky = p.ky;
   const double angle = std::numbers::pi / 6;
   const double r = sp / (2 * std::cos(angle));
   const double dd = sp * std::sqrt(3.0) / 2 - r;
-  centredRect(d, p, kSectionAxis, yc, f.Bp / 2, f.Ap / 2, true);
-  dashedPile(d, p, kSectionAxis - sp / 2 * kx, yc - dd * ky);
-  dashedPile(d, p, kSectionAxis + sp / 2 * kx, yc - dd * ky);
-  dashedPile(d, p, kSectionAxis, yc + r * ky);
-  const double p0x = kSectionAxis - B / 2 * kx, p0y = yc + (D / 2 + r + 0.15) * ky;
+  centredRect(d, p, xc, yc, f.Bp / 2, f.Ap / 2, true);
+  dashedPile(d, p, xc - sp / 2 * kx, yc - dd * ky);
+  dashedPile(d, p, xc + sp / 2 * kx, yc - dd * ky);
+  dashedPile(d, p, xc, yc + r * ky);
+  const double p0x = xc - B / 2 * kx, p0y = yc + (D / 2 + r + 0.15) * ky;
   const double p1x = p0x + B * kx, p1y = p0y;
   const double p2x = p1x + A * std::sin(angle) * kx, p2y = p1y - A * std::cos(angle) * ky;
   const double p3x = p2x - (C3 - A) / 2 * kx, p3y = yc - (dd + D / 2 + 0.15) * ky;
@@ -178,40 +186,43 @@ void threePilesPlan(WDessin& d, const SectionPlan& p, double yc) {
 
 // The plan of a four-pile cap: the column, the cap with B across, and the
 // four piles on a square of side s.
-void fourPilesPlan(WDessin& d, const SectionPlan& p, double yc) {
+void fourPilesPlan(WDessin& d, const SectionPlan& p, GPoint c) {
   const CalculatedFoundation& f = p.f;
   const double sp = f.e_pieux;
-  centredRect(d, p, kSectionAxis, yc, f.Bp / 2, f.Ap / 2, true);
-  centredRect(d, p, kSectionAxis, yc, f.Bsem / 2, f.Asem / 2, false);
+  centredRect(d, p, c.x, c.y, f.Bp / 2, f.Ap / 2, true);
+  centredRect(d, p, c.x, c.y, f.Bsem / 2, f.Asem / 2, false);
   for (const double u : {-sp / 2, sp / 2})
-    for (const double v : {-sp / 2, sp / 2}) dashedPile(d, p, kSectionAxis + u * p.kx, yc + v * p.ky);
+    for (const double v : {-sp / 2, sp / 2}) dashedPile(d, p, c.x + u * p.kx, c.y + v * p.ky);
 }
 
 // What lies under the foundation: the blinding of a footing, the piles of a
-// cap with its plan view.
-void underTheFoundation(WDessin& d, const SectionPlan& p, const Cut& cut, double x1, double y1) {
+// cap with its plan view, whose objects `plan` comes to span.
+void underTheFoundation(WDessin& d, const SectionPlan& p, const Cut& cut, double x1, double y1, ObjectRange& plan) {
   switch (p.f.kind) {
     case FoundationKind::Isolated:
     case FoundationKind::Strip:
       blinding(d, p, x1, y1);
-      break;
+      return;
     case FoundationKind::OnePile:
-      onePile(d, p, x1, y1);
+      onePile(d, p, x1, y1, plan);
       break;
     case FoundationKind::TwoPiles:
-      twoPiles(d, p, x1, y1);
+      twoPiles(d, p, x1, y1, plan);
       break;
     case FoundationKind::ThreePiles:
       twoPilesInTheSection(d, p, x1, y1, cut.W);
-      threePilesPlan(d, p, y1 + p.planBelow);
+      plan.from = d.Liste_Objet.size();
+      threePilesPlan(d, p, planCentre(p, y1));
       break;
     case FoundationKind::FourPiles:
       twoPilesInTheSection(d, p, x1, y1, cut.W);
-      fourPilesPlan(d, p, y1 + p.planBelow);
+      plan.from = d.Liste_Objet.size();
+      fourPilesPlan(d, p, planCentre(p, y1));
       break;
     default:
-      break;
+      return;
   }
+  plan.to = d.Liste_Objet.size();
 }
 
 // The section's outline as drawn: its left and right edges, underside, top of
@@ -331,14 +342,15 @@ void heightDimensions(WDessin& d, const SectionPlan& p, const Outline& o) {
 
 }  // namespace
 
-void drawFormworkSection(const SectionPlan& plan, WDessin& d) {
+ObjectRange drawFormworkSection(const SectionPlan& plan, WDessin& d) {
   const Cut cut = cutOf(plan.f);
   const double x1 = kSectionAxis - cut.W / 2 * plan.kx;
   const double y1 = undersideOf(plan);
   SubDessinState& s = SubDessin();
   s.x1 = x1;
   s.y1 = y1;
-  underTheFoundation(d, plan, cut, x1, y1);
+  ObjectRange planView;
+  underTheFoundation(d, plan, cut, x1, y1, planView);
   const Outline o = outlineOf(plan, cut, x1, y1);
   outlineAndColumn(d, plan, cut, o);
   widthDimensions(d, plan, cut, o);
@@ -346,6 +358,7 @@ void drawFormworkSection(const SectionPlan& plan, WDessin& d) {
   s.y2 = o.yC + 10;
   s.xp2 = o.x2;
   heightDimensions(d, plan, o);
+  return planView;
 }
 
 double leastPlanBelow(const SectionPlan& plan) {
@@ -375,7 +388,7 @@ void drawHeightDimension(const SectionPlan& plan, double L, double z, double sho
   const double h = plan.column;
   const double ky = plan.ky;
   const double xd = s.xp1;
-  const double yb = isSoilFooting(plan.f.kind) ? 355 + rounded(h * ky + z * ky)
+  const double yb = isSoilFooting(plan.f.kind) ? plan.footingFrame + 5 + rounded(h * ky + z * ky)
                                                : plan.yo + (plan.capTop + 5) + (h + plan.f.Hsem + z) * ky;
   const double yt = rounded(yb - 10 - L * ky);
   line(d, xd, yb, xd, yt, kThin);

@@ -8,11 +8,20 @@
 // kSectionAxis. It draws into `d`, reads nothing but the plan, and leaves the
 // shared working coordinates of SubDessin() as the sheet's other drawings
 // expect them (x1, x2, xp1, xp2, y1, y2, yp1, yp2).
+#include <cstddef>
+
 #include "output/sheet/section_plan.hpp"
 
 class WDessin;
 
-void drawFormworkSection(const SectionPlan& plan, WDessin& d);
+// Objects `from` to `to` (exclusive) of a document's list.
+struct ObjectRange {
+  std::size_t from = 0, to = 0;
+};
+
+// Draws the section; answers where in the list of `d` it drew a pile cap's
+// plan view (an empty range for a footing).
+ObjectRange drawFormworkSection(const SectionPlan& plan, WDessin& d);
 
 // The least distance of a pile cap's plan view centre below the cap's
 // underside at which the plan stays clear of the piles drawn in the section

@@ -59,6 +59,13 @@ void sections(SectionPlan plan, WDessin& d) {
   drawBarMarks(plan, anchors, d);
 }
 
+// A page wider than tall leaves little height under the schedule and much
+// width beside the sections: there a cap's plan view stands beside its
+// section instead of under it, and sections that would reach into the
+// footer rise towards the closing block, so that the scale does not fall
+// for want of height.
+bool wide(const WDessin& d) { return d.Largeur_Dessin_initiale > d.Hauteur_Dessin_initiale; }
+
 // A column drawn in full no taller than this; a taller one is cut to it.
 constexpr double kColumnStub = 100;
 // Between the closing block's baselines and the sections: room for the
@@ -86,10 +93,15 @@ SectionPlan planAt(const CalculatedFoundation& f, const DrawnQuantities& q, doub
 }
 
 // What a trial of a plan showed: the closing block's box and the sections'
-// box, and how far a cap must move down and the marks left.
+// box, and how far a cap must move down and the marks left; for a cap, the
+// box of its plan view, the box of everything else the sections drew, and
+// the level of its top face.
 struct Trial {
   sheet::Box closing, sections;
-  double down = 0, left = 0, pileLabel = 0;
+  double down = 0, up = 0, planUp = 0, left = 0, pileLabel = 0;
+  bool hasPlanView = false;
+  sheet::Box planView, besidePlanView;
+  double capTopFace = 0;
 };
 
 // Swaps a scratch document on the sheet's page in for the current one, and
@@ -152,7 +164,7 @@ Trial tryPlan(const CalculatedFoundation& f, const DrawnQuantities& q, double ec
   const std::size_t sectionsFrom = count();
   SectionPlan p = plan;
   p.yo = SubDessin().yo;
-  drawFormworkSection(p, d);
+  const ObjectRange planView = drawFormworkSection(p, d);
   const BarAnchors anchors = drawReinforcementSection(p, d);
   const std::size_t marksFrom = count();
   drawBarMarks(p, anchors, d);
@@ -160,8 +172,34 @@ Trial tryPlan(const CalculatedFoundation& f, const DrawnQuantities& q, double ec
   Trial t;
   sheet::extent(d, closingFrom, sectionsFrom, t.closing);
   sheet::extent(d, sectionsFrom, count(), t.sections);
+  t.hasPlanView = sheet::extent(d, planView.from, planView.to, t.planView);
+  if (t.hasPlanView) {
+    sheet::Box before, after;
+    const bool hasBefore = sheet::extent(d, sectionsFrom, planView.from, before);
+    const bool hasAfter = sheet::extent(d, planView.to, count(), after);
+    t.besidePlanView = hasBefore ? before : after;
+    if (hasBefore && hasAfter) {
+      t.besidePlanView.left = std::min(before.left, after.left);
+      t.besidePlanView.top = std::min(before.top, after.top);
+      t.besidePlanView.right = std::max(before.right, after.right);
+      t.besidePlanView.bottom = std::max(before.bottom, after.bottom);
+    }
+    t.capTopFace = columnTop(p) + p.column * p.ky;
+  }
   const double under = t.closing.bottom + kUnderClosing;
   if (isPileCap(f.kind) && t.sections.top < under) t.down = std::ceil(under - t.sections.top);
+  // On a page wider than tall, sections that reach into the footer rise
+  // towards the closing block, as far as they need and it leaves room; then
+  // a plan view beside the section that still reaches into it rises alone.
+  if (wide(sheetDocument)) {
+    const double footer = static_cast<double>(sheetDocument.Hauteur_Dessin_initiale) - kFooterRoom;
+    const auto rise = [&](const sheet::Box& b) {
+      const double room = std::floor(b.top - under), over = std::ceil(b.bottom - footer);
+      return room > 0 && over > 0 ? std::min(room, over) : 0.0;
+    };
+    t.up = rise(t.sections);
+    if (t.up == 0 && t.hasPlanView && plan.planAcross > 0) t.planUp = rise(t.planView);
+  }
   // The labels move left off the sections' lines and off the leaders that
   // turn down to their marks; the piles' label moves down under any leader
   // that crosses it.
@@ -202,8 +240,11 @@ Trial settle(const CalculatedFoundation& f, const DrawnQuantities& q, double ecc
   // A few moves settle a plan; more would only chase a label no move clears.
   constexpr int kMoves = 8;
   Trial t = tryPlan(f, q, ecc, plan, d);
-  for (int move = 0; move < kMoves && (t.down > 0 || t.left > 0 || t.pileLabel > 0); ++move) {
+  for (int move = 0; move < kMoves && (t.down > 0 || t.up > 0 || t.planUp > 0 || t.left > 0 || t.pileLabel > 0);
+       ++move) {
     plan.capTop += t.down;
+    (isPileCap(f.kind) ? plan.capTop : plan.footingFrame) -= t.up;
+    plan.planBelow -= t.planUp;
     plan.markShift += t.left;
     plan.pileLabelDrop += t.pileLabel;
     t = tryPlan(f, q, ecc, plan, d);
@@ -211,9 +252,30 @@ Trial settle(const CalculatedFoundation& f, const DrawnQuantities& q, double ecc
   return t;
 }
 
+// Between a cap's plan view standing beside its section and the rest of the
+// sections.
+constexpr double kBesideGap = 40;
+
+// The plan with a cap's plan view beside the section: its left edge
+// kBesideGap points right of everything else the sections draw, its top
+// level with the cap's top face.
+SectionPlan planBeside(const CalculatedFoundation& f, const DrawnQuantities& q, double ecc, WDessin& d) {
+  SectionPlan plan = planAt(f, q, ecc);
+  plan.planBelow = 0;
+  const Trial t = tryPlan(f, q, ecc, plan, d);
+  if (!t.hasPlanView) return plan;
+  plan.planAcross = t.besidePlanView.right + kBesideGap - t.planView.left;
+  plan.planBelow = t.capTopFace - t.planView.top;
+  return plan;
+}
+
 SectionLayout layOut(const CalculatedFoundation& f, const DrawnQuantities& q, WDessin& d) {
   SectionLayout out;
   for (const double ecc : scalesFrom(static_cast<double>(sectionScale(f.kind, f.Asem, f.Hsem)))) {
+    if (wide(d) && isPileCap(f.kind)) {
+      out = {ecc, planBeside(f, q, ecc, d)};
+      if (fits(settle(f, q, ecc, out.plan, d), d)) break;
+    }
     out = {ecc, planAt(f, q, ecc)};
     if (fits(settle(f, q, ecc, out.plan, d), d)) break;
     // A cap's plan view may come up to the piles drawn over it.

@@ -77,7 +77,7 @@ Drawn footingBars(const SectionPlan& p, double A, WDessin& d) {
   const CalculatedFoundation& f = p.f;
   Drawn out;
   double x1 = kSectionAxis - (A / 2 - 0.04) * p.kx;
-  const double yb = 350 + (p.column - 0.04) * p.ky;
+  const double yb = p.footingFrame + (p.column - 0.04) * p.ky;
   double x2 = x1 + (A - 0.08) * p.kx;
   bar(d, x1, yb, x2, yb);
   // Hooks turn inwards and upwards, L = 15 cm + 1.5 cm per mm above 10 mm.
@@ -222,7 +222,7 @@ Drawn threeOrFourPilesBars(const SectionPlan& p, double A, WDessin& d) {
 // start from.
 double startersFoot(const SectionPlan& p) {
   const double H = p.f.Hsem, ky = p.ky;
-  if (isSoilFooting(p.f.kind)) return 350 + (p.column - 0.04) * ky - 1;
+  if (isSoilFooting(p.f.kind)) return p.footingFrame + (p.column - 0.04) * ky - 1;
   const double yb = p.capTop + p.yo + (H + p.column - 0.04) * ky;
   return p.f.kind == FoundationKind::OnePile || p.f.kind == FoundationKind::TwoPiles ? yb - 1 : yb;
 }
@@ -288,7 +288,7 @@ void frames(const SectionPlan& p, const Across& across, WDessin& d) {
   const double x2 = x1 + (a - 0.06) * kx;
   const double spacing = p.q.Esp_cadres;
   const double top = columnTop(p);
-  double y = 350 + (p.column - H - spacing / 2) * ky;
+  double y = p.footingFrame + (p.column - H - spacing / 2) * ky;
   for (std::int64_t i = 1; i <= p.q.Nb_cadres && !(p.columnCut && y < top); ++i) {
     bar(d, x1 - 0.005 * kx, y, x2 + 0.005 * kx, y);
     y -= spacing * ky;

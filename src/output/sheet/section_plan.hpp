@@ -26,18 +26,27 @@ struct SectionPlan {
   // bar marks end, so that their labels stay clear of the section's lines.
   double markShift = 0;
   // A pile cap's plan view: its centre's distance below the cap's underside,
-  // points (200 on one or two piles, 240 on three or four).
+  // points (200 on one or two piles, 240 on three or four; less, or
+  // negative, beside the section).
   double planBelow = 0;
   // How much lower than 50 points under the cap the piles' label stands, so
   // that no leader of a bar mark crosses it.
   double pileLabelDrop = 0;
+  // How far right of the section axis a cap's plan view has its centre,
+  // points: 0 when it lies under the section, more when it stands beside it.
+  double planAcross = 0;
+  // The level from which a footing's section hangs: its underside lies the
+  // column's height below it, points (350, or less where the sheet lifts
+  // the section to fit a page of little height).
+  double footingFrame = 350;
 };
 
 // The top of the column as drawn (its break line when cut), points: a
 // footing's column stands on the footing whose underside lies the column's
-// height below 350, a cap's column top lies capTop under the cursor.
+// height below footingFrame, a cap's column top lies capTop under the
+// cursor.
 inline double columnTop(const SectionPlan& p) {
-  return isSoilFooting(p.f.kind) ? 350 - p.f.Hsem * p.ky : p.yo + p.capTop;
+  return isSoilFooting(p.f.kind) ? p.footingFrame - p.f.Hsem * p.ky : p.yo + p.capTop;
 }
 
 // The plan with the column drawn in full and a cap's top face 90 points under

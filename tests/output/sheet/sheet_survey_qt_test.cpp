@@ -3,12 +3,15 @@
 // confirmed and random starter bars), on portrait and landscape pages, with
 // texts measured in Qt's fonts: every sheet keeps inside its page above the
 // footer, no text is crossed or covered, and its mass is the sum of its
-// schedule. The seed is fixed, so a failure reproduces; its message names
-// the design.
+// schedule; and the same design drawn on a landscape page comes out at no
+// smaller a scale than on a portrait one. The seed is fixed, so a failure
+// reproduces; its message names the design.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -17,6 +20,10 @@
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/pldrx_prefs.hpp"
+#include "drawing/objects/objet_line.hpp"
+#include "drawing/objects/objet_string.hpp"
+#include "output/sheet/one_footing_sheet.hpp"
+#include "output/sheet/sheet_check.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_graphics.hpp"
@@ -125,9 +132,10 @@ class SheetSurvey : public ::testing::Test {
     platform::setBackend(nullptr);
   }
 
-  // Calculates and draws the design; false when no sheet came of it (a
-  // design that does not complete, or a cap left without bars).
-  bool draw(Random& r, int kind, Design& design) {
+  // Calculates and draws the design, on the page it drew or on the one
+  // asked for; false when no sheet came of it (a design that does not
+  // complete, or a cap left without bars).
+  bool draw(Random& r, int kind, Design& design, std::optional<bool> landscape = std::nullopt) {
     testsupport::resetProgramState();
     testsupport::useStandardOptions();
     Init_Defauts_PLDRX();
@@ -137,6 +145,7 @@ class SheetSurvey : public ::testing::Test {
     Tervane& w = tervane();
     w.PopupMenu1.setListIndex(kind);
     design = randomDesign(w, kind, r);
+    if (landscape) design.landscape = *landscape;
     page.landscape = design.landscape;
     Module1().MyPSetup = page;
     SemellePyra().setChecked(design.pyramidal);
@@ -179,6 +188,95 @@ TEST_F(SheetSurvey, EverySheetHoldsOnPaper) {
       EXPECT_TRUE(faults.empty()) << "kind " << kind << ": " << design.text << message;
     }
     EXPECT_GT(drawn, kDesignsPerKind / 2) << "kind " << kind << ": too few designs complete to judge";
+  }
+}
+
+// What of a portrait sheet a landscape page must find room for: the sections
+// under the closing block without a cap's plan view, and that plan view.
+struct PortraitSections {
+  double closingBottom = 0;
+  sheet::Box section, plan;
+  bool hasPlan = false;
+};
+
+void widen(sheet::Box& b, const Objet_Dessin& o, bool& any) {
+  b = any ? sheet::Box{std::min(b.left, o.Min_x), std::min(b.top, o.Min_y), std::max(b.right, o.Max_x),
+                       std::max(b.bottom, o.Max_y)}
+          : sheet::Box{o.Min_x, o.Min_y, o.Max_x, o.Max_y};
+  any = true;
+}
+
+// The closing block ends with the scale line (and a cap's concrete line);
+// the footer is the last object. A cap's plan view is the run of outlines
+// between the piles' label and the first line of the outline after it.
+PortraitSections portraitSections(const WDessin& d) {
+  PortraitSections out;
+  std::size_t after = 0;
+  for (std::size_t i = 1; i < d.Liste_Objet.size(); ++i)
+    if (const auto* t = dynamic_cast<const Objet_String*>(d.Liste_Objet[i].get());
+        t && (t->Texte.starts_with("Ech. coupe") || t->Texte.starts_with("Béton : Fc28"))) {
+      out.closingBottom = std::max(out.closingBottom, t->Max_y);
+      after = i + 1;
+    }
+  bool anySection = false, inPlan = false;
+  for (std::size_t i = after; i + 1 < d.Liste_Objet.size(); ++i) {
+    const Objet_Dessin& o = *d.Liste_Objet[i];
+    if (dynamic_cast<const Objet_Line*>(&o)) inPlan = false;
+    if (inPlan)
+      widen(out.plan, o, out.hasPlan);
+    else
+      widen(out.section, o, anySection);
+    if (const auto* t = dynamic_cast<const Objet_String*>(&o); t && t->Texte.starts_with("Pieu")) inPlan = true;
+  }
+  return out;
+}
+
+// Between the closing block and the sections, and above the footer, as the
+// sheet keeps them; between a plan view standing beside its section and
+// the section.
+constexpr double kUnderClosing = 4;
+constexpr double kBesideGap = 40;
+
+// Whether the landscape page has room for the portrait sheet's sections
+// laid out anew: the section under the closing block, a cap's plan view
+// beside it.
+bool landscapeHasRoom(const PortraitSections& p, const platform::PageSetup& landscape) {
+  const double room = static_cast<double>(landscape.printableHeight()) - kFooterRoom - p.closingBottom - kUnderClosing;
+  if (p.section.bottom - p.section.top > room) return false;
+  if (!p.hasPlan) return true;
+  return p.plan.bottom - p.plan.top <= room &&
+         p.section.right + kBesideGap + (p.plan.right - p.plan.left) <= static_cast<double>(landscape.printableWidth());
+}
+
+// A landscape page is lower but wider than a portrait one: wherever it has
+// the room for the sheet's drawing laid out anew (a cap's plan view beside
+// the section rather than under it, the sections risen towards the closing
+// block), the sheet is drawn no smaller on it. Caps on three and four piles,
+// whose plan view took the height under the section, come out at the same
+// scale as on portrait.
+TEST_F(SheetSurvey, LandscapeSheetsAreNoSmallerThanPortraitOnes) {
+  Random r;
+  for (int kind = 0; kind <= 5; ++kind) {
+    int compared = 0;
+    for (int n = 0; n < kDesignsPerKind; ++n) {
+      Random again = r;  // the same design a second time
+      Design portrait, landscape;
+      if (!draw(r, kind, portrait, false)) continue;
+      const double portraitScale = tervane().ecc;
+      const PortraitSections sections = portraitSections(*Module1().FDessin);
+      ASSERT_TRUE(draw(again, kind, landscape, true)) << "kind " << kind << ": " << landscape.text;
+      const platform::PageSetup& page = Module1().MyPSetup;
+      const std::vector<std::string> faults = testsupport::sheetFaults(
+          *Module1().FDessin, tervane().calculatedFoundation(), static_cast<double>(page.printableWidth()),
+          static_cast<double>(page.printableHeight()));
+      std::string message;
+      for (const std::string& f : faults) message += "\n  " + f;
+      EXPECT_TRUE(faults.empty()) << "kind " << kind << ": " << landscape.text << message;
+      if (!landscapeHasRoom(sections, page)) continue;
+      ++compared;
+      EXPECT_GE(tervane().ecc, portraitScale) << "kind " << kind << ": " << landscape.text;
+    }
+    EXPECT_GT(compared, kDesignsPerKind / 3) << "kind " << kind << ": too few designs to judge";
   }
 }
 
