@@ -63,6 +63,10 @@ class Graphics {
   // Draws an off-screen picture scaled into the rectangle (x, y, w, h).
   virtual void drawPicture(const Picture& picture, double x, double y, double w, double h) = 0;
 
+  // Until clearClip(), nothing is drawn outside the rectangle (x, y, w, h).
+  virtual void setClip(double x, double y, double w, double h) = 0;
+  virtual void clearClip() = 0;
+
   virtual void setTextStyle(const TextStyle& style) = 0;
   virtual TextStyle textStyle() const = 0;
   // Text is measured as set at 72 units per inch: a size of s is s drawing

@@ -71,6 +71,7 @@ void WDessin::Init_Dessin() {
     NbSelected = 0;
     Liste_Selected.assign(1, 0);
     Nb_groupe = 0;
+    pageFooter = 0;
     deltax = 0;
     deltay = 0;
   });
@@ -81,6 +82,10 @@ void WDessin::Delete_Objet(std::int64_t index) {
     if (index < 1 || index > Dim_Liste) return;
     Liste_Objet.erase(Liste_Objet.begin() + index);
     Dim_Liste = Dim_Liste - 1;
+    if (pageFooter == index)
+      pageFooter = 0;
+    else if (pageFooter > index)
+      --pageFooter;
     // Rebuilt from the flags for every removal: an object removed in front
     // of a selected one moves it down, so the old indexes would name the
     // wrong objects.

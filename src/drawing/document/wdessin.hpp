@@ -95,17 +95,23 @@ class WDessin : public DrawingDocumentBase {
   bool Fl_DoObjPara = false;
   std::int64_t Frac_Denominator = 0;
 
+  // Not part of the record: the object that is the page footer (1 to
+  // Dim_Liste; 0 for none). Printed on several sheets, a document repeats
+  // it at its place on each and keeps the rest above it.
+  std::int64_t pageFooter = 0;
+
   // ---- life ----
   // Makes this the active document (the window's activation).
   void Activate();
   const DocumentCanvas& Canvas1() const { return canvas_; }
 
   // Empties the drawing onto the page of MyPSetup: the frame alone in the
-  // list, layer 0 alone, no selection, offsets 0. Without a page setup the
+  // list, layer 0 alone, no selection, no page footer, offsets 0. Without a page setup the
   // crash handler is called.
   void Init_Dessin();
   // Removes object `index` (1 to Dim_Liste; any other index does nothing),
-  // the later objects moving down one place, and rebuilds the selection list
+  // the later objects moving down one place (the page footer's index with
+  // them, none when it is the one removed), and rebuilds the selection list
   // in ascending order from the Selected flags of the objects left.
   void Delete_Objet(std::int64_t index);
   // Appends a layer "Layer<n>", n the first number from the new layer's
@@ -229,7 +235,12 @@ class WDessin : public DrawingDocumentBase {
   // resolution caps lifted) at the printer's resolution, one sheet per tile
   // of the printable area over printedArea(), row by row from its top left,
   // within the page range chosen, with the progress box DialogImpression;
-  // the cancel key stops the job. The selection is cleared; the zoom, page
+  // the cancel key stops the job. Only the sheets that hold something print
+  // and are counted: what spills a few points past the page, or past the
+  // last sheet needed, prints in the margin of the sheet it spills from.
+  // When more than one sheet is needed, a sheet ends before a text its
+  // printable edge would cut (the next begins with it), and the page footer
+  // is printed at its place on every sheet, the rest kept above it. The selection is cleared; the zoom, page
   // size and offsets are put back afterwards. A cancelled dialog beeps and
   // changes nothing else.
   void Imprime_Dessin();

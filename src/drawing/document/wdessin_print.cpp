@@ -1,31 +1,28 @@
-// Printing: the page, kept in points and grown to whatever is drawn off it,
-// is scaled to printer pixels and cut into tiles of the printable area, one
-// sheet per tile, row by row from the top left. The left and top edges of a
-// tile are whole points rounded down, so neighbouring tiles overlap by the
-// fraction dropped and no strip is lost.
+// Printing: the page, kept in points and grown to whatever is drawn off it
+// (a few points' spill aside), is scaled to printer pixels and cut into
+// sheets of the printable area, row by row from the top left, each sheet
+// that holds something printed. Where a sheet's printable edge would cut
+// a text, the sheet ends before the text and the next begins with it; a
+// page footer is repeated on every sheet of such a print. The left and top
+// edges of a sheet are whole points rounded down, so neighbouring sheets
+// overlap by the fraction dropped and no strip is lost.
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "drawing/document/dialog_impression.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
+#include "drawing/objects/objet_string.hpp"
 #include "platform/backend.hpp"
 #include "platform/numbers.hpp"
 #include "platform/printing.hpp"
 
 namespace {
-
-// Tiles needed to cover `page` pixels with tiles of `printable` pixels: the
-// quotient rounded up, at least 1.
-std::int64_t tileCount(std::int64_t page, std::int64_t printable) {
-  if (page <= printable) return 1;
-  std::int64_t n = platform::truncToInt(static_cast<double>(page) / static_cast<double>(printable));
-  if (n * printable < page) ++n;
-  return n;
-}
 
 // The cancel key, latched: once a test has seen it, every later test of the
 // job reports it, so a stop ends the sheet being drawn and the whole job.
@@ -52,60 +49,236 @@ void setNumber(platform::StaticText& label, std::int64_t n) {
 }
 
 // A document drawn thousands of pages away from its own page is none that
-// this program composes; its tiles stop there rather than print for ever.
+// this program composes; its sheets stop there rather than print for ever.
 constexpr std::int64_t kMostTilesAlong = 100;
 
-// The sheets along one direction of the printed area: from `origin`, a
-// whole number of points, over `extent` pixels, by tiles of `printable`
-// pixels.
-struct TileRun {
-  std::int64_t origin = 0;
-  std::int64_t count = 1;
+// What is drawn no further than this past the page, or past the sheets the
+// rest needs, prints on the sheet it spills from, in the paper's margin,
+// instead of starting a sheet of its own: a text's box reaches above its
+// letters (a 14-point letter with its baseline 14 points down the page
+// starts a point above it).
+constexpr double kSpill = 4;
+// How far below its baseline a text's letters reach, in sizes.
+constexpr double kDescent = 0.25;
+// Between a repeated page footer and what a sheet prints above it.
+constexpr double kOverTheFooter = 4;
+
+// A stretch along one direction, points.
+struct Interval {
+  double from = 0, to = 0;
 };
 
-TileRun tileRun(double from, double to, double zoom, std::int64_t printable) {
-  TileRun run;
-  run.origin = platform::floorToInt(from);
-  const std::int64_t extent = platform::roundToInt((to - static_cast<double>(run.origin)) * zoom);
-  run.count = std::min(tileCount(extent, printable), kMostTilesAlong);
-  return run;
+// What one direction of a print must cover: the page, and the objects that
+// print (the repeated footer aside), and where texts lie along it.
+struct Direction {
+  double page = 0;
+  bool any = false;
+  Interval objects;
+  std::vector<Interval> texts;
+};
+
+// One sheet along a direction: the part of the document it shows, and the
+// whole point at its pixel 0. A sheet that ends at a cut chosen short of
+// its printable edge (between texts, or over the footer) shows nothing past
+// it, and the next one nothing before it.
+struct Span {
+  double from = 0, to = 0;
+  std::int64_t origin = 0;
+  bool cutBefore = false, cutAfter = false;
+  bool first = false, last = false;
+};
+
+// Where to cut short of `end`: before every text that `end` would cut,
+// unless that leaves the sheet less than half of what it shows.
+double cutBetweenTexts(double from, double end, const std::vector<Interval>& texts) {
+  double cut = end;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Interval& t : texts)
+      if (t.from < cut && cut < t.to) {
+        cut = t.from;
+        moved = true;
+      }
+  }
+  return cut > from + (end - from) / 2 ? cut : end;
 }
 
-// The offset that puts the left (top) edge of tile `n` of a run at pixel 0.
-std::int64_t tileOffset(const TileRun& run, std::int64_t n, std::int64_t printable, double zoom) {
-  return -(run.origin + platform::floorToInt(static_cast<double>(printable * (n - 1)) / zoom));
+// The sheets along a direction, for sheets of `printable` pixels of which
+// at most `shown` points hold the document. Under a repeated `footer` the
+// end of the page needs no sheet of its own.
+std::vector<Span> spans(const Direction& dir, double zoom, std::int64_t printable, double shown, bool footer) {
+  const double size = static_cast<double>(printable) / zoom;
+  shown = std::min(shown, size);
+  const auto more = [&](double end) {
+    return (!footer && (dir.page - end) * zoom >= 0.5) || (dir.any && dir.objects.to - end > kSpill);
+  };
+  std::vector<Span> out;
+  double from = dir.any && dir.objects.from < -kSpill ? static_cast<double>(platform::floorToInt(dir.objects.from)) : 0;
+  bool cut = false;
+  for (;;) {
+    Span s;
+    s.from = from;
+    s.origin = platform::floorToInt(from);
+    s.cutBefore = cut;
+    s.first = out.empty();
+    const double edge = static_cast<double>(s.origin) + size;
+    const double end = static_cast<double>(s.origin) + shown;
+    if (!more(end) || static_cast<std::int64_t>(out.size()) + 1 == kMostTilesAlong) {
+      s.to = edge;
+      s.last = true;
+      out.push_back(s);
+      return out;
+    }
+    s.to = cutBetweenTexts(from, end, dir.texts);
+    s.cutAfter = s.to < edge;
+    out.push_back(s);
+    from = s.to;
+    cut = s.cutAfter;
+  }
 }
 
-// Prints the tiles within the job's range on printable areas of pw by ph
-// pixels over the document's printed area, the document being in printer
-// units.
+// Whether the box from `lo` to `hi` along a direction is drawn on the sheet
+// of `s`, whose printable area runs from `edgeFrom` to `edgeTo`: at a cut,
+// only what lies after it goes on the later sheet; elsewhere whatever meets
+// or touches the sheet's area.
+bool along(double lo, double hi, const Span& s, double edgeFrom, double edgeTo) {
+  if (s.cutBefore ? !(hi > s.from || lo >= s.from) : hi < edgeFrom) return false;
+  return s.cutAfter ? lo < s.to : lo <= edgeTo;
+}
+
+// Whether a sheet holds anything: part of the page, or an object that
+// reaches into it further than it may spill from a neighbouring sheet.
+bool holds(const WDessin& d, const Span& x, const Span& y, std::int64_t footer) {
+  const auto within = [](const Span& s, double lo, double hi) {
+    return hi >= s.from + (s.first ? 0 : kSpill) && lo <= s.to - (s.last ? 0 : kSpill);
+  };
+  const double w = static_cast<double>(d.Largeur_Dessin_initiale), h = static_cast<double>(d.Hauteur_Dessin_initiale);
+  if (x.from < w && x.to > 0 && y.from < h && y.to > 0) return true;
+  for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+    const Objet_Dessin& obj = *Element(d.Liste_Objet, i);
+    if (i == footer || !Element(d.Tab_Layers, obj.Num_Layer).Fl_Visible) continue;
+    if (within(x, obj.Min_x, obj.Max_x) && within(y, obj.Min_y, obj.Max_y)) return true;
+  }
+  return false;
+}
+
+// The two directions of the document's print: its page, and its visible
+// objects but `footer` with its texts.
+void directions(const WDessin& d, std::int64_t footer, Direction& across, Direction& down) {
+  across.page = static_cast<double>(d.Largeur_Dessin_initiale);
+  down.page = static_cast<double>(d.Hauteur_Dessin_initiale);
+  for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+    const Objet_Dessin& obj = *Element(d.Liste_Objet, i);
+    if (i == footer || !Element(d.Tab_Layers, obj.Num_Layer).Fl_Visible) continue;
+    // A box that is not a number places nothing on paper.
+    if (!std::isfinite(obj.Min_x) || !std::isfinite(obj.Min_y) || !std::isfinite(obj.Max_x) ||
+        !std::isfinite(obj.Max_y))
+      continue;
+    for (auto [dir, lo, hi] : {std::tuple{&across, obj.Min_x, obj.Max_x}, std::tuple{&down, obj.Min_y, obj.Max_y}}) {
+      dir->objects =
+          dir->any ? Interval{std::min(dir->objects.from, lo), std::max(dir->objects.to, hi)} : Interval{lo, hi};
+      dir->any = true;
+    }
+    if (const auto* text = dynamic_cast<const Objet_String*>(&obj)) {
+      across.texts.push_back({obj.Min_x, obj.Max_x});
+      // Lines of text set closer than the font's line height have boxes
+      // that overlap by their blank foot: a cut under the descenders cuts
+      // nothing of a text.
+      double foot = obj.Max_y;
+      if (text->RotAngle == 0 && text->LPoints.size() > 1)
+        foot = std::min(foot, Element(text->LPoints, 1).y + kDescent * text->Ep_Trait);
+      down.texts.push_back({obj.Min_y, foot});
+    }
+  }
+}
+
+// The page footer when it prints: on a visible layer, with a box.
+Objet_Dessin* printedFooter(WDessin& d) {
+  if (d.pageFooter < 1 || d.pageFooter > d.Dim_Liste) return nullptr;
+  Objet_Dessin& footer = *Element(d.Liste_Objet, d.pageFooter);
+  if (!Element(d.Tab_Layers, footer.Num_Layer).Fl_Visible || !std::isfinite(footer.Min_y)) return nullptr;
+  return &footer;
+}
+
+struct Tile {
+  std::size_t row = 0, column = 0;
+};
+
+// Prints the sheets within the job's range on printable areas of pw by ph
+// pixels, the document being in printer units: the sheets that hold
+// something of the page and of what is drawn off it, row by row. A document
+// that needs more than one sheet is cut between texts, never across one,
+// and its page footer is repeated on each sheet at its place on the page,
+// the rest kept above it.
 void printTiles(WDessin& d, platform::PrintJob& job, DialogImpression& box, std::int64_t pw, std::int64_t ph) {
-  const WDessin::PrintedArea area = d.printedArea();
-  const TileRun columns = tileRun(area.left, area.right, d.Coef_Zoom, pw);
-  const TileRun rows = tileRun(area.top, area.bottom, d.Coef_Zoom, ph);
-  const std::int64_t across = columns.count, down = rows.count;
+  const double zoom = d.Coef_Zoom;
+  Objet_Dessin* footer = printedFooter(d);
+  const std::int64_t footerIndex = footer ? d.pageFooter : 0;
+  Direction across, down;
+  directions(d, footerIndex, across, down);
+  const std::vector<Span> columns = spans(across, zoom, pw, static_cast<double>(pw) / zoom, false);
+  std::vector<Span> rows = spans(down, zoom, ph, static_cast<double>(ph) / zoom, false);
+  // Down the sheets of a footed document, the footer's height holds nothing
+  // but the footer.
+  if (footer && rows.size() > 1) {
+    const double shown = footer->Min_y - kOverTheFooter;
+    if (shown > static_cast<double>(ph) / zoom / 2) rows = spans(down, zoom, ph, shown, true);
+  }
+  std::vector<Tile> tiles;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      if (holds(d, columns[c], rows[r], footerIndex)) tiles.push_back({r, c});
+  const bool repeatFooter = footer && tiles.size() > 1;
+
   const double width = job.graphics().width(), height = job.graphics().height();
   const int first = job.firstPage(), last = job.lastPage();
-  setNumber(box.StaticText5(), across * down);
+  setNumber(box.StaticText5(), static_cast<std::int64_t>(tiles.size()));
   CancelTest cancelled;
   bool started = false;
-  for (std::int64_t row = 1; row <= down; ++row) {
-    d.deltay = tileOffset(rows, row, ph, d.Coef_Zoom);
-    for (std::int64_t column = 1; column <= across; ++column) {
-      d.deltax = tileOffset(columns, column, pw, d.Coef_Zoom);
-      const double right = width / d.Coef_Zoom - static_cast<double>(d.deltax);
-      const double bottom = height / d.Coef_Zoom - static_cast<double>(d.deltay);
-      const std::int64_t page = across * (row - 1) + column;
-      setNumber(box.StaticText3(), page);
-      if ((first <= page && page <= last) || (first == 0 && last == 0)) {
-        if (started) job.newPage();
-        platform::Graphics& g = job.graphics();  // the sheet just begun
-        for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
-          if (cancelled()) break;
-          Objet_Dessin& obj = *Element(d.Liste_Objet, i);
-          if (printable(d, obj, right, bottom)) obj.Dessine(g, d.deltax, d.deltay, d.Coef_Zoom);
+  std::size_t next = 0;  // the next tile that holds something
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const Span& y = rows[r];
+    d.deltay = -y.origin;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const Span& x = columns[c];
+      d.deltax = -x.origin;
+      if (next < tiles.size() && tiles[next].row == r && tiles[next].column == c) {
+        const auto page = static_cast<std::int64_t>(++next);
+        setNumber(box.StaticText3(), page);
+        if ((first <= page && page <= last) || (first == 0 && last == 0)) {
+          if (started) job.newPage();
+          platform::Graphics& g = job.graphics();  // the sheet just begun
+          const double left = -static_cast<double>(d.deltax), top = -static_cast<double>(d.deltay);
+          const double right = width / zoom + left, bottom = height / zoom + top;
+          // At a cut the sheet shows nothing past it.
+          const bool clipped = x.cutBefore || x.cutAfter || y.cutBefore || y.cutAfter;
+          if (clipped) {
+            // Where the sheet is not cut, what spills past its edge keeps
+            // the margin of the paper.
+            const double x0 = x.cutBefore ? (x.from - left) * zoom : -width;
+            const double y0 = y.cutBefore ? (y.from - top) * zoom : -height;
+            const double x1 = x.cutAfter ? (x.to - left) * zoom : 2 * width;
+            const double y1 = y.cutAfter ? (y.to - top) * zoom : 2 * height;
+            g.setClip(x0, y0, x1 - x0, y1 - y0);
+          }
+          bool stopped = false;
+          for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
+            if (cancelled()) {
+              stopped = true;
+              break;
+            }
+            if (repeatFooter && i == footerIndex) continue;
+            Objet_Dessin& obj = *Element(d.Liste_Objet, i);
+            if (printable(d, obj, right, bottom) && along(obj.Min_x, obj.Max_x, x, left, right) &&
+                along(obj.Min_y, obj.Max_y, y, top, bottom))
+              obj.Dessine(g, d.deltax, d.deltay, zoom);
+          }
+          if (clipped) g.clearClip();
+          // The footer at its place on the page, whatever part of the
+          // document the sheet shows.
+          if (repeatFooter && !stopped) footer->Dessine(g, 0, 0, zoom);
+          started = true;
         }
-        started = true;
       }
       if (cancelled()) break;
     }

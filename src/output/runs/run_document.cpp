@@ -17,6 +17,7 @@ constexpr std::int64_t kWhite = 0;
 void addFooter(WDessin& document, double x, double y, std::int64_t justification) {
   document.Add_String(kFooterTitle, x, y, kFooterSize, justification, false, false, false, kBlack, kWhite, "Helvetica",
                       false, 0);
+  document.pageFooter = document.Dim_Liste;
 }
 
 }  // namespace

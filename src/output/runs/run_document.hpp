@@ -27,7 +27,9 @@ double noteFooterX(std::int64_t W, double w);
 // The footers, "Tervane B.A." in Helvetica 9: the note's left-justified at
 // noteFooterX, 21 points above the printable height H; the one-footing
 // sheet's right-justified 10 points inside W, 22 points above H; the
-// condensed sheet's right-justified at a fixed point.
+// condensed sheet's right-justified at a fixed point. Each becomes the
+// document's page footer, repeated on every sheet of a print that needs
+// several.
 void addNoteFooter(WDessin& document, std::int64_t W, std::int64_t H, double titleWidth);
 void addSheetFooter(WDessin& document, std::int64_t W, std::int64_t H);
 void addCondensedFooter(WDessin& document);

@@ -1,10 +1,12 @@
 #pragma once
 // A graphics context that records every call, with deterministic text
 // metrics, so tests can check exactly what a drawing routine produced.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -210,6 +212,16 @@ class RecordingGraphics : public Graphics {
   // Recorded as "picture" with the rectangle, then the picture's width and
   // height; `text` holds the picture's own recorded operations.
   void drawPicture(const Picture& picture, double x, double y, double w, double h) override;
+  // A clip is not an operation: each change is kept in `clips` with the
+  // number of operations recorded before it, nothing when cleared.
+  void setClip(double x, double y, double w, double h) override { clips.push_back({ops.size(), {{x, y, w, h}}}); }
+  void clearClip() override { clips.push_back({ops.size(), std::nullopt}); }
+  struct ClipChange {
+    std::size_t from = 0;  // the first operation it applies to
+    std::optional<std::array<double, 4>> rect;
+  };
+  std::vector<ClipChange> clips;
+
   void setTextStyle(const TextStyle& style) override { ops.setStyle(style); }
   TextStyle textStyle() const override { return ops.style(); }
   void drawText(const std::string& text, double x, double y, double angleDeg) override {

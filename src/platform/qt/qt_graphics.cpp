@@ -128,6 +128,29 @@ void QtGraphics::fillPie(double x, double y, double w, double h, double startDeg
   p_.drawPath(arcPath(QRectF(x, y, w, h), startDeg, sweepDeg, true));
 }
 
+void QtGraphics::setClip(double x, double y, double w, double h) {
+  if (!clipSet_) {
+    hadClip_ = p_.hasClipping();
+    if (hadClip_) painterClip_ = p_.clipPath();
+    clipSet_ = true;
+  }
+  if (hadClip_) {
+    p_.setClipPath(painterClip_);
+    p_.setClipRect(QRectF(x, y, w, h), Qt::IntersectClip);
+  } else {
+    p_.setClipRect(QRectF(x, y, w, h));
+  }
+}
+
+void QtGraphics::clearClip() {
+  if (!clipSet_) return;
+  if (hadClip_)
+    p_.setClipPath(painterClip_);
+  else
+    p_.setClipping(false);
+  clipSet_ = false;
+}
+
 void QtGraphics::drawPicture(const Picture& picture, double x, double y, double w, double h) {
   QRectF target(x, y, w, h);
   if (auto* qp = dynamic_cast<const QtPicture*>(&picture)) {

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <memory>
 
 #include "platform/graphics.hpp"
@@ -36,6 +37,9 @@ class QtGraphics : public Graphics {
   void drawArc(double x, double y, double w, double h, double startDeg, double sweepDeg) override;
   void fillPie(double x, double y, double w, double h, double startDeg, double sweepDeg) override;
   void drawPicture(const Picture& picture, double x, double y, double w, double h) override;
+  // Within any clip the painter had before; clearClip() gives that back.
+  void setClip(double x, double y, double w, double h) override;
+  void clearClip() override;
   void setTextStyle(const TextStyle& style) override;
   TextStyle textStyle() const override { return style_; }
   void drawText(const std::string& text, double x, double y, double angleDeg) override;
@@ -58,6 +62,9 @@ class QtGraphics : public Graphics {
   double penW_ = 1, penH_ = 1;
   TextStyle style_;
   QFont font_;  // at kTextScale times the size
+  // The painter's own clip, kept while ours is set.
+  bool clipSet_ = false, hadClip_ = false;
+  QPainterPath painterClip_;
 };
 
 // An off-screen picture over a QImage.

@@ -8,8 +8,10 @@
 #include "platform/headless/recording_printer.hpp"
 #include "platform/numbers.hpp"
 #include "support/layout.hpp"
+#include "support/tolerances.hpp"
 
 using platform::GPoint;
+using testsupport::kRoundingTolerance;
 
 namespace {
 
@@ -408,6 +410,161 @@ TEST_F(PrintTest, DrawingEverythingUsesTheDocumentsZoomAndOffsets) {
   EXPECT_EQ(g.ops[1].args, (std::vector<double>{0, 0, 0, 0}));
   EXPECT_EQ(d.Coef_Zoom, 2);
   EXPECT_EQ(d.deltax, -100);
+}
+
+// What spills a few points past the page, or past the sheets the rest
+// needs, prints in the margin of the sheet it spills from: a text whose box
+// starts a point above the page, as a 14-point letter with its baseline 14
+// points down does in Helvetica, starts no sheet of its own.
+TEST_F(PrintTest, WhatSpillsAFewPointsStartsNoSheet) {
+  struct Case {
+    const char* what;
+    double x1, y1, x2, y2;  // a line, or the baseline start of a text when x2 < 0
+    std::size_t sheets;
+  };
+  // The recording metrics put a text's box 0.8 of its size above its
+  // baseline.
+  const Case cases[] = {
+      {"a letter a point above the page", 376, 14 * 0.8 - 1, -1, 0, 1},
+      {"a line 3 points right of it", 500, 10, 603, 10, 1},
+      {"a line 2 points below it", 10, 700, 10, 802, 1},
+      {"a line 2 points left of it", -2, 10, 10, 10, 1},
+      {"a line 10 points below it", 10, 700, 10, 810, 2},
+      {"a line 2 points past a second sheet", 10, 700, 10, 1602, 2},
+      {"a line 5 points past a second sheet", 10, 700, 10, 1605, 3},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    WDessin& d = page(600, 800);
+    if (c.x2 < 0)
+      d.Add_String("B", c.x1, c.y1, 14, 1, false, false, false, 7, 0, "Helvetica", false, 0);
+    else
+      d.Add_Line(c.x1, c.y1, c.x2, c.y2, 0, 7, false, false);
+    printer(600, 800);
+    d.Imprime_Dessin();
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(job().sheets.size(), c.sheets);
+    const int n = static_cast<int>(c.sheets);
+    EXPECT_EQ(hb->refreshedTexts, counting(n, n));
+    // The first sheet is the page's own, and draws both objects.
+    EXPECT_EQ(origins().at(0), (GPoint{0, 0}));
+    EXPECT_EQ(job().sheets[0]->ops.size(), 2u);
+  }
+  fresh();
+  WDessin& d = page(600, 800);
+  d.Add_String("B", 376, 14 * 0.8 - 1, 14, 1, false, false, false, 7, 0, "Helvetica", false, 0);
+  ASSERT_LT(d.Liste_Objet.back()->Min_y, 0) << "the letter starts above the page";
+}
+
+// Sheets off the page that hold nothing are passed over, and the sheets that
+// print are numbered among themselves.
+TEST_F(PrintTest, SheetsThatHoldNothingArePassedOver) {
+  WDessin& d = page(600, 800);
+  d.Add_Line(500, 10, 1300, 10, 0, 7, false, false);  // right of the page
+  d.Add_Line(10, 700, 10, 1300, 0, 7, false, false);  // below it
+  printer(600, 800);
+  d.Imprime_Dessin();
+  // Where the first object each sheet draws starts: the marker on the page's
+  // sheets, the line right of the page on the third.
+  EXPECT_EQ(origins(), (std::vector<GPoint>{{0, 0}, {-600, 0}, {500 - 1200, 10}, {0, -800}}));
+  EXPECT_EQ(job().newPages, 3);
+  EXPECT_EQ(hb->refreshedTexts, counting(4, 4));
+}
+
+// A document longer than a sheet, with a page footer: lines of text every 17
+// points down past the page, a frame line down their side.
+class FootedPrintTest : public PrintTest {
+ protected:
+  static constexpr double kFooterBaseline = 379;
+  static constexpr double kTextSize = 12;
+  WDessin& footedDocument(double lastBaseline) {
+    WDessin& d = newDocument();
+    d.Largeur_Dessin_initiale = d.Largeur_Dessin = 500;
+    d.Hauteur_Dessin_initiale = d.Hauteur_Dessin = 400;
+    for (int k = 0; 20 + 17 * k <= lastBaseline; ++k)
+      d.Add_String("line " + std::to_string(k), 20, 20 + 17 * k, 12, 0, false, false, false, 7, 0, "Helvetica", false,
+                   0);
+    d.Add_Line(300, 10, 300, lastBaseline, 0, 7, false, false);
+    d.Add_String("Tervane B.A.", 400, kFooterBaseline, 9, 0, false, false, false, 7, 0, "Helvetica", false, 0);
+    d.pageFooter = d.Dim_Liste;
+    return d;
+  }
+  // The texts drawn on a sheet.
+  static std::vector<platform::GraphicsOp> textsOn(const platform::RecordingGraphics& sheet) {
+    return sheet.opsOf("text");
+  }
+};
+
+// Printed on several sheets, the document is cut between lines of text, each
+// line whole on one sheet inside its printable area and above the footer,
+// which every sheet repeats at its place; a line crossing the cut is clipped
+// there on both sheets.
+TEST_F(FootedPrintTest, SheetsAreCutBetweenTextsAndRepeatTheFooter) {
+  WDessin& d = footedDocument(700);
+  const double footerTop = d.Liste_Objet.back()->Min_y;
+  printer(500, 400);
+  d.Imprime_Dessin();
+  ASSERT_EQ(job().sheets.size(), 2u);
+  EXPECT_EQ(hb->refreshedTexts, counting(2, 2));
+  std::vector<std::string> printed;
+  for (const auto& sheet : job().sheets) {
+    std::vector<platform::GraphicsOp> texts = textsOn(*sheet);
+    ASSERT_FALSE(texts.empty());
+    // The footer last, where the page has it.
+    EXPECT_EQ(texts.back().text, "Tervane B.A.");
+    EXPECT_EQ(texts.back().args[0], 400);
+    EXPECT_EQ(texts.back().args[1], kFooterBaseline);
+    texts.pop_back();
+    for (const platform::GraphicsOp& t : texts) {
+      const double top = t.args[1] - 0.8 * kTextSize, bottom = t.args[1] + 0.4 * kTextSize;
+      EXPECT_GE(top, 0) << t.text;
+      EXPECT_LE(bottom, footerTop) << t.text;
+      printed.push_back(t.text);
+    }
+    // The side line on every sheet, clipped at the cut.
+    EXPECT_EQ(sheet->opsOf("line").size(), 1u);
+    ASSERT_EQ(sheet->clips.size(), 2u);
+    EXPECT_TRUE(sheet->clips[0].rect.has_value());
+    EXPECT_FALSE(sheet->clips[1].rect.has_value());
+  }
+  // Every line once, in order: the first on the second sheet is the one the
+  // sheet's footer band would have cut (line 21, baseline 377).
+  ASSERT_EQ(printed.size(), 41u);
+  for (std::size_t k = 0; k < printed.size(); ++k) EXPECT_EQ(printed[k], "line " + std::to_string(k));
+  const std::vector<platform::GraphicsOp> second = textsOn(*job().sheets[1]);
+  EXPECT_EQ(second.front().text, "line 21");
+  // Its box starts at 377 - 9.6 = 367.4: the sheet begins at 367 and
+  // clips there, the first sheet ends there.
+  EXPECT_EQ(second.front().args[1], 10);
+  const auto bottomOf = [](const platform::RecordingGraphics::ClipChange& c) { return (*c.rect)[1] + (*c.rect)[3]; };
+  EXPECT_NEAR(bottomOf(job().sheets[0]->clips[0]), 367.4, kRoundingTolerance);
+  EXPECT_NEAR((*job().sheets[1]->clips[0].rect)[1], 0.4, kRoundingTolerance);
+}
+
+// A footed document that fits its sheet prints as it stands: one sheet, the
+// footer drawn once in its place in the list, nothing clipped.
+TEST_F(FootedPrintTest, OneSheetPrintsAsItStands) {
+  WDessin& d = footedDocument(340);
+  printer(500, 400);
+  d.Imprime_Dessin();
+  ASSERT_EQ(job().sheets.size(), 1u);
+  const std::vector<platform::GraphicsOp> texts = textsOn(*job().sheets[0]);
+  ASSERT_EQ(texts.size(), 20u);
+  EXPECT_EQ(texts.back().text, "Tervane B.A.");
+  EXPECT_TRUE(job().sheets[0]->clips.empty());
+}
+
+// The footer's index follows the objects removed before it, and is gone
+// with it.
+TEST_F(FootedPrintTest, RemovingObjectsKeepsTheFooter) {
+  WDessin& d = footedDocument(54);  // lines 0 to 2, the side line, the footer
+  ASSERT_EQ(d.pageFooter, 5);
+  d.Delete_Objet(1);
+  EXPECT_EQ(d.pageFooter, 4);
+  d.Delete_Objet(4);
+  EXPECT_EQ(d.pageFooter, 0);
+  footedDocument(54).Init_Dessin();
+  EXPECT_EQ(Module1().FDessin->pageFooter, 0);
 }
 
 }  // namespace

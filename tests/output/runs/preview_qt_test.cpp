@@ -92,6 +92,24 @@ PdfPages readPdf(const fs::path& file) {
   return pages;
 }
 
+// The text of one page of a PDF file, as pdftotext reads it.
+std::string pdfPageText(const fs::path& file, int page) {
+  const std::string n = std::to_string(page);
+  const std::string command = "pdftotext -f " + n + " -l " + n + " '" + file.string() + "' - 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string text;
+  if (!pipe) return text;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe.get())) text += buffer;
+  return text;
+}
+
+int occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 // Qt's PDF output gives the paper in whole points (A4: 595 by 842).
 constexpr double kPdfSizeTolerance = 0.5;
 constexpr double kA4Width = 210 / 25.4 * 72;
@@ -441,6 +459,39 @@ TEST_F(PreviewQt, PdfThatCannotBeWrittenSaysWhy) {
   std::string kept;
   std::getline(in, kept);
   EXPECT_EQ(kept, "previous");
+}
+
+// "Enregistrer en PDF..." gives exactly the sheets that hold something: a
+// condensed sheet of isolated footings, whose plan sketch has a letter a
+// point above the page, and the one-footing sheets on one page each; a note
+// on a landscape page on two, each with the footer.
+TEST_F(PreviewQt, PdfHasExactlyTheSheetsThatHoldSomething) {
+  struct Case {
+    const char* name;
+    bool landscape, condensed, note;
+    int pages;
+  };
+  const Case cases[] = {
+      {"condensed", false, true, false, 1},       {"sheet_portrait", false, false, false, 1},
+      {"sheet_landscape", true, false, false, 1}, {"note_portrait", false, false, true, 1},
+      {"note_landscape", true, false, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Module1().MyPSetup.landscape = c.landscape;
+    w->CheckBox1.setValue(c.condensed);
+    if (c.note)
+      w->PushButton4.push();
+    else
+      pressDessiner();
+    DocumentPreview preview(Module1().FDessin);
+    const fs::path pdf = root / (std::string(c.name) + ".pdf");
+    ASSERT_EQ(qt->printToPdf(preview, pdf), std::nullopt);
+    const PdfPages pages = readPdf(pdf);
+    EXPECT_EQ(pages.count, c.pages);
+    for (int page = 1; page <= pages.count; ++page)
+      EXPECT_EQ(occurrences(pdfPageText(pdf, page), kFooterTitle), 1) << "page " << page;
+  }
 }
 
 }  // namespace

@@ -21,8 +21,10 @@
 //         landscape (0/1: the shared page setup turned, from the first form).
 //   OUT   the path prefix of what is written: OUT.png (every object of the
 //         document drawn at zoom 2 into an off-screen picture of the page,
-//         widened to the drawing where it goes past the page)
-//         and OUT.pldx (the drawing file as "Dessin à l'écran" writes it).
+//         widened to the drawing where it goes past the page),
+//         OUT.pldx (the drawing file as "Dessin à l'écran" writes it) and
+//         OUT.pdf (the document printed as "Enregistrer en PDF..." prints
+//         it, one page per sheet; pdftoppm turns it into pictures).
 //   run   "dessiner" (default): "Calculer" then "Dessiner"; "note":
 //         "Calculer" then "Note calcul"; "calculer": the calculation alone
 //         (no document; the results are printed).
@@ -51,6 +53,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +66,8 @@
 #include "platform/headless/headless_backend.hpp"
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_graphics.hpp"
+#include "platform/qt/qt_page_setup.hpp"
+#include "platform/qt/qt_printing.hpp"
 #include "support/output_dialogs.hpp"
 #include "support/program_state.hpp"
 #include "support/sheet_inspection.hpp"
@@ -81,6 +86,17 @@ class RenderBackend : public platform::HeadlessBackend {
  public:
   std::unique_ptr<platform::Picture> newPicture(int width, int height, int depth) override {
     return std::make_unique<platform::QtPicture>(width, height, depth);
+  }
+  // While set, the printer dialog is confirmed with Qt's PDF output into
+  // this file, as the preview's "Enregistrer en PDF..." has it.
+  std::optional<std::filesystem::path> pdf;
+  std::unique_ptr<platform::PrintJob> printerDialog(platform::PageSetup& setup) override {
+    if (!pdf) return HeadlessBackend::printerDialog(setup);
+    std::unique_ptr<QPrinter> printer = platform::newPrinterFor(setup);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdf->string()));
+    printer->setPageLayout(platform::toQPageLayout(setup));
+    return platform::startPrintJob(std::move(printer), setup);
   }
 };
 
@@ -230,7 +246,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   auto backend = std::make_unique<RenderBackend>();
-  platform::HeadlessBackend& hb = *backend;
+  RenderBackend& hb = *backend;
   platform::setBackend(std::move(backend));
   platform::setDecimalSeparator('.');
   testsupport::resetProgramState();
@@ -270,7 +286,7 @@ int main(int argc, char** argv) {
       std::cout << "no document was composed\n";
       status = 1;
     } else {
-      const WDessin& d = *Module1().FDessin;
+      WDessin& d = *Module1().FDessin;
       const std::string out = argv[2];
       const std::filesystem::path parent = std::filesystem::path(out).parent_path();
       if (!parent.empty()) std::filesystem::create_directories(parent);
@@ -292,9 +308,12 @@ int main(int argc, char** argv) {
         std::cerr << "cannot write " << out << ".png or .pldx\n";
         status = 2;
       }
+      hb.pdf = out + ".pdf";
+      d.Imprime_Dessin();
+      hb.pdf.reset();
       std::cout << d.Dim_Liste << " objects on a page of " << d.Largeur_Dessin_initiale << " x "
                 << d.Hauteur_Dessin_initiale << " points, drawn over " << right << " x " << bottom << " points: " << out
-                << ".png, " << out << ".pldx\n";
+                << ".png, " << out << ".pldx, " << out << ".pdf\n";
       // A one-footing sheet holds on paper: inside its page above the
       // footer, no text crossed or covered, its mass the sum of its
       // schedule.
