@@ -12,7 +12,10 @@
 // next smaller one (2, 1.5, 1, 0.75, 0.5, 0.25 cm/m) at which the sections
 // fit between the closing block and the footer; a pile cap's sections move
 // down off the closing block, and the bar marks move left until their
-// labels clear the sections' lines.
+// labels clear the sections' lines. On a page wider than tall a pile cap's
+// plan view stands beside its section, its top level with the cap's top
+// face, and sections that would reach into the footer rise towards the
+// closing block, so that the lower page does not make the scale fall.
 //
 // Units: points of the page, y growing downwards; the section scale ecc is
 // in centimetres of drawing per metre, ecx and ecy in points per metre.
