@@ -382,12 +382,10 @@ TEST_F(ReinforcementSectionTest, EveryStarterDrawnOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     newDocument();
-    foundation(FoundationKind::Isolated, 0.5);
-    starters(c.count, 12, 0.6, 0);
-    w->M_elu = c.M;
-    w->Cla = 40;
-    Module1().Fl_Cros = c.hooked;
-    draw(&Tervane::Coupe_Acier);
+    CalculatedFoundation f = foundation(FoundationKind::Isolated, 0.5).starters(c.count, 12, 0.6, 0, c.hooked);
+    f.M_elu = c.M;
+    f.Cla = 40;
+    section(f);
     std::vector<DrawnSegment> b = bars();
     b.erase(b.begin());  // the bar line
     ASSERT_EQ(b.size(), c.starters.size());

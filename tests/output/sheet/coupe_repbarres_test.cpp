@@ -509,11 +509,10 @@ TEST_F(BarMarksTest, OddAndLoneStartersInTheScheduleMassAndSection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     newDocument();
-    foundation(c.kind, 2, 1.6, 0.5);
-    group(1, 10, 12, 1.92);
-    group(2, 11, 12, 1.52);
-    Module1().At = {0, c.starters, 14, 0.6, c.columnHeight};
-    draw(&Tervane::Dessine_Pas_Cond);
+    CalculatedFoundation f = foundation(c.kind, 2, 1.6, 0.5).starters(c.starters, 14, 0.6, c.columnHeight);
+    group(f, 1, 10, 12, 1.92);
+    group(f, 2, 11, 12, 1.52);
+    drawOneFootingSheet(f, doc());
 
     std::vector<ScheduleCell> cells = this->cells(1);
     const auto empty = std::find_if(cells.begin(), cells.end(), [](const ScheduleCell& s) { return s.texts.empty(); });
@@ -535,7 +534,7 @@ TEST_F(BarMarksTest, OddAndLoneStartersInTheScheduleMassAndSection) {
       const auto ha = std::find(t.begin(), t.end(), "HA");
       EXPECT_EQ(Texts(ha + 1, t.end()), c.starterCells[k]);
     }
-    EXPECT_EQ(testsupport::massAgainstSchedule(doc(), w->calculatedFoundation()), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::massAgainstSchedule(doc(), f), std::vector<std::string>{});
 
     Texts section = numbers();
     std::sort(section.begin(), section.end());
