@@ -168,8 +168,8 @@ class Tervane : public platform::Window {
   double Sigma_cisaillement = 0;         // shear stress, MPa
   bool Fl_Poteau_OK = false;             // column bearing check of a two-pile cap
   double Ssem = 0;                       // plan area of a 3- or 4-pile cap, m2
-  double C2_3_pieux = 0;                 // 3-pile cap dimension taken as B, m
-  double C3_3_pieux = 0;                 // 3-pile cap dimension taken as A, m
+  double C2_3_pieux = 0;                 // overall depth of a 3-pile cap, m
+  double C3_3_pieux = 0;                 // overall width of a 3-pile cap, m
   std::int64_t Nb_quadrillage = 0;       // bars of the grid of a 3- or 4-pile cap
   double Sigma_sous_poteau = 0;          // stress under the column, MPa
   double Somme_Sigma_bielle_poteau = 0;  // summed strut stress under the column, MPa
@@ -397,6 +397,7 @@ class Tervane : public platform::Window {
   void signalNoBarFits();
   void warnColumnStress(FoundationKind kind);
   void refuseCapDepth();
+  void workOutThreePileCap();
   Sizes sizesAsShown() const;
   static Sizes shownSizes(const Sizes& s);
   // The window's values the bar lengths of the two main groups read.

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "drawing/objects/objet_string.hpp"
 #include "output/sheet/sheet_check.hpp"
@@ -100,9 +101,10 @@ std::vector<std::string> massAgainstSchedule(const WDessin& d, const CalculatedF
       count = number(countText);
     double length = number(all[k + 4].text);
     // The U grids of a three-pile cap (groups 2 and 3, in that order) have
-    // bars of variable lengths, counted at their mean length cut to the
-    // centimetre as the written lengths are.
-    if (all[k + 4].text == "variables") length = std::round(f.AI[2 + variableRows++][3] * 100) / 100;
+    // bars of variable lengths, counted at their mean length written to the
+    // centimetre as the other lengths are (a mean on a half centimetre goes
+    // the way the written text takes it).
+    if (all[k + 4].text == "variables") length = number(rtoa(f.AI[2 + variableRows++][3], 2));
     // The frames and pins of the starter cage, written 6 mm, weigh 0.222 kg/m.
     const double perMetre = diameter == 6 ? 0.222 : std::numbers::pi * diameter * diameter / 4 * 0.00785;
     sum += count * length * perMetre;

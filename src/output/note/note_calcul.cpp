@@ -401,9 +401,11 @@ void soilSection(Page& page, const NoteInput& in) {
 }
 
 // The vertical force on the piles: the cap's own weight and the column's.
+// A three-pile cap weighs its plan area, as its sizing counts it.
 double capNe(const NoteInput& in) {
   const CalculatedFoundation& f = in.foundation;
-  return f.Asem * f.Bsem * f.Hsem * 0.025 * in.coefComb + f.N_elu;
+  const double plan = f.kind == FoundationKind::ThreePiles ? f.Ssem : f.Asem * f.Bsem;
+  return plan * f.Hsem * 0.025 * in.coefComb + f.N_elu;
 }
 
 void onePileSection(Page& page, const NoteInput& in) {

@@ -1,11 +1,10 @@
 #include "output/sheet/formwork_section.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "design/module1.hpp"
+#include "design/three_pile_cap.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "output/schedule/output_drawing.hpp"
 #include "output/schedule/subdessin.hpp"
@@ -153,35 +152,21 @@ void twoPilesInTheSection(WDessin& d, const SectionPlan& p, double x1, double y1
   text(d, pileText(p.f, false), x1 + (W - 0.15) * p.kx + 10, y1 + 50 + p.pileLabelDrop, 12);
 }
 
-// The plan of a three-pile cap: the column, the three piles on a triangle of
-// side s, and the cap outline, its long side under the lower pile, its two
-// sloped sides and its short side over the two upper piles.
+// The plan of a three-pile cap: the column, the three piles and the cap's
+// outline, its long side at the top over the two upper piles, closed on its
+// first corner.
 void threePilesPlan(WDessin& d, const SectionPlan& p, GPoint c) {
   const CalculatedFoundation& f = p.f;
+  const ThreePileCap cap = threePileCap(f.Asem, f.Bsem, f.D_pieu, f.e_pieux);
   const double xc = c.x, yc = c.y;
-  const double A = f.Asem, B = f.Bsem, C3 = f.C3_3_pieux, D = f.D_pieu, sp = f.e_pieux;
   const double kx = p.kx, ky = p.ky;
-  const double angle = std::numbers::pi / 6;
-  const double r = sp / (2 * std::cos(angle));
-  const double dd = sp * std::sqrt(3.0) / 2 - r;
   centredRect(d, p, xc, yc, f.Bp / 2, f.Ap / 2, true);
-  dashedPile(d, p, xc - sp / 2 * kx, yc - dd * ky);
-  dashedPile(d, p, xc + sp / 2 * kx, yc - dd * ky);
-  dashedPile(d, p, xc, yc + r * ky);
-  const double p0x = xc - B / 2 * kx, p0y = yc + (D / 2 + r + 0.15) * ky;
-  const double p1x = p0x + B * kx, p1y = p0y;
-  const double p2x = p1x + A * std::sin(angle) * kx, p2y = p1y - A * std::cos(angle) * ky;
-  const double p3x = p2x - (C3 - A) / 2 * kx, p3y = yc - (dd + D / 2 + 0.15) * ky;
-  const double p4x = p3x - A * kx, p4y = p3y;
-  const double p5x = p4x - (C3 - A) / 2 * kx, p5y = p2y;
-  const double p6x = p5x + A * std::sin(angle) * kx, p6y = p5y + A * std::cos(angle) * ky;
-  d.Add_Polygon(p0x, p0y, kOutline, kBlack, 0, false);
-  d.Add_PointToPolygon(p1x, p1y);
-  d.Add_PointToPolygon(p2x, p2y);
-  d.Add_PointToPolygon(p3x, p3y);
-  d.Add_PointToPolygon(p4x, p4y);
-  d.Add_PointToPolygon(p5x, p5y);
-  d.Add_PointToPolygon(p6x, p6y);
+  for (const PlanPoint& pile : cap.piles) dashedPile(d, p, xc + pile.x * kx, yc + pile.y * ky);
+  const auto x = [&](const PlanPoint& q) { return xc + q.x * kx; };
+  const auto y = [&](const PlanPoint& q) { return yc + q.y * ky; };
+  d.Add_Polygon(x(cap.outline[0]), y(cap.outline[0]), kOutline, kBlack, 0, false);
+  for (std::size_t i = 1; i < cap.outline.size(); ++i) d.Add_PointToPolygon(x(cap.outline[i]), y(cap.outline[i]));
+  d.Add_PointToPolygon(x(cap.outline[0]), y(cap.outline[0]));
 }
 
 // The plan of a four-pile cap: the column, the cap with B across, and the
@@ -372,11 +357,10 @@ double leastPlanBelow(const SectionPlan& plan) {
     case FoundationKind::TwoPiles:
       above = f.Bsem / 2;
       break;
-    case FoundationKind::ThreePiles: {
-      const double r = f.e_pieux / (2 * std::cos(std::numbers::pi / 6));
-      above = f.e_pieux * std::sqrt(3.0) / 2 - r + f.D_pieu / 2 + 0.15;
+    case FoundationKind::ThreePiles:
+      // The top side.
+      above = -threePileCap(f.Asem, f.Bsem, f.D_pieu, f.e_pieux).outline[3].y;
       break;
-    }
     default:
       return 0;
   }

@@ -8,6 +8,7 @@
 #include "design/bael.hpp"
 #include "design/cap_bars.hpp"
 #include "design/module1.hpp"
+#include "design/three_pile_cap.hpp"
 #include "ui/tervane.hpp"
 
 using arithmetic::kPi;
@@ -251,11 +252,10 @@ void Tervane::Dimsemelle_3_pieux() {
   const double cc = coef_comb;
   const double N = N_elu;
   const double J = 0.75 * fc28;
-  const double c = (0.3 + D) * std::sqrt(3.0) / 3;
-  Bsem = std::max(Bsem, c);
-  Asem = std::max(Asem, e + c);
-  const double L = 2 * Bsem + Asem;
-  Ssem = (L / 2) * L * std::cos(kPi / 6) - 6 * (Bsem / 2 * (D / 2 + 0.15) / 2);
+  const ThreePileSides least = leastThreePileSides(D, e);
+  Bsem = std::max(Bsem, least.B);
+  Asem = std::max(Asem, least.A);
+  workOutThreePileCap();
 
   const double Sp = kPi * (D * D) / 4;
   const double hTyped = Hsem;
@@ -306,8 +306,15 @@ void Tervane::Dimsemelle_3_pieux() {
   } while (!ok && !(H > 10) && ++passCount < kMaxPasses);
   Hsem = raiseToCm(std::max(hTyped, m + 0.05));
   if (failed) refuseCapDepth();
-  C2_3_pieux = std::sqrt(3.0) * e / 2 + D + 0.3;
-  C3_3_pieux = 2 * (D + 0.3) * std::sqrt(3.0) / 3 + e;
+}
+
+// The plan area and the two dimensions of a three-pile cap, from its sides
+// as they stand.
+void Tervane::workOutThreePileCap() {
+  const ThreePileCap cap = threePileCap(Asem, Bsem, Module1().D_pieu, Module1().e_pieux);
+  Ssem = cap.area;
+  C2_3_pieux = cap.C2;
+  C3_3_pieux = cap.C3;
 }
 
 void Tervane::Calcul_Acier_3_pieux(double Nu, double Ns) {

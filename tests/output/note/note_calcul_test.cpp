@@ -293,6 +293,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Vérification bielles sous poteau : Sigma = 6.00 MPa   (Maxi = 21.67 MPa)",
                                  "Vérification du poinçonnement : Tauu = 1.20 MPa   (Maxi = .75 MPa)"}}));
 
+// A three-pile cap weighs its plan area, as its sizing counts it: the least
+// cap on 0.50 m piles 1.50 m apart has 3.3285 m², and 3.3285 × 0.80 × 0.025
+// × 1.35 + 1 = 1.0899 MN (its sides' product A × B would give 1.027).
+TEST_F(NoteStateTest, ThreePileCapWeighsItsPlanArea) {
+  pileCap(4, 0);
+  w->Ssem = 3.3285;
+  writeNote();
+  expectLines({"Ne = Nu + PP semelle = 1.090"});
+}
+
 TEST_F(NoteStateTest, OnePileSmallerThanTheColumn) {
   note::NoteInput in = pileCap(2, 0);
   in.foundation.Ap = 0.8;

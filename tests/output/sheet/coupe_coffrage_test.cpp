@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/module1.hpp"
@@ -201,23 +202,30 @@ TEST_F(FormworkSectionTest, PileSidesAndLabels) {
   }
 }
 
-TEST_F(FormworkSectionTest, ThreePileOutlineClosesOnlyWhenC3IsAPlusB) {
-  for (const double C3 : {2.2, 2.5}) {
+// The plan of a three-pile cap is the cap's own outline: its three long
+// sides A and three cut sides B in turn from the cut side under the lower
+// pile, closed on its first corner, whatever width C3 the window holds.
+TEST_F(FormworkSectionTest, ThreePileOutlineIsTheCapsOwn) {
+  // The least cap on 0.40 m piles 1.20 m apart (B = c = 0.70 / √3, A = e + c)
+  // and a larger one.
+  const double c = 0.7 / std::sqrt(3.0);
+  for (const auto& [A, B] : {std::pair{1.2 + c, c}, std::pair{2.6, 0.9}}) {
     newDocument();
-    section(foundation(FoundationKind::ThreePiles, 0.8, 1.4, 0.5).threePileSides(0, C3));
+    section(foundation(FoundationKind::ThreePiles, A, B, 0.5).threePileSides(0, 2.5));
     const Objet_Dessin* polygon = nullptr;
     for (std::size_t i = 1; i < doc().Liste_Objet.size(); ++i)
       if (doc().Return_Type_Objet(*doc().Liste_Objet[i]) == "O_Polygon") polygon = doc().Liste_Objet[i].get();
     ASSERT_NE(polygon, nullptr);
-    ASSERT_GE(polygon->LPoints.size(), 7u);
     const auto& p = polygon->LPoints;
-    const std::size_t last = p.size() - 1;
-    EXPECT_NEAR(p[last - 5].x - p[last - 6].x, 140, kAccumulatedTolerance);
-    if (C3 == 2.2) {
-      EXPECT_NEAR(p[last].x, p[last - 6].x, kAccumulatedTolerance);
-      EXPECT_NEAR(p[last].y, p[last - 6].y, kAccumulatedTolerance);
-    } else {
-      EXPECT_GT(std::abs(p[last].x - p[last - 6].x), 1);
-    }
+    ASSERT_EQ(p.size(), 7u);
+    EXPECT_EQ(p[6].x, p[0].x);
+    EXPECT_EQ(p[6].y, p[0].y);
+    for (std::size_t i = 0; i < 6; ++i)
+      EXPECT_NEAR(std::hypot(p[i + 1].x - p[i].x, p[i + 1].y - p[i].y), 100 * (i % 2 == 0 ? B : A),
+                  kAccumulatedTolerance)
+          << "side " << i;
+    // The cut side under the lower pile is level, centred on the axis.
+    EXPECT_NEAR(p[0].y, p[1].y, kAccumulatedTolerance);
+    EXPECT_NEAR((p[0].x + p[1].x) / 2, 290, kAccumulatedTolerance);
   }
 }

@@ -1,0 +1,88 @@
+// The three-pile cap's one geometry: outline, pile centres, C2, C3, plan
+// area, and whether it holds its piles and a column.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/three_pile_cap.hpp"
+#include "support/tolerances.hpp"
+
+namespace {
+
+using testsupport::kQuotedTo4Decimals;
+using testsupport::kRoundingTolerance;
+
+// √3, for the worked numbers below.
+const double kRoot3 = std::sqrt(3.0);
+
+// The least cap on 0.50 m piles 1.50 m apart: c = 0.80 / √3 = 0.4619 m,
+// A = 1.9619 m, B = 0.4619 m, L = A + 2B = 2.8856 m, plan area 3.3285 m²,
+// C2 = 2.0990 m, C3 = 2.4238 m.
+TEST(ThreePileCap, LeastCapAsTheSizingGivesIt) {
+  const ThreePileSides least = leastThreePileSides(0.5, 1.5);
+  EXPECT_NEAR(least.A, 1.9619, kQuotedTo4Decimals);
+  EXPECT_NEAR(least.B, 0.4619, kQuotedTo4Decimals);
+  const ThreePileCap cap = threePileCap(least.A, least.B, 0.5, 1.5);
+  EXPECT_NEAR(cap.area, 3.3285, kQuotedTo4Decimals);
+  EXPECT_NEAR(cap.C2, 2.0990, kQuotedTo4Decimals);
+  EXPECT_NEAR(cap.C3, 2.4238, kQuotedTo4Decimals);
+  // Each pile's circle stands exactly 0.15 m inside the three sides nearest
+  // it: the lower cut side 0.25 + 0.15 under the lower pile, 1.5 / √3 below
+  // the centre.
+  EXPECT_NEAR(cap.outline[0].y, 1.5 / kRoot3 + 0.4, kRoundingTolerance);
+  EXPECT_NEAR(cap.outline[3].y, -(1.5 / (2 * kRoot3) + 0.4), kRoundingTolerance);
+  EXPECT_TRUE(holdsPiles(cap, 0.5));
+}
+
+// Sides A = 2.50 and B = 0.80 m: L = 4.10 m, area √3/4 (4.10² - 3 × 0.80²)
+// = 6.4476 m², C3 = A + B = 3.30 m, C2 = 3.30 √3/2 = 2.8579 m.
+TEST(ThreePileCap, FollowsTheSidesItIsGiven) {
+  const ThreePileCap cap = threePileCap(2.5, 0.8, 0.5, 1.5);
+  EXPECT_NEAR(cap.area, 6.4476, kQuotedTo4Decimals);
+  EXPECT_NEAR(cap.C3, 3.3, kRoundingTolerance);
+  EXPECT_NEAR(cap.C2, 2.8579, kQuotedTo4Decimals);
+  // Three long sides of 2.50 m and three cut sides of 0.80 m in turn, from
+  // the level cut side at the bottom.
+  for (std::size_t i = 0; i < 6; ++i) {
+    const PlanPoint& a = cap.outline[i];
+    const PlanPoint& b = cap.outline[(i + 1) % 6];
+    EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), i % 2 == 0 ? 0.8 : 2.5, kRoundingTolerance) << "side " << i;
+  }
+  EXPECT_NEAR(cap.outline[0].y, cap.outline[1].y, kRoundingTolerance);
+  // The piles on their triangle of side 1.50 m about the centre.
+  EXPECT_NEAR(cap.piles[0].x, -0.75, kRoundingTolerance);
+  EXPECT_NEAR(cap.piles[1].x, 0.75, kRoundingTolerance);
+  EXPECT_NEAR(cap.piles[2].y, 1.5 / kRoot3, kRoundingTolerance);
+  EXPECT_NEAR(cap.piles[0].y, -1.5 / (2 * kRoot3), kRoundingTolerance);
+  // 0.7506 m inside the long sides, 0.8083 m inside the cut ones.
+  EXPECT_TRUE(holdsPiles(cap, 0.5));
+  EXPECT_TRUE(holdsPiles(cap, 1.2));
+  EXPECT_FALSE(holdsPiles(cap, 1.3));
+}
+
+// Sides 1.50 and 0.30 m: L = 2.10 m, the piles only (2.10 - 1.50) / (2√3) =
+// 0.1732 m inside the long sides, under the 0.25 + 0.15 m they need. Sides
+// 1.50 and 1.00 m: 0.5774 m inside the long sides, but long sides no
+// longer than the piles' spacing bring the cut sides to 1.00 / (2√3) =
+// 0.2887 m of the piles.
+TEST(ThreePileCap, TooSmallForItsPiles) {
+  EXPECT_FALSE(holdsPiles(threePileCap(1.5, 0.3, 0.5, 1.5), 0.5));
+  EXPECT_FALSE(holdsPiles(threePileCap(1.5, 1.0, 0.5, 1.5), 0.5));
+  EXPECT_TRUE(holdsPiles(threePileCap(1.5, 1.0, 0.2, 1.5), 0.2));
+}
+
+// The least cap's long sides stand L/(2√3) = 0.8330 m from its centre.
+TEST(ThreePileCap, HoldsAColumnWithinItsSides) {
+  const ThreePileSides least = leastThreePileSides(0.5, 1.5);
+  const ThreePileCap cap = threePileCap(least.A, least.B, 0.5, 1.5);
+  EXPECT_NEAR(-cap.outline[3].y, 0.8330, kQuotedTo4Decimals);
+  EXPECT_TRUE(holdsRectangle(cap, 0.2, 0.2));
+  EXPECT_TRUE(holdsRectangle(cap, 0.2, 0.8));
+  EXPECT_FALSE(holdsRectangle(cap, 0.2, 0.9));
+  // A corner (0.60, 0.60) stands 0.60 √3/2 + 0.30 = 0.8196 m out along the
+  // lower right side's normal, (0.70, 0.70) 0.9562 m.
+  EXPECT_TRUE(holdsRectangle(cap, 0.6, 0.6));
+  EXPECT_FALSE(holdsRectangle(cap, 0.7, 0.7));
+}
+
+}  // namespace
