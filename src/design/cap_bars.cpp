@@ -9,6 +9,25 @@ using arithmetic::floorD;
 
 double gridBarCount(double nq, double x, double y) { return floorD(nq * x) + floorD(nq * y) - 2; }
 
+double gridSpacing(double nq, double x) { return (x - 0.1) / (floorD(nq * x) + 1); }
+
+bool gridSpaced(double nq, const GridExtent& g, double least) {
+  if (!(gridSpacing(nq, g.x) >= least) || !(gridSpacing(nq, g.y) >= least)) return false;
+  const double hoops = floorD(nq * g.H) - 1;
+  return !(hoops >= 1) || (g.H - 0.08) / (hoops + 1) >= least;
+}
+
+double densestGrid(const GridExtent& g, double spacing) {
+  // Every spacing narrows as the grid gets denser. A spacing of a centimetre
+  // stops the search near a hundred bars per metre; this bound stops it on
+  // extents or spacings that are not numbers.
+  constexpr double kDensest = 10000;
+  if (!(spacing > 0)) return 0;
+  double nq = 0;
+  while (nq < kDensest && gridSpaced(nq + 1, g, spacing)) nq = nq + 1;
+  return nq;
+}
+
 BarTable acceptedCapTable(FoundationKind kind, BarTable ai, const CapGeometry& g, std::int64_t gridDensity) {
   if (kind != FoundationKind::ThreePiles && kind != FoundationKind::FourPiles) return ai;
   const bool three = kind == FoundationKind::ThreePiles;

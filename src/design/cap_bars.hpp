@@ -17,6 +17,28 @@ struct CapGeometry {
   double C2 = 0, C3 = 0;
 };
 
+// What the grid of a three- or four-pile cap is laid over, m: its two plan
+// dimensions (a three-pile cap's C2 and C3, a four-pile cap's A and B) and
+// the cap's height, over which the intermediate hoops follow the grid.
+struct GridExtent {
+  double x = 0, y = 0, H = 0;
+};
+
+// The spacing of a grid of nq bars per metre across x metres, as the
+// reinforcement section draws it: Floor(nq x) + 1 spaces over x less 5 cm
+// at each end, m.
+double gridSpacing(double nq, double x);
+
+// Whether every spacing a grid of nq bars per metre gives is at least
+// `least` m: across both plan dimensions, and between the intermediate
+// hoops it gives over the height (Floor(nq H) - 1 of them over H - 0.08 m,
+// when there is one).
+bool gridSpaced(double nq, const GridExtent& g, double least);
+
+// The densest grid, in whole bars per metre, whose spacings are all at
+// least `spacing` m; 0 when not even one bar per metre keeps to it.
+double densestGrid(const GridExtent& g, double spacing);
+
 // Grid bars of a three- or four-pile cap at nq bars per metre across x and y
 // metres, one at each end of each direction, less the four bars with legs:
 // Floor(nq x) + Floor(nq y) - 2, counted in floating point.

@@ -103,6 +103,12 @@ double groupOneCount(double required, double a) {
 
 }  // namespace
 
+bool groupTwoSpaced(double n, const FootingBarSite& site, double least) {
+  if (site.kind == FoundationKind::ThreePiles || site.kind == FoundationKind::FourPiles)
+    return gridSpaced(n, site.grid, least);
+  return (site.A - 0.08) / (n - 1) >= least;
+}
+
 double workOutFootingBars(BarTable& ai, const FootingBarSite& site) {
   ai[3][1] = 0;
   ai[4][1] = 0;
@@ -140,7 +146,7 @@ bool chooseFreeSpacingByTrials(BarTable& ai, double& mass, const FootingBarSite&
         ai[2][1] = ai[1][1];
       else
         topUpBars(ai[2][1], a2, site.required2);
-      if (ai[2][1] * a2 >= site.required2 && (site.A - 0.08) / (ai[2][1] - 1) >= rule.minSpacing) {
+      if (ai[2][1] * a2 >= site.required2 && groupTwoSpaced(ai[2][1], site, rule.minSpacing)) {
         mass = workOutFootingBars(ai, site);
         // Among equal masses the first found stays.
         if (mass < best) {
@@ -188,7 +194,7 @@ bool chooseFreeSpacing(BarTable& ai, double& mass, const FootingBarSite& site, c
     double n = floorD(site.required2 / a2);
     if (n <= 1) n = 2;
     topUpBars(n, a2, site.required2);
-    g.admissible = n * a2 >= site.required2 && (site.A - 0.08) / (n - 1) >= rule.minSpacing;
+    g.admissible = n * a2 >= site.required2 && groupTwoSpaced(n, site, rule.minSpacing);
     if (!g.admissible) continue;
     anyTwo = true;
     g.bars = anchorGroup(n, g.diameter, site.required2, site.B, site);

@@ -21,7 +21,15 @@ struct FootingBarSite {
   bool condensed = false;  // condensed drawing of a footing on soil: every bar hooked
   double required1 = 0;    // area each group must carry, cm²
   double required2 = 0;
+  // A three- or four-pile cap's group 2 is its grid, counted in bars per
+  // metre (required2 in cm² per metre) over this extent.
+  GridExtent grid{};
 };
+
+// Whether group 2's n bars keep to a spacing of at least `least` m: n bars
+// spread across A less the cover, or, for a three- or four-pile cap, the
+// grid of n bars per metre (gridSpaced).
+bool groupTwoSpaced(double n, const FootingBarSite& site, double least);
 
 // The bar lengths (Tervane::CalLong) on a table holding the counts and
 // diameters of rows 1 and 2: each count raised until it carries its area,

@@ -1,15 +1,18 @@
-// The three-pile cap's one geometry: outline, pile centres, C2, C3, plan
-// area, and whether it holds its piles and a column.
+// The plan rules a completed design is checked against: the three-pile cap's
+// one geometry (outline, pile centres, C2, C3, plan area) and the spacings
+// of a three- or four-pile cap's grid.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "design/cap_bars.hpp"
 #include "design/three_pile_cap.hpp"
 #include "support/tolerances.hpp"
 
 namespace {
 
 using testsupport::kQuotedTo4Decimals;
+using testsupport::kQuotedTo5Decimals;
 using testsupport::kRoundingTolerance;
 
 // √3, for the worked numbers below.
@@ -83,6 +86,43 @@ TEST(ThreePileCap, HoldsAColumnWithinItsSides) {
   // lower right side's normal, (0.70, 0.70) 0.9562 m.
   EXPECT_TRUE(holdsRectangle(cap, 0.6, 0.6));
   EXPECT_FALSE(holdsRectangle(cap, 0.7, 0.7));
+}
+
+// A grid of 8 bars per metre across 2.16 m: Floor(17.28) + 1 = 18 spaces
+// over 2.06 m, 11.44 cm apart.
+TEST(GridSpacing, AsTheSectionDrawsIt) {
+  EXPECT_NEAR(gridSpacing(8, 2.16), 2.06 / 18, kRoundingTolerance);
+  EXPECT_NEAR(gridSpacing(8, 2.16), 0.11444, kQuotedTo5Decimals);
+}
+
+// A cap 2.16 × 2.49 m, 1.15 m high, under a 14 cm minimum: 8 bars per metre
+// stand 11.44 cm apart; 6 per metre stand 2.06 / 13 = 15.85 cm and
+// 2.39 / 15 = 15.93 cm apart, with 5 hoops 1.07 / 6 = 17.83 cm apart over
+// the height; 7 per metre 2.06 / 16 = 12.88 cm.
+TEST(GridSpacing, DensestGridUnderAMinimum) {
+  const GridExtent g{2.16, 2.49, 1.15};
+  EXPECT_FALSE(gridSpaced(8, g, 0.14));
+  EXPECT_TRUE(gridSpaced(6, g, 0.14));
+  EXPECT_FALSE(gridSpaced(7, g, 0.14));
+  EXPECT_EQ(densestGrid(g, 0.14), 6);
+}
+
+// The intermediate hoops count too: over 0.50 m, 6 per metre give 2 hoops
+// 0.42 / 3 = 14 cm apart, under a minimum of 15 cm; 5 per metre give 1
+// hoop, 21 cm from the grids.
+TEST(GridSpacing, HoopsOverTheHeightKeepTheSpacing) {
+  const GridExtent g{3, 3, 0.5};
+  EXPECT_FALSE(gridSpaced(6, g, 0.15));
+  EXPECT_TRUE(gridSpaced(5, g, 0.15));
+}
+
+// No spacing, or one wider than any grid of one bar per metre: no grid.
+TEST(GridSpacing, NoGridKeepsToTheSpacing) {
+  const GridExtent g{2.0, 2.0, 1.0};
+  EXPECT_EQ(densestGrid(g, 0), 0);
+  EXPECT_EQ(densestGrid(g, 0.7), 0);
+  // One bar per metre: 1.90 / 3 = 63.3 cm apart.
+  EXPECT_EQ(densestGrid(g, 0.6), 1);
 }
 
 }  // namespace

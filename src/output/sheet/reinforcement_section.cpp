@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 
+#include "design/cap_bars.hpp"
 #include "design/starter_bars.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "output/schedule/output_drawing.hpp"
@@ -194,7 +195,7 @@ Drawn threeOrFourPilesBars(const SectionPlan& p, double A, WDessin& d) {
   // are the U legs. The spacing is left in metres for its label.
   const std::int64_t c = platform::floorToInt(static_cast<double>(f.Nb_quadrillage) * A) + 1;
   if (c > 0) {
-    out.anchors.dx = (A - 0.1) / static_cast<double>(c);
+    out.anchors.dx = gridSpacing(static_cast<double>(f.Nb_quadrillage), A);
     const double step = ((A - 0.1) - 9 / kx) / static_cast<double>(c) * kx;
     for (std::int64_t i = 0; i <= c; ++i) {
       const double X = x1 + 2.5 + static_cast<double>(i) * step;

@@ -48,6 +48,10 @@ FootingBarSite Tervane::footingBarSite() const {
   site.condensed = s.Fl_Dessin_Cond && isSoilFooting(site.kind);
   site.required1 = s.A[1];
   site.required2 = s.A[2];
+  if (site.kind == FoundationKind::ThreePiles)
+    site.grid = GridExtent{C2_3_pieux, C3_3_pieux, Hsem};
+  else if (site.kind == FoundationKind::FourPiles)
+    site.grid = GridExtent{Asem, Bsem, Hsem};
   return site;
 }
 
@@ -66,9 +70,14 @@ void Tervane::Choixacier2() {
   // A spacing of 0 or less gives no bar count: nothing is admissible.
   const double e = static_cast<double>(s.Espact_utilisateur);
   if (e > 0) {
+    const FootingBarSite site = footingBarSite();
     AI[1][1] = floorD((Bsem - 0.08) / e * 100) + 1;
     AI[2][1] = floorD((Asem - 0.08) / e * 100) + 1;
-    if (foundationKind() == FoundationKind::TwoPiles) AI[2][1] = AI[1][1];
+    if (site.kind == FoundationKind::TwoPiles) AI[2][1] = AI[1][1];
+    // A three- or four-pile cap's grid is counted per metre: the densest
+    // one whose bars stand no closer than the spacing.
+    if (site.kind == FoundationKind::ThreePiles || site.kind == FoundationKind::FourPiles)
+      AI[2][1] = densestGrid(site.grid, e / 100);
     for (int i = 1; i <= kLastDiameterSlot; ++i) {
       if (s.AD[i] == 0) continue;
       AI[1][2] = static_cast<double>(s.AD[i]);
