@@ -392,7 +392,8 @@ class Tervane : public platform::Window {
   bool reinforceCombination(std::int64_t i, FoundationKind kind, bool onFoundSizes);
   void considerGoverning(std::int64_t i, FoundationKind kind, Sizes& ref, double& refSteel);
   bool designOnFoundSizes(FoundationKind kind);
-  bool settleEconomicFooting(FoundationKind kind);
+  bool settleFoundation(FoundationKind kind);
+  void sayTooSmall();
   void giveRoundSignals();
   void signalNoBarFits();
   void warnColumnStress(FoundationKind kind);
@@ -402,6 +403,9 @@ class Tervane : public platform::Window {
   static Sizes shownSizes(const Sizes& s);
   // The window's values the bar lengths of the two main groups read.
   FootingBarSite footingBarSite() const;
+  // Pieces of the footing sizing (src/ui/calculation/calcul_semelle.cpp).
+  double depthUnder(double A, double B, double H) const;
+  bool showFooting(double A, double B, double typedH);
   // Pieces of the price and the economic height search
   // (src/ui/calculation/calcul_resultats.cpp).
   double footingVolume(double H, double edge) const;
@@ -428,12 +432,17 @@ class Tervane : public platform::Window {
 
   // What one run tells the engineer once: message 6 (imposed sizes too
   // small), message 8 (no bar), and the combinations whose cantilever could
-  // not be designed in bending.
+  // not be designed in bending. (message6Shown_ also stands for "not to be
+  // said" on the sizes the run found; message6Said_ is whether it was.)
   bool message6Shown_ = false;
   bool message8Shown_ = false;
-  // While the économique rounds run, what a round would tell the engineer
-  // (the bar choice's beep, message 8) is held back; only the final round's
-  // is given, in its order.
+  bool message6Said_ = false;
+  // Set by the footing sizing when the sides imposed on it were too small:
+  // on the sizes the run found, those sizes do not hold.
+  bool imposedTooSmall_ = false;
+  // While the rounds of design and completion run, what a round would tell
+  // the engineer (the bar choice's beep, message 8) is held back; only the
+  // final round's is given, in its order.
   enum class RoundSignal { Beep, NoBarMessage };
   bool holdRoundSignals_ = false;
   std::vector<RoundSignal> roundSignals_;

@@ -97,10 +97,11 @@ bool finiteNonNegative(double x) { return x >= 0 && std::isfinite(x); }
 // Passes over the combinations on the sizes found: the sizes hold after a
 // few (a pile cap deepened a centimetre at a pass may take several).
 constexpr int kPassesOnFoundSizes = 50;
-// Rounds of design and economic height search; the height holds at the
-// second unless the heavier footing needs larger sides, and a few more
+// Rounds of design and completion; the sizes hold at the first unless the
+// completion raised them (an economic height, an eccentric design), then at
+// the second unless the heavier footing needs larger sides, and a few more
 // rounds settle any footing the checks of the form let through.
-constexpr int kEconomicRounds = 50;
+constexpr int kSettlingRounds = 50;
 
 // "Combinaison 9", "Combinaisons 9, 10 et 21", "Combinaisons 1 à 12 et 21":
 // the combinations in increasing order, three or more in a row as a range.
@@ -146,15 +147,11 @@ bool Tervane::Lance_Calcul() {
   // result is every combination designed on those sizes, as the engineer
   // gets it by pressing "Calculer" again on them, so that a second press
   // changes nothing and the steel shown covers every combination. The
-  // economic height search raises the height after the combinations were
-  // designed: they are designed again on the height it keeps.
+  // completion of the governing combination may raise the sizes after the
+  // combinations were designed (the economic height search, the eccentric
+  // design): they are designed again on the sizes it keeps.
   bool completed = designable() && runCombinations(kind, typedSizes, false);
-  if (completed) {
-    if (isSoilFooting(kind) && PopupMenu2.listIndex() == 2)
-      completed = settleEconomicFooting(kind);
-    else
-      completed = designOnFoundSizes(kind) && completeGoverning(kind);
-  }
+  if (completed) completed = settleFoundation(kind);
   if (completed) completed = showResults(kind);
   if (!completed && capDepthNotFound_) warnColumnStress(kind);
   endRun(completed, typedTexts);
@@ -179,6 +176,7 @@ void Tervane::startRun() {
   m1.Pda = 0;
   message6Shown_ = false;
   message8Shown_ = false;
+  message6Said_ = false;
   holdRoundSignals_ = false;
   roundSignals_.clear();
   capDepthNotFound_ = false;
@@ -252,26 +250,32 @@ Tervane::Sizes Tervane::shownSizes(const Sizes& s) {
 // gives when a combination needs more on them than on its own (an eccentric
 // load lengthening side A, a pile cap deepened by its checks at an imposed
 // height), until the sizes hold.
+//
+// The sizes hold when the pass keeps them and no combination found them too
+// small for its soil (it would say so, message 6, on a second press).
 bool Tervane::designOnFoundSizes(FoundationKind kind) {
   for (int pass = 0; pass < kPassesOnFoundSizes; ++pass) {
     const Sizes imposedSizes = sizesAsShown();
+    imposedTooSmall_ = false;
     if (!runCombinations(kind, imposedSizes, true)) return false;
-    if (sizesAsShown() == imposedSizes) return true;
+    if (sizesAsShown() == imposedSizes && !imposedTooSmall_) return true;
   }
   // Sizes that still move are no design to show.
   abandonRun(true);
   return false;
 }
 
-// "économique": the economic height search raises the height after the
-// combinations were designed, and a heavier footing may need larger sides,
-// on which the search may keep another height. The rounds of design on the
-// sizes found and of the search go on until every combination holds on the
-// height the search keeps, so that the first press gives the final footing.
-// Only the final round tells the engineer of a bar choice that found nothing.
-bool Tervane::settleEconomicFooting(FoundationKind kind) {
+// The completion of the governing combination may raise the sizes after
+// the combinations were designed: "économique"'s economic height search, or
+// the eccentric design on the final height; and a heavier footing may need
+// larger sides, on which the completion may keep another height. The rounds
+// of design on the sizes found and of the completion go on until every
+// combination holds on the sizes the completion keeps, so that the first
+// press gives the final foundation. Only the final round tells the engineer
+// of a bar choice that found nothing.
+bool Tervane::settleFoundation(FoundationKind kind) {
   holdRoundSignals_ = true;
-  for (int round = 0; round < kEconomicRounds; ++round) {
+  for (int round = 0; round < kSettlingRounds; ++round) {
     roundSignals_.clear();
     message8Shown_ = false;
     if (!designOnFoundSizes(kind)) return false;
@@ -287,7 +291,7 @@ bool Tervane::settleEconomicFooting(FoundationKind kind) {
   return false;
 }
 
-// What the final économique round held back, in the order it came.
+// What the final round held back, in the order it came.
 void Tervane::giveRoundSignals() {
   holdRoundSignals_ = false;
   for (RoundSignal signal : roundSignals_) {
@@ -300,7 +304,7 @@ void Tervane::giveRoundSignals() {
 }
 
 // The bar choice found nothing admissible: a beep, held back with the rest
-// of an économique round.
+// of a round.
 void Tervane::signalNoBarFits() {
   if (holdRoundSignals_)
     roundSignals_.push_back(RoundSignal::Beep);
@@ -522,6 +526,13 @@ bool Tervane::coverEveryCombination() {
     showNumber(StaticText20, m1.A[2], 2);
   }
   return raised;
+}
+
+// Message 6: the sizes are too small.
+void Tervane::sayTooSmall() {
+  writeHeldLabels();
+  Erreur(6);
+  message6Said_ = true;
 }
 
 // A completed design shown: its price, the two buttons, and the warnings of

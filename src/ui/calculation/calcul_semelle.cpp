@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "design/arithmetic.hpp"
-#include "design/erreur.hpp"
 #include "ui/tervane.hpp"
 
 using arithmetic::roundToCm;
@@ -25,9 +24,13 @@ bool imposableSide(double x) { return x == 0 || (x > 0 && std::isfinite(x)); }
 
 }  // namespace
 
-double Tervane::CalDs(double A, double B) {
+double Tervane::CalDs(double A, double B) { return depthUnder(A, B, Hsem); }
+
+// The effective depth of sides A and B under a footing height H (0: none
+// imposed).
+double Tervane::depthUnder(double A, double B, double H) const {
   double d = std::max((A - Ap) / 4, (B - Bp) / 4);
-  if (Hsem > d + 0.05) d = Hsem - 0.05;
+  if (H > d + 0.05) d = H - 0.05;
   return roundToCm(d);
 }
 
@@ -44,6 +47,27 @@ bool Tervane::Test_Dim(double A, double B, double d) {
   return !fits;
 }
 
+// The footing of sides A and B as the size fields show it: its sides
+// rounded to the centimetre and raised to the column's plus 10 cm, its depth
+// and height worked out from those sides (an imposed height that is larger
+// stays), the height rounded and at least 0.2 m. True when it fits the soil
+// as the next run checks it, reading these sizes back as imposed: with the
+// depth the height gives.
+bool Tervane::showFooting(double A, double B, double typedH) {
+  const bool isolated = foundationKind() == FoundationKind::Isolated;
+  Asem = roundToCm(A);
+  Bsem = roundToCm(B);
+  if (Ap + 0.1 > Asem) Asem = Ap + 0.1;
+  if (isolated && Bp + 0.1 > Bsem) Bsem = Bp + 0.1;
+  const double d = depthUnder(Asem, Bsem, typedH);
+  double H = typedH;
+  if (d + 0.05 > H) H = d + 0.05;
+  H = roundToCm(H);
+  if (H < 0.2) H = 0.2;
+  Hsem = H;
+  return !Test_Dim(Asem, Bsem, depthUnder(Asem, Bsem, H));
+}
+
 void Tervane::DimSemelle() {
   const bool isolated = foundationKind() == FoundationKind::Isolated;
   // A negative or infinite imposed side, or an infinite imposed height, is
@@ -58,15 +82,23 @@ void Tervane::DimSemelle() {
 
   double A = 0, B = 0, d = 0;
   bool candidate = false;
+  // Which sides the search grows: none when both imposed sides fit.
+  bool growA = false, growB = false;
+  const double typedH = Hsem;
 
   if (Asem != 0 && Bsem != 0) {
     d = CalDs(Asem, Bsem);
-    if (Test_Dim(Asem, Bsem, d)) {
+    // Imposed sides that fit must fit as shown too, or the next run on them
+    // would find them too small.
+    const double typedA = Asem, typedB = Bsem;
+    const bool tooSmall = Test_Dim(typedA, typedB, d) || !showFooting(typedA, typedB, typedH);
+    Asem = typedA;
+    Bsem = typedB;
+    Hsem = typedH;
+    if (tooSmall) {
+      imposedTooSmall_ = true;
       // Once per run: every combination would say the same.
-      if (!message6Shown_) {
-        writeHeldLabels();
-        Erreur(6);
-      }
+      if (!message6Shown_) sayTooSmall();
       message6Shown_ = true;
       Asem = 0;
       if (isolated) Bsem = 0;
@@ -79,6 +111,7 @@ void Tervane::DimSemelle() {
 
   if (!candidate) {
     if (Asem != 0 && Bsem == 0) {
+      growB = true;
       A = Asem;
       B = S / A;
       d = CalDs(A, B);
@@ -92,6 +125,7 @@ void Tervane::DimSemelle() {
         d = CalDs(A, B);
       } while (tooSmall && before < kSideLimit && ++steps < kMaxSteps);
     } else if (Bsem != 0 && Asem == 0) {
+      growA = true;
       B = Bsem;
       A = S / B;
       d = CalDs(A, B);
@@ -105,6 +139,7 @@ void Tervane::DimSemelle() {
         d = CalDs(A, B);
       } while (tooSmall && before < kSideLimit && ++steps < kMaxSteps);
     } else {
+      growA = growB = true;
       const double a = Ap, b = Bp;
       switch (PopupMenu2.listIndex()) {
         case 0:  // homothétique
@@ -148,12 +183,16 @@ void Tervane::DimSemelle() {
     if (isolated) Bsem = 0;
     return;
   }
-  Asem = roundToCm(A);
-  Bsem = roundToCm(B);
-  d = CalDs(A, B);
-  if (Ap + 0.1 > Asem) Asem = Ap + 0.1;
-  if (isolated && Bp + 0.1 > Bsem) Bsem = Bp + 0.1;
-  if (d + 0.05 > Hsem) Hsem = d + 0.05;
-  Hsem = roundToCm(Hsem);
-  if (Hsem < 0.2) Hsem = 0.2;
+  // The footing as shown; sides that the rounding or the least height leave
+  // too small for the soil grow on as the search grew them.
+  for (int steps = 0;; ++steps) {
+    if (showFooting(A, B, typedH)) return;
+    const bool atLimit = (growA && !(A < kSideLimit)) || (growB && !(B < kSideLimit));
+    if ((!growA && !growB) || atLimit || steps >= kMaxSteps) break;
+    if (growA) A = A + kStep;
+    if (growB) B = B + kStep;
+  }
+  // No footing as shown fits.
+  Asem = 0;
+  if (isolated) Bsem = 0;
 }
