@@ -393,6 +393,7 @@ class Tervane : public platform::Window {
   void considerGoverning(std::int64_t i, FoundationKind kind, Sizes& ref, double& refSteel);
   bool designOnFoundSizes(FoundationKind kind);
   bool settleFoundation(FoundationKind kind);
+  bool planIsBuildable(FoundationKind kind);
   void sayTooSmall();
   void giveRoundSignals();
   void signalNoBarFits();
@@ -428,6 +429,7 @@ class Tervane : public platform::Window {
   void speakNoBarMessage();
   bool resultsAreSound(double price) const;
   void abandonRun(bool failed);
+  void emptyResults();
   void endRun(bool completed, const std::array<std::string, 3>& typed);
 
   // What one run tells the engineer once: message 6 (imposed sizes too

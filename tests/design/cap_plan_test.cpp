@@ -1,11 +1,14 @@
 // The plan rules a completed design is checked against: the three-pile cap's
-// one geometry (outline, pile centres, C2, C3, plan area) and the spacings
-// of a three- or four-pile cap's grid.
+// one geometry (outline, pile centres, C2, C3, plan area), whether a plan
+// holds its column and its piles, and the spacings of a three- or four-pile
+// cap's grid.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "design/cap_bars.hpp"
+#include "design/plan_holds.hpp"
 #include "design/three_pile_cap.hpp"
 #include "support/tolerances.hpp"
 
@@ -87,6 +90,45 @@ TEST(ThreePileCap, HoldsAColumnWithinItsSides) {
   EXPECT_TRUE(holdsRectangle(cap, 0.6, 0.6));
   EXPECT_FALSE(holdsRectangle(cap, 0.7, 0.7));
 }
+
+struct PlanCase {
+  const char* name;
+  PlanSizes plan;
+  bool holds;
+};
+
+void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.name; }
+
+class PlanHolds : public ::testing::TestWithParam<PlanCase> {};
+
+TEST_P(PlanHolds, ColumnAndPiles) { EXPECT_EQ(planHolds(GetParam().plan), GetParam().holds); }
+
+// Piles of 0.40 m, 1.20 m apart unless said: a pile with its edge distance
+// needs 0.70 m.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PlanHolds,
+    ::testing::Values(
+        PlanCase{"isolated_as_wide_as_its_column", {FoundationKind::Isolated, 0.5, 0.4, 0.5, 0.4, 0, 0}, true},
+        PlanCase{"isolated_narrower_than_its_column", {FoundationKind::Isolated, 0.5, 0.39, 0.5, 0.4, 0, 0}, false},
+        PlanCase{"strip_narrower_than_its_wall", {FoundationKind::Strip, 0.3, 1, 0.35, 1, 0, 0}, false},
+        PlanCase{"one_pile_least_cap", {FoundationKind::OnePile, 0.7, 0.7, 0.5, 0.5, 0.4, 0}, true},
+        PlanCase{"one_pile_under_a_wider_column", {FoundationKind::OnePile, 0.7, 0.7, 0.9, 0.9, 0.4, 0}, false},
+        PlanCase{"one_pile_smaller_than_its_pile", {FoundationKind::OnePile, 0.69, 0.7, 0.5, 0.5, 0.4, 0}, false},
+        PlanCase{"two_piles_least_cap", {FoundationKind::TwoPiles, 1.9, 0.7, 0.4, 0.4, 0.4, 1.2}, true},
+        PlanCase{"two_piles_too_short", {FoundationKind::TwoPiles, 1.89, 0.7, 0.4, 0.4, 0.4, 1.2}, false},
+        PlanCase{"two_piles_under_a_wider_column", {FoundationKind::TwoPiles, 1.9, 0.7, 0.4, 0.8, 0.4, 1.2}, false},
+        PlanCase{"four_piles_least_cap", {FoundationKind::FourPiles, 1.9, 1.9, 0.4, 0.4, 0.4, 1.2}, true},
+        PlanCase{"four_piles_too_narrow", {FoundationKind::FourPiles, 1.9, 1.8, 0.4, 0.4, 0.4, 1.2}, false},
+        // The least cap on 0.30 m piles 0.90 m apart: its long sides
+        // (0.90 + 0.60 √3) / (2√3) = 0.5598 m from its centre.
+        PlanCase{"three_piles_least_cap",
+                 {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 0.4, 0.4, 0.3, 0.9},
+                 true},
+        PlanCase{"three_piles_under_a_wide_column",
+                 {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 1.2, 1.2, 0.3, 0.9},
+                 false},
+        PlanCase{"three_piles_too_small", {FoundationKind::ThreePiles, 0.9, 0.2, 0.4, 0.4, 0.3, 0.9}, false}),
+    [](const ::testing::TestParamInfo<PlanCase>& i) { return std::string(i.param.name); });
 
 // A grid of 8 bars per metre across 2.16 m: Floor(17.28) + 1 = 18 spaces
 // over 2.06 m, 11.44 cm apart.

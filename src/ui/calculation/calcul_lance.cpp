@@ -10,6 +10,7 @@
 #include "design/bael.hpp"
 #include "design/erreur.hpp"
 #include "design/module1.hpp"
+#include "design/plan_holds.hpp"
 #include "platform/backend.hpp"
 #include "platform/numbers.hpp"
 #include "ui/tervane.hpp"
@@ -152,6 +153,7 @@ bool Tervane::Lance_Calcul() {
   // design): they are designed again on the sizes it keeps.
   bool completed = designable() && runCombinations(kind, typedSizes, false);
   if (completed) completed = settleFoundation(kind);
+  if (completed) completed = planIsBuildable(kind);
   if (completed) completed = showResults(kind);
   if (!completed && capDepthNotFound_) warnColumnStress(kind);
   endRun(completed, typedTexts);
@@ -528,6 +530,17 @@ bool Tervane::coverEveryCombination() {
   return raised;
 }
 
+// A completed design can be built as shown: its plan holds its column and a
+// pile cap's holds its piles (planHolds). One that cannot ends the run with
+// message 6, the sizes too small, unless this run has said so already.
+bool Tervane::planIsBuildable(FoundationKind kind) {
+  const Module1State& m1 = Module1();
+  if (planHolds(PlanSizes{kind, Asem, Bsem, Ap, Bp, m1.D_pieu, m1.e_pieux})) return true;
+  if (!message6Said_) sayTooSmall();
+  emptyResults();
+  return false;
+}
+
 // Message 6: the sizes are too small.
 void Tervane::sayTooSmall() {
   writeHeldLabels();
@@ -625,6 +638,11 @@ void Tervane::abandonRun(bool failed) {
     Erreur(10);
   else
     platform::backend().beep();
+  emptyResults();
+}
+
+// The sizes and steel shown so far are emptied: no design.
+void Tervane::emptyResults() {
   showText(StaticText19, "");
   showText(StaticText29, "");
   showText(StaticText30, "");
