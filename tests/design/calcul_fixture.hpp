@@ -3,11 +3,15 @@
 // end with the standard job's options and the main window open.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "design/bael.hpp"
 #include "design/erreur.hpp"
 #include "design/module1.hpp"
+#include "platform/controls.hpp"
 #include "support/program_test.hpp"
 #include "support/standard_job.hpp"
 #include "support/tolerances.hpp"
@@ -43,6 +47,37 @@ class CalculationTest : public testsupport::ProgramTest {
     w->H_terresursemelle = 0;
     w->Asem = w->Bsem = w->Hsem = 0;
     BAEL().FeE = 400;
+  }
+
+  // Everything the window shows, one control a line: name, visible,
+  // enabled, then its text (or selected row).
+  std::string windowState() const {
+    std::ostringstream os;
+    for (const auto& c : w->controls()) {
+      os << c->name() << c->index() << (c->visible() ? " v" : " h") << (c->enabled() ? "e " : "d ");
+      if (const auto* t = dynamic_cast<const platform::StaticText*>(c.get())) os << t->text();
+      if (const auto* f = dynamic_cast<const platform::EditField*>(c.get())) os << f->text();
+      if (const auto* p = dynamic_cast<const platform::PopupMenu*>(c.get())) os << p->listIndex();
+      os << '\n';
+    }
+    return os.str();
+  }
+
+  // The calculation's own values the outputs read, to the last bit: the bar
+  // table, the steel mass, the two main steel areas and the edge height.
+  std::string tableState() const {
+    std::ostringstream os;
+    const Module1State& m = Module1();
+    for (int r = 0; r <= 4; ++r)
+      for (int c = 1; c <= 3; ++c) os << exact(m.AI[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) << ' ';
+    os << exact(m.Pda) << ' ' << exact(m.A[1]) << ' ' << exact(m.A[2]) << ' ' << exact(w->e);
+    return os.str();
+  }
+
+  static std::string exact(double x) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.17g", x);
+    return buf;
   }
 
   Tervane* w = nullptr;

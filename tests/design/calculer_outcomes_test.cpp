@@ -26,37 +26,7 @@ std::uint64_t fnv(const std::string& text) {
   return h;
 }
 
-std::string exact(double x) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.17g", x);
-  return buf;
-}
-
-class CalculerOutcomes : public CalculationTest {
- protected:
-  // Everything the window shows, one control a line.
-  std::string windowState() const {
-    std::ostringstream os;
-    for (const auto& c : w->controls()) {
-      os << c->name() << c->index() << (c->visible() ? " v" : " h") << (c->enabled() ? "e " : "d ");
-      if (const auto* t = dynamic_cast<const platform::StaticText*>(c.get())) os << t->text();
-      if (const auto* f = dynamic_cast<const platform::EditField*>(c.get())) os << f->text();
-      if (const auto* p = dynamic_cast<const platform::PopupMenu*>(c.get())) os << p->listIndex();
-      os << '\n';
-    }
-    return os.str();
-  }
-
-  // The calculation's own values the outputs read.
-  std::string tableState() const {
-    std::ostringstream os;
-    const Module1State& m = Module1();
-    for (int r = 0; r <= 4; ++r)
-      for (int c = 1; c <= 3; ++c) os << exact(m.AI[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) << ' ';
-    os << exact(m.Pda) << ' ' << exact(m.A[1]) << ' ' << exact(m.A[2]) << ' ' << exact(w->e);
-    return os.str();
-  }
-};
+class CalculerOutcomes : public CalculationTest {};
 
 TEST_F(CalculerOutcomes, EveryKindAsRecorded) {
   recordErrors();
