@@ -297,9 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
 // cap on 0.50 m piles 1.50 m apart has 3.3285 m², and 3.3285 × 0.80 × 0.025
 // × 1.35 + 1 = 1.0899 MN (its sides' product A × B would give 1.027).
 TEST_F(NoteStateTest, ThreePileCapWeighsItsPlanArea) {
-  pileCap(4, 0);
-  w->Ssem = 3.3285;
-  writeNote();
+  note::NoteInput in = pileCap(4, 0);
+  in.foundation.Ssem = 3.3285;
+  writeNote(in);
   expectLines({"Ne = Nu + PP semelle = 1.090"});
 }
 
