@@ -69,6 +69,18 @@ class BarMarksTest : public SheetTest {
     for (const Mark& m : marks(from)) out.push_back(m.number);
     return out;
   }
+  // The schedule's cells that hold bars: those before the first empty one.
+  std::vector<ScheduleCell> filledCells() {
+    std::vector<ScheduleCell> out = cells(1);
+    out.erase(std::find_if(out.begin(), out.end(), [](const ScheduleCell& s) { return s.texts.empty(); }), out.end());
+    return out;
+  }
+  // What a cell's bar line writes after "HA": the count first.
+  static Texts afterHA(const ScheduleCell& s) {
+    const auto ha = std::find(s.texts.begin(), s.texts.end(), "HA");
+    EXPECT_LT(ha + 1, s.texts.end()) << "no count after HA";
+    return ha + 1 < s.texts.end() ? Texts(ha + 1, s.texts.end()) : Texts{""};
+  }
   // The texts that are not mark numbers.
   Texts labels() {
     Texts out;
@@ -132,17 +144,12 @@ TEST_F(BarMarksTest, SectionMarksAreTheScheduleCells) {
     drawOneFootingSheet(f, doc());
 
     // The schedule's cells with bars, and after them the empty ones.
-    std::vector<ScheduleCell> cells = this->cells(1);
-    const auto empty = std::find_if(cells.begin(), cells.end(), [](const ScheduleCell& s) { return s.texts.empty(); });
-    cells.erase(empty, cells.end());
+    const std::vector<ScheduleCell> cells = filledCells();
     ASSERT_EQ(cells.size(), c.cellCounts.size());
     Texts scheduleMarks, counts;
     for (const ScheduleCell& s : cells) {
       scheduleMarks.push_back(s.mark);
-      // The bar line: "HA", then the count.
-      const auto ha = std::find(s.texts.begin(), s.texts.end(), "HA");
-      ASSERT_LT(ha + 1, s.texts.end());
-      counts.push_back(*(ha + 1));
+      counts.push_back(afterHA(s).front());
     }
     EXPECT_EQ(counts, c.cellCounts);
 
@@ -514,26 +521,18 @@ TEST_F(BarMarksTest, OddAndLoneStartersInTheScheduleMassAndSection) {
     group(f, 2, 11, 12, 1.52);
     drawOneFootingSheet(f, doc());
 
-    std::vector<ScheduleCell> cells = this->cells(1);
-    const auto empty = std::find_if(cells.begin(), cells.end(), [](const ScheduleCell& s) { return s.texts.empty(); });
-    cells.erase(empty, cells.end());
+    const std::vector<ScheduleCell> cells = filledCells();
     ASSERT_EQ(cells.size(), c.cellCounts.size());
     Texts scheduleMarks, counts;
     for (const ScheduleCell& s : cells) {
       scheduleMarks.push_back(s.mark);
-      const auto ha = std::find(s.texts.begin(), s.texts.end(), "HA");
-      ASSERT_LT(ha + 1, s.texts.end());
-      counts.push_back(*(ha + 1));
+      counts.push_back(afterHA(s).front());
       EXPECT_FALSE(counts.back().empty());
       EXPECT_TRUE(std::all_of(counts.back().begin(), counts.back().end(), [](char d) { return d >= '0' && d <= '9'; }))
           << counts.back();
     }
     EXPECT_EQ(counts, c.cellCounts);
-    for (std::size_t k = 0; k < c.starterCells.size(); ++k) {
-      const Texts& t = cells[2 + k].texts;
-      const auto ha = std::find(t.begin(), t.end(), "HA");
-      EXPECT_EQ(Texts(ha + 1, t.end()), c.starterCells[k]);
-    }
+    for (std::size_t k = 0; k < c.starterCells.size(); ++k) EXPECT_EQ(afterHA(cells[2 + k]), c.starterCells[k]);
     EXPECT_EQ(testsupport::massAgainstSchedule(doc(), f), std::vector<std::string>{});
 
     Texts section = numbers();
