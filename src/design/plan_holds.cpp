@@ -4,12 +4,7 @@
 
 namespace {
 
-// Sizes worked out by the sizing's own arithmetic may land a few units of
-// the last digit under the side they were raised to; a micrometre is far
-// below any size the design gives.
-constexpr double kFit = 1e-6;
-
-bool atLeast(double side, double needed) { return side >= needed - kFit; }
+bool atLeast(double side, double needed) { return side >= needed - kPlanFit; }
 
 }  // namespace
 

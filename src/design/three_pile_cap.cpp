@@ -6,12 +6,6 @@
 
 namespace {
 
-// The least cap's dimensions come out of the arithmetic a few units of the
-// last digit off the exact ones: a pile's circle at exactly its edge
-// distance, or a column exactly as wide as the cap, still counts as inside.
-// A micrometre is far below any size the design gives.
-constexpr double kFit = 1e-6;
-
 double cos30() { return std::cos(arithmetic::kPi / 6); }
 
 // Twice the signed area of the outline: its sign tells which way round the
@@ -40,7 +34,7 @@ double inside(const std::array<PlanPoint, 6>& p, double orientation, std::size_t
 bool insideBy(const ThreePileCap& cap, double x, double y, double margin) {
   const double orientation = twiceArea(cap.outline) > 0 ? 1 : -1;
   for (std::size_t i = 0; i < cap.outline.size(); ++i)
-    if (!(inside(cap.outline, orientation, i, x, y) >= margin - kFit)) return false;
+    if (!(inside(cap.outline, orientation, i, x, y) >= margin - kPlanFit)) return false;
   return true;
 }
 

@@ -44,6 +44,13 @@ ThreePileCap threePileCap(double A, double B, double D, double e);
 // How far a pile's circle stands inside every side of the cap, at least.
 inline constexpr double kPileEdgeDistance = 0.15;
 
+// How far a side may fall short of what it must hold and still hold it, m:
+// the least sizes come out of their arithmetic a few units of the last digit
+// off the exact ones (a pile's circle at exactly its edge distance, a column
+// exactly as wide as the cap). A micrometre is far below any size the design
+// gives.
+inline constexpr double kPlanFit = 1e-6;
+
 // Every pile's circle, with kPileEdgeDistance round it, lies inside the
 // outline.
 bool holdsPiles(const ThreePileCap& cap, double D);

@@ -18,6 +18,17 @@
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
+// The numbered messages of the calculation, as the error box shows them.
+inline const char* const kNoLoad = "Il faut des charges \u2026!";                                       // 1
+inline const char* const kNoSoilStress = "Il faut une contrainte de sol \u2026!";                       // 2
+inline const char* const kIncompleteColumn = "Les dimensions du poteau sont incompl\u00e8tes \u2026!";  // 3
+inline const char* const kSidesTooSmall = "Dimensions semelle trop faibles \u2026!";                    // 6
+inline const char* const kNoBarChosen =                                                                 // 8
+    "Aucun acier n'a pu \u00eatre choisi : Modifier les aciers disponibles ou l'espacement minimum \u2026!";
+inline const char* const kFe = "Fe \u2260 215, 235, 400 ou 500 \u2026!";  // 9
+inline const char* const kImpossible =
+    "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...";  // 10
+
 class CalculationTest : public testsupport::ProgramTest {
  protected:
   void SetUp() override {

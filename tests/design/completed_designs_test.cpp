@@ -31,11 +31,6 @@
 
 namespace {
 
-const char* const kTooSmall = "Dimensions semelle trop faibles \u2026!";
-const char* const kNoBar =
-    "Aucun acier n'a pu \u00eatre choisi : Modifier les aciers disponibles ou l'espacement minimum \u2026!";
-const char* const kImpossible = "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...";
-
 // Spacings are worked out from sizes of a few metres: a spacing a few units
 // of the last digit under its limit still keeps to it.
 constexpr double kSpacingRounding = 1e-9;
@@ -301,7 +296,7 @@ class CompletedDesigns : public CalculationTest {
     EXPECT_TRUE(second.completed) << form;
     EXPECT_EQ(second.window, first.window) << form;
     EXPECT_EQ(second.table, first.table) << form;
-    EXPECT_EQ(std::count(second.messages.begin(), second.messages.end(), kTooSmall), 0) << form;
+    EXPECT_EQ(std::count(second.messages.begin(), second.messages.end(), kSidesTooSmall), 0) << form;
   }
 };
 
@@ -495,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, CompletedForm,
                                   .minSpacing = 50,
                                   .job = capJob("1.2", "0.3", "0.40", "0.40", "0.40", "1.20"),
                                   .shown = {"1.90", "1.90", "1.01"},
-                                  .messages = {kNoBar},
+                                  .messages = {kNoBarChosen},
                                   .sheet = false},
                              // A 0.70 m cap under a 0.90 m column.
                              Form{.name = "one_pile_narrower_than_its_column",
@@ -503,7 +498,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, CompletedForm,
                                   .job = capJob("1.5", "0.3", "0.90", "0.90", "0.40", ""),
                                   .completed = false,
                                   .shown = {".00", ".00", ".00"},
-                                  .messages = {kTooSmall}},
+                                  .messages = {kSidesTooSmall}},
                              Form{.name = "one_pile_imposed_as_wide_as_its_column",
                                   .kind = 2,
                                   .job = capJob("1.5", "0.3", "0.90", "0.90", "0.40", ""),
@@ -516,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, CompletedForm,
                                   .job = capJob("1.5", "0.3", "1.20", "1.20", "0.30", "0.90"),
                                   .completed = false,
                                   .shown = {".00", ".00", ".00"},
-                                  .messages = {kTooSmall}}),
+                                  .messages = {kSidesTooSmall}}),
                          [](const ::testing::TestParamInfo<Form>& i) { return std::string(i.param.name); });
 
 // Random forms of every kind and option, imposed sizes among them (pile

@@ -11,14 +11,6 @@
 
 namespace {
 
-const char* const kNoLoad = "Il faut des charges \u2026!";
-const char* const kIncompleteColumn = "Les dimensions du poteau sont incompl\u00e8tes \u2026!";
-const char* const kImpossible = "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...";
-const char* const kFe = "Fe \u2260 215, 235, 400 ou 500 \u2026!";
-const char* const kSidesTooSmall = "Dimensions semelle trop faibles \u2026!";
-const char* const kNoBarChosen =
-    "Aucun acier n'a pu \u00eatre choisi : Modifier les aciers disponibles ou l'espacement minimum \u2026!";
-
 class InputsTest : public CalculationTest {
  protected:
   void SetUp() override {

@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const kImpossible = "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...";
-const char* const kNoSoilStress = "Il faut une contrainte de sol \u2026!";
 const char* const kColumnStress = "Contrainte sous poteau sup\u00e9rieure \u00e0 1,3*Fc28/1,5 !!";
 const char* const kCheckTheColumn =
     "V\u00e9rifiez les dimensions du poteaux ou augmentez la qualit\u00e9 du b\u00e9ton !";

@@ -11,12 +11,6 @@
 
 namespace {
 
-const char* const kNoLoad = "Il faut des charges \u2026!";
-const char* const kNoSoilStress = "Il faut une contrainte de sol \u2026!";
-const char* const kColumn = "Les dimensions du poteau sont incompl\u00e8tes \u2026!";
-const char* const kGrade = "Fe \u2260 215, 235, 400 ou 500 \u2026!";
-const char* const kImpossible = "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...";
-
 using Field = platform::EditField& (*)(Tervane&);
 
 struct NonFiniteCase {
@@ -114,31 +108,34 @@ platform::EditField& countOrLength(Tervane& t) { return t.EditField23; }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, NonFiniteInput,
-    ::testing::Values(
-        NonFiniteCase{"G", 0, loadG(0), "1e400", kNoLoad}, NonFiniteCase{"G_moment", 0, loadG(1), "-1e400", kNoLoad},
-        NonFiniteCase{"G_horizontal", 0, loadG(2), "1e400", kNoLoad}, NonFiniteCase{"Q", 1, loadQ, "1e400", kNoLoad},
-        NonFiniteCase{"Fa_horizontal", 0, loadFa, "-1e400", kNoLoad},
-        NonFiniteCase{"cap_G", 4, loadG(0), "1e400", kNoLoad}, NonFiniteCase{"column_a", 0, columnA, "1e400", kColumn},
-        NonFiniteCase{"column_b", 5, columnB, "-1e400", kColumn}, NonFiniteCase{"grade", 0, grade, "1e400", kGrade},
-        NonFiniteCase{"soil_stress", 0, soilStress, "1e400", kNoSoilStress},
-        NonFiniteCase{"strip_soil_stress", 1, soilStress, "-1e400", kNoSoilStress},
-        // Once completed, kept as infinite for the formwork section, and 0 on
-        // the next press.
-        NonFiniteCase{"three_piles_slab_thickness", 4, soilStress, "1e400", kNoSoilStress},
-        NonFiniteCase{"one_pile_slab_thickness", 2, soilStress, "-1e400", kNoSoilStress},
-        NonFiniteCase{"shaft_height", 0, shaftOrPile, "1e400", kImpossible},
-        NonFiniteCase{"soil_over_the_footing", 1, soilOrSpacing, "1e400", kImpossible},
-        NonFiniteCase{"pile_diameter", 3, shaftOrPile, "1e400", kImpossible},
-        NonFiniteCase{"pile_spacing", 5, soilOrSpacing, "-1e400", kImpossible},
-        NonFiniteCase{"side_A", 0, sideA, "1e400", kImpossible},
-        NonFiniteCase{"side_B", 0, sideB, "-1e400", kImpossible},
-        NonFiniteCase{"height", 1, height, "1e400", kImpossible},
-        NonFiniteCase{"cap_side_A", 4, sideA, "-1e400", kImpossible},
-        NonFiniteCase{"cap_height", 3, height, "-1e400", kImpossible},
-        NonFiniteCase{"top_level", 0, topLevel, "1e400", kImpossible},
-        NonFiniteCase{"bottom_level", 1, bottomLevel, "-1e400", kImpossible},
-        NonFiniteCase{"footing_count", 0, countOrLength, "1e400", kImpossible},
-        NonFiniteCase{"cap_count", 5, countOrLength, "1e400", kImpossible}),
+    ::testing::Values(NonFiniteCase{"G", 0, loadG(0), "1e400", kNoLoad},
+                      NonFiniteCase{"G_moment", 0, loadG(1), "-1e400", kNoLoad},
+                      NonFiniteCase{"G_horizontal", 0, loadG(2), "1e400", kNoLoad},
+                      NonFiniteCase{"Q", 1, loadQ, "1e400", kNoLoad},
+                      NonFiniteCase{"Fa_horizontal", 0, loadFa, "-1e400", kNoLoad},
+                      NonFiniteCase{"cap_G", 4, loadG(0), "1e400", kNoLoad},
+                      NonFiniteCase{"column_a", 0, columnA, "1e400", kIncompleteColumn},
+                      NonFiniteCase{"column_b", 5, columnB, "-1e400", kIncompleteColumn},
+                      NonFiniteCase{"grade", 0, grade, "1e400", kFe},
+                      NonFiniteCase{"soil_stress", 0, soilStress, "1e400", kNoSoilStress},
+                      NonFiniteCase{"strip_soil_stress", 1, soilStress, "-1e400", kNoSoilStress},
+                      // Once completed, kept as infinite for the formwork section, and 0 on
+                      // the next press.
+                      NonFiniteCase{"three_piles_slab_thickness", 4, soilStress, "1e400", kNoSoilStress},
+                      NonFiniteCase{"one_pile_slab_thickness", 2, soilStress, "-1e400", kNoSoilStress},
+                      NonFiniteCase{"shaft_height", 0, shaftOrPile, "1e400", kImpossible},
+                      NonFiniteCase{"soil_over_the_footing", 1, soilOrSpacing, "1e400", kImpossible},
+                      NonFiniteCase{"pile_diameter", 3, shaftOrPile, "1e400", kImpossible},
+                      NonFiniteCase{"pile_spacing", 5, soilOrSpacing, "-1e400", kImpossible},
+                      NonFiniteCase{"side_A", 0, sideA, "1e400", kImpossible},
+                      NonFiniteCase{"side_B", 0, sideB, "-1e400", kImpossible},
+                      NonFiniteCase{"height", 1, height, "1e400", kImpossible},
+                      NonFiniteCase{"cap_side_A", 4, sideA, "-1e400", kImpossible},
+                      NonFiniteCase{"cap_height", 3, height, "-1e400", kImpossible},
+                      NonFiniteCase{"top_level", 0, topLevel, "1e400", kImpossible},
+                      NonFiniteCase{"bottom_level", 1, bottomLevel, "-1e400", kImpossible},
+                      NonFiniteCase{"footing_count", 0, countOrLength, "1e400", kImpossible},
+                      NonFiniteCase{"cap_count", 5, countOrLength, "1e400", kImpossible}),
     [](const ::testing::TestParamInfo<NonFiniteCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

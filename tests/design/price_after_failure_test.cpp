@@ -15,10 +15,6 @@ namespace {
 
 using testsupport::kQuotedTo2Decimals;
 
-const char* const kNoBar =
-    "Aucun acier n'a pu \u00eatre choisi : Modifier les aciers disponibles ou l'espacement minimum \u2026!";
-const char* const kImpossible = "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...";
-
 struct FailureCase {
   const char* name;
   int kind = 0;  // row of the foundation-type pop-up
@@ -115,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
             .diameters = {14, 16, 18, 20, 25, 28, 32, 40},
             .job =
                 {.G = {"2.64", "0.26", ""}, .Q = {"0.64", "", ""}, .a = "0.68", .b = "0.79", .feE = "400", .q = "0.23"},
-            .message = kNoBar},
+            .message = kNoBarChosen},
         // Once with a staggered half of 6 HA 16 and one of HA 8 left in the
         // table, and 167.8 kg of steel.
         FailureCase{.name = "economic_staggered_halves",
@@ -128,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                             .b = "0.31",
                             .feE = "400",
                             .q = "0.12"},
-                    .message = kNoBar},
+                    .message = kNoBarChosen},
         FailureCase{.name = "constant_overhang_staggered_half",
                     .rule = 1,
                     .minSpacing = 34,
@@ -139,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                             .b = "0.76",
                             .feE = "400",
                             .q = "0.13"},
-                    .message = kNoBar},
+                    .message = kNoBarChosen},
         // The imposed-spacing choice: once 415.4 kg.
         FailureCase{.name = "imposed_spacing",
                     .rule = 1,
@@ -152,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                             .b = "0.24",
                             .feE = "400",
                             .q = "0.39"},
-                    .message = kNoBar},
+                    .message = kNoBarChosen},
         FailureCase{.name = "imposed_spacing_staggered_halves",
                     .imposedSpacing = 39,
                     .minSpacing = 28,
@@ -163,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                             .b = "0.77",
                             .feE = "400",
                             .q = "0.12"},
-                    .message = kNoBar},
+                    .message = kNoBarChosen},
         FailureCase{
             .name = "strip_imposed_spacing",
             .kind = 1,
@@ -171,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
             .minSpacing = 15,
             .diameters = {8, 12, 18, 25},
             .job = {.G = {"0.94", "0.03", ""}, .Q = {"0.93", "", ""}, .a = "0.35", .b = "1", .feE = "400", .q = "0.39"},
-            .message = kNoBar},
+            .message = kNoBarChosen},
         FailureCase{.name = "strip_economic_staggered_half",
                     .kind = 1,
                     .rule = 2,
@@ -183,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                             .b = "1",
                             .feE = "400",
                             .q = "0.22"},
-                    .message = kNoBar},
+                    .message = kNoBarChosen},
         // Once 54115.93 on screen from the économique search the run then
         // abandoned.
         FailureCase{.name = "economic_search_abandoned",

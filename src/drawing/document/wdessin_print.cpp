@@ -146,6 +146,14 @@ bool along(double lo, double hi, const Span& s, double edgeFrom, double edgeTo) 
   return s.cutAfter ? lo < s.to : lo <= edgeTo;
 }
 
+// Object `i` when it counts in laying the sheets out: on a visible layer,
+// and not the page `footer`, which prints apart; nullptr otherwise.
+const Objet_Dessin* laidOut(const WDessin& d, std::int64_t i, std::int64_t footer) {
+  if (i == footer) return nullptr;
+  const Objet_Dessin& obj = *Element(d.Liste_Objet, i);
+  return Element(d.Tab_Layers, obj.Num_Layer).Fl_Visible ? &obj : nullptr;
+}
+
 // Whether a sheet holds anything: part of the page, or an object that
 // reaches into it further than it may spill from a neighbouring sheet.
 bool holds(const WDessin& d, const Span& x, const Span& y, std::int64_t footer) {
@@ -155,9 +163,8 @@ bool holds(const WDessin& d, const Span& x, const Span& y, std::int64_t footer) 
   const double w = static_cast<double>(d.Largeur_Dessin_initiale), h = static_cast<double>(d.Hauteur_Dessin_initiale);
   if (x.from < w && x.to > 0 && y.from < h && y.to > 0) return true;
   for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
-    const Objet_Dessin& obj = *Element(d.Liste_Objet, i);
-    if (i == footer || !Element(d.Tab_Layers, obj.Num_Layer).Fl_Visible) continue;
-    if (within(x, obj.Min_x, obj.Max_x) && within(y, obj.Min_y, obj.Max_y)) return true;
+    const Objet_Dessin* obj = laidOut(d, i, footer);
+    if (obj && within(x, obj->Min_x, obj->Max_x) && within(y, obj->Min_y, obj->Max_y)) return true;
   }
   return false;
 }
@@ -168,8 +175,9 @@ void directions(const WDessin& d, std::int64_t footer, Direction& across, Direct
   across.page = static_cast<double>(d.Largeur_Dessin_initiale);
   down.page = static_cast<double>(d.Hauteur_Dessin_initiale);
   for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
-    const Objet_Dessin& obj = *Element(d.Liste_Objet, i);
-    if (i == footer || !Element(d.Tab_Layers, obj.Num_Layer).Fl_Visible) continue;
+    const Objet_Dessin* laid = laidOut(d, i, footer);
+    if (!laid) continue;
+    const Objet_Dessin& obj = *laid;
     // A box that is not a number places nothing on paper.
     if (!std::isfinite(obj.Min_x) || !std::isfinite(obj.Min_y) || !std::isfinite(obj.Max_x) ||
         !std::isfinite(obj.Max_y))

@@ -177,13 +177,7 @@ Trial tryPlan(const CalculatedFoundation& f, const DrawnQuantities& q, double ec
     sheet::Box before, after;
     const bool hasBefore = sheet::extent(d, sectionsFrom, planView.from, before);
     const bool hasAfter = sheet::extent(d, planView.to, count(), after);
-    t.besidePlanView = hasBefore ? before : after;
-    if (hasBefore && hasAfter) {
-      t.besidePlanView.left = std::min(before.left, after.left);
-      t.besidePlanView.top = std::min(before.top, after.top);
-      t.besidePlanView.right = std::max(before.right, after.right);
-      t.besidePlanView.bottom = std::max(before.bottom, after.bottom);
-    }
+    t.besidePlanView = hasBefore && hasAfter ? sheet::united(before, after) : hasBefore ? before : after;
     t.capTopFace = columnTop(p) + p.column * p.ky;
   }
   const double under = t.closing.bottom + kUnderClosing;

@@ -70,14 +70,16 @@ std::vector<Stroke> strokes(const WDessin& d, std::size_t from, std::size_t to) 
   return out;
 }
 
+Box united(const Box& a, const Box& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
 bool extent(const WDessin& d, std::size_t from, std::size_t to, Box& out) {
   bool any = false;
   for (std::size_t i = from; i < endOf(d, to); ++i) {
     const Objet_Dessin& o = *d.Liste_Objet[i];
     const Box b{o.Min_x, o.Min_y, o.Max_x, o.Max_y};
-    out = any ? Box{std::min(out.left, b.left), std::min(out.top, b.top), std::max(out.right, b.right),
-                    std::max(out.bottom, b.bottom)}
-              : b;
+    out = any ? united(out, b) : b;
     any = true;
   }
   return any;

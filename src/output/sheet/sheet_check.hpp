@@ -37,6 +37,9 @@ struct Stroke {
 std::vector<TextBox> textBoxes(const WDessin& d, std::size_t from, std::size_t to);
 std::vector<Stroke> strokes(const WDessin& d, std::size_t from, std::size_t to);
 
+// The smallest box holding both.
+Box united(const Box& a, const Box& b);
+
 // The union of the boxes of objects `from` to `to`; false when there are
 // none.
 bool extent(const WDessin& d, std::size_t from, std::size_t to, Box& out);

@@ -200,9 +200,8 @@ struct PortraitSections {
 };
 
 void widen(sheet::Box& b, const Objet_Dessin& o, bool& any) {
-  b = any ? sheet::Box{std::min(b.left, o.Min_x), std::min(b.top, o.Min_y), std::max(b.right, o.Max_x),
-                       std::max(b.bottom, o.Max_y)}
-          : sheet::Box{o.Min_x, o.Min_y, o.Max_x, o.Max_y};
+  const sheet::Box box{o.Min_x, o.Min_y, o.Max_x, o.Max_y};
+  b = any ? sheet::united(b, box) : box;
   any = true;
 }
 
