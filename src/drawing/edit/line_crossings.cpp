@@ -47,6 +47,41 @@ bool onRadius(const Point& p, const Point& c, const Point& e, double tol) {
   return onSegmentWithin(p, c, e, tol, roundingSlack(std::abs(c.x) + std::abs(c.y) + std::abs(e.x) + std::abs(e.y)));
 }
 
+// How far apart two points of an arc object's outline (crossings, corners,
+// an end on the curve) may be worked out and still be one point: a
+// billionth of the pie's own size, its centre's coordinates and its radius.
+// A crossing comes from the line's slope and intercept, and on a steep line
+// its rounding grows with the slope: 24 units on a pie some 3e11 across, a
+// slope of 772. A fixed distance would judge every contact on a large pie
+// by its rounding; this one is still far below what a drawing shows (a
+// millionth of a point on a pie a thousand points across).
+double pieRounding(const Objet_Dessin& arc) {
+  const Point& centre = Element(arc.LPoints, 0);
+  return 1e-9 * (std::abs(centre.x) + std::abs(centre.y) + std::abs(Element(arc.LPoints, 1).x));
+}
+
+// Whether p and q, ends of a segment or points of the pie's outline, are
+// one point: as Points_egal says, or apart by no more than the pie's
+// rounding.
+bool samePlace(const Point& p, const Point& q, const Objet_Dessin& arc) {
+  if (Points_egal(p.x, p.y, q.x, q.y)) return true;
+  const double room = pieRounding(arc);
+  return std::abs(p.x - q.x) <= room && std::abs(p.y - q.y) <= room;
+}
+
+// Whether a crossing of a line with the arc's circle lies on the arc: its
+// direction from the centre within the sweep, as the sector test reads it.
+// The crossing lies on the circle by its making; how far rounding puts it
+// off grows with the pie's size and the line's slope, and the sector test's
+// margin of 1e-6 beyond the radius would drop it on a pie of some 1e6 units
+// or a steep line.
+bool onArc(const Point& p, const Objet_Dessin& arc) {
+  const Point& centre = Element(arc.LPoints, 0);
+  const double start = Element(arc.LPoints, 1).y;
+  const double sweep = Element(arc.LPoints, 2).x;
+  return Angle_In_Two_Other(Angle2Pt(centre, p), start / 180 * pi, (sweep + start) / 180 * pi, 0);
+}
+
 // Whether the middle of a stretch between two cuts lies in the sector. The
 // sector test takes points up to 1e-6 beyond the radius as inside, which
 // suits an end or a crossing on the curve but not a middle: the stretch from
@@ -155,15 +190,15 @@ bool ArcContactUnclear(const Objet_Dessin& arc, const Point& a, const Point& b, 
       {centre.x + r * std::cos(start * pi / 180), centre.y + r * std::sin(start * pi / 180)},
       {centre.x + r * std::cos((start + sweep) * pi / 180), centre.y + r * std::sin((start + sweep) * pi / 180)}};
   for (const Point& c : onSegment) {
-    if (Points_egal(c.x, c.y, centre.x, centre.y)) return true;
+    if (samePlace(c, centre, arc)) return true;
     for (const Point& k : corners)
-      if (Points_egal(c.x, c.y, k.x, k.y)) return true;
+      if (samePlace(c, k, arc)) return true;
   }
   for (const auto& [end, other] : {std::pair{a, b}, std::pair{b, a}}) {
     Point nearest = other;
     double best = Distance(end, other);
     for (const Point& c : onSegment) {
-      if (Points_egal(c.x, c.y, end.x, end.y)) return true;
+      if (samePlace(c, end, arc)) return true;
       const double d = Distance(end, c);
       if (d < best) {
         best = d;
@@ -182,7 +217,7 @@ std::vector<std::pair<Point, Point>> ArcSidePieces(const Objet_Dessin& arc, cons
   cuts.push_back({0, a});
   // A crossing at an end is that end: the piece keeps the end's own point.
   for (const Point& c : onSegment) {
-    const Point& at = Points_egal(c.x, c.y, a.x, a.y) ? a : Points_egal(c.x, c.y, b.x, b.y) ? b : c;
+    const Point& at = samePlace(c, a, arc) ? a : samePlace(c, b, arc) ? b : c;
     cuts.push_back({Distance(a, at), at});
   }
   cuts.push_back({Distance(a, b), b});
@@ -191,7 +226,7 @@ std::vector<std::pair<Point, Point>> ArcSidePieces(const Objet_Dessin& arc, cons
   for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
     const Point& p = cuts[k].second;
     const Point& q = cuts[k + 1].second;
-    if (Points_egal(p.x, p.y, q.x, q.y)) continue;
+    if (samePlace(p, q, arc)) continue;
     if (middleInSector(Point{(p.x + q.x) / 2, (p.y + q.y) / 2}, arc) == inside) pieces.push_back({p, q});
   }
   return pieces;
@@ -295,7 +330,7 @@ std::int64_t Intersection_Ligne_Arc(WDessin& document, const Objet_Dessin& arc, 
       const Point first{g.CX1, g.CY1};
       const Point second{g.CX2, g.CY2};
       for (const Point& p : {first, second})
-        if (Point_In_Arc(p.x, p.y, arc)) found.push_back(p);
+        if (onArc(p, arc)) found.push_back(p);
     }
     if (withRadii) {
       for (const auto& [ex, ey] : {std::pair{ax, ay}, std::pair{bx, by}}) {

@@ -49,7 +49,9 @@ bool Intersection_Ligne_Oval(WDessin& document, const Objet_Dessin& shape);
 
 // Crossings with an arc object (centre LPoints[0], radius LPoints[1].x, start
 // LPoints[1].y and signed sweep LPoints[2].x in degrees). Pts_Sol is emptied,
-// then receives the circle points lying on the arc (the one of larger x
+// then receives the circle points lying on the arc, judged by their
+// direction from the centre alone, since they lie on the circle by their
+// making however far rounding puts them off it (the one of larger x
 // first; on a vertical line the upper one), then, with withRadii, the
 // crossing with the radius at the start angle and the one at the end angle,
 // each accepted within ZoomTolerance of its radius. Duplicates stay (a line
@@ -111,9 +113,12 @@ bool CrossingOnSegment(const Point& c, const Point& a, const Point& b, double to
 // (those on the segment) lies at the centre or at an end of the curve
 // (where a radius meets the curve or the other radius, the line through
 // there reported once or twice as rounding goes), an end is itself one of
-// them, or an end's own sector
-// test (Point_In_Arc) disagrees with the stretch of the segment next to it
-// (judged at that stretch's middle, up to the nearest crossing). The sector
+// them (points being one as Points_egal says, or apart by no more than a
+// billionth of the pie's size, its centre's coordinates and its radius, so
+// that a large pie's contacts are not judged by their rounding), or an
+// end's own sector test (Point_In_Arc) disagrees with the stretch of the
+// segment next to it (judged at that stretch's middle, up to the nearest
+// crossing). The sector
 // test may put an end on the outline either way (its closing ray at
 // direction 0 left out, the centre judged by direction 0, a crossing there
 // lost to rounding). ArcSidePieces cuts such a segment instead.
@@ -122,6 +127,7 @@ bool ArcContactUnclear(const Objet_Dessin& arc, const Point& a, const Point& b, 
 // The pieces of the segment a-b inside the sector (inside) or outside it,
 // in order from a and running the same way: the segment cut at each of
 // `onSegment`, taken by its distance from a (one at an end being that end),
-// each stretch judged at its middle, stretches of no length left out.
+// each stretch judged at its middle, stretches of no length left out (points
+// being one as for ArcContactUnclear).
 std::vector<std::pair<Point, Point>> ArcSidePieces(const Objet_Dessin& arc, const Point& a, const Point& b,
                                                    std::span<const Point> onSegment, bool inside);

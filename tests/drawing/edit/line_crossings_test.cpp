@@ -163,6 +163,26 @@ TEST_F(CrossingsTest, ArcLeavesTheCirclePointsInTheRegisters) {
   EXPECT_POINT_NEAR(second(), (Point{20, 20}), 0);
 }
 
+// A steep line over a large circle: about (1500000, -700000) of radius
+// 1,000,000 from -90 degrees over 180, and the line through (1795201,
+// 800000) and (1795194, -2200000), 7 across for 3,000,000 down. Its
+// crossings, worked out from a slope of 428,571, come out 1.27 units beyond
+// the radius (and 1.33 along the line), far past the sector test's 1e-6:
+// they are on the arc all the same, 72.83 degrees either side of 0.
+TEST_F(CrossingsTest, ASteepLinesCrossingsThatRoundingPutsBeyondTheCircleAreOnTheArc) {
+  // How far the slope form's rounding puts these crossings, with room.
+  constexpr double kSteepLineRounding = 2;
+  const Objet_Dessin& arc = addArc(1500000, -700000, 1000000, -90, 180);
+  setRegisters({{1795201, 800000}, {1795194, -2200000}});
+  ASSERT_EQ(Intersection_Ligne_Arc(*doc, arc, false), 1);
+  EXPECT_POINT_NEAR(doc->Pts_Sol[0], (Point{1795199.72935, 255435.56548}), kSteepLineRounding);
+  EXPECT_POINT_NEAR(doc->Pts_Sol[1], (Point{1795195.27065, -1655436.94307}), kSteepLineRounding);
+  // Turned so that its crossings fall outside the sweep, it meets no arc.
+  const Objet_Dessin& other = addArc(1500000, -700000, 1000000, 90, 180);
+  setRegisters({{1795201, 800000}, {1795194, -2200000}});
+  EXPECT_EQ(Intersection_Ligne_Arc(*doc, other, false), -1);
+}
+
 TEST_F(CrossingsTest, ZoomToleranceIsThreeDevicePixels) {
   EXPECT_EQ(ZoomTolerance(*doc), 3);
   doc->Coef_Zoom = 2;

@@ -2,14 +2,21 @@
 // the choice of the shape from the selection.
 #include "drawing/edit/segment_clipping.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <random>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "drawing/edit/texture_fill.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "edit_fixture.hpp"
+#include "platform/numbers.hpp"
 #include "support/point_assertions.hpp"
 
 namespace {
@@ -421,6 +428,153 @@ TEST_F(ClippingTest, ShortOrMismatchedBuffersAreHandled) {
   m.GTaby = {25};
   CutTextureWithRect(*doc, rect, true, false, 3);
   EXPECT_EQ(crashLocation(), "WDessin:CutTextureWithRect");
+}
+
+// How much of a segment a clipping may keep or drop wrongly, as a share
+// of the pie's size (its centre's coordinates and its radius): a crossing
+// worked out from a steep line's slope and intercept is off by some 1e-10
+// of that size, and the faults this catches keep or drop the whole segment.
+constexpr double kPieSizeShare = 1e-6;
+
+// The length of the segment's pieces in the buffer.
+double keptLength() {
+  double kept = 0;
+  for (const Seg& piece : bufferSegments()) kept += std::hypot(piece.e.x - piece.s.x, piece.e.y - piece.s.y);
+  return kept;
+}
+
+// The pie of a clipping found wrong at large coordinates: about
+// (-28524012377.5, 521725403458.9) of radius 523997787232.3, from 308.676
+// degrees over -9.934. A chord from a hundredth or half a unit inside one
+// corner of it to as far inside the other lies in it. Its line meets the
+// radii some ulps beyond its ends, which a crossing was allowed to be off
+// the segment, and it was taken for a chord across the missing wedge:
+// cutting holes kept it whole, keeping the inside kept 1e-13 of it.
+TEST_F(ClippingTest, AChordJustInsideTheCornersOfALargePieLiesInIt) {
+  const double cx = -28524012377.5, cy = 521725403458.9, r = 523997787232.3, start = 308.676, sweep = -9.934;
+  const Objet_Dessin& pie = addArc(cx, cy, r, start, sweep);
+  const auto corner = [&](double degrees) {
+    const double a = degrees / 180 * std::numbers::pi;
+    return Point{cx + r * std::cos(a), cy + r * std::sin(a)};
+  };
+  const Point a = corner(start + sweep), b = corner(start);
+  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
+  const double room = kPieSizeShare * (std::abs(cx) + std::abs(cy) + r);
+  for (const double in : {0.01, 0.5}) {
+    SCOPED_TRACE(in);
+    const Seg chord{{a.x + in * ux, a.y + in * uy}, {b.x - in * ux, b.y - in * uy}};
+    setBuffer({chord});
+    CutTextureWithArc(*doc, pie, kHoles.removeInside, kHoles.removeOutside, 3);
+    EXPECT_LT(keptLength(), room) << segmentsText(bufferSegments());
+    setBuffer({chord});
+    CutTextureWithArc(*doc, pie, kKeepInside.removeInside, kKeepInside.removeOutside, 3);
+    EXPECT_NEAR(keptLength(), length - 2 * in, room) << segmentsText(bufferSegments());
+  }
+  EXPECT_EQ(crashLocation(), "");
+}
+
+// The length of the part of the segment a-b inside the pie about (cx, cy)
+// of radius r from `start` over `sweep` degrees (y downwards), worked out
+// apart from the cutters, in long double: the stretch of the segment inside
+// the circle, then inside the sector's wedge, which is where the two half
+// planes bounded by its radii's lines meet (a sweep of 180 degrees or less)
+// or either of them (more).
+double insideLength(const Point& a, const Point& b, double cx, double cy, double r, double start, double sweep) {
+  using Real = long double;
+  const Real pi = std::numbers::pi_v<Real>;
+  const Real ax = Real{a.x} - cx, ay = Real{a.y} - cy;
+  const Real dx = Real{b.x} - a.x, dy = Real{b.y} - a.y;
+  const Real qa = dx * dx + dy * dy, qb = 2 * (ax * dx + ay * dy), qc = ax * ax + ay * ay - Real{r} * r;
+  const Real disc = qb * qb - 4 * qa * qc;
+  if (!(disc > 0)) return 0;
+  // The segment is a + t (b - a), t from 0 to 1.
+  using Stretch = std::pair<Real, Real>;
+  const Stretch inDisc{std::max<Real>(0, (-qb - std::sqrt(disc)) / (2 * qa)),
+                       std::min<Real>(1, (-qb + std::sqrt(disc)) / (2 * qa))};
+  const auto length = [](const Stretch& s) { return s.second > s.first ? s.second - s.first : Real{0}; };
+  const auto meet = [](const Stretch& s, const Stretch& t) {
+    return Stretch{std::max(s.first, t.first), std::min(s.second, t.second)};
+  };
+  Real inside = length(inDisc);
+  if (std::abs(sweep) < 360 && inside > 0) {
+    // The half plane on the turning side of the radius at `degrees`
+    // (side 1) or on the other side (side -1), within the disc's stretch.
+    const auto halfPlane = [&](Real degrees, Real side) {
+      const Real ux = std::cos(degrees / 180 * pi), uy = std::sin(degrees / 180 * pi);
+      const Real c0 = side * (ux * ay - uy * ax), c1 = side * (ux * dy - uy * dx);
+      Stretch s = inDisc;
+      if (c1 == 0) return c0 >= 0 ? s : Stretch{1, 0};
+      if (c1 > 0)
+        s.first = std::max(s.first, -c0 / c1);
+      else
+        s.second = std::min(s.second, -c0 / c1);
+      return s;
+    };
+    const Real low = sweep > 0 ? start : Real{start} + sweep;
+    const Stretch fromLow = halfPlane(low, 1), toHigh = halfPlane(low + std::abs(sweep), -1);
+    const Real both = length(meet(fromLow, toHigh));
+    inside = std::abs(sweep) <= 180 ? both : length(fromLow) + length(toHigh) - both;
+  }
+  return static_cast<double>(inside * std::sqrt(qa));
+}
+
+// Pies from 1 to 1e12 units across, anywhere about the origin up to their
+// size away, turning either way by up to a whole turn, and segments whose
+// ends are picked among the pie's corners, points of its curve, its
+// centre, points inside it and points anywhere about it (but no segment
+// along a radius, which both ways keep whole): cutting holes keeps the part
+// outside the pie, keeping the inside (and the tile clipper) the part
+// inside it, as the long double oracle measures them, within a millionth
+// of the pie's size. Large pies lost crossings on their curve, took ends
+// and corners for apart by their rounding, and took chords for crossings
+// of the missing wedge.
+TEST_F(ClippingTest, RandomSegmentsOverPiesOfEverySizeKeepTheSideTheOracleMeasures) {
+  std::mt19937 random(6208);
+  const auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+  enum End { Anywhere, StartCorner, EndCorner, OnTheCurve, Centre, Inside, kEnds };
+  int cases = 0;
+  for (int k = 0; k < 5000; ++k) {
+    const double size = std::pow(10.0, real(0, 12));
+    const double cx = real(-1, 1) * size, cy = real(-1, 1) * size, r = real(0.05, 1) * size;
+    const double start = real(-360, 360), sweep = real(-360, 360);
+    const auto pick = [&](End end) {
+      if (end == Anywhere) return Point{cx + real(-2, 2) * r, cy + real(-2, 2) * r};
+      const double degrees = end == StartCorner ? start : end == EndCorner ? start + sweep : start + sweep * real(0, 1);
+      const double f = end == Centre ? 0 : end == Inside ? real(0, 1) : 1;
+      const double a = degrees / 180 * std::numbers::pi;
+      return Point{cx + f * r * std::cos(a), cy + f * r * std::sin(a)};
+    };
+    const auto e1 = static_cast<End>(platform::truncToInt(real(0, kEnds))),
+               e2 = static_cast<End>(platform::truncToInt(real(0, kEnds)));
+    const auto corner = [](End e) { return e == StartCorner || e == EndCorner; };
+    if ((e1 == Centre && corner(e2)) || (e2 == Centre && corner(e1)) || (e1 == e2 && (corner(e1) || e1 == Centre)))
+      continue;
+    const Seg seg{pick(e1), pick(e2)};
+    const double length = std::hypot(seg.e.x - seg.s.x, seg.e.y - seg.s.y);
+    if (!(length > kPieSizeShare * r)) continue;
+    ++cases;
+    doc = &newDocument();
+    const Objet_Dessin& pie = addArc(cx, cy, r, start, sweep);
+    const double inside = insideLength(seg.s, seg.e, cx, cy, r, start, sweep);
+    const double room = kPieSizeShare * (std::abs(cx) + std::abs(cy) + r);
+    std::ostringstream what;
+    what.precision(17);
+    what << "pie (" << cx << ", " << cy << ") r " << r << " from " << start << " over " << sweep << ", segment ("
+         << seg.s.x << ", " << seg.s.y << ") -> (" << seg.e.x << ", " << seg.e.y << ")";
+    SCOPED_TRACE(what.str());
+    setBuffer({seg});
+    CutTextureWithArc(*doc, pie, kHoles.removeInside, kHoles.removeOutside, 3);
+    ASSERT_NEAR(keptLength(), length - inside, room) << "cutting holes";
+    setBuffer({seg});
+    CutTextureWithArc(*doc, pie, kKeepInside.removeInside, kKeepInside.removeOutside, 3);
+    ASSERT_NEAR(keptLength(), inside, room) << "keeping the inside";
+    setBuffer({});
+    AddToTextureWithArc(*doc, pie, 3, seg.s.x, seg.s.y, seg.e.x, seg.e.y);
+    ASSERT_NEAR(keptLength(), inside, room) << "the tile clipper";
+  }
+  EXPECT_GT(cases, 3000);
+  EXPECT_EQ(crashLocation(), "");
 }
 
 }  // namespace
