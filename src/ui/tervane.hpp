@@ -270,7 +270,8 @@ class Tervane : public platform::Window {
   void Update_Unite();
 
   // ------------------------------------------------------- calculation
-  // (declared by the design calculation, defined in src/design)
+  // (defined in src/ui/calculation, over the window-free rules and design
+  // state of src/design)
   // One complete design of the foundation in the form; true when the run
   // completed (inputs accepted, every combination sized, not stopped).
   bool Lance_Calcul();
@@ -302,9 +303,12 @@ class Tervane : public platform::Window {
   void Choix_Aciers_Massif_Pieux();
 
   // ---------------------------------------------- note and drawing sheet
-  // (declared by the outputs, defined in src/output; the one-footing
-  // sheet's operations in src/ui/tervane_sheet.cpp, as thin calls of the
-  // sheet library src/output/sheet)
+  // (defined in src/ui: the two buttons and a cap's bar completion in
+  // tervane_commands.cpp, the runs and their quantities in tervane_runs.cpp,
+  // the kept foundation in tervane_foundation.cpp, and the bodies of the
+  // documents in tervane_note.cpp, tervane_sheet.cpp and
+  // tervane_condensed.cpp, each a thin call of the window-free outputs of
+  // src/output, which draw from the kept foundation)
   // Whether the latest calculation completed (false before the first). A
   // note is composed only from a completed one.
   bool lastCalculationCompleted() const { return calculationCompleted_; }
