@@ -127,7 +127,27 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"three_piles_under_a_wide_column",
                  {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 1.2, 1.2, 0.3, 0.9},
                  false},
-        PlanCase{"three_piles_too_small", {FoundationKind::ThreePiles, 0.9, 0.2, 0.4, 0.4, 0.3, 0.9}, false}),
+        PlanCase{"three_piles_too_small", {FoundationKind::ThreePiles, 0.9, 0.2, 0.4, 0.4, 0.3, 0.9}, false},
+        // On the same least cap the column's side b lies across, along the
+        // top side, and its side a down: the corner (b/2, a/2) must stand
+        // inside the lower right long side, b/2 cos 30° + a/2 sin 30° within
+        // its 0.5598 m, and a/2 inside the top side's 0.5598 m. A column
+        // 0.20 down by 1.14 across reaches 0.5436 m; turned, its 0.57 m down
+        // crosses the top side.
+        PlanCase{"three_piles_long_column_across",
+                 {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 0.2, 1.14, 0.3, 0.9},
+                 true},
+        PlanCase{"three_piles_long_column_down",
+                 {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 1.14, 0.2, 0.3, 0.9},
+                 false},
+        // A column 1.10 down by 0.60 across reaches 0.5348 m and 0.55 m up;
+        // turned, its corner reaches 0.55 cos 30° + 0.30 sin 30° = 0.6263 m.
+        PlanCase{"three_piles_deep_column_down",
+                 {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 1.1, 0.6, 0.3, 0.9},
+                 true},
+        PlanCase{"three_piles_deep_column_across",
+                 {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 0.6, 1.1, 0.3, 0.9},
+                 false}),
     [](const ::testing::TestParamInfo<PlanCase>& i) { return std::string(i.param.name); });
 
 // A grid of 8 bars per metre across 2.16 m: Floor(17.28) + 1 = 18 spaces
