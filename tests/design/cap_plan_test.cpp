@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <ostream>
+#include <stdexcept>
 
 #include "design/cap_bars.hpp"
 #include "design/plan_holds.hpp"
 #include "design/three_pile_cap.hpp"
+#include "support/foundation_builder.hpp"
 #include "support/tolerances.hpp"
 
 namespace {
@@ -89,6 +91,27 @@ TEST(ThreePileCap, HoldsAColumnWithinItsSides) {
   // lower right side's normal, (0.70, 0.70) 0.9562 m.
   EXPECT_TRUE(holdsRectangle(cap, 0.6, 0.6));
   EXPECT_FALSE(holdsRectangle(cap, 0.7, 0.7));
+}
+
+// The tests' foundation builder makes a three-pile cap through this one
+// geometry: the cap of sides 2.50 and 0.80 on piles of 0.50 at 1.50 above
+// is 3.30 across, 2.8579 deep and 6.4476 m² in plan, and a cap whose sides
+// cannot hold its piles (those of TooSmallForItsPiles, or piles never
+// given) or its column is refused.
+TEST(ThreePileCap, TheTestBuilderMakesOnlyCapsThatExist) {
+  using testsupport::FoundationBuilder;
+  const auto cap = [] {
+    FoundationBuilder b(FoundationKind::ThreePiles);
+    b.sizes(2.5, 0.8, 0.8).column(0.3, 0.3).piles(0.5, 1.5);
+    return b;
+  };
+  const CalculatedFoundation f = cap();
+  EXPECT_NEAR(f.C3_3_pieux, 3.3, kRoundingTolerance);
+  EXPECT_NEAR(f.C2_3_pieux, 2.8579, kQuotedTo4Decimals);
+  EXPECT_NEAR(f.Ssem, 6.4476, kQuotedTo4Decimals);
+  EXPECT_THROW(cap().sizes(1.5, 0.3, 0.8).build(), std::logic_error);
+  EXPECT_THROW(cap().piles(0, 0).build(), std::logic_error);
+  EXPECT_THROW(cap().column(3, 3).build(), std::logic_error);
 }
 
 struct PlanCase {

@@ -1,7 +1,11 @@
 #include "support/foundation_builder.hpp"
 
+#include <sstream>
+#include <stdexcept>
 #include <utility>
 
+#include "design/plan_holds.hpp"
+#include "design/three_pile_cap.hpp"
 #include "platform/numbers.hpp"
 
 namespace testsupport {
@@ -28,6 +32,7 @@ FoundationBuilder& FoundationBuilder::sizes(double A, double B, double H) {
   f_.Asem = A;
   f_.Bsem = B;
   f_.Hsem = H;
+  shapeThreePileCap();
   return *this;
 }
 
@@ -40,13 +45,27 @@ FoundationBuilder& FoundationBuilder::column(double a, double b) {
 FoundationBuilder& FoundationBuilder::piles(double diameter, double spacing) {
   f_.D_pieu = diameter;
   f_.e_pieux = spacing;
+  shapeThreePileCap();
   return *this;
 }
 
-FoundationBuilder& FoundationBuilder::threePileSides(double C2, double C3) {
-  f_.C2_3_pieux = C2;
-  f_.C3_3_pieux = C3;
-  return *this;
+void FoundationBuilder::shapeThreePileCap() {
+  if (f_.kind != FoundationKind::ThreePiles) return;
+  const ThreePileCap cap = threePileCap(f_.Asem, f_.Bsem, f_.D_pieu, f_.e_pieux);
+  f_.C2_3_pieux = cap.C2;
+  f_.C3_3_pieux = cap.C3;
+  f_.Ssem = cap.area;
+}
+
+const CalculatedFoundation& FoundationBuilder::build() const {
+  if (f_.kind == FoundationKind::ThreePiles &&
+      !planHolds({f_.kind, f_.Asem, f_.Bsem, f_.Ap, f_.Bp, f_.D_pieu, f_.e_pieux})) {
+    std::ostringstream what;
+    what << "no three-pile cap has sides " << f_.Asem << " and " << f_.Bsem << " over piles of " << f_.D_pieu << " at "
+         << f_.e_pieux << " under a column " << f_.Ap << " x " << f_.Bp;
+    throw std::logic_error(what.str());
+  }
+  return f_;
 }
 
 FoundationBuilder& FoundationBuilder::levels(const std::string& top, const std::string& bottom) {

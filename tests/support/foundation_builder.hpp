@@ -24,11 +24,13 @@ class FoundationBuilder {
   FoundationBuilder& reference(std::string reference);
   FoundationBuilder& materials(std::int64_t Fc28, std::int64_t FeE);
   // The plan sides and height; the column (the wall of a strip footing).
+  // On three piles A and B are the cap's long and cut sides, and its depth
+  // C2, width across C3 and plan area follow from them and its piles
+  // through the cap's one geometry (threePileCap), as a run leaves them.
   FoundationBuilder& sizes(double A, double B, double H);
   FoundationBuilder& column(double a, double b);
-  // A pile cap's piles, and a three-pile cap's depth C2 and width across C3.
+  // A pile cap's piles.
   FoundationBuilder& piles(double diameter, double spacing);
-  FoundationBuilder& threePileSides(double C2, double C3);
   // The levels and the count field as typed; their numbers as the form
   // reads them.
   FoundationBuilder& levels(const std::string& top, const std::string& bottom);
@@ -43,10 +45,16 @@ class FoundationBuilder {
   FoundationBuilder& formed(bool on = true);
   FoundationBuilder& imposedSpacing(std::int64_t cm);
 
-  const CalculatedFoundation& build() const { return f_; }
-  operator CalculatedFoundation() const { return f_; }
+  // The value built. A cap on three piles that cannot exist, whose sides
+  // do not hold its piles or its column, is refused with std::logic_error:
+  // no run leaves one.
+  const CalculatedFoundation& build() const;
+  operator CalculatedFoundation() const { return build(); }
 
  private:
+  // A three-pile cap's C2, C3 and plan area from its sides and piles.
+  void shapeThreePileCap();
+
   CalculatedFoundation f_;
 };
 

@@ -2,13 +2,14 @@
 // cells for every kind, with their leaders, spacing labels and group names,
 // and the starter, frame and pin marks. Unit cases draw at 100 points per
 // metre so that positions read as metres.
+#include "output/sheet/bar_marks.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "design/module1.hpp"
-#include "output/sheet/bar_marks.hpp"
 #include "output/sheet/one_footing_sheet.hpp"
 #include "output/sheet/reinforcement_section.hpp"
 #include "output/sheet_fixture.hpp"
@@ -31,10 +32,12 @@ struct Mark {
 
 class BarMarksTest : public SheetTest {
  protected:
-  // A foundation under a 0.3 x 0.4 column, its edge height H.
+  // A foundation under a 0.3 x 0.4 column, its edge height H; a three-pile
+  // cap of sides A and B stands on piles of 0.40 at 1.20.
   static FoundationBuilder foundation(FoundationKind k, double A, double B, double H) {
     FoundationBuilder f(k);
-    f.sizes(A, B, H).column(0.3, 0.4).threePileSides(0, 2.2);
+    f.sizes(A, B, H).column(0.3, 0.4);
+    if (k == FoundationKind::ThreePiles) f.piles(0.4, 1.2);
     return f;
   }
   // Group r of `f`: `count` bars of `diameter` mm, `length` m long.
@@ -402,27 +405,34 @@ TEST_F(BarMarksTest, OneAndTwoPileCaps) {
 
 // Caps on three and four piles: group names, the grid spacing with one
 // decimal, the skin bars' mark when there are any, and the starters next.
+// Five grid bars a metre: 12 intervals over C3 - 0.10 = 2.20 m of the
+// three-pile cap of sides 1.80 and 0.50 (C3 = A + B = 2.30), 18.3 cm; 11
+// over A - 0.10 = 1.90 m of the four-pile cap 2.00 wide, 17.3 cm.
 TEST_F(BarMarksTest, ThreeAndFourPileCaps) {
   const struct {
     FoundationKind kind;
-    double skin;
+    double A, B, skin;
     Texts labels;
     Texts marks;
   } cases[] = {
       {FoundationKind::ThreePiles,
+       1.8,
+       0.5,
        1,
-       {"Cerces principales", "Quadrillage U", "E = 17.5", "Cerces de peau"},
+       {"Cerces principales", "Quadrillage U", "E = 18.3", "Cerces de peau"},
        {"1", "2", "3", "4", "5"}},
       {FoundationKind::FourPiles,
+       2,
+       2,
        4,
        {"Cadres principaux", "Quadrillage U", "E = 17.3", "Aciers de peau"},
        {"1", "2", "3", "4", "5"}},
-      {FoundationKind::FourPiles, 0, {"Cadres principaux", "Quadrillage U", "E = 17.3"}, {"1", "2", "3", "4"}},
+      {FoundationKind::FourPiles, 2, 2, 0, {"Cadres principaux", "Quadrillage U", "E = 17.3"}, {"1", "2", "3", "4"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.labels[0] + " " + std::to_string(c.skin));
     newDocument();
-    CalculatedFoundation f = foundation(c.kind, 2, 2, 0.8).starters(4, 20, 0.6, 0);
+    CalculatedFoundation f = foundation(c.kind, c.A, c.B, 0.8).starters(4, 20, 0.6, 0);
     group(f, 1, 3);
     group(f, 2, 12);
     group(f, 3, 12);
@@ -432,8 +442,10 @@ TEST_F(BarMarksTest, ThreeAndFourPileCaps) {
     EXPECT_EQ(labels(), c.labels);
     EXPECT_EQ(numbers(), c.marks);
     // Names and spacing in size 10; the leaders end 90 points left of the
-    // bars, across C3 = 2.2 for three piles and A = 2 for four.
-    const double x2 = 290 - ((c.kind == FoundationKind::ThreePiles ? 2.2 : 2) / 2 - 0.04) * 100 - 90;
+    // bars, across C3 = 2.3 for three piles and A = 2 for four.
+    const double across = c.kind == FoundationKind::ThreePiles ? 2.3 : 2;
+    ASSERT_NEAR(c.kind == FoundationKind::ThreePiles ? f.C3_3_pieux : f.Asem, across, kRoundingTolerance);
+    const double x2 = 290 - (across / 2 - 0.04) * 100 - 90;
     for (const Mark& m : marks()) EXPECT_NEAR(m.x, x2 - 14, kAccumulatedTolerance);
     EXPECT_EQ(text("Quadrillage U").size, 10);
   }

@@ -154,14 +154,12 @@ TEST_F(ScheduleTest, PileCapCells) {
   for (const auto& c : cases) {
     SCOPED_TRACE(rowOf(c.kind));
     newDocument();
-    CalculatedFoundation f = FoundationBuilder(c.kind)
-                                 .sizes(1, 1, 0.6)
-                                 .column(0.3, 0.3)
-                                 .bars(0, c.n0, 14, 1.6)
-                                 .bars(1, 6, 12, 3)
-                                 .bars(2, 5, 10, 2.5)
-                                 .bars(3, c.n3, 8, 1.5)
-                                 .bars(4, c.n4, 6, 0.8);
+    // A three-pile cap of sides 1 and 1 stands on piles of 0.30 at 0.60.
+    FoundationBuilder b(c.kind);
+    b.sizes(1, 1, 0.6).column(0.3, 0.3);
+    if (c.kind == FoundationKind::ThreePiles) b.piles(0.3, 0.6);
+    CalculatedFoundation f =
+        b.bars(0, c.n0, 14, 1.6).bars(1, 6, 12, 3).bars(2, 5, 10, 2.5).bars(3, c.n3, 8, 1.5).bars(4, c.n4, 6, 0.8);
     f.Nb_Lit = 2;
     const std::vector<ScheduleCell> drawn = schedule(f);
     ASSERT_EQ(drawn.size(), c.cells.size());

@@ -1,6 +1,8 @@
 // The formwork section: blinding or piles, outline, slab, level text and
 // dimensions of each kind, at 100 points per metre so that positions read
 // as metres.
+#include "output/sheet/formwork_section.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "design/module1.hpp"
-#include "output/sheet/formwork_section.hpp"
 #include "output/sheet_fixture.hpp"
 #include "support/tolerances.hpp"
 
@@ -59,6 +60,8 @@ class FormworkSectionTest : public SheetTest {
 
 }  // namespace
 
+// Every kind 2.00 by 1.50 under its 0.30 x 0.40 column: the three-pile cap
+// of those sides is C3 = A + B = 3.50 wide and C2 = 3.50 √3/2 = 3.03 deep.
 TEST_F(FormworkSectionTest, WidthTextsOfEachKind) {
   const struct {
     FoundationKind kind;
@@ -67,12 +70,12 @@ TEST_F(FormworkSectionTest, WidthTextsOfEachKind) {
   } cases[] = {
       {FoundationKind::Isolated, "2.00 x 1.50", ".30 x .40"},   {FoundationKind::Strip, "2.00", ".30"},
       {FoundationKind::OnePile, "1.50 x 2.00", ".40 x .30"},    {FoundationKind::TwoPiles, "1.50 x 2.00", ".40 x .30"},
-      {FoundationKind::ThreePiles, "2.20 x 1.90", ".40 x .30"}, {FoundationKind::FourPiles, "2.00 x 1.50", ".40 x .30"},
+      {FoundationKind::ThreePiles, "3.50 x 3.03", ".40 x .30"}, {FoundationKind::FourPiles, "2.00 x 1.50", ".40 x .30"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.foundationText);
     newDocument();
-    section(foundation(c.kind, 2, 1.5, 0.5).threePileSides(1.9, 2.2));
+    section(foundation(c.kind, 2, 1.5, 0.5));
     const DrawnText f = text(c.foundationText);
     const DrawnText col = text(c.columnText);
     // Centred on the section axis, 30 points over a 30-point column stub.
@@ -189,7 +192,7 @@ TEST_F(FormworkSectionTest, PileSidesAndLabels) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     newDocument();
-    section(foundation(c.kind, 2, 2, 0.5).threePileSides(0, 2.4));
+    section(foundation(c.kind, 2, 2, 0.5));
     const double y1 = 145 + 90 + 50;
     std::vector<DrawnSegment> sides;
     for (const DrawnSegment& l : verticalsFrom(y1))
@@ -204,14 +207,16 @@ TEST_F(FormworkSectionTest, PileSidesAndLabels) {
 
 // The plan of a three-pile cap is the cap's own outline: its three long
 // sides A and three cut sides B in turn from the cut side under the lower
-// pile, closed on its first corner, whatever width C3 the window holds.
+// pile, closed on its first corner, as wide as the cap's C3 and as deep as
+// its C2.
 TEST_F(FormworkSectionTest, ThreePileOutlineIsTheCapsOwn) {
   // The least cap on 0.40 m piles 1.20 m apart (B = c = 0.70 / √3, A = e + c)
   // and a larger one.
   const double c = 0.7 / std::sqrt(3.0);
   for (const auto& [A, B] : {std::pair{1.2 + c, c}, std::pair{2.6, 0.9}}) {
     newDocument();
-    section(foundation(FoundationKind::ThreePiles, A, B, 0.5).threePileSides(0, 2.5));
+    const CalculatedFoundation f = foundation(FoundationKind::ThreePiles, A, B, 0.5);
+    section(f);
     const Objet_Dessin* polygon = nullptr;
     for (std::size_t i = 1; i < doc().Liste_Objet.size(); ++i)
       if (doc().Return_Type_Objet(*doc().Liste_Objet[i]) == "O_Polygon") polygon = doc().Liste_Objet[i].get();
@@ -227,5 +232,7 @@ TEST_F(FormworkSectionTest, ThreePileOutlineIsTheCapsOwn) {
     // The cut side under the lower pile is level, centred on the axis.
     EXPECT_NEAR(p[0].y, p[1].y, kAccumulatedTolerance);
     EXPECT_NEAR((p[0].x + p[1].x) / 2, 290, kAccumulatedTolerance);
+    EXPECT_NEAR(polygon->Max_x - polygon->Min_x, 100 * f.C3_3_pieux, kAccumulatedTolerance);
+    EXPECT_NEAR(polygon->Max_y - polygon->Min_y, 100 * f.C2_3_pieux, kAccumulatedTolerance);
   }
 }

@@ -1,12 +1,13 @@
 // The one-foundation sheet: header label, schedule, closing lines, the
 // concrete line of pile caps, and the section scale given to the document
 // after the schedule.
+#include "output/sheet/one_footing_sheet.hpp"
+
 #include <string>
 #include <vector>
 
 #include "design/module1.hpp"
 #include "drawing/model/wd_module1.hpp"
-#include "output/sheet/one_footing_sheet.hpp"
 #include "output/sheet_fixture.hpp"
 
 namespace {
@@ -15,10 +16,12 @@ using Texts = std::vector<std::string>;
 
 class OneFootingSheetTest : public SheetTest {
  protected:
-  // A foundation of the job "Les Tilleuls", footing S1, under a 0.30 column.
+  // A foundation of the job "Les Tilleuls", footing S1, under a 0.30 column;
+  // a three-pile cap of sides A and B stands on piles of 0.40 at 1.20.
   static FoundationBuilder foundation(FoundationKind k, double A, double B, double H) {
     FoundationBuilder f(k);
     f.site("Les Tilleuls", "42", "Bâtiment B").reference("S1").sizes(A, B, H).column(0.3, 0.3);
+    if (k == FoundationKind::ThreePiles) f.piles(0.4, 1.2);
     return f;
   }
 };
@@ -62,22 +65,24 @@ TEST_F(OneFootingSheetTest, IsolatedFootingSheet) {
 TEST_F(OneFootingSheetTest, SectionScaleGoesToTheCallerTheDocumentAndLayerZero) {
   const struct {
     FoundationKind kind;
-    double A, H;
+    double A, B, H;
     double ecc;
   } cases[] = {
-      {FoundationKind::Isolated, 1.80, 0.40, 5},
-      {FoundationKind::Isolated, 2.40, 0.50, 4},
-      {FoundationKind::Strip, 8, 0.50, 1},
+      {FoundationKind::Isolated, 1.80, 1.80, 0.40, 5},
+      {FoundationKind::Isolated, 2.40, 2.40, 0.50, 4},
+      {FoundationKind::Strip, 8, 8, 0.50, 1},
       // At 1 cm/m the blinding's label would end past the printable width:
       // the next smaller scale.
-      {FoundationKind::Strip, 12, 0.50, 0.75},
-      {FoundationKind::ThreePiles, 2, 0.8, 3},
+      {FoundationKind::Strip, 12, 12, 0.50, 0.75},
+      // A cap on three piles, of sides 1.80 and 0.50 (2.30 across), at the
+      // scale of every pile cap.
+      {FoundationKind::ThreePiles, 1.80, 0.50, 0.8, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.A);
     WDessin& d = newDocument();
     const double initial = d.Echelle;
-    const SheetScale scale = drawOneFootingSheet(foundation(c.kind, c.A, c.A, c.H), d);
+    const SheetScale scale = drawOneFootingSheet(foundation(c.kind, c.A, c.B, c.H), d);
     EXPECT_EQ(scale.ecc, c.ecc);
     EXPECT_DOUBLE_EQ(WDModule1().rex, 72 / 2.54);
     EXPECT_EQ(scale.ecx, c.ecc * (72 / 2.54));

@@ -2,6 +2,8 @@
 // at 100 points per metre so that positions read as metres: bar lines and
 // hooks, bar ends, the hoop of a cap on one or two piles, pins, layers, the
 // U grids and skin bars of a cap on three or four piles, starters and frames.
+#include "output/sheet/reinforcement_section.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,13 +11,13 @@
 #include "design/module1.hpp"
 #include "drawing/objects/objet_oval.hpp"
 #include "drawing/objects/objet_rrect.hpp"
-#include "output/sheet/reinforcement_section.hpp"
 #include "output/sheet_fixture.hpp"
 #include "support/tolerances.hpp"
 
 namespace {
 
 using testsupport::kAccumulatedTolerance;
+using testsupport::kRoundingTolerance;
 
 class ReinforcementSectionTest : public SheetTest {
  protected:
@@ -25,10 +27,15 @@ class ReinforcementSectionTest : public SheetTest {
   }
   // A foundation with no bars and no starters yet; the section runs across
   // A = 2 for footings and four-pile caps, across B = 1.5 for caps on one or
-  // two piles, across C3 = 2.2 for three-pile caps.
+  // two piles, across C3 = A + B = 2.3 for the three-pile cap of sides 1.80
+  // and 0.50 over piles of 0.40 at 1.20.
   static FoundationBuilder foundation(FoundationKind k, double H = 0.8) {
     FoundationBuilder f(k);
-    f.sizes(2, 1.5, H).column(0.3, 0.4).threePileSides(0, 2.2);
+    f.column(0.3, 0.4);
+    if (k == FoundationKind::ThreePiles)
+      f.sizes(1.8, 0.5, H).piles(0.4, 1.2);
+    else
+      f.sizes(2, 1.5, H);
     return f;
   }
   // The section of `f`, with the starter cage `q`, at 100 points per metre
@@ -215,11 +222,12 @@ TEST_F(ReinforcementSectionTest, ThreeAndFourPileCapGrids) {
   const struct {
     FoundationKind kind;
     double across;
-  } cases[] = {{FoundationKind::FourPiles, 2}, {FoundationKind::ThreePiles, 2.2}};
+  } cases[] = {{FoundationKind::FourPiles, 2}, {FoundationKind::ThreePiles, 2.3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.across);
     newDocument();
     CalculatedFoundation f = foundation(c.kind).bars(1, 3, 16, 0).bars(2, 10, 12, 0).bars(4, 3, 0, 0);
+    ASSERT_NEAR(c.kind == FoundationKind::ThreePiles ? f.C3_3_pieux : f.Asem, c.across, kRoundingTolerance);
     f.Nb_quadrillage = 5;
     const BarAnchors anchors = section(f);
     const double x1 = 290 - (c.across / 2 - 0.04) * 100, x2 = x1 + (c.across - 0.08) * 100;
@@ -315,15 +323,16 @@ TEST_F(ReinforcementSectionTest, SizesUnchangedForEveryKind) {
                                  FoundationKind::TwoPiles, FoundationKind::ThreePiles, FoundationKind::FourPiles}) {
     SCOPED_TRACE(rowOf(k));
     newDocument();
-    const SectionPlan plan = fullSectionPlan(foundation(k).bars(1, 4, 0, 0).bars(2, 4, 0, 0).starters(4, 12, 0.6, 0),
-                                             {}, 100, 100, SubDessin().yo);
+    const CalculatedFoundation f = foundation(k).bars(1, 4, 0, 0).bars(2, 4, 0, 0).starters(4, 12, 0.6, 0);
+    const SectionPlan plan = fullSectionPlan(f, {}, 100, 100, SubDessin().yo);
     drawReinforcementSection(plan, doc());
     EXPECT_GT(count(), 0);
-    EXPECT_EQ(plan.f.Asem, 2);
-    EXPECT_EQ(plan.f.Bsem, 1.5);
+    EXPECT_EQ(plan.f.Asem, f.Asem);
+    EXPECT_EQ(plan.f.Bsem, f.Bsem);
     EXPECT_EQ(plan.f.Ap, 0.3);
     EXPECT_EQ(plan.f.Bp, 0.4);
-    EXPECT_EQ(plan.f.C3_3_pieux, 2.2);
+    EXPECT_EQ(plan.f.C2_3_pieux, f.C2_3_pieux);
+    EXPECT_EQ(plan.f.C3_3_pieux, f.C3_3_pieux);
   }
 }
 

@@ -81,10 +81,12 @@ const Sheet kSheets[] = {
      {{2, 14, 1.6}, {6, 20, 3.1}, {5, 10, 2.5}, {12, 8, 1.9}, {12, 6, 0.8}},
      {4, 14, 0.6},
      0},
+    // The least cap on its piles of 0.50 at 1.50: cut sides B = 0.80 / √3,
+    // long sides A = 1.50 + B.
     {"three_piles",
      FoundationKind::ThreePiles,
-     2.2,
-     2.2,
+     1.5 + 0.8 / std::sqrt(3.0),
+     0.8 / std::sqrt(3.0),
      0.8,
      0.1,
      {{0, 0, 0}, {6, 20, 3.1}, {15, 10, 2.5}, {12, 8, 1.9}, {4, 10, 6.8}},
@@ -110,13 +112,13 @@ CalculatedFoundation foundationOf(const Sheet& s) {
       .sizes(s.A, s.B, s.H)
       .column(0.3, 0.3)
       .forces(0, s.M, 0)
-      // Piles of 0.50 m at 1.50 m, and the three-pile cap's sizes that go with them.
+      // Piles of 0.50 m at 1.50 m.
       .piles(0.5, 1.5)
-      .threePileSides(std::sqrt(3.0) * 1.5 / 2 + 0.5 + 0.3, 2 * (0.5 + 0.3) * std::sqrt(3.0) / 3 + 1.5)
       .starters(s.starters.count, s.starters.diameter, s.starters.length, s.columnHeight);
   for (int g = 0; g < 5; ++g) b.bars(g, s.groups[g].count, s.groups[g].diameter, s.groups[g].length);
   CalculatedFoundation f = b;
-  f.Ssem = s.A * s.B;
+  // A three-pile cap's plan area is its own geometry's, as the builder gives it.
+  if (s.kind != FoundationKind::ThreePiles) f.Ssem = s.A * s.B;
   f.Cla = 40;
   f.Nb_Lit = 2;
   return f;

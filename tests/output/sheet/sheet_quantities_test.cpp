@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "support/foundation_builder.hpp"
 #include "support/tolerances.hpp"
 
 namespace {
@@ -57,13 +58,16 @@ CalculatedFoundation tenBars(FoundationKind kind, std::int64_t layers) {
   return f;
 }
 
+// A cap 0.80 m high on three piles of 0.50 at 1.50, of long sides 2.50 and
+// cut sides 0.80 under a 0.30 × 0.30 m column: L = A + 2B = 4.10, plan area
+// √3/4 (L² - 3 B²) = 6.4476 m².
 CalculatedFoundation threePiles() {
-  CalculatedFoundation f = footing();
-  f.kind = FoundationKind::ThreePiles;
-  f.Ssem = 3.2;
-  f.Hsem = 0.8;
-  return f;
+  return testsupport::FoundationBuilder(FoundationKind::ThreePiles)
+      .sizes(2.5, 0.8, 0.8)
+      .column(0.3, 0.3)
+      .piles(0.5, 1.5);
 }
+const double kThreePileArea = std::sqrt(3.0) / 4 * (4.1 * 4.1 - 3 * 0.8 * 0.8);
 
 CalculatedFoundation withMoment(CalculatedFoundation f, double M, double H) {
   f.M_elu = M;
@@ -104,7 +108,7 @@ const Case kCases[] = {
     {"pyramidal 10 and 10 mm", pyramidal(10, 10), 0.13, 0, 0, 0, kNotChecked, 0},
     {"pyramidal 16 and 20 mm", pyramidal(16, 20), 0.19, 0, 0, 0, kNotChecked, 0},
     {"rectangular footing", footing(), 0.5, 0, 0, 0, 2.0, 0},
-    {"three piles: plan area by height", threePiles(), 0.8, 0, 0, 0, 3.2 * 0.8, 0},
+    {"three piles: plan area by height", threePiles(), 0.8, 0, 0, 0, kThreePileArea * 0.8, 0},
     {"ten 12 mm bars of 2.00 m", tenBars(FoundationKind::Isolated, 2), 0.5, 0, 0, 0, 2.0, 17.756281678089508},
     {"two-pile cap in 2 layers", tenBars(FoundationKind::TwoPiles, 2), 0.5, 0, 0, 0, 2.0, 2 * 17.756281678089508},
     {"four unhooked starters", withStarters(footing(), 4, 12, 0.60, 0), 0.5, 0, 0, 0, 2.0, 4.172726194351035},
