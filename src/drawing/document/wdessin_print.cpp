@@ -18,6 +18,7 @@
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
 #include "drawing/objects/objet_string.hpp"
+#include "drawing/render/print_spill.hpp"
 #include "platform/backend.hpp"
 #include "platform/numbers.hpp"
 #include "platform/printing.hpp"
@@ -53,11 +54,9 @@ void setNumber(platform::StaticText& label, std::int64_t n) {
 constexpr std::int64_t kMostTilesAlong = 100;
 
 // What is drawn no further than this past the page, or past the sheets the
-// rest needs, prints on the sheet it spills from, in the paper's margin,
-// instead of starting a sheet of its own: a text's box reaches above its
-// letters (a 14-point letter with its baseline 14 points down the page
-// starts a point above it).
-constexpr double kSpill = 4;
+// rest needs, prints on the sheet it spills from (kPrintSpill, which the
+// dashed walks draw to as well).
+constexpr double kSpill = kPrintSpill;
 // How far below its baseline a text's letters reach, in sizes.
 constexpr double kDescent = 0.25;
 // Between a repeated page footer and what a sheet prints above it.

@@ -9,6 +9,7 @@
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
+#include "drawing/render/print_spill.hpp"
 #include "platform/numbers.hpp"
 
 Dessine_PointilleState& Dessine_Pointille() {
@@ -64,14 +65,19 @@ bool walkable(const Dessine_PointilleState& s, double zoom) {
 }
 
 // The part of the device a dash can show on: its page, (0, 0) to its width
-// and height in pixels, widened on every side by a margin that covers the
-// rounding of ends to whole pixels and the pen or the band about the path.
+// and height in pixels, widened on every side by what printing lets spill
+// past it onto the paper's margin (kPrintSpill points at the zoom, none at
+// a zoom that is not a positive number) and by a margin in pixels that
+// covers the rounding of ends to whole pixels and the pen or the band about
+// the path.
 struct Area {
   double left, top, right, bottom;
 };
 
-Area visibleArea(const platform::Graphics& g, double margin) {
-  return {-margin, -margin, g.width() + margin, g.height() + margin};
+Area visibleArea(const platform::Graphics& g, double zoom, double margin) {
+  const double spill = kPrintSpill * zoom;
+  const double m = margin + (spill > 0 && std::isfinite(spill) ? spill : 0);
+  return {-m, -m, g.width() + m, g.height() + m};
 }
 
 // Whether every one of the points lies beyond one same side of the area, so
@@ -155,7 +161,7 @@ void Dessine_Ligne_fine_Pointille_Old(platform::Graphics& g, double x1, double y
     if (!(L > 0)) return;
     // Only the strokes that can show are drawn; the phase is carried as if
     // every one had been, so what shows is the same wherever the ends lie.
-    const Area visible = visibleArea(g, kThinMargin);
+    const Area visible = visibleArea(g, zoom, kThinMargin);
     auto stroke = [&](Pt a, Pt b) { drawStroke(g, visible, a, b); };
     if (!std::isfinite(L) || !walkable(s, zoom)) {
       stroke(P, E);
@@ -249,8 +255,8 @@ namespace {
 // point, and whether the walk has left the start corners.
 class ThickWalk {
  public:
-  ThickWalk(platform::Graphics& g, const Pt (&corner)[5], double width)
-      : g_(g), c_(corner), h_(width / 2), visible_(visibleArea(g, kQuadMargin)) {
+  ThickWalk(platform::Graphics& g, const Pt (&corner)[5], double zoom, double width)
+      : g_(g), c_(corner), h_(width / 2), visible_(visibleArea(g, zoom, kQuadMargin)) {
     S_ = {(c_[1].x + c_[2].x) / 2, (c_[1].y + c_[2].y) / 2};
     E_ = {(c_[3].x + c_[4].x) / 2, (c_[3].y + c_[4].y) / 2};
     Dx_ = E_.x - S_.x;
@@ -524,7 +530,7 @@ void Dessine_Ligne_epaisse_Pointille_Old(platform::Graphics& g, double x1, doubl
     s.MPointsdou.assign(9, 0);
     s.MPointsint.assign(9, 0);
     const Pt corner[5] = {{}, {x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
-    ThickWalk walk(g, corner, width);
+    ThickWalk walk(g, corner, zoom, width);
     const double Q = walk.length();
     if (Q > 0) {
       if (std::isfinite(Q) && walkable(s, zoom))

@@ -16,9 +16,11 @@
 // Colour and pen are the caller's: the walks set neither.
 //
 // The walks draw only the dashes that can reach the context's page, (0, 0)
-// to its width and height, and carry the phase as if they had drawn every
-// one: what shows is the same wherever the segment's ends lie, and a segment
-// running far off the page costs no more than what shows of it.
+// to its width and height, or the spill past it that printing puts on the
+// paper's margin (kPrintSpill points on every side), and carry the phase as
+// if they had drawn every one: what shows is the same wherever the
+// segment's ends lie, and a segment running far off the page costs no more
+// than what shows of it.
 #include <cstdint>
 #include <vector>
 

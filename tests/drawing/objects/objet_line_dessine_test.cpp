@@ -1,8 +1,10 @@
 // Drawing a line on the recording context: thin strokes and thick bands,
 // square and round caps, dashes handed to the walks, end marks.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "drawing/render/print_spill.hpp"
 #include "objets_fixture.hpp"
 
 namespace {
@@ -149,6 +151,43 @@ TEST_F(LineDrawingTest, ADashedLineFarOffThePageDrawsWhatReachesThePage) {
     const std::string near = draw(1000);
     EXPECT_EQ(draw(1e7), near);
     EXPECT_EQ(draw(1e12), near);
+  }
+}
+
+// A line a little above the page, within what printing lets spill onto
+// the paper's margin, drawn as printing draws it at 600 dpi onto a sheet of
+// 5000 by 6667 pixels: from (100, -0.6) to (400, -0.6), 5 pixels above the
+// sheet, or as far above as the spill reaches. Solid, it is drawn; dashed
+// 10 on, 5 off, so are its 20 dashes (one every 125 pixels), and thick its
+// 21 (its square caps lengthen it by half its width at each end, 300.5
+// points), as they were before the walks kept to the dashes that could
+// reach the sheet alone.
+TEST_F(LineDrawingTest, ADashedLineInThePrintSpillIsDrawnAsTheSolidOneIs) {
+  const double zoom = 600 / 72.0;
+  for (const double y : {-0.6, -kPrintSpill}) {
+    for (const double width : {0.1, 0.5}) {  // 0.8 and 4.2 pixels: thin, then thick
+      for (const bool dashed : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << y << (dashed ? ", dashed " : ", solid ") << width);
+        platform::RecordingGraphics sheet(5000, 6667);
+        Objet_Line l = line(100, y, 400, y, width);
+        if (dashed) l.AISPointille(true, 10, 5, 0, 0);
+        l.Dessine(sheet, 0, 0, zoom);
+        ASSERT_EQ(sheet.ops.size(), dashed ? (width * zoom < 2 ? 20u : 21u) : 1u);
+        for (std::size_t k = 0; k < sheet.ops.size(); ++k) {
+          const platform::GraphicsOp& op = sheet.ops[k];
+          double top = op.op == "line" ? std::min(op.args[1], op.args[3]) : op.points.at(0).y;
+          double left = op.op == "line" ? std::min(op.args[0], op.args[2]) : op.points.at(0).x;
+          for (const GPoint& p : op.points) {
+            top = std::min(top, p.y);
+            left = std::min(left, p.x);
+          }
+          EXPECT_LE(top, std::round(y * zoom)) << k;
+          // Thick bands reach half the width beyond the ends, square caps.
+          const double from = (100 + 15 * static_cast<double>(k)) * zoom;
+          EXPECT_NEAR(left, from, width * zoom / 2 + 1) << k;
+        }
+      }
+    }
   }
 }
 
