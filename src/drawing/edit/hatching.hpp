@@ -63,8 +63,10 @@ void Hachure_Spline(WDessin& document, double x1, double y1, double x2, double y
 // object on the active layer (the layer's colour when it imposes one,
 // otherwise colour 7), after the existing objects: first the shapes not
 // copied, last selected first, then the temporary polygons in list order.
-// The user's objects keep their geometry; nothing stays selected. A
-// command whose lines would make more than 10,000,000 clipping calls (each
-// line against each edge of the outline it is clipped to, and of every
-// other selected shape cut out of it) stops before hatching anything.
+// The user's objects keep their geometry; nothing stays selected. A shape
+// with a coordinate that is not a number is passed over: neither hatched
+// nor cut out of another. A command whose lines would make more than
+// 10,000,000 clipping calls (each line against each edge of the outline it
+// is clipped to, and of every other selected shape cut out of it) stops
+// before hatching anything.
 void DoHachure(WDessin& document, double angle, double space1, double space2, bool cross);

@@ -1,6 +1,7 @@
 #include "drawing/edit/shape_fill.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,6 +47,21 @@ bool isClosedKind(const std::string& tag) {
   return tag == "O_Rect" || tag == "O_Oval" || tag == "O_RRect" || tag == "O_Polygon" || tag == "O_Spline" ||
          tag == "O_Arc";
 }
+
+// Whether every coordinate of the shape, its points and its box, is a
+// number. One that is not leaves it no inside: tiled over its box it cost
+// minutes and kept nothing, and cut out of another shape's fill it turned
+// the pieces into points that are not numbers.
+bool finiteShape(const Objet_Dessin& s) {
+  if (!std::isfinite(s.Min_x) || !std::isfinite(s.Min_y) || !std::isfinite(s.Max_x) || !std::isfinite(s.Max_y))
+    return false;
+  return std::all_of(s.LPoints.begin(), s.LPoints.end(),
+                     [](const Point& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+}
+
+// A closed shape the command fills and cuts out of the others; any other
+// object is passed over.
+bool isFillable(const Objet_Dessin& s, const std::string& tag) { return isClosedKind(tag) && finiteShape(s); }
 
 // Whether s lies inside the region of t, by t's class; objects of other
 // classes contain nothing.
@@ -117,12 +133,12 @@ double clippingCalls(WDessin& d, const std::vector<std::int64_t>& shapes, const 
   for (const std::int64_t i : shapes) {
     const Objet_Dessin& s = objectAt(d, i);
     tags.push_back(d.Return_Type_Objet(s));
-    edges.push_back(ClipEdges(s, tags.back()));
+    edges.push_back(finiteShape(s) ? ClipEdges(s, tags.back()) : 0);
     allEdges += edges.back();
   }
   double calls = 0;
   for (std::size_t m = 0; m < shapes.size(); ++m) {
-    if (!isClosedKind(tags[m])) continue;
+    if (!isFillable(objectAt(d, shapes[m]), tags[m])) continue;
     const FillCount c = count(objectAt(d, shapes[m]), tags[m]);
     calls += c.ownCalls + c.pieces * (allEdges - edges[m]);
   }
@@ -172,13 +188,13 @@ void FillSelectedShapes(WDessin& document, const FillShape& fill, const FillCoun
     d.Liste_Selected.assign(1, 0);
     Objet_Dessin& s = objectAt(d, shapes[m]);
     const std::string tag = d.Return_Type_Objet(s);
-    bool inside = !isClosedKind(tag);
+    bool inside = !isFillable(s, tag);
     for (std::size_t o = 0; o < shapes.size() && !inside; ++o)
-      if (o != m) inside = liesInside(s, objectAt(d, shapes[o]));
+      if (o != m && finiteShape(objectAt(d, shapes[o]))) inside = liesInside(s, objectAt(d, shapes[o]));
     if (!inside) {
       fill(s, shapes[m], tag);
       for (std::size_t o = 0; o < shapes.size(); ++o) {
-        if (o == m) continue;
+        if (o == m || !finiteShape(objectAt(d, shapes[o]))) continue;
         selectAlone(d, shapes[o]);
         CutTexturewithRO(d, true, false);
         deselectAlone(d, shapes[o]);

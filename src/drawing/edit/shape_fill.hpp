@@ -52,7 +52,10 @@ double ClipEdges(const Objet_Dessin& shape, const std::string& tag);
 // otherwise colour 7), after the existing objects: first the shapes not
 // copied, last selected first, then the temporary polygons in list order.
 // The temporaries are deleted again, nothing stays selected and the buffer
-// ends empty. Runtime errors go to the caller.
+// ends empty. A closed shape with a coordinate that is not a number (of its
+// points or its box) is passed over as an object that is not closed is:
+// neither filled, nor cut out of another, nor containing one, nor counted.
+// Runtime errors go to the caller.
 //
 // Before filling anything the command reckons its clipping calls: for every
 // closed shape, those against its own outline and its pieces times the

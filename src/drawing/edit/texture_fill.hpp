@@ -103,7 +103,9 @@ void Texture_Rect(WDessin& document, double x1, double y1, double x2, double y2,
 // after the existing objects: first the shapes selected directly, last
 // selected first, then the temporary polygons in list order. The user's
 // objects stay as they are; nothing stays selected and the buffer ends
-// empty. A texture outside 0 to 9 changes nothing. A command whose tile
+// empty. A shape with a coordinate that is not a number is passed over:
+// neither filled nor cut out of another. A texture outside 0 to 9 changes
+// nothing. A command whose tile
 // segments would make more than 10,000,000 clipping calls (each segment
 // once against its shape, and against each edge of every other selected
 // shape cut out of it) stops before filling anything.

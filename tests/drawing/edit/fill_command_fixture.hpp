@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "drawing/objects/objet_texture.hpp"
@@ -49,6 +50,40 @@ class FillCommandTest : public Base {
     for (std::int64_t i = 1; i <= this->doc->Dim_Liste; ++i) EXPECT_FALSE(this->doc->Liste_Objet[i]->Selected) << i;
     EXPECT_TRUE(bufferIs({}, 0));
     EXPECT_EQ(this->crashLocation(), "");
+  }
+  // A spline one of whose points is not a number, as the only object: (-27.35,
+  // 44.58), (97.20, 431305.23), (97.20, -45.93), (33.32, 61.07), (-78.45,
+  // 60.92), (52.02, NaN) and back to the first. It has no inside: `fill`,
+  // the command over the selection, passes it over at once and makes
+  // nothing (tiled over its box, texture 5 took some 110 s to make nothing
+  // the same), and a square selected with it is filled as when alone (cut
+  // by it, its pieces turned into points that are not numbers).
+  template <class Fill>
+  void expectASplineNotANumberPassedOver(Fill fill) {
+    WDessin& d = *this->doc;
+    d.Add_Spline(0, 0, 10, 10, 1, 7, 0, false);
+    Objet_Dessin& spline = *d.Liste_Objet.back();
+    spline.LPoints = {{-27.35, 44.58}, {97.20, 431305.23}, {97.20, -45.93},
+                      {33.32, 61.07},  {-78.45, 60.92},    {52.02, std::numeric_limits<double>::quiet_NaN()},
+                      {-27.35, 44.58}};
+    spline.Min_Max();
+    this->select({1});
+    fill();
+    EXPECT_EQ(d.Dim_Liste, 1);
+    expectNothingSelected();
+
+    this->addRect(200, 0, 300, 100);
+    this->select({1, 2});
+    fill();
+    ASSERT_EQ(d.Dim_Liste, 3);
+    const std::vector<Seg> withTheSpline = segments(3);
+    d.Delete_Objet(3);
+    this->select({2});
+    fill();
+    ASSERT_EQ(d.Dim_Liste, 3);
+    EXPECT_FALSE(withTheSpline.empty());
+    EXPECT_EQ(segmentsText(segments(3)), segmentsText(withTheSpline));
+    expectNothingSelected();
   }
 };
 

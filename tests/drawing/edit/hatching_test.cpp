@@ -235,6 +235,12 @@ using filltest::kSlack;
 using filltest::strictlyWithin;
 using filltest::within;
 
+// Hatching at 45 degrees every 5 passes over a spline with a point that
+// is not a number (expectASplineNotANumberPassedOver).
+TEST_F(HatchCommandTest, ASplineWithAPointThatIsNotANumberIsPassedOver) {
+  expectASplineNotANumberPassedOver([&] { DoHachure(*doc, std::numbers::pi / 4, 5, 0, false); });
+}
+
 TEST_F(HatchCommandTest, AnEmptySelectionChangesNothing) {
   addRect(0, 0, 100, 100);
   doc->Nb_groupe = 3;

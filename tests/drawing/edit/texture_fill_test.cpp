@@ -11,6 +11,7 @@
 
 #include "drawing/edit/outline_clipping.hpp"
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/model/pldrx_prefs.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "drawing/objects/objet_line.hpp"
 #include "drawing/objects/objet_polygon.hpp"
@@ -368,6 +369,13 @@ TEST_F(TextureCommandTest, ACommandOverTheCallCapStopsBeforeFillingAnything) {
     ASSERT_EQ(doc->Dim_Liste, 2 + c.textures);
     expectNothingSelected();
   }
+}
+
+// The built-in texture 5, not the fixture's tile, passes over a spline
+// with a point that is not a number (expectASplineNotANumberPassedOver).
+TEST_F(TextureCommandTest, ASplineWithAPointThatIsNotANumberIsPassedOver) {
+  Init_Defauts_PLDRX();
+  expectASplineNotANumberPassedOver([&] { DoTextures(*doc, 5); });
 }
 
 TEST_F(TextureCommandTest, NothingSelectedChangesNothing) {
