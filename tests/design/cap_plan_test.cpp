@@ -124,6 +124,12 @@ void PrintTo(const PlanCase& c, std::ostream* os) { *os << c.name; }
 
 class PlanHolds : public ::testing::TestWithParam<PlanCase> {};
 
+// The least three-pile cap on 0.30 m piles 0.90 m apart (B = 0.60 / √3,
+// A = 0.90 + B) under a column a (down) by b (across).
+PlanSizes leastCapOn30At90(double a, double b) {
+  return {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, a, b, 0.3, 0.9};
+}
+
 TEST_P(PlanHolds, ColumnAndPiles) { EXPECT_EQ(planHolds(GetParam().plan), GetParam().holds); }
 
 // Piles of 0.40 m, 1.20 m apart unless said: a pile with its edge distance
@@ -144,12 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"four_piles_too_narrow", {FoundationKind::FourPiles, 1.9, 1.8, 0.4, 0.4, 0.4, 1.2}, false},
         // The least cap on 0.30 m piles 0.90 m apart: its long sides
         // (0.90 + 0.60 √3) / (2√3) = 0.5598 m from its centre.
-        PlanCase{"three_piles_least_cap",
-                 {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 0.4, 0.4, 0.3, 0.9},
-                 true},
-        PlanCase{"three_piles_under_a_wide_column",
-                 {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 1.2, 1.2, 0.3, 0.9},
-                 false},
+        PlanCase{"three_piles_least_cap", leastCapOn30At90(0.4, 0.4), true},
+        PlanCase{"three_piles_under_a_wide_column", leastCapOn30At90(1.2, 1.2), false},
         PlanCase{"three_piles_too_small", {FoundationKind::ThreePiles, 0.9, 0.2, 0.4, 0.4, 0.3, 0.9}, false},
         // On the same least cap the column's side b lies across, along the
         // top side, and its side a down: the corner (b/2, a/2) must stand
@@ -157,20 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
         // its 0.5598 m, and a/2 inside the top side's 0.5598 m. A column
         // 0.20 down by 1.14 across reaches 0.5436 m; turned, its 0.57 m down
         // crosses the top side.
-        PlanCase{"three_piles_long_column_across",
-                 {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 0.2, 1.14, 0.3, 0.9},
-                 true},
-        PlanCase{"three_piles_long_column_down",
-                 {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 1.14, 0.2, 0.3, 0.9},
-                 false},
+        PlanCase{"three_piles_long_column_across", leastCapOn30At90(0.2, 1.14), true},
+        PlanCase{"three_piles_long_column_down", leastCapOn30At90(1.14, 0.2), false},
         // A column 1.10 down by 0.60 across reaches 0.5348 m and 0.55 m up;
         // turned, its corner reaches 0.55 cos 30° + 0.30 sin 30° = 0.6263 m.
-        PlanCase{"three_piles_deep_column_down",
-                 {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 1.1, 0.6, 0.3, 0.9},
-                 true},
-        PlanCase{"three_piles_deep_column_across",
-                 {FoundationKind::ThreePiles, 0.9 + 0.6 / kRoot3, 0.6 / kRoot3, 0.6, 1.1, 0.3, 0.9},
-                 false}),
+        PlanCase{"three_piles_deep_column_down", leastCapOn30At90(1.1, 0.6), true},
+        PlanCase{"three_piles_deep_column_across", leastCapOn30At90(0.6, 1.1), false}),
     [](const ::testing::TestParamInfo<PlanCase>& i) { return std::string(i.param.name); });
 
 // A grid of 8 bars per metre across 2.16 m: Floor(17.28) + 1 = 18 spaces
