@@ -16,6 +16,7 @@
 
 #include "support/foundation_builder.hpp"
 #include "support/program_test.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
 
@@ -71,11 +72,16 @@ note::NoteInput soilFooting(const SoilState& s) {
 
 // A cap on 1 to 4 piles (kind 2 to 5) with its stresses, and the steel's
 // basis of a cap: the force Nu over d for one pile, the tie over
-// Fe / 1.15 for the others; Fe 400.
+// Fe / 1.15 for the others; Fe 400. The piles are of 0.50 m, 1.50 m apart;
+// the cap 1 × 1 m, but on three piles the least cap that holds them, of
+// cut sides c = 0.80 / √3 and long sides 1.50 + c.
 note::NoteInput pileCap(int kind, int crackClass) {
-  note::NoteInput in = input(FoundationBuilder(foundationKindOf(kind))
+  const FoundationKind k = foundationKindOf(kind);
+  const double c = 0.8 / std::sqrt(3.0);
+  const bool three = k == FoundationKind::ThreePiles;
+  note::NoteInput in = input(FoundationBuilder(k)
                                  .materials(25, 0)
-                                 .sizes(1, 1, 0.8)
+                                 .sizes(three ? 1.5 + c : 1, three ? c : 1, 0.8)
                                  .column(0.4, 0.4)
                                  .piles(0.5, 1.5)
                                  .forces(1, 0, 0));
@@ -295,10 +301,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A three-pile cap weighs its plan area, as its sizing counts it: the least
 // cap on 0.50 m piles 1.50 m apart has 3.3285 m², and 3.3285 × 0.80 × 0.025
-// × 1.35 + 1 = 1.0899 MN (its sides' product A × B would give 1.027).
+// × 1.35 + 1 = 1.0899 MN (its sides' product A × B, 1.9619 × 0.4619, would
+// give 1.024).
 TEST_F(NoteStateTest, ThreePileCapWeighsItsPlanArea) {
   note::NoteInput in = pileCap(4, 0);
-  in.foundation.Ssem = 3.3285;
+  ASSERT_NEAR(in.foundation.Ssem, 3.3285, testsupport::kQuotedTo4Decimals);
   writeNote(in);
   expectLines({"Ne = Nu + PP semelle = 1.090"});
 }
