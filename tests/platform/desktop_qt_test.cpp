@@ -130,8 +130,12 @@ TEST_F(DesktopHandOver, LauncherThatSucceedsReportsNothing) {
   int reports = 0;
   EXPECT_TRUE(qt->openDocument("Temp_NC.PLDX", [&](const std::string&) { ++reports; }));
   EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(launcher.folder() / "done"); }));
-  // A failing hand-over after it, reported alone.
-  std::ofstream(launcher.folder() / "xdg-open") << testsupport::kLauncherWithoutTerminal;
+  // A failing hand-over after it, reported alone: a new launcher put in
+  // place of the first, which may still be reading its own.
+  const std::filesystem::path failing = launcher.folder() / "failing";
+  std::ofstream(failing) << testsupport::kLauncherWithoutTerminal;
+  std::filesystem::permissions(failing, std::filesystem::perms::owner_all);
+  std::filesystem::rename(failing, launcher.folder() / "xdg-open");
   std::vector<std::string> reasons;
   EXPECT_TRUE(qt->openDocument("Temp_NC.PLDX", [&](const std::string& why) { reasons.push_back(why); }));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !reasons.empty(); }));
