@@ -4,6 +4,7 @@
 // back end serves the tests.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,10 +67,14 @@ class Backend {
   virtual std::filesystem::path folder(Folder which) = 0;
   // Asks the operating system to open a document with its application.
   // False when the desktop has no application for the document (then
-  // nothing was started) or the request failed. A desktop that starts the
-  // application itself, after the request has returned, may keep the busy
-  // cursor for a few seconds, until the application takes the focus.
-  virtual bool openDocument(const std::filesystem::path& path) = 0;
+  // nothing was started) or the request failed at once. A desktop that
+  // starts the application itself, after the request has returned, may keep
+  // the busy cursor for a few seconds, until the application takes the
+  // focus; when that hand-over fails (its launcher reports failure, or the
+  // application cannot be started), `failed` runs once, later, from the
+  // event loop, with the reason in French.
+  using HandOverFailed = std::function<void(const std::string& reason)>;
+  virtual bool openDocument(const std::filesystem::path& path, HandOverFailed failed) = 0;
   // Shows the document of the request in the preview window of its key (see
   // platform/preview.hpp), made when there is none, and brings it to the
   // front.

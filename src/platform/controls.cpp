@@ -181,6 +181,10 @@ void PopupMenu::setListIndex(int row) {
   if (onChange) onChange();
 }
 
+void PopupMenu::pick(int row) {
+  if (row != listIndex_) setListIndex(row);
+}
+
 std::string PopupMenu::text() const {
   return listIndex_ < 0 ? std::string{} : items_[static_cast<std::size_t>(listIndex_)];
 }

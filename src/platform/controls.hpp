@@ -205,7 +205,12 @@ class PopupMenu : public Control {
   int listCount() const { return static_cast<int>(items_.size()); }
   const std::string& list(int row) const;
   int listIndex() const { return listIndex_; }  // -1: none
+  // Code's selection: runs onChange, also for the row already selected (the
+  // start-up restores a saved selection that way, and its rules must run).
   void setListIndex(int row);
+  // The user's choice of a row from the menu: choosing the row already
+  // selected changes nothing and runs no onChange.
+  void pick(int row);
   std::string text() const;  // the selected item, "" when none
 
   std::function<void()> onChange;

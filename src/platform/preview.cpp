@@ -15,12 +15,10 @@ PreviewScene previewScene(const PreviewDocument& document) {
   PreviewScene scene;
   scene.paper = {-setup.marginLeft, -setup.marginTop, across - setup.marginLeft, down - setup.marginTop};
   scene.printable = {0, 0, static_cast<double>(setup.printableWidth()), static_cast<double>(setup.printableHeight())};
+  scene.sheets = std::max<std::int64_t>(1, document.sheetCount());
+  scene.pitch = down + kPreviewSheetGap;
   PreviewBox all = scene.paper;
-  const PreviewBox printed = document.printedArea();
-  all.left = std::min(all.left, printed.left);
-  all.top = std::min(all.top, printed.top);
-  all.right = std::max(all.right, printed.right);
-  all.bottom = std::max(all.bottom, printed.bottom);
+  all.bottom += scene.sheetTop(scene.sheets - 1);
   scene.left = floorToInt(all.left);
   scene.top = floorToInt(all.top);
   scene.right = -floorToInt(-all.right);

@@ -1,12 +1,15 @@
 #pragma once
 // The preview: a window of the program's own that shows a composed drawing
-// document on its page when the desktop has no application for the drawing
-// file (Backend::showPreview). The window zooms and scrolls over the page,
-// prints the document through its own printing and saves it as a PDF file.
+// document on its pages when the desktop has no application for the
+// drawing file (Backend::showPreview): each sheet its printing gives, one
+// under the other, as it prints. The window zooms and scrolls over the
+// pages, prints the document through its own printing and saves it as a
+// PDF file.
 //
-// Units: points (1/72 inch), y growing downwards. The document's point
-// (0, 0) is the top left corner of the printable area, as in printing; the
-// paper reaches out from it by the margins of the page setup.
+// Units: points (1/72 inch), y growing downwards. The top left corner of
+// the first sheet's printable area is the scene's (0, 0); the paper reaches
+// out from it by the margins of the page setup, and each further sheet
+// stands one pitch lower.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -33,13 +36,13 @@ class PreviewDocument {
   virtual PageSetup pageSetup() const = 0;
   // The number of drawing objects.
   virtual std::int64_t objectCount() const = 0;
-  // What printing covers: the document's page grown to the boxes of the
-  // objects that print.
-  virtual PreviewBox printedArea() const = 0;
-  // Draws the objects that print into `g` at `zoom` pixels per point, the
-  // document's point (left, top), whole points, at the context's origin,
-  // as printing draws a sheet. Changes nothing in the document.
-  virtual void draw(Graphics& g, double zoom, std::int64_t left, std::int64_t top) = 0;
+  // The number of sheets the document prints on (at least 1).
+  virtual std::int64_t sheetCount() const = 0;
+  // Draws sheet `sheet` (from 0) into `g` at `zoom` pixels per point, as
+  // printing draws it: the context's origin at the sheet's printable top
+  // left, its size the printable area at the zoom. Changes nothing in the
+  // document.
+  virtual void drawSheet(Graphics& g, double zoom, std::int64_t sheet) = 0;
   // Prints the document through its own printing, printer dialog first.
   virtual void print() = 0;
 };
@@ -56,21 +59,28 @@ struct PreviewRequest {
   std::shared_ptr<PreviewDocument> document;
 };
 
-// The area a preview shows, in the document's points: the paper and what
-// printing covers, widened to whole points. `paper` is the sheet as
-// oriented, `printable` the area the printer reaches on it (from (0, 0)).
+// The area a preview shows, in points: the papers of the sheets, one under
+// the other, widened to whole points. `paper` is the first sheet as
+// oriented, `printable` the area the printer reaches on it (from (0, 0));
+// sheet k stands k × `pitch` lower.
 struct PreviewScene {
   PreviewBox paper;
   PreviewBox printable;
+  std::int64_t sheets = 1;
+  double pitch = 0;
   std::int64_t left = 0, top = 0, right = 0, bottom = 0;
   double width() const { return static_cast<double>(right - left); }
   double height() const { return static_cast<double>(bottom - top); }
+  // The top of sheet k's printable area.
+  double sheetTop(std::int64_t k) const { return static_cast<double>(k) * pitch; }
 };
+// Points of grey between two sheets.
+inline constexpr double kPreviewSheetGap = 18;
 PreviewScene previewScene(const PreviewDocument& document);
 
-// The zoom, pixels per point, that shows the whole scene (the page, and
-// whatever prints beyond it) with `gap` pixels around it in a view of width
-// by height pixels, within the zoom limits.
+// The zoom, pixels per point, that shows the whole scene (every sheet) with
+// `gap` pixels around it in a view of width by height pixels, within the
+// zoom limits.
 double fitZoom(const PreviewScene& scene, double width, double height, double gap);
 // The zoom limits of the preview (5 % to 800 %) and its step.
 inline constexpr double kMinPreviewZoom = 0.05;

@@ -47,6 +47,10 @@ void resetPrinterDialog() { printerDialog() = platformPrinterDialog; }
 namespace {
 
 constexpr const char* kFont = "helvetica";
+constexpr const char* kTotalsCaption = "Totaux :";
+constexpr const char* kRatioCaption = "Ratio :";
+// Between two columns of the layout.
+constexpr std::int64_t kColumnGap = 10;
 
 platform::TextStyle plain() { return platform::TextStyle{kFont, 12, false, false, false}; }
 
@@ -100,10 +104,10 @@ void Dessine_ligne(platform::Graphics& g, const Contents& c, std::int64_t row, s
 
 void Dessine_Totaux(platform::Graphics& g, const Contents& c, std::int64_t x, std::int64_t y, std::int64_t w0,
                     std::int64_t w1, std::int64_t w2, std::int64_t /*w3*/) {
-  text(g, "Totaux :", x, y);
+  text(g, kTotalsCaption, x, y);
   text(g, c.steel, x + w0 + w1 + 20, y);
   text(g, c.concrete, x + w0 + w1 + w2 + 30, y);
-  text(g, "Ratio :", x, y + kLineHeight);
+  text(g, kRatioCaption, x, y + kLineHeight);
   text(g, c.ratio + " kg/m3", x + w0 + w1 + 20, y + kLineHeight);
 }
 
@@ -119,8 +123,18 @@ void Dessine_Liste(PrintJob& job, const Contents& c, bool pageBreaks, bool withT
 
   // Each column as wide as its widest cell, on every page.
   std::int64_t w[4] = {0, 0, 0, 0};
+  const auto width = [&](const std::string& s) { return platform::truncToInt(pages.g().stringWidth(s)); };
   for (const auto& l : c.rows)
-    for (std::size_t k = 0; k < 4; ++k) w[k] = std::max(w[k], platform::truncToInt(pages.g().stringWidth(l[k])));
+    for (std::size_t k = 0; k < 4; ++k) w[k] = std::max(w[k], width(l[k]));
+  if (withTotals) {
+    // The totals stand under their columns: the steel and concrete columns
+    // as wide as their totals too, and the steel column starting clear of
+    // the captions "Totaux :" and "Ratio :".
+    w[2] = std::max(w[2], width(c.steel));
+    w[3] = std::max(w[3], width(c.concrete));
+    const std::int64_t captions = std::max(width(kTotalsCaption), width(kRatioCaption)) + kColumnGap;
+    w[1] = std::max(w[1], captions - w[0] - 2 * kColumnGap);
+  }
   const std::int64_t bw = w[0] + w[1] + w[2] + w[3] + 60;
   const std::int64_t n = static_cast<std::int64_t>(c.rows.size());
 

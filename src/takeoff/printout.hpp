@@ -54,7 +54,9 @@ void Dessine_ligne(platform::Graphics& g, const Contents& c, std::int64_t row, s
 void Dessine_Totaux(platform::Graphics& g, const Contents& c, std::int64_t x, std::int64_t y, std::int64_t w0,
                     std::int64_t w1, std::int64_t w2, std::int64_t w3);
 // The whole printout. `pageBreaks` begins a new page when the next line
-// would pass the page height; `withTotals` adds the totals under the rows. A page
+// would pass the page height; `withTotals` adds the totals under the rows,
+// each under its column, the columns widened to hold them (the steel
+// column starting clear of the captions "Totaux :" and "Ratio :"). A page
 // without a positive width and height prints nothing.
 void Dessine_Liste(PrintJob& job, const Contents& c, bool pageBreaks, bool withTotals);
 

@@ -48,24 +48,24 @@ WMetre::WMetre()
       StaticText1(label(*this, "StaticText1", 65, 2, 30, 20, 0, "Nom")),
       EditField1(make<platform::EditField>(*this, "EditField1", 67, 222, 34, 22, 1)),
       EditField2(make<platform::EditField>(*this, "EditField2", 103, 222, 29, 22, 2)),
-      EditField3(make<platform::EditField>(*this, "EditField3", 134, 222, 49, 22, 3)),
-      EditField4(make<platform::EditField>(*this, "EditField4", 185, 222, 44, 22, 4)),
+      EditField3(make<platform::EditField>(*this, "EditField3", 134, 222, 64, 22, 3)),
+      EditField4(make<platform::EditField>(*this, "EditField4", 203, 222, 56, 22, 4)),
       PushButton1(make<platform::PushButton>(*this, "PushButton1", 4, 220, 58, 22, 5)),
-      ListBox1(make<platform::ListBox>(*this, "ListBox1", 65, 20, 175, 200, 6)),
+      ListBox1(make<platform::ListBox>(*this, "ListBox1", 65, 20, 210, 200, 6)),
       StaticText16(label(*this, "StaticText16", 6, 175, 49, 20, 7, "Modifier")),
       StaticText17(label(*this, "StaticText17", 7, 192, 49, 20, 8, "Ajouter")),
       StaticText2(label(*this, "StaticText2", 102, 2, 29, 20, 9, "Nb")),
       StaticText3(label(*this, "StaticText3", 135, 2, 38, 20, 10, "Acier")),
-      StaticText4(label(*this, "StaticText4", 183, 2, 38, 20, 11, "Béton")),
+      StaticText4(label(*this, "StaticText4", 203, 2, 38, 20, 11, "Béton")),
       StaticText5(label(*this, "StaticText5", 84, 246, 45, 20, 12, "Totaux :")),
-      StaticText6(label(*this, "StaticText6", 129, 246, 40, 20, 13, "")),
-      StaticText7(label(*this, "StaticText7", 178, 246, 40, 20, 14, "")),
+      StaticText6(label(*this, "StaticText6", 129, 246, 69, 20, 13, "")),
+      StaticText7(label(*this, "StaticText7", 198, 246, 62, 20, 14, "")),
       StaticText8(label(*this, "StaticText8", 84, 267, 45, 20, 15, "Ratio :")),
-      StaticText9(label(*this, "StaticText9", 129, 267, 40, 20, 16, "")),
-      StaticText10(label(*this, "StaticText10", 178, 267, 36, 20, 17, "kg/m3")) {
+      StaticText9(label(*this, "StaticText9", 129, 267, 69, 20, 16, "")),
+      StaticText10(label(*this, "StaticText10", 198, 267, 36, 20, 17, "kg/m3")) {
   setTitle(kTitle);
   setKind(platform::WindowKind::Floating);
-  setSize(240, 300);
+  setSize(275, 300);
   setResizable(false);
   setCloseBox(false);
   setMinimizeBox(false);
@@ -74,10 +74,13 @@ WMetre::WMetre()
   PushButton1.setDefault(true);
   StaticText16.setVisible(false);
   StaticText17.setVisible(false);
-  // The columns start at 65, 100, 130 and 180 across the window, each above
-  // the field that feeds it and the total that sums it.
+  // The columns start at 65, 100, 130 and 200 across the window, each above
+  // the field that feeds it and the total that sums it. The steel and
+  // concrete columns, their fields and totals are wide enough for the whole
+  // value in the desktop's wider faces: a steel mass of thousands of kg
+  // with its three decimals, totals of six figures before the decimals.
   ListBox1.setColumnCount(4);
-  ListBox1.setColumnWidths({35, 30, 50, 45});
+  ListBox1.setColumnWidths({35, 30, 70, 60});
 
   PushButton1.onAction = [this] { PushButton1_Action(); };
   ListBox1.onMouseExit = [this] { ListBox1_MouseExit(); };

@@ -113,6 +113,14 @@ TEST_F(Binder, ShowsTheModelAndForwardsTypedValuesOnce) {
   w.popup->setListIndex(1);
   EXPECT_EQ(combo->currentIndex(), 1);
   EXPECT_EQ(w.popupChanges, 1);
+  // The user choosing the row already selected (the combo box reports it as
+  // chosen all the same) changes nothing; another row is a change.
+  emit combo->activated(1);
+  EXPECT_EQ(w.popupChanges, 1);
+  combo->setCurrentIndex(0);
+  emit combo->activated(0);
+  EXPECT_EQ(w.popup->listIndex(), 0);
+  EXPECT_EQ(w.popupChanges, 2);
 
   w.label->setText("Semelle filante");
   EXPECT_EQ(static_cast<QLabel*>(view->widgetOf(*w.label))->text().toStdString(), "Semelle filante");

@@ -86,6 +86,17 @@ TEST_F(Controls, PopupSelectionInCodeIsAChoiceEvenWhenUnchanged) {
   EXPECT_THROW(w.popup->setListIndex(3), std::out_of_range);
 }
 
+// The user choosing from the menu the row already selected chooses nothing.
+TEST_F(Controls, PopupPickOfTheSelectedRowChangesNothing) {
+  FormWindow w;
+  w.popup->pick(0);
+  EXPECT_EQ(w.log, "");
+  w.popup->pick(2);
+  w.popup->pick(2);
+  EXPECT_EQ(w.log, "pop2");
+  EXPECT_EQ(w.popup->listIndex(), 2);
+}
+
 TEST_F(Controls, DisabledControlsIgnoreTheUserButNotTheCode) {
   FormWindow w;
   w.ok->setEnabled(false);

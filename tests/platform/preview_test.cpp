@@ -14,11 +14,11 @@ namespace {
 class StubDocument : public PreviewDocument {
  public:
   PageSetup setup;
-  PreviewBox printed{0, 0, 559, 806};
+  std::int64_t sheets = 1;
   PageSetup pageSetup() const override { return setup; }
   std::int64_t objectCount() const override { return 0; }
-  PreviewBox printedArea() const override { return printed; }
-  void draw(Graphics&, double, std::int64_t, std::int64_t) override {}
+  std::int64_t sheetCount() const override { return sheets; }
+  void drawSheet(Graphics&, double, std::int64_t) override {}
   void print() override {}
 };
 
@@ -48,18 +48,23 @@ TEST(PreviewScene, LandscapeTurnsThePaper) {
   EXPECT_EQ(s.printable, (PreviewBox{0, 0, 814, 559}));
 }
 
-// What prints beyond the paper (a portrait note on a landscape page) is
-// shown too, so the scene takes it in.
-TEST(PreviewScene, ObjectsBeyondThePaperWidenIt) {
+// The sheets of a print stand one under the other, a gap of grey between
+// them; the scene holds them all (a document of no sheet shows its page).
+TEST(PreviewScene, SheetsOneUnderTheOther) {
   StubDocument d;
-  d.printed = PreviewBox{-30.5, 10, 900.2, 1200};
+  d.setup.landscape = true;
+  d.sheets = 2;
   const PreviewScene s = previewScene(d);
-  EXPECT_EQ(s.left, -31);
+  EXPECT_EQ(s.sheets, 2);
+  EXPECT_DOUBLE_EQ(s.pitch, kA4Width + kPreviewSheetGap);
+  EXPECT_DOUBLE_EQ(s.sheetTop(1), kA4Width + kPreviewSheetGap);
+  EXPECT_EQ(s.left, -18);
   EXPECT_EQ(s.top, -18);
-  EXPECT_EQ(s.right, 901);
-  EXPECT_EQ(s.bottom, 1200);
-  d.printed = PreviewBox{10, 10, 20, 20};
-  EXPECT_EQ(previewScene(d).right, 578) << "objects inside the paper change nothing";
+  EXPECT_EQ(s.right, 824);    // 823.89 widened
+  EXPECT_EQ(s.bottom, 1191);  // the second paper's foot: 2 × 595.28, less its margin, plus the gap
+  EXPECT_EQ(s.paper, (PreviewBox{-18, -18, kA4Height - 18, kA4Width - 18})) << "the first sheet's";
+  d.sheets = 0;
+  EXPECT_EQ(previewScene(d).sheets, 1);
 }
 
 TEST(PreviewZoom, FitsTheWholeScene) {
@@ -69,9 +74,9 @@ TEST(PreviewZoom, FitsTheWholeScene) {
   // is the paper widened to whole points, 596 by 842.
   EXPECT_NEAR(fitZoom(s, 400, 600, 16), 368.0 / 596, testsupport::kRoundingTolerance);
   EXPECT_NEAR(fitZoom(s, 1000, 600, 16), 568.0 / 842, testsupport::kRoundingTolerance);
-  // Objects beyond the paper are in view too.
-  d.printed = PreviewBox{0, 0, 500, 1666};
-  EXPECT_NEAR(fitZoom(previewScene(d), 1000, 600, 16), 568.0 / 1684, testsupport::kRoundingTolerance);
+  // Every sheet is in view: two sheets make a scene of 596 by 1702.
+  d.sheets = 2;
+  EXPECT_NEAR(fitZoom(previewScene(d), 1000, 600, 16), 568.0 / 1702, testsupport::kRoundingTolerance);
   EXPECT_EQ(fitZoom(s, 10, 10, 16), kMinPreviewZoom);
   EXPECT_EQ(fitZoom(s, 100000, 100000, 16), kMaxPreviewZoom);
 }

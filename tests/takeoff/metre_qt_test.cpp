@@ -7,13 +7,16 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,8 +66,8 @@ TEST_F(QtTakeOff, TypedRowsEditsAndDeletionGoThroughTheWidgets) {
   auto* concrete = static_cast<QLineEdit*>(widget(w.EditField4));
   auto* list = static_cast<QTreeWidget*>(widget(w.ListBox1));
   auto* button = static_cast<QPushButton*>(widget(w.PushButton1));
-  EXPECT_EQ(list->geometry(), QRect(65, 20, 175, 200));
-  EXPECT_EQ(list->columnWidth(2), 50);
+  EXPECT_EQ(list->geometry(), QRect(65, 20, 210, 200));
+  EXPECT_EQ(list->columnWidth(2), 70);
 
   QTest::keyClicks(reference, "S1");
   QTest::keyClicks(count, "2*3");
@@ -142,6 +145,59 @@ TEST_F(QtTakeOff, LongTotalsShowAllTheirDigits) {
   EXPECT_EQ(row->text(2).toStdString(), "1268.40");
   EXPECT_LT(QFontMetrics(row->font(2)).horizontalAdvance(row->text(2)), list->columnWidth(2));
   EXPECT_FALSE(row->font(2).italic());
+  w.hide();
+}
+
+// Whether a field shows the whole of its text, not scrolled: the room a line
+// edit gives its text is its width less its frame, its text margins and the
+// two pixels it keeps clear on each side.
+bool showsWhole(QLineEdit* field) {
+  const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+  const QMargins margins = field->textMargins();
+  const int room = field->width() - 2 * frame - margins.left() - margins.right() - 2 * 2;
+  return field->fontMetrics().horizontalAdvance(field->text()) <= room;
+}
+
+// The values of a take-off of heavy footings, in the desktop's own face
+// (wider than the one the window was first laid out for): the pre-filled
+// steel mass with its three decimals, a four-figure one, the concrete and
+// the count show whole in their fields at their own size, and the totals
+// of six figures in their labels; the picture of the window is kept in the
+// build folder for a look.
+TEST_F(QtTakeOff, FieldsAndTotalsShowTheirWholeValues) {
+  WMetre& w = wMetre();
+  w.show();
+  auto* steel = static_cast<QLineEdit*>(widget(w.EditField3));
+  auto* concrete = static_cast<QLineEdit*>(widget(w.EditField4));
+  auto* count = static_cast<QLineEdit*>(widget(w.EditField2));
+  for (const char* value : {"178.728", "4268.425"}) {
+    w.EditField3.setText(value);
+    EXPECT_TRUE(showsWhole(steel)) << value;
+  }
+  w.EditField4.setText("12.541");
+  EXPECT_TRUE(showsWhole(concrete));
+  w.EditField2.setText("125");
+  EXPECT_TRUE(showsWhole(count));
+
+  w.EditField1.setText("S1");
+  w.EditField2.setText("12");
+  w.EditField3.setText("14130.87");
+  w.EditField4.setText("4.5");
+  w.PushButton1.push();
+  w.EditField3.setText("178.728");
+  ASSERT_EQ(w.StaticText6.text(), "169570.44");
+  for (const platform::StaticText* total : {&w.StaticText6, &w.StaticText7, &w.StaticText9}) {
+    auto* label = static_cast<QLabel*>(widget(*total));
+    EXPECT_EQ(label->text().toStdString(), total->text());
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << total->text();
+    EXPECT_EQ(label->fontInfo().pixelSize(), QFontInfo(label->parentWidget()->font()).pixelSize())
+        << total->text() << " at the window's own size";
+  }
+  EXPECT_TRUE(showsWhole(steel));
+  QWidget* top = qt->viewOf(w)->widget();
+  const std::filesystem::path out = std::filesystem::path(TERVANE_TEST_OUT) / "takeoff";
+  std::filesystem::create_directories(out);
+  top->grab().save(QString::fromStdString((out / "metre_window.png").string()));
   w.hide();
 }
 

@@ -1,6 +1,10 @@
 // The take-off printout on recording pages: blocks side by side, strips,
 // page breaks and the totals. The recording context measures 7.2 points per
-// character at 12 points, so "S1" is 14 wide, "2" 7, "45.30" 36, "1.80" 28.
+// character at 12 points, so "S1" is 14 wide, "2" 7, "45.30" 36, "1.80" 28,
+// the totals "102.60" 43 and "4.95" 28, the captions "Totaux :" 57 and
+// "Ratio :" 50. With the totals the steel column starts 67 in (the widest
+// caption and a gap of 10), and is 43 wide, for its total: a block of these
+// rows is 178 wide.
 #include "takeoff/printout.hpp"
 
 #include <gtest/gtest.h>
@@ -45,15 +49,16 @@ Placed find(const RecordingJob& job, std::size_t page, const std::string& t) {
 }
 
 TEST(Printout, TwentyFiveRowsInThreeBlocksOfNineNineAndSeven) {
-  // S10..S25 make the first column 21 wide: a block is 21 + 7 + 36 + 28 + 60
-  // = 152 wide and fits three times in 500.
-  RecordingJob job(500, 1000);
+  // S10..S25 make the first column 21 wide and the second 26, to start the
+  // steel at 67: a block is 21 + 26 + 43 + 28 + 60 = 178 wide and fits three
+  // times in 560.
+  RecordingJob job(560, 1000);
   takeoff::Dessine_Liste(job, rows(25), true, true);
   ASSERT_EQ(job.pages.size(), 1u);
   for (int r = 0; r < 25; ++r) {
     SCOPED_TRACE(r + 1);
     const Placed p = find(job, 0, "S" + std::to_string(r + 1));
-    EXPECT_EQ(p.x, (r / 9) * 152);
+    EXPECT_EQ(p.x, (r / 9) * 178);
     EXPECT_EQ(p.y, 41 + 15 * (r % 9));
   }
   // Nine lines of rows, an empty line, then the totals.
@@ -61,10 +66,10 @@ TEST(Printout, TwentyFiveRowsInThreeBlocksOfNineNineAndSeven) {
 }
 
 TEST(Printout, BlocksAreNotBalancedWhenTheyDivideTheRows) {
-  // Four rows, a block 145 wide, two across 300: three lines per block.
-  RecordingJob job(300, 1000);
+  // Four rows, a block 178 wide, two across 360: three lines per block.
+  RecordingJob job(360, 1000);
   takeoff::Dessine_Liste(job, rows(4), true, true);
-  const Placed expected[] = {{"S1", 0, 41}, {"S2", 0, 56}, {"S3", 0, 71}, {"S4", 145, 41}};
+  const Placed expected[] = {{"S1", 0, 41}, {"S2", 0, 56}, {"S3", 0, 71}, {"S4", 178, 41}};
   for (const Placed& e : expected) EXPECT_EQ(find(job, 0, e.text), e);
 }
 
@@ -83,13 +88,13 @@ TEST(Printout, OneRowWithItsTotals) {
         {"Métré", 0, 20},
         {"S1", 0, 41},
         {"2", 24, 41},      // 14 + 10
-        {"45.30", 41, 41},  // 14 + 7 + 20
-        {"1.80", 87, 41},   // 14 + 7 + 36 + 30
+        {"45.30", 67, 41},  // 57 + 10: clear of "Totaux :"
+        {"1.80", 120, 41},  // 67 + 43 + 10: clear of the steel total
         {"Totaux :", 0, c.totalsY},
-        {"102.60", 41, c.totalsY},
-        {"4.95", 87, c.totalsY},
+        {"102.60", 67, c.totalsY},
+        {"4.95", 120, c.totalsY},
         {"Ratio :", 0, c.totalsY + 15},
-        {"20.73 kg/m3", 41, c.totalsY + 15},
+        {"20.73 kg/m3", 67, c.totalsY + 15},
     };
     EXPECT_EQ(texts(job, 0), expected);
   }
@@ -158,9 +163,9 @@ TEST(Printout, WideLayoutsPrintInStripsThatRepeatTheTotals) {
     int pageWidth;
     std::size_t strips;
   };
-  // Block 145 wide: a page of 100 takes two strips; a page exactly as wide
+  // Block 178 wide: a page of 100 takes two strips; a page exactly as wide
   // as the block prints in strips too, the second showing no row.
-  for (const Case& c : {Case{100, 2}, Case{145, 2}, Case{60, 3}}) {
+  for (const Case& c : {Case{100, 2}, Case{178, 2}, Case{60, 3}}) {
     SCOPED_TRACE(c.pageWidth);
     RecordingJob job(c.pageWidth, 1000);
     takeoff::Dessine_Liste(job, rows(2), true, true);
@@ -170,11 +175,28 @@ TEST(Printout, WideLayoutsPrintInStripsThatRepeatTheTotals) {
       EXPECT_EQ(find(job, s, "S1"), (Placed{"S1", x, 41}));
       EXPECT_EQ(find(job, s, "S2"), (Placed{"S2", x, 56}));
       EXPECT_EQ(find(job, s, "Totaux :"), (Placed{"Totaux :", x, 86}));
-      EXPECT_EQ(find(job, s, "20.73 kg/m3"), (Placed{"20.73 kg/m3", x + 41, 101}));
+      EXPECT_EQ(find(job, s, "20.73 kg/m3"), (Placed{"20.73 kg/m3", x + 67, 101}));
     }
     EXPECT_EQ(find(job, 0, "Métré").y, 20);
     EXPECT_EQ(find(job, 1, "Métré").y, -1);
   }
+}
+
+// Totals wider than every cell of their columns, as a take-off of many
+// footings sums them: each stands under its column, clear of the captions
+// and of the next total, and the rows follow the columns so widened.
+TEST(Printout, TotalsStandUnderTheirColumns) {
+  takeoff::Contents c = rows(2);
+  c.steel = "169570.40";   // 9 characters: 64 wide
+  c.concrete = "4512.75";  // 50 wide
+  RecordingJob job(400, 1000);
+  takeoff::Dessine_Liste(job, c, true, true);
+  const Placed steel = find(job, 0, c.steel), concrete = find(job, 0, c.concrete);
+  EXPECT_EQ(steel.x, find(job, 0, "45.30").x) << "under the steel column";
+  EXPECT_EQ(concrete.x, find(job, 0, "1.80").x) << "under the concrete column";
+  EXPECT_GE(steel.x, 57 + 10) << "clear of \"Totaux :\"";
+  EXPECT_EQ(concrete.x, steel.x + 64 + 10) << "clear of the steel total";
+  EXPECT_EQ(find(job, 0, "20.73 kg/m3").x, steel.x);
 }
 
 TEST(Printout, APageWithoutPositiveSizePrintsNothing) {
@@ -189,7 +211,7 @@ TEST(Printout, APageWithoutPositiveSizePrintsNothing) {
 TEST(Printout, TheLongestCellSetsItsColumnEverywhere) {
   takeoff::Contents c = rows(3);
   c.rows[2][0] = "Semelle filante axe B";  // 21 characters: 151 wide
-  RecordingJob job(400, 1000);             // one block of 282 across
+  RecordingJob job(400, 1000);             // one block of 289 across
   takeoff::Dessine_Liste(job, c, true, true);
   EXPECT_EQ(find(job, 0, "S1").x, 0);
   const double countX = 151 + 10;

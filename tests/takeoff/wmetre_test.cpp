@@ -15,14 +15,14 @@ TEST_F(TakeOffTest, FirstUseCreatesAnEmptyHiddenFloatingWindow) {
   EXPECT_TRUE(w.isOpen());
   EXPECT_EQ(w.title(), "Métré Aciers-Béton");
   EXPECT_EQ(w.kind(), platform::WindowKind::Floating);
-  EXPECT_EQ(w.width(), 240);
+  EXPECT_EQ(w.width(), 275);
   EXPECT_EQ(w.height(), 300);
   EXPECT_FALSE(w.resizable());
   EXPECT_FALSE(w.closeBox());
   EXPECT_EQ(w.controls().size(), 18u);
   EXPECT_EQ(w.PushButton1.caption(), "Ajouter");
   EXPECT_EQ(w.defaultButton(), &w.PushButton1);
-  EXPECT_EQ(w.ListBox1.columnWidths(), (std::vector<int>{35, 30, 50, 45}));
+  EXPECT_EQ(w.ListBox1.columnWidths(), (std::vector<int>{35, 30, 70, 60}));
   EXPECT_EQ(totals(), (Totals{"", "", ""}));
   EXPECT_FALSE(w.Est_Modifie);
   EXPECT_FALSE(w.Myfile.has_value());

@@ -3,12 +3,14 @@
 // items and pressing "Effacer".
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "design/bael.hpp"
 #include "design/module1.hpp"
 #include "support/program_test.hpp"
+#include "support/standard_job.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -75,10 +77,61 @@ class Rules : public testsupport::ProgramTest {
       }
   }
 
+  // What the form shows: every field, label and box with its state, the
+  // concrete strength and its menu marks.
+  std::string formState() {
+    std::ostringstream out;
+    for (const auto& c : w->controls()) {
+      out << c->name() << (c->index() >= 0 ? "(" + std::to_string(c->index()) + ")" : "") << ":" << c->enabled()
+          << c->visible();
+      if (c->kind() == platform::ControlKind::EditField)
+        out << "=" << static_cast<const platform::EditField&>(*c).text();
+      else if (c->kind() == platform::ControlKind::StaticText)
+        out << "=" << static_cast<const platform::StaticText&>(*c).text();
+      else if (c->kind() == platform::ControlKind::CheckBox)
+        out << "=" << static_cast<const platform::CheckBox&>(*c).value();
+      else if (c->kind() == platform::ControlKind::PopupMenu)
+        out << "=" << static_cast<const platform::PopupMenu&>(*c).listIndex();
+      out << "\n";
+    }
+    out << "Fc28=" << BAEL().Fc28;
+    for (const std::string& item : concreteTicks()) out << " " << item;
+    return out.str();
+  }
+
   Tervane* w = nullptr;
 };
 
 // ------------------------------------------------------ foundation type
+
+// Choosing again from the menu the type already selected changes nothing:
+// after a calculation of an isolated footing, "isolée" again keeps b
+// poteau, Sol q, the sizes a, b, H semelle and the concrete strength; so
+// for every type with a filled form. Another type still runs the rules.
+TEST_F(Rules, ChoosingTheSelectedTypeAgainChangesNothing) {
+  testsupport::useStandardOptions();
+  testsupport::typeJob(*w, testsupport::kStandardFooting);
+  w->PushButton1.push();
+  ASSERT_TRUE(w->lastCalculationCompleted());
+  ASSERT_NE(w->EditField18.text(), "");
+  const std::string calculated = formState();
+  w->PopupMenu1.pick(0);
+  EXPECT_EQ(formState(), calculated);
+  EXPECT_EQ(w->EditField15.text(), ".30");
+  EXPECT_EQ(w->EditField3.text(), ".200");
+  EXPECT_EQ(BAEL().Fc28, 25);
+
+  for (int type = 0; type < 6; ++type) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    w->PopupMenu1.pick(type);
+    fillForm();
+    const std::string filled = formState();
+    w->PopupMenu1.pick(type);
+    EXPECT_EQ(formState(), filled);
+  }
+  w->PopupMenu1.pick(0);
+  EXPECT_EQ(w->EditField3.text(), "") << "another type runs the rules";
+}
 
 struct TypeCase {
   int type;

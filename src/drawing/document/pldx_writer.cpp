@@ -121,7 +121,8 @@ std::string pldxText(const WDessin& document, std::string_view setupString, bool
   return out.takeText();
 }
 
-FileExport WDessin::Enregistre_Fichier(const std::string& fileName, const std::string& setupString, bool versionFlag) {
+FileExport WDessin::Enregistre_Fichier(const std::string& fileName, const std::string& setupString, bool versionFlag,
+                                       platform::Backend::HandOverFailed handOverFailed) {
   return Error_Crash::Guard("WDessin:Enregistre_Fichier", FileExport::NotWritten, [&] {
     const ExportFolder folder = plandrexFolder();
     if (folder.problem != 0) {
@@ -144,6 +145,7 @@ FileExport WDessin::Enregistre_Fichier(const std::string& fileName, const std::s
     // Finding the desktop's application and handing the file over takes a
     // moment: the wait cursor says so.
     const platform::WaitCursor wait;
-    return platform::backend().openDocument(target) ? FileExport::Opened : FileExport::Written;
+    return platform::backend().openDocument(target, std::move(handOverFailed)) ? FileExport::Opened
+                                                                               : FileExport::Written;
   });
 }

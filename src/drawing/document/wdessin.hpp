@@ -22,6 +22,7 @@
 // call report them.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@
 #include "drawing/model/objet_dessin.hpp"
 #include "drawing/model/records.hpp"
 #include "drawing/model/wdessin_base.hpp"
+#include "platform/backend.hpp"
 #include "platform/graphics.hpp"
 #include "platform/page_setup.hpp"
 
@@ -217,8 +219,11 @@ class WDessin : public DrawingDocumentBase {
   // Base64, and asks the system to open it. The file is replaced only by a
   // complete new one; failures are shown in a message box, which names the
   // folder and the system's reason when the file cannot be written there.
-  // Answers what became of the file.
-  FileExport Enregistre_Fichier(const std::string& fileName, const std::string& setupString, bool versionFlag);
+  // Answers what became of the file; a file answered Opened whose hand-over
+  // to the desktop's application fails afterwards runs `handOverFailed`
+  // with the reason (platform::Backend::openDocument).
+  FileExport Enregistre_Fichier(const std::string& fileName, const std::string& setupString, bool versionFlag,
+                                platform::Backend::HandOverFailed handOverFailed = {});
   FileExport Enregistre_Fichier(const std::string& fileName, const std::string& setupString) {
     return Enregistre_Fichier(fileName, setupString, false);
   }
@@ -246,6 +251,41 @@ class WDessin : public DrawingDocumentBase {
   // size and offsets are put back afterwards. A cancelled dialog beeps and
   // changes nothing else.
   void Imprime_Dessin();
+  // One sheet of a print along one direction, in points: the part of the
+  // document it shows (from, to), the whole point at its first printable
+  // pixel, and whether it ends at a cut chosen short of its printable edge
+  // (between texts, or over the repeated footer): it then shows nothing
+  // past the cut, and the next sheet nothing before it.
+  struct SheetSpan {
+    double from = 0, to = 0;
+    std::int64_t origin = 0;
+    bool cutBefore = false, cutAfter = false;
+    bool first = false, last = false;
+  };
+  // The sheets of a print: the spans across and down the document, and the
+  // sheets that hold something, in print order (row by row), each a row
+  // and a column of them; whether the page footer (object `footer`, 0 for
+  // none) is repeated on each sheet.
+  struct PrintedSheet {
+    std::size_t row = 0, column = 0;
+  };
+  struct PrintLayout {
+    std::vector<SheetSpan> columns, rows;
+    std::vector<PrintedSheet> sheets;
+    std::int64_t footer = 0;
+    bool repeatFooter = false;
+  };
+  // The sheets printing cuts the document into, on printable areas of
+  // `width` by `height` pixels at `zoom` pixels per point; Imprime_Dessin
+  // prints them, and a preview shows them.
+  PrintLayout printLayout(double zoom, std::int64_t width, std::int64_t height) const;
+  // Draws sheet `index` of `layout` as printing draws it, into `g`, whose
+  // origin is the sheet's printable top left and whose size its printable
+  // area, at Coef_Zoom; deltax and deltay take the sheet's origin. Before
+  // each object `cancelled` is asked whether to stop; answers whether the
+  // sheet was drawn whole.
+  bool drawSheet(platform::Graphics& g, const PrintLayout& layout, std::size_t index,
+                 const std::function<bool()>& cancelled);
   // Draws every object of a visible layer that lies in the context's area
   // at the current zoom and offsets into `g`; changes nothing.
   void Dessine_All(platform::Graphics& g);

@@ -8,6 +8,7 @@
 // overlap by the fraction dropped and no strip is lost.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -76,16 +77,7 @@ struct Direction {
   std::vector<Interval> texts;
 };
 
-// One sheet along a direction: the part of the document it shows, and the
-// whole point at its pixel 0. A sheet that ends at a cut chosen short of
-// its printable edge (between texts, or over the footer) shows nothing past
-// it, and the next one nothing before it.
-struct Span {
-  double from = 0, to = 0;
-  std::int64_t origin = 0;
-  bool cutBefore = false, cutAfter = false;
-  bool first = false, last = false;
-};
+using Span = WDessin::SheetSpan;
 
 // Where to cut short of `end`: before every text that `end` would cut,
 // unless that leaves the sheet less than half of what it shows.
@@ -168,6 +160,24 @@ bool holds(const WDessin& d, const Span& x, const Span& y, std::int64_t footer) 
   return false;
 }
 
+// How far down a text reaches where a cut between texts is concerned: lines
+// of text set closer than the font's line height have boxes that overlap by
+// their blank foot, so a cut under the descenders cuts nothing of a text,
+// and the text stays wholly on the sheet above the cut.
+double textFoot(const Objet_String& text) {
+  double foot = text.Max_y;
+  if (text.RotAngle == 0 && text.LPoints.size() > 1)
+    foot = std::min(foot, Element(text.LPoints, 1).y + kDescent * text.Ep_Trait);
+  return foot;
+}
+
+// How far down an object reaches on the sheets below a cut: a text, to its
+// foot; anything else, to its box.
+double bottomPastACut(const Objet_Dessin& obj) {
+  const auto* text = dynamic_cast<const Objet_String*>(&obj);
+  return text ? textFoot(*text) : obj.Max_y;
+}
+
 // The two directions of the document's print: its page, and its visible
 // objects but `footer` with its texts.
 void directions(const WDessin& d, std::int64_t footer, Direction& across, Direction& down) {
@@ -188,102 +198,37 @@ void directions(const WDessin& d, std::int64_t footer, Direction& across, Direct
     }
     if (const auto* text = dynamic_cast<const Objet_String*>(&obj)) {
       across.texts.push_back({obj.Min_x, obj.Max_x});
-      // Lines of text set closer than the font's line height have boxes
-      // that overlap by their blank foot: a cut under the descenders cuts
-      // nothing of a text.
-      double foot = obj.Max_y;
-      if (text->RotAngle == 0 && text->LPoints.size() > 1)
-        foot = std::min(foot, Element(text->LPoints, 1).y + kDescent * text->Ep_Trait);
-      down.texts.push_back({obj.Min_y, foot});
+      down.texts.push_back({obj.Min_y, textFoot(*text)});
     }
   }
 }
 
 // The page footer when it prints: on a visible layer, with a box.
-Objet_Dessin* printedFooter(WDessin& d) {
+const Objet_Dessin* printedFooter(const WDessin& d) {
   if (d.pageFooter < 1 || d.pageFooter > d.Dim_Liste) return nullptr;
-  Objet_Dessin& footer = *Element(d.Liste_Objet, d.pageFooter);
+  const Objet_Dessin& footer = *Element(d.Liste_Objet, d.pageFooter);
   if (!Element(d.Tab_Layers, footer.Num_Layer).Fl_Visible || !std::isfinite(footer.Min_y)) return nullptr;
   return &footer;
 }
 
-struct Tile {
-  std::size_t row = 0, column = 0;
-};
-
-// Prints the sheets within the job's range on printable areas of pw by ph
-// pixels, the document being in printer units: the sheets that hold
-// something of the page and of what is drawn off it, row by row. A document
-// that needs more than one sheet is cut between texts, never across one,
-// and its page footer is repeated on each sheet at its place on the page,
-// the rest kept above it.
-void printTiles(WDessin& d, platform::PrintJob& job, DialogImpression& box, std::int64_t pw, std::int64_t ph) {
-  const double zoom = d.Coef_Zoom;
-  Objet_Dessin* footer = printedFooter(d);
-  const std::int64_t footerIndex = footer ? d.pageFooter : 0;
-  Direction across, down;
-  directions(d, footerIndex, across, down);
-  const std::vector<Span> columns = spans(across, zoom, pw, static_cast<double>(pw) / zoom, false);
-  std::vector<Span> rows = spans(down, zoom, ph, static_cast<double>(ph) / zoom, false);
-  // Down the sheets of a footed document, the footer's height holds nothing
-  // but the footer.
-  if (footer && rows.size() > 1) {
-    const double shown = footer->Min_y - kOverTheFooter;
-    if (shown > static_cast<double>(ph) / zoom / 2) rows = spans(down, zoom, ph, shown, true);
-  }
-  std::vector<Tile> tiles;
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < columns.size(); ++c)
-      if (holds(d, columns[c], rows[r], footerIndex)) tiles.push_back({r, c});
-  const bool repeatFooter = footer && tiles.size() > 1;
-
-  const double width = job.graphics().width(), height = job.graphics().height();
+// Prints the sheets of `layout` within the job's range, the document being
+// in printer units, row by row, numbering only the sheets that hold
+// something.
+void printTiles(WDessin& d, const WDessin::PrintLayout& layout, platform::PrintJob& job, DialogImpression& box) {
   const int first = job.firstPage(), last = job.lastPage();
-  setNumber(box.StaticText5(), static_cast<std::int64_t>(tiles.size()));
+  setNumber(box.StaticText5(), static_cast<std::int64_t>(layout.sheets.size()));
   CancelTest cancelled;
   bool started = false;
-  std::size_t next = 0;  // the next tile that holds something
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const Span& y = rows[r];
-    d.deltay = -y.origin;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      const Span& x = columns[c];
-      d.deltax = -x.origin;
-      if (next < tiles.size() && tiles[next].row == r && tiles[next].column == c) {
+  std::size_t next = 0;  // the next sheet that holds something
+  for (std::size_t r = 0; r < layout.rows.size(); ++r) {
+    for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+      if (next < layout.sheets.size() && layout.sheets[next].row == r && layout.sheets[next].column == c) {
         const auto page = static_cast<std::int64_t>(++next);
         setNumber(box.StaticText3(), page);
         if ((first <= page && page <= last) || (first == 0 && last == 0)) {
           if (started) job.newPage();
-          platform::Graphics& g = job.graphics();  // the sheet just begun
-          const double left = -static_cast<double>(d.deltax), top = -static_cast<double>(d.deltay);
-          const double right = width / zoom + left, bottom = height / zoom + top;
-          // At a cut the sheet shows nothing past it.
-          const bool clipped = x.cutBefore || x.cutAfter || y.cutBefore || y.cutAfter;
-          if (clipped) {
-            // Where the sheet is not cut, what spills past its edge keeps
-            // the margin of the paper.
-            const double x0 = x.cutBefore ? (x.from - left) * zoom : -width;
-            const double y0 = y.cutBefore ? (y.from - top) * zoom : -height;
-            const double x1 = x.cutAfter ? (x.to - left) * zoom : 2 * width;
-            const double y1 = y.cutAfter ? (y.to - top) * zoom : 2 * height;
-            g.setClip(x0, y0, x1 - x0, y1 - y0);
-          }
-          bool stopped = false;
-          for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
-            if (cancelled()) {
-              stopped = true;
-              break;
-            }
-            if (repeatFooter && i == footerIndex) continue;
-            Objet_Dessin& obj = *Element(d.Liste_Objet, i);
-            if (printable(d, obj, right, bottom) && along(obj.Min_x, obj.Max_x, x, left, right) &&
-                along(obj.Min_y, obj.Max_y, y, top, bottom))
-              obj.Dessine(g, d.deltax, d.deltay, zoom);
-          }
-          if (clipped) g.clearClip();
-          // The footer at its place on the page, whatever part of the
-          // document the sheet shows.
-          if (repeatFooter && !stopped) footer->Dessine(g, 0, 0, zoom);
+          // On the sheet just begun; a stop seen there ends the job.
+          d.drawSheet(job.graphics(), layout, next - 1, [&cancelled] { return cancelled(); });
           started = true;
         }
       }
@@ -294,6 +239,73 @@ void printTiles(WDessin& d, platform::PrintJob& job, DialogImpression& box, std:
 }
 
 }  // namespace
+
+// The sheets that hold something of the page and of what is drawn off it,
+// row by row. A document that needs more than one sheet is cut between
+// texts, never across one, and its page footer is repeated on each sheet at
+// its place on the page, the rest kept above it.
+WDessin::PrintLayout WDessin::printLayout(double zoom, std::int64_t width, std::int64_t height) const {
+  PrintLayout layout;
+  const Objet_Dessin* footer = printedFooter(*this);
+  layout.footer = footer ? pageFooter : 0;
+  Direction across, down;
+  directions(*this, layout.footer, across, down);
+  layout.columns = spans(across, zoom, width, static_cast<double>(width) / zoom, false);
+  layout.rows = spans(down, zoom, height, static_cast<double>(height) / zoom, false);
+  // Down the sheets of a footed document, the footer's height holds nothing
+  // but the footer.
+  if (footer && layout.rows.size() > 1) {
+    const double shown = footer->Min_y - kOverTheFooter;
+    if (shown > static_cast<double>(height) / zoom / 2) layout.rows = spans(down, zoom, height, shown, true);
+  }
+  for (std::size_t r = 0; r < layout.rows.size(); ++r)
+    for (std::size_t c = 0; c < layout.columns.size(); ++c)
+      if (holds(*this, layout.columns[c], layout.rows[r], layout.footer)) layout.sheets.push_back({r, c});
+  layout.repeatFooter = footer && layout.sheets.size() > 1;
+  return layout;
+}
+
+bool WDessin::drawSheet(platform::Graphics& g, const PrintLayout& layout, std::size_t index,
+                        const std::function<bool()>& cancelled) {
+  const Span& x = layout.columns.at(layout.sheets.at(index).column);
+  const Span& y = layout.rows.at(layout.sheets.at(index).row);
+  const double zoom = Coef_Zoom;
+  deltax = -x.origin;
+  deltay = -y.origin;
+  const double width = g.width(), height = g.height();
+  const double left = -static_cast<double>(deltax), top = -static_cast<double>(deltay);
+  const double right = width / zoom + left, bottom = height / zoom + top;
+  // At a cut the sheet shows nothing past it.
+  const bool clipped = x.cutBefore || x.cutAfter || y.cutBefore || y.cutAfter;
+  if (clipped) {
+    // Where the sheet is not cut, what spills past its edge keeps the
+    // margin of the paper.
+    const double x0 = x.cutBefore ? (x.from - left) * zoom : -width;
+    const double y0 = y.cutBefore ? (y.from - top) * zoom : -height;
+    const double x1 = x.cutAfter ? (x.to - left) * zoom : 2 * width;
+    const double y1 = y.cutAfter ? (y.to - top) * zoom : 2 * height;
+    g.setClip(x0, y0, x1 - x0, y1 - y0);
+  }
+  bool stopped = false;
+  for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
+    if (cancelled()) {
+      stopped = true;
+      break;
+    }
+    if (layout.repeatFooter && i == layout.footer) continue;
+    Objet_Dessin& obj = *Element(Liste_Objet, i);
+    // Below a cut, a text whose letters end above it is the sheet
+    // above's alone.
+    if (printable(*this, obj, right, bottom) && along(obj.Min_x, obj.Max_x, x, left, right) &&
+        along(obj.Min_y, y.cutBefore ? bottomPastACut(obj) : obj.Max_y, y, top, bottom))
+      obj.Dessine(g, deltax, deltay, zoom);
+  }
+  if (clipped) g.clearClip();
+  // The footer at its place on the page, whatever part of the document the
+  // sheet shows.
+  if (layout.repeatFooter && !stopped) Element(Liste_Objet, layout.footer)->Dessine(g, 0, 0, zoom);
+  return !stopped;
+}
 
 void WDessin::Imprime_Dessin() {
   Error_Crash::Guard("WDessin:Imprime_Dessin", [&] {
@@ -320,7 +332,7 @@ void WDessin::Imprime_Dessin() {
     const std::int64_t pw = platform::truncToInt(job->graphics().width());
     const std::int64_t ph = platform::truncToInt(job->graphics().height());
     // A context without a printable area would give no tile size.
-    if (pw > 0 && ph > 0) printTiles(*this, *job, box, pw, ph);
+    if (pw > 0 && ph > 0) printTiles(*this, printLayout(Coef_Zoom, pw, ph), *job, box);
 
     Coef_Zoom = zoom;
     Largeur_Dessin = width;

@@ -5,6 +5,7 @@
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "platform/backend.hpp"
+#include "platform/numbers.hpp"
 
 namespace {
 
@@ -28,20 +29,30 @@ platform::PageSetup DocumentPreview::pageSetup() const { return document_->MyPSe
 
 std::int64_t DocumentPreview::objectCount() const { return document_->Dim_Liste; }
 
-platform::PreviewBox DocumentPreview::printedArea() const {
-  const WDessin::PrintedArea area = document_->printedArea();
-  return {area.left, area.top, area.right, area.bottom};
+// The printable area in whole pixels of the printer's resolution, as a print
+// job has it.
+const WDessin::PrintLayout& DocumentPreview::layout() const {
+  if (!layout_) {
+    const platform::PageSetup setup = pageSetup();
+    const double across = setup.horizontalResolution() / 72.0, down = setup.verticalResolution() / 72.0;
+    const std::int64_t width = -platform::floorToInt(-static_cast<double>(setup.printableWidth()) * across);
+    const std::int64_t height = -platform::floorToInt(-static_cast<double>(setup.printableHeight()) * down);
+    layout_ = width > 0 && height > 0 ? document_->printLayout(across, width, height) : WDessin::PrintLayout{};
+  }
+  return *layout_;
 }
 
-void DocumentPreview::draw(platform::Graphics& g, double zoom, std::int64_t left, std::int64_t top) {
+std::int64_t DocumentPreview::sheetCount() const { return static_cast<std::int64_t>(layout().sheets.size()); }
+
+void DocumentPreview::drawSheet(platform::Graphics& g, double zoom, std::int64_t sheet) {
+  const WDessin::PrintLayout& sheets = layout();
+  if (sheet < 0 || sheet >= static_cast<std::int64_t>(sheets.sheets.size())) return;
   WDessin& d = *document_;
   const ActiveWhile active(d);
   const double keptZoom = d.Coef_Zoom;
   const std::int64_t keptX = d.deltax, keptY = d.deltay;
   d.Coef_Zoom = zoom;
-  d.deltax = -left;
-  d.deltay = -top;
-  d.Dessine_All(g);
+  d.drawSheet(g, sheets, static_cast<std::size_t>(sheet), [] { return false; });
   d.Coef_Zoom = keptZoom;
   d.deltax = keptX;
   d.deltay = keptY;

@@ -1,5 +1,6 @@
 #include "output/runs/run_document.hpp"
 
+#include <cstdio>
 #include <memory>
 
 #include "design/module1.hpp"
@@ -65,7 +66,20 @@ void outputTail(std::shared_ptr<WDessin> document, const std::string& fileName, 
   // condensed sheet, whose page is turned.
   const std::string setup = document->MyPSetup ? document->MyPSetup->setupString() : Module1().MyPSetup.setupString();
   // The program shows the document itself when no application opens the
-  // file, and when the file could not be written: the document is there.
-  if (document->Enregistre_Fichier(fileName, setup) != FileExport::Opened)
+  // file, when the file could not be written (the document is there), and
+  // when handing the file over to the application fails afterwards, saying
+  // why on the standard error.
+  const auto handOverFailed = [document, fileName](const std::string& reason) {
+    reportHandOverFailure(fileName, reason);
+    showDocumentPreview(document, fileName);
+  };
+  if (document->Enregistre_Fichier(fileName, setup, false, handOverFailed) != FileExport::Opened)
     showDocumentPreview(std::move(document), fileName);
+}
+
+void reportHandOverFailure(const std::string& fileName, const std::string& reason) {
+  const std::string line = "Tervane B.A. : l'application du bureau n'a pas ouvert " + fileName + " (" + reason +
+                           ") ; le document est montré dans l'aperçu du programme.\n";
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
 }

@@ -38,5 +38,10 @@ void addCondensedFooter(WDessin& document);
 // Plandrex folder, with the document's own page setup, and has it opened
 // when asked; printing always first. When the desktop has no application
 // that opens the file, or the file could not be written, the document shows
-// in the preview window of its file name.
+// in the preview window of its file name; so it does, later, when handing
+// the file over to the application fails, reportHandOverFailure saying why.
 void outputTail(std::shared_ptr<WDessin> document, const std::string& fileName, bool screen, bool printer);
+
+// Says on the standard error, in one line, that the desktop's application
+// did not open `fileName`, the reason, and that the preview shows it.
+void reportHandOverFailure(const std::string& fileName, const std::string& reason);

@@ -24,8 +24,13 @@ using platform::GPoint;
 constexpr std::int64_t kGrey = 253;  // the column's fill in a plan view
 // The column's width dimension stands 10 points under the column's top, its
 // text 3 points above its line, unless the column is drawn too short to hold
-// it clear of the column height's text: then 10 points over the top.
+// it clear of the column height's text, or the room right of the column is
+// too narrow for the text: then 10 points over the top.
 constexpr double kUnderTheTop = 10;
+// Between the column's width text and the lines at the column's top right
+// (its face, and a break line running 6 points past it).
+constexpr double kClearOfTheFace = 2;
+constexpr double kBreakLineRunOn = 6;
 // The foundation's width dimension stands at least this far above the tops
 // of the starter bars: its ticks reach 5 points down.
 constexpr double kOverTheStarters = 10;
@@ -253,11 +258,11 @@ void topSide(WDessin& d, const SectionPlan& p, const Outline& o, double x, doubl
 // beyond each face, with its zigzag in the middle.
 void breakLine(WDessin& d, const Outline& o) {
   const double xm = (o.xL + o.xR) / 2, y = o.yC;
-  line(d, o.xL - 6, y, xm - 4, y, kThin);
+  line(d, o.xL - kBreakLineRunOn, y, xm - 4, y, kThin);
   line(d, xm - 4, y, xm - 1, y - 5, kThin);
   line(d, xm - 1, y - 5, xm + 1, y + 5, kThin);
   line(d, xm + 1, y + 5, xm + 4, y, kThin);
-  line(d, xm + 4, y, o.xR + 6, y, kThin);
+  line(d, xm + 4, y, o.xR + kBreakLineRunOn, y, kThin);
 }
 
 // The outline and the column stub, with the top level text at the right
@@ -298,10 +303,20 @@ void widthDimensions(WDessin& d, const SectionPlan& p, const Cut& cut, const Out
   // Over a column drawn too short to hold it under its top clear of the
   // column height's text (which stands at mid-height, 5 points up), the
   // dimension stands over the top, clear of the level text at the
-  // foundation's edge.
+  // foundation's edge; so it does where the text, which ends short of the
+  // height's dimension, would reach back over the column's face (a footing
+  // barely wider than its column leaves little room there), as its top
+  // meets the column's top and its break line.
   const double heightTextTop = o.yC + rounded(p.column / 2 * p.ky) - 5 - output::textAscent(10);
-  const bool overTheTop = p.column > 0 && heightTextTop < o.yC + kUnderTheTop + 1;
+  const double width = output::textWidth(cut.columnText, 10);
+  const double clearOfTheColumn = o.xR + (p.columnCut ? kBreakLineRunOn : 0) + kClearOfTheFace;
+  const bool overTheFace = xc - width < clearOfTheColumn;
+  const bool overTheTop = overTheFace || (p.column > 0 && heightTextTop < o.yC + kUnderTheTop + 1);
   const double y = overTheTop ? o.yC - kUnderTheTop : o.yC + kUnderTheTop;
+  // There the text starts clear right of the column and of the starter bars
+  // that stand above its top, inside its faces: the heights' dimension
+  // reaches no higher than 5 points over the column's top.
+  if (overTheFace) xc = clearOfTheColumn + width;
   line(d, o.xL - 5, y, xc, y, kThin);
   text(d, cut.columnText, xc, y - 3, 10, 2);
   double yD = p.column > 0 ? o.yC - 50 : o.yC - 30;

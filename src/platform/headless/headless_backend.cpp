@@ -69,10 +69,17 @@ std::int64_t HeadlessBackend::ticks() {
 
 std::filesystem::path HeadlessBackend::folder(Folder which) { return folders_.at(which); }
 
-bool HeadlessBackend::openDocument(const std::filesystem::path& path) {
+bool HeadlessBackend::openDocument(const std::filesystem::path& path, HandOverFailed failed) {
   openedDocuments.push_back(path);
   cursorsWhileOpening.push_back(mouseCursor);
+  if (openDocumentSucceeds && failed) pendingHandOvers.push_back(std::move(failed));
   return openDocumentSucceeds;
+}
+
+void HeadlessBackend::failHandOvers(const std::string& reason) {
+  std::vector<HandOverFailed> pending;
+  pending.swap(pendingHandOvers);
+  for (HandOverFailed& failed : pending) failed(reason);
 }
 
 void HeadlessBackend::showPreview(PreviewRequest request) {
@@ -85,8 +92,11 @@ void HeadlessBackend::showPreview(PreviewRequest request) {
   if (shown.document) {
     shown.scene = previewScene(*shown.document);
     shown.objectCount = shown.document->objectCount();
-    shown.drawing = RecordingGraphics(shown.scene.width(), shown.scene.height(), textMetrics);
-    shown.document->draw(shown.drawing, 1, shown.scene.left, shown.scene.top);
+    for (std::int64_t k = 0; k < shown.scene.sheets; ++k) {
+      RecordingGraphics& sheet =
+          shown.sheets.emplace_back(shown.scene.printable.right, shown.scene.printable.bottom, textMetrics);
+      shown.document->drawSheet(sheet, 1, k);
+    }
   }
   previews.push_back(std::move(shown));
 }

@@ -16,8 +16,8 @@
 namespace platform {
 
 // One preview asked for, with what its window would show: the scene (the
-// paper, its printable area and the objects' extent) and the objects as the
-// window draws them at 100 %, the scene's top left at the origin.
+// paper, its printable area, the sheets) and each sheet as the window draws
+// it at 100 %, its printable top left at the origin.
 struct RecordedPreview {
   std::string key;
   std::string title;
@@ -26,7 +26,7 @@ struct RecordedPreview {
   std::shared_ptr<PreviewDocument> document;
   PreviewScene scene;
   std::int64_t objectCount = 0;
-  RecordingGraphics drawing;
+  std::vector<RecordingGraphics> sheets;
 };
 
 class HeadlessBackend : public Backend {
@@ -54,6 +54,11 @@ class HeadlessBackend : public Backend {
   // The cursor shown while each open request ran.
   std::vector<MouseCursor> cursorsWhileOpening;
   bool openDocumentSucceeds = true;
+  // The failure actions of the hand-overs that succeeded, in order, until
+  // failHandOvers() runs them: the desktop's launcher failing after the
+  // request returned.
+  std::vector<HandOverFailed> pendingHandOvers;
+  void failHandOvers(const std::string& reason);
   // Every preview asked for, in order; the window of a key shows the last.
   std::vector<RecordedPreview> previews;
   // The preview window of the key as it stands; nullptr when none was shown.
@@ -102,7 +107,7 @@ class HeadlessBackend : public Backend {
   std::string clipboardText() override { return clipboard; }
   void setClipboardText(const std::string& text) override { clipboard = text; }
   std::filesystem::path folder(Folder which) override;
-  bool openDocument(const std::filesystem::path& path) override;
+  bool openDocument(const std::filesystem::path& path, HandOverFailed failed) override;
   void showPreview(PreviewRequest request) override;
   PageSetup defaultPageSetup() override { return pageSetupDefault; }
   bool pageSetupDialog(PageSetup& setup) override;

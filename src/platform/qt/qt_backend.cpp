@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -19,6 +21,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "platform/controls.hpp"
 #include "platform/desktop_applications.hpp"
@@ -95,7 +98,10 @@ class KeyWatcher : public QObject {
   }
 };
 
-QtBackend::QtBackend() : keys_(std::make_unique<KeyWatcher>()), launchTimer_(std::make_unique<QTimer>()) {
+QtBackend::QtBackend()
+    : keys_(std::make_unique<KeyWatcher>()),
+      launchTimer_(std::make_unique<QTimer>()),
+      launchers_(std::make_unique<QObject>()) {
   clock_.start();
   launchTimer_->setSingleShot(true);
   QObject::connect(launchTimer_.get(), &QTimer::timeout, [this] { endLaunchFeedback(); });
@@ -103,7 +109,13 @@ QtBackend::QtBackend() : keys_(std::make_unique<KeyWatcher>()), launchTimer_(std
     qApp->installEventFilter(keys_.get());
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, launchTimer_.get(),
                      [this](Qt::ApplicationState state) {
-                       if (state != Qt::ApplicationActive) endLaunchFeedback();
+                       if (state == Qt::ApplicationActive) return;
+                       endLaunchFeedback();
+                       // An application took the focus: the hand-overs
+                       // under way are done, whatever their launchers
+                       // answer when that application ends.
+                       for (QProcess* launcher : launchers_->findChildren<QProcess*>())
+                         launcher->disconnect(launchers_.get());
                      });
   }
   installFrenchTranslations();
@@ -114,6 +126,10 @@ QtBackend::~QtBackend() {
   // that the rest of the program releases later.
   previews_.clear();
   endLaunchFeedback();
+  // A launcher still running (one that runs the application it started
+  // until that ends) is stopped; the application itself goes on.
+  for (QProcess* launcher : launchers_->findChildren<QProcess*>()) launcher->disconnect(launchers_.get());
+  launchers_.reset();
   if (qApp) qApp->removeEventFilter(keys_.get());
 }
 
@@ -207,27 +223,79 @@ std::filesystem::path QtBackend::folder(Folder which) {
   return std::filesystem::path(p.toStdString());
 }
 
-// On a freedesktop.org desktop (Linux, BSD) Qt hands the file to a launcher
-// (xdg-open) and reports success as soon as the launcher starts, whether it
-// then finds an application or not; and for a name whose type nobody
-// registered, the launcher falls back on the file's content (a drawing file
-// is text) and opens a text editor, which shows the file's lines, not the
-// drawing. So the program first looks for itself whether an application is
-// registered for the file's own type: the types the MIME database gives the
-// file's name (the "*.pldx" that the drawing application registers) and the
+// On a freedesktop.org desktop (Linux, BSD) the file goes to a launcher
+// (xdg-open), which answers only when it is done: Qt's own request reports
+// success as soon as the launcher starts, whether it then finds an
+// application or not; and for a name whose type nobody registered, the
+// launcher falls back on the file's content (a drawing file is text) and
+// opens a text editor, which shows the file's lines, not the drawing. So the
+// program first looks for itself whether an application is registered for
+// the file's own type: the types the MIME database gives the file's name
+// (the "*.pldx" that the drawing application registers) and the
 // applications the desktop associates with them. With none, nothing is
-// started and the answer is false. Elsewhere (macOS, Windows) the system's
-// open request itself fails when no application is associated with the
-// file, so its answer is enough.
-bool QtBackend::askDesktopToOpen(const std::filesystem::path& path) {
+// started and the answer is false. With one, the program starts the
+// launcher itself and hears its answer: a launcher without a desktop of its
+// own to ask may still type the file by its content and fail to start what
+// it chose. Elsewhere (macOS, Windows) the system's open request itself
+// fails when no application is associated with the file, so its answer is
+// enough.
+bool QtBackend::askDesktopToOpen(const std::filesystem::path& path, HandOverFailed failed) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
-  if (!desktopHasApplicationFor(path)) return false;
+  if (!desktopHasApplication(path)) return false;
+  const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (!launcher.isEmpty()) {
+    startLauncher(launcher, path, std::move(failed));
+    return true;
+  }
+#else
+  (void)failed;
 #endif
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
 }
 
-bool QtBackend::openDocument(const std::filesystem::path& path) {
-  if (!askDesktopToOpen(path)) return false;
+bool QtBackend::desktopHasApplication(const std::filesystem::path& path) const {
+  return desktopHasApplicationFor(path);
+}
+
+// The launcher shares the program's output and error streams, as it did when
+// Qt started it: its own message says what it could not do, and the
+// application it starts keeps them after the program ends.
+void QtBackend::startLauncher(const QString& launcher, const std::filesystem::path& path, HandOverFailed failed) {
+  auto* process = new QProcess(launchers_.get());
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  const QString name = QFileInfo(launcher).fileName();
+  // Once: a launcher that could not start reports no end.
+  auto report = std::make_shared<HandOverFailed>(std::move(failed));
+  auto fail = [this, report](const std::string& reason) {
+    // From the event loop, never inside the request.
+    QMetaObject::invokeMethod(
+        launchers_.get(),
+        [this, report, reason] {
+          endLaunchFeedback();
+          if (HandOverFailed f = std::exchange(*report, nullptr)) f(reason);
+        },
+        Qt::QueuedConnection);
+  };
+  QObject::connect(process, &QProcess::finished, launchers_.get(), [name, fail](int code, QProcess::ExitStatus status) {
+    if (status == QProcess::CrashExit)
+      fail("le lanceur « " + name.toStdString() + " » s'est arrêté anormalement");
+    else if (code != 0)
+      fail("le lanceur « " + name.toStdString() + " » a échoué (code de sortie " + std::to_string(code) + ")");
+  });
+  QObject::connect(process, &QProcess::errorOccurred, launchers_.get(), [name, fail](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) fail("le lanceur « " + name.toStdString() + " » n'a pas pu être lancé");
+  });
+  // Gone once it has ended, whatever the end.
+  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) process->deleteLater();
+  });
+  process->start(launcher, {QString::fromStdString(path.string())});
+}
+
+bool QtBackend::openDocument(const std::filesystem::path& path, HandOverFailed failed) {
+  if (!askDesktopToOpen(path, std::move(failed))) return false;
   launching_ = true;
   showCursor();
   launchTimer_->start(launchFeedbackMilliseconds);

@@ -11,6 +11,7 @@
 #include "platform/backend.hpp"
 #include "platform/menu.hpp"
 
+class QObject;
 class QPrinter;
 class QRect;
 class QTimer;
@@ -45,8 +46,11 @@ class QtBackend : public Backend {
   // Once the desktop was asked to open the document, the busy cursor shows
   // until the program loses the focus (to the application's window) or
   // launchFeedbackMilliseconds have passed: the desktop's launcher starts
-  // the application on its own, seconds after the request returned.
-  bool openDocument(const std::filesystem::path& path) override;
+  // the application on its own, seconds after the request returned. A
+  // launcher that ends in failure before the program lost the focus (it
+  // found no way to start an application, or the application's program
+  // could not be run) ends the busy cursor and runs `failed`.
+  bool openDocument(const std::filesystem::path& path, HandOverFailed failed) override;
   int launchFeedbackMilliseconds = 5000;
   bool launching() const { return launching_; }
   PageSetup defaultPageSetup() override;
@@ -93,13 +97,19 @@ class QtBackend : public Backend {
   // when there is no window): where a preview is placed.
   virtual QRect availableScreenArea(const QWidget* window) const;
   // Whether the desktop has an application for the document and was asked
-  // to open it with it.
-  virtual bool askDesktopToOpen(const std::filesystem::path& path);
+  // to open it with it; `failed` runs when the launcher fails afterwards.
+  virtual bool askDesktopToOpen(const std::filesystem::path& path, HandOverFailed failed);
+  // Whether the desktop has an application that opens the file (see
+  // desktopHasApplicationFor).
+  virtual bool desktopHasApplication(const std::filesystem::path& path) const;
 
  private:
   WindowView& viewFor(Window& w);
   void placePreview(PreviewWindow& window);
   void endLaunchFeedback();
+  // Starts the freedesktop.org launcher on the file and watches it: its
+  // failure, until the program loses the focus, runs `failed`.
+  void startLauncher(const QString& launcher, const std::filesystem::path& path, HandOverFailed failed);
   void showCursor();
   // Preview windows by key, destroyed before anything else of the back end.
   std::map<std::string, std::unique_ptr<PreviewWindow>> previews_;
@@ -118,6 +128,9 @@ class QtBackend : public Backend {
   // Ends the launch feedback; also the context of the connections to the
   // application's signals, which go with it.
   std::unique_ptr<QTimer> launchTimer_;
+  // The launchers still running, each watched until it ends or the program
+  // loses the focus to an application; their parent.
+  std::unique_ptr<QObject> launchers_;
 };
 
 // True when the Qt platform plug-in can reach a display (or is offscreen).

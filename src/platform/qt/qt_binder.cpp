@@ -398,7 +398,7 @@ Made makePopupMenu(PopupMenu& pm, QWidget* parent, QObject* links) {
     cb->setCurrentIndex(pm.listIndex());
   };
   refill();
-  QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), links, [&pm](int i) { pm.setListIndex(i); });
+  QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), links, [&pm](int i) { pm.pick(i); });
   return {cb, [cb, &pm, refill](ControlProp p) {
             if (p == ControlProp::Items) refill();
             if (p == ControlProp::ListIndex) {

@@ -70,23 +70,32 @@ QPointF PreviewPage::pointAt(QPointF pixel) const {
 void PreviewPage::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.fillRect(event->rect(), kDesk);
-  const QRectF paper(pixelOf(rectOf(scene_.paper).topLeft()), pixelOf(rectOf(scene_.paper).bottomRight()));
-  p.fillRect(paper.translated(3, 3), kShadow);
-  p.fillRect(paper, Qt::white);
-  // The edge of what the printer reaches, a hairline that prints nowhere.
-  const QRectF printable(pixelOf(rectOf(scene_.printable).topLeft()), pixelOf(rectOf(scene_.printable).bottomRight()));
-  QPen edge(kPrintableEdge);
-  edge.setWidth(0);
-  edge.setStyle(Qt::DashLine);
-  p.setPen(edge);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(printable.adjusted(-0.5, -0.5, 0.5, 0.5));
-  if (!document_) return;
-  // The objects as a printed sheet has them: the scene's top left at the
-  // origin, one whole-point offset, the zoom as the resolution.
-  p.translate(kGap, kGap);
-  QtGraphics g(p, scene_.width() * zoom_, scene_.height() * zoom_);
-  document_->draw(g, zoom_, scene_.left, scene_.top);
+  for (std::int64_t k = 0; k < scene_.sheets; ++k) {
+    const QPointF down(0, scene_.sheetTop(k));
+    const QRectF paperBox = rectOf(scene_.paper).translated(down);
+    const QRectF paper(pixelOf(paperBox.topLeft()), pixelOf(paperBox.bottomRight()));
+    if (!paper.intersects(QRectF(event->rect()).adjusted(-4, -4, 4, 4))) continue;
+    p.fillRect(paper.translated(3, 3), kShadow);
+    p.fillRect(paper, Qt::white);
+    // The edge of what the printer reaches, a hairline that prints nowhere.
+    const QRectF printableBox = rectOf(scene_.printable).translated(down);
+    const QRectF printable(pixelOf(printableBox.topLeft()), pixelOf(printableBox.bottomRight()));
+    QPen edge(kPrintableEdge);
+    edge.setWidth(0);
+    edge.setStyle(Qt::DashLine);
+    p.setPen(edge);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(printable.adjusted(-0.5, -0.5, 0.5, 0.5));
+    if (!document_) continue;
+    // The sheet as printed: its printable top left at the origin, the zoom
+    // as the resolution, nothing beyond its paper.
+    p.save();
+    p.setClipRect(paper);
+    p.translate(printable.topLeft());
+    QtGraphics g(p, scene_.printable.right * zoom_, scene_.printable.bottom * zoom_);
+    document_->drawSheet(g, zoom_, k);
+    p.restore();
+  }
 }
 
 PreviewWindow::PreviewWindow(PdfWriter savePdf) : QWidget(nullptr, Qt::Window), savePdf_(std::move(savePdf)) {

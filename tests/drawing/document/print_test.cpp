@@ -510,18 +510,18 @@ TEST_F(PrintTest, SheetsThatHoldNothingArePassedOver) {
 }
 
 // A document longer than a sheet, with a page footer: lines of text every 17
-// points down past the page, a frame line down their side.
+// points (or `spacing`) down past the page, a frame line down their side.
 class FootedPrintTest : public PrintTest {
  protected:
   static constexpr double kFooterBaseline = 379;
   static constexpr double kTextSize = 12;
-  WDessin& footedDocument(double lastBaseline) {
+  WDessin& footedDocument(double lastBaseline, double spacing = 17) {
     WDessin& d = newDocument();
     d.Largeur_Dessin_initiale = d.Largeur_Dessin = 500;
     d.Hauteur_Dessin_initiale = d.Hauteur_Dessin = 400;
-    for (int k = 0; 20 + 17 * k <= lastBaseline; ++k)
-      d.Add_String("line " + std::to_string(k), 20, 20 + 17 * k, 12, 0, false, false, false, 7, 0, "Helvetica", false,
-                   0);
+    for (int k = 0; 20 + spacing * k <= lastBaseline; ++k)
+      d.Add_String("line " + std::to_string(k), 20, 20 + spacing * k, 12, 0, false, false, false, 7, 0, "Helvetica",
+                   false, 0);
     d.Add_Line(300, 10, 300, lastBaseline, 0, 7, false, false);
     d.Add_String("Tervane B.A.", 400, kFooterBaseline, 9, 0, false, false, false, 7, 0, "Helvetica", false, 0);
     d.pageFooter = d.Dim_Liste;
@@ -577,6 +577,23 @@ TEST_F(FootedPrintTest, SheetsAreCutBetweenTextsAndRepeatTheFooter) {
   const auto bottomOf = [](const platform::RecordingGraphics::ClipChange& c) { return (*c.rect)[1] + (*c.rect)[3]; };
   EXPECT_NEAR(bottomOf(job().sheets[0]->clips[0]), 367.4, kRoundingTolerance);
   EXPECT_NEAR((*job().sheets[1]->clips[0].rect)[1], 0.4, kRoundingTolerance);
+}
+
+// Lines set closer than their boxes are high (every 13 points, a box of
+// 14.4) overlap by their blank foot: the cut under a line's letters leaves
+// the line to the sheet above alone, and no sheet draws it again, clipped
+// away, in its margin.
+TEST_F(FootedPrintTest, LinesSetCloseAreEachOnOneSheetOnly) {
+  WDessin& d = footedDocument(700, 13);
+  printer(500, 400);
+  d.Imprime_Dessin();
+  ASSERT_EQ(job().sheets.size(), 2u);
+  std::vector<std::string> printed;
+  for (const auto& sheet : job().sheets)
+    for (const platform::GraphicsOp& t : textsOn(*sheet))
+      if (t.text != "Tervane B.A.") printed.push_back(t.text);
+  ASSERT_EQ(printed.size(), 53u);
+  for (std::size_t k = 0; k < printed.size(); ++k) EXPECT_EQ(printed[k], "line " + std::to_string(k));
 }
 
 // A footed document that fits its sheet prints as it stands: one sheet, the

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
@@ -32,6 +33,7 @@
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
 #include "platform/qt/qt_preview.hpp"
+#include "support/fake_launcher.hpp"
 #include "support/qt_program_test.hpp"
 #include "support/standard_job.hpp"
 #include "support/tolerances.hpp"
@@ -47,26 +49,29 @@ namespace fs = std::filesystem;
 
 const fs::path kOut = fs::path(TERVANE_TEST_OUT) / "preview";
 
-// The Qt back end on a desktop without an application for drawing files,
-// with its Documents folder in the build folder, and a screen of the test's
-// size when it sets one.
+// The Qt back end on a desktop without an application for drawing files
+// (or, when the test says so, with one registered, handed over by the
+// launcher found on PATH), with its Documents folder in the build folder,
+// and a screen of the test's size when it sets one.
 class DesktopWithoutPlandrex : public platform::QtBackend {
  public:
   fs::path documents;
   std::vector<fs::path> openRequests;
   QRect screenArea;
+  bool registered = false;
   fs::path folder(platform::Folder which) override {
     return which == platform::Folder::Documents ? documents : QtBackend::folder(which);
   }
-  bool openDocument(const fs::path& path) override {
+  bool openDocument(const fs::path& path, HandOverFailed failed) override {
     openRequests.push_back(path);
-    return false;
+    return registered && QtBackend::openDocument(path, std::move(failed));
   }
 
  protected:
   QRect availableScreenArea(const QWidget* window) const override {
     return screenArea.isNull() ? QtBackend::availableScreenArea(window) : screenArea;
   }
+  bool desktopHasApplication(const fs::path&) const override { return registered; }
 };
 
 // What pdfinfo reads of a PDF file: its page count and each page's size in
@@ -92,10 +97,12 @@ PdfPages readPdf(const fs::path& file) {
   return pages;
 }
 
-// The text of one page of a PDF file, as pdftotext reads it.
-std::string pdfPageText(const fs::path& file, int page) {
+// The text of one page of a PDF file, as pdftotext reads it (in the
+// page's layout: the texts of one line of the page on one line).
+std::string pdfPageText(const fs::path& file, int page, bool layout = false) {
   const std::string n = std::to_string(page);
-  const std::string command = "pdftotext -f " + n + " -l " + n + " '" + file.string() + "' - 2>&1";
+  const std::string command =
+      "pdftotext " + std::string(layout ? "-layout " : "") + "-f " + n + " -l " + n + " '" + file.string() + "' - 2>&1";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string text;
   if (!pipe) return text;
@@ -213,6 +220,30 @@ TEST_F(PreviewQt, NoteShowsOnItsPage) {
   EXPECT_EQ(window->document()->objectCount(), Module1().FDessin->Dim_Liste);
   EXPECT_EQ(qt->openRequests, std::vector<fs::path>{root / "Documents" / "Plandrex" / kNoteFileName});
   expectPage(*window, picture(*window, "note"));
+}
+
+// An application is registered for drawing files, but the launcher that
+// should start it fails (it types the file as text and finds no terminal
+// for the editor it picks): the note shows in the program's own preview
+// once the launcher has failed, and the standard error says why.
+TEST_F(PreviewQt, NoteShowsWhenTheLauncherFails) {
+  qt->registered = true;
+  const testsupport::FakeLauncher launcher(testsupport::kLauncherWithoutTerminal);
+  testing::internal::CaptureStderr();
+  w->PushButton4.push();
+  EXPECT_EQ(qt->previewWindow(kNoteFileName), nullptr) << "handed over, for now";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return qt->previewWindow(kNoteFileName) != nullptr; }));
+  const std::string said = testing::internal::GetCapturedStderr();
+  platform::PreviewWindow* window = qt->previewWindow(kNoteFileName);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->document()->objectCount(), Module1().FDessin->Dim_Liste);
+  EXPECT_FALSE(qt->launching()) << "the busy cursor ends with the launcher";
+  EXPECT_NE(said.find("x-terminal-emulator: not found"), std::string::npos) << said;
+  EXPECT_NE(said.find("Tervane B.A. : l'application du bureau n'a pas ouvert Temp_NC.PLDX (le lanceur « xdg-open » "
+                      "a échoué (code de sortie 3)) ; le document est montré dans l'aperçu du programme.\n"),
+            std::string::npos)
+      << said;
 }
 
 TEST_F(PreviewQt, SheetShowsOnItsPage) {
@@ -410,6 +441,35 @@ TEST_F(PreviewQt, PdfHasOnePagePerPrintedSheet) {
       EXPECT_NEAR(height, landscape ? kA4Width : kA4Height, kPdfSizeTolerance);
     }
   }
+}
+
+// The lines of a footing note's table of combinations in a page's text:
+// eight numbers each.
+int tableRows(const std::string& text) {
+  const std::regex row(R"((^|\n)\s*(-?[0-9]*\.[0-9]+\s+){7}-?[0-9]*\.[0-9]+[ \t]*(?=\n|$))");
+  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), row), std::sregex_iterator()));
+}
+
+// A landscape page cuts the footing note into two sheets: its preview shows
+// them as two pages, and its PDF holds each of the table's 24 rows once (no
+// copy of the row above the cut hidden in the second page's margin), the
+// footer on each page.
+TEST_F(PreviewQt, TwoSheetNoteShowsAndSavesEachRowOnce) {
+  Module1().MyPSetup.landscape = true;
+  w->PushButton4.push();
+  platform::PreviewWindow& window = *qt->previewWindow(kNoteFileName);
+  EXPECT_EQ(platform::previewScene(*window.document()).sheets, 2);
+  picture(window, "note_landscape");
+  const fs::path pdf = root / "note.pdf";
+  ASSERT_EQ(qt->printToPdf(*window.document(), pdf), std::nullopt);
+  ASSERT_EQ(readPdf(pdf).count, 2);
+  int rows = 0;
+  for (const int page : {1, 2}) {
+    const std::string text = pdfPageText(pdf, page, true);
+    rows += tableRows(text);
+    EXPECT_EQ(occurrences(text, kFooterTitle), 1) << "page " << page;
+  }
+  EXPECT_EQ(rows, 24);
 }
 
 // "Enregistrer en PDF...": the save dialog opens in the folder of the

@@ -4,11 +4,13 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "drawing/model/wd_module1.hpp"
 #include "output/runs/document_preview.hpp"
 #include "output/runs/run_document.hpp"
 #include "platform/headless/recording_graphics.hpp"
+#include "platform/numbers.hpp"
 #include "run_fixture.hpp"
 
 namespace {
@@ -39,11 +41,32 @@ class PreviewRunTest : public OutputRunTest {
     pressCalculer();
   }
 
-  // What the preview of `file` draws of the current document, drawn afresh.
-  static std::string drawnNow(const platform::RecordedPreview& shown) {
-    platform::RecordingGraphics g(shown.scene.width(), shown.scene.height());
-    shown.document->draw(g, 1, shown.scene.left, shown.scene.top);
-    return g.transcript();
+  // A sheet's calls and the clips set among them.
+  static std::string drawing(const platform::RecordingGraphics& g) {
+    std::string out = g.transcript();
+    for (const platform::RecordingGraphics::ClipChange& c : g.clips) {
+      out += "clip from " + std::to_string(c.from);
+      if (c.rect)
+        for (const double v : *c.rect) out += " " + std::to_string(v);
+      out += "\n";
+    }
+    return out;
+  }
+  // What a preview draws of its sheets at `zoom`, drawn afresh, one
+  // drawing per sheet.
+  static std::vector<std::string> drawnNow(const platform::RecordedPreview& shown, double zoom = 1) {
+    std::vector<std::string> sheets;
+    for (std::int64_t k = 0; k < shown.scene.sheets; ++k) {
+      platform::RecordingGraphics g(shown.scene.printable.right * zoom, shown.scene.printable.bottom * zoom);
+      shown.document->drawSheet(g, zoom, k);
+      sheets.push_back(drawing(g));
+    }
+    return sheets;
+  }
+  static std::vector<std::string> recorded(const platform::RecordedPreview& shown) {
+    std::vector<std::string> sheets;
+    for (const platform::RecordingGraphics& g : shown.sheets) sheets.push_back(drawing(g));
+    return sheets;
   }
 };
 
@@ -71,10 +94,15 @@ TEST_F(PreviewRunTest, NoApplicationShowsTheComposedDocument) {
                                                            static_cast<double>(page.printableHeight())}));
     EXPECT_EQ(shown.scene.paper.left, -page.marginLeft);
     // What it shows: the objects, the footer among them, from the document
-    // itself (the file is written, not read back).
-    EXPECT_GE(shown.drawing.ops.size(), static_cast<std::size_t>(shown.objectCount));
+    // itself (the file is written, not read back), on its sheets.
+    ASSERT_GE(shown.sheets.size(), 1u);
+    std::size_t ops = 0;
     bool footer = false;
-    for (const platform::GraphicsOp& t : shown.drawing.opsOf("text")) footer = footer || t.text == kFooterTitle;
+    for (const platform::RecordingGraphics& sheet : shown.sheets) {
+      ops += sheet.ops.size();
+      for (const platform::GraphicsOp& t : sheet.opsOf("text")) footer = footer || t.text == kFooterTitle;
+    }
+    EXPECT_GE(ops, static_cast<std::size_t>(shown.objectCount));
     EXPECT_TRUE(footer);
     EXPECT_TRUE(std::filesystem::exists(exported(o.file)));
   }
@@ -88,6 +116,33 @@ TEST_F(PreviewRunTest, ApplicationOpensTheFileAndNoPreviewShows) {
     o.press(*w);
     EXPECT_EQ(hb->openedDocuments, std::vector<std::filesystem::path>{exported(o.file)});
     EXPECT_TRUE(hb->previews.empty());
+  }
+}
+
+// The desktop took the file, then its launcher failed (it typed the file
+// as text and could not start the editor it chose): the program shows its
+// own preview of the document, as when nothing is registered, and says why
+// on the standard error.
+TEST_F(PreviewRunTest, HandOverThatFailsLaterShowsThePreviewAndSaysWhy) {
+  hb->openDocumentSucceeds = true;
+  const std::string reason = "le lanceur « xdg-open » a échoué (code de sortie 3)";
+  for (const Output& o : kOutputs) {
+    SCOPED_TRACE(o.name);
+    hb->previews.clear();
+    o.press(*w);
+    ASSERT_EQ(hb->pendingHandOvers.size(), 1u);
+    EXPECT_TRUE(hb->previews.empty()) << "the desktop has it for now";
+    const std::shared_ptr<WDessin> composed = Module1().FDessin;
+    testing::internal::CaptureStderr();
+    hb->failHandOvers(reason);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("Tervane B.A. : l'application du bureau n'a pas ouvert ") + o.file + " (" + reason +
+                  ") ; le document est montré dans l'aperçu du programme.\n");
+    ASSERT_EQ(hb->previews.size(), 1u);
+    EXPECT_EQ(hb->previews[0].key, o.file);
+    EXPECT_EQ(hb->previews[0].title, std::string("Aperçu : ") + o.file);
+    EXPECT_EQ(&dynamic_cast<DocumentPreview&>(*hb->previews[0].document).document(), composed.get());
+    EXPECT_TRUE(hb->messageBoxes.empty()) << "nothing stops the engineer";
   }
 }
 
@@ -132,29 +187,49 @@ TEST_F(PreviewRunTest, OnePreviewPerOutputEachKeepingItsDocument) {
   ASSERT_NE(sheetNow, nullptr);
   EXPECT_EQ(sheetNow->document, sheet.document);
   EXPECT_NE(&dynamic_cast<DocumentPreview&>(*sheet.document).document(), Module1().FDessin.get());
-  EXPECT_EQ(drawnNow(sheet), sheet.drawing.transcript());
+  EXPECT_EQ(drawnNow(sheet), recorded(sheet));
 }
 
-// The preview draws as printing does: the document's own drawing of its
-// visible objects at the zoom and offsets asked for, which it puts back.
-TEST_F(PreviewRunTest, DrawsTheDocumentsOwnDrawingAndChangesNothing) {
-  w->PushButton4.push();
-  const platform::RecordedPreview& shown = *hb->previewOf(kNoteFileName);
-  WDessin& d = *Module1().FDessin;
-  platform::RecordingGraphics expected(shown.scene.width() * 2, shown.scene.height() * 2);
-  d.Coef_Zoom = 2;
-  d.deltax = -shown.scene.left;
-  d.deltay = -shown.scene.top;
-  d.Dessine_All(expected);
-  d.Coef_Zoom = 1;
-  d.deltax = 0;
-  d.deltay = 0;
-  platform::RecordingGraphics drawn(shown.scene.width() * 2, shown.scene.height() * 2);
-  shown.document->draw(drawn, 2, shown.scene.left, shown.scene.top);
-  EXPECT_EQ(drawn.transcript(), expected.transcript());
-  EXPECT_EQ(d.Coef_Zoom, 1);
-  EXPECT_EQ(d.deltax, 0);
-  EXPECT_EQ(d.deltay, 0);
+// The preview shows the sheets exactly as printing prints them, from the
+// same cut, each with the footer under what it holds: on a landscape page,
+// where the note's table runs past the page, several. At any zoom, and the
+// document is left as it was.
+TEST_F(PreviewRunTest, ShowsTheSheetsAsTheyPrint) {
+  for (const bool landscape : {false, true}) {
+    SCOPED_TRACE(landscape ? "landscape" : "portrait");
+    Module1().MyPSetup.landscape = landscape;
+    hb->previews.clear();
+    hb->printJobs.clear();
+    w->PushButton4.push();
+    const platform::RecordedPreview& shown = *hb->previewOf(kNoteFileName);
+    if (landscape) {
+      EXPECT_GE(shown.scene.sheets, 2);
+    }
+    for (const double zoom : {1.0, 2.0}) {
+      SCOPED_TRACE(zoom);
+      hb->printer.resolution = platform::roundToInt(72 * zoom);
+      shown.document->print();
+      const platform::PrintedJob& job = *hb->printJobs.back();
+      std::vector<std::string> printed;
+      for (const auto& sheet : job.sheets) printed.push_back(drawing(*sheet));
+      EXPECT_EQ(drawnNow(shown, zoom), printed);
+      EXPECT_EQ(shown.scene.sheets, static_cast<std::int64_t>(printed.size()));
+    }
+    const WDessin& d = *Module1().FDessin;
+    for (const platform::RecordingGraphics& sheet : shown.sheets) {
+      const std::vector<platform::GraphicsOp> texts = sheet.opsOf("text");
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts.back().text, kFooterTitle) << "the footer, drawn last";
+      for (const platform::GraphicsOp& t : texts) {
+        if (t.text != kFooterTitle) {
+          EXPECT_LT(t.args[1], texts.back().args[1]) << t.text << " stands above the footer";
+        }
+      }
+    }
+    EXPECT_EQ(d.Coef_Zoom, 1);
+    EXPECT_EQ(d.deltax, 0);
+    EXPECT_EQ(d.deltay, 0);
+  }
 }
 
 // "Imprimer..." prints the shown document through its own printing, also

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "design/bael.hpp"
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/pldrx_prefs.hpp"
@@ -37,10 +38,16 @@
 namespace {
 
 // The test back end, with texts measured in Qt's fonts as the program
-// measures them.
+// measures them, or, while `face` is set, in the test back end's metrics of
+// a face of the test's choosing.
 class QtMeasuringBackend : public platform::HeadlessBackend {
  public:
+  std::optional<platform::RecordingTextMetrics> face;
   std::unique_ptr<platform::Picture> newPicture(int width, int height, int depth) override {
+    if (face) {
+      textMetrics = *face;
+      return HeadlessBackend::newPicture(width, height, depth);
+    }
     return std::make_unique<platform::QtPicture>(width, height, depth);
   }
 };
@@ -136,16 +143,28 @@ class SheetSurvey : public ::testing::Test {
   // asked for; false when no sheet came of it (a design that does not
   // complete, or a cap left without bars).
   bool draw(Random& r, int kind, Design& design, std::optional<bool> landscape = std::nullopt) {
+    Tervane& w = start(kind);
+    design = randomDesign(w, kind, r);
+    if (landscape) design.landscape = *landscape;
+    return drawDesign(design);
+  }
+
+  // The program from its start, the main window on the kind.
+  Tervane& start(int kind) {
     testsupport::resetProgramState();
     testsupport::useStandardOptions();
     Init_Defauts_PLDRX();
     Module1().Nom_chantier = "Résidence des Tilleuls";
     Module1().Num_chantier = "2026-114";
-    platform::PageSetup page = hb->defaultPageSetup();
     Tervane& w = tervane();
     w.PopupMenu1.setListIndex(kind);
-    design = randomDesign(w, kind, r);
-    if (landscape) design.landscape = *landscape;
+    return w;
+  }
+
+  // Types the design into the started window, calculates and draws it.
+  bool drawDesign(Design& design) {
+    Tervane& w = tervane();
+    platform::PageSetup page = hb->defaultPageSetup();
     page.landscape = design.landscape;
     Module1().MyPSetup = page;
     SemellePyra().setChecked(design.pyramidal);
@@ -167,8 +186,16 @@ class SheetSurvey : public ::testing::Test {
     return Module1().FDessin != nullptr;
   }
 
-  platform::HeadlessBackend* hb = nullptr;
+  QtMeasuringBackend* hb = nullptr;
 };
+
+// The faults of the sheet just drawn, one line each.
+std::vector<std::string> faultsOfTheSheet() {
+  const platform::PageSetup& page = Module1().MyPSetup;
+  return testsupport::sheetFaults(*Module1().FDessin, tervane().calculatedFoundation(),
+                                  static_cast<double>(page.printableWidth()),
+                                  static_cast<double>(page.printableHeight()));
+}
 
 TEST_F(SheetSurvey, EverySheetHoldsOnPaper) {
   Random r;
@@ -178,17 +205,57 @@ TEST_F(SheetSurvey, EverySheetHoldsOnPaper) {
       Design design;
       if (!draw(r, kind, design)) continue;
       ++drawn;
-      const WDessin& d = *Module1().FDessin;
-      const platform::PageSetup& page = Module1().MyPSetup;
-      const std::vector<std::string> faults =
-          testsupport::sheetFaults(d, tervane().calculatedFoundation(), static_cast<double>(page.printableWidth()),
-                                   static_cast<double>(page.printableHeight()));
+      const std::vector<std::string> faults = faultsOfTheSheet();
       std::string message;
       for (const std::string& f : faults) message += "\n  " + f;
       EXPECT_TRUE(faults.empty()) << "kind " << kind << ": " << design.text << message;
     }
     EXPECT_GT(drawn, kDesignsPerKind / 2) << "kind " << kind << ": too few designs complete to judge";
   }
+}
+
+// Faces "Helvetica" may resolve to, as the test back end's metrics (ascent,
+// line height and the average advance of "1.86 x 1.28", in sizes): Nimbus
+// Sans, and the wider DejaVu Sans.
+const std::pair<const char*, platform::RecordingTextMetrics> kFaces[] = {
+    {"Nimbus Sans", {0.95, 1.15, 0.45}},
+    {"DejaVu Sans", {0.93, 1.16, 0.52}},
+};
+
+// An isolated footing barely wider than its column: the column's width text
+// has too little room between the column and the heights' dimension to
+// stand under the column's top, and stands over it, clear of the column's
+// face and of its break line, on a column drawn cut and on one drawn whole;
+// in Qt's face, whose sheet holds on paper, and in either face that
+// "Helvetica" may be.
+TEST_F(SheetSurvey, ColumnWidthTextOfAFootingBarelyWiderThanItsColumn) {
+  for (const char* height : {"3.00", "0.60"})
+    for (const std::optional<std::size_t> face :
+         {std::optional<std::size_t>(), std::optional<std::size_t>(0), std::optional<std::size_t>(1)}) {
+      SCOPED_TRACE(std::string("column height ") + height + ", " + (face ? kFaces[*face].first : "Qt's face"));
+      hb->face.reset();
+      if (face) hb->face = kFaces[*face].second;
+      Tervane& w = start(0);
+      w.PopupMenu2.setListIndex(1);  // "à débord constant"
+      w.PopupMenu3.setListIndex(0);
+      BAEL().Fc28 = 25;
+      Design design;
+      design.formed = true;
+      design.starters = {"4", "12", "0.60", height};
+      design.fields = {{&w.EditField1, "S1"},    {&w.EditField2, "500"},   {&w.EditField14, "1.86"},
+                       {&w.EditField15, "1.28"}, {&w.EditField3, "1.243"}, {&w.EditG(0), "0.023"},
+                       {&w.EditQ(0), "0.009"},   {&w.EditSn(0), "0.001"},  {&w.EditSn(1), "0.001"},
+                       {&w.EditField23, "1"}};
+      ASSERT_TRUE(drawDesign(design));
+      const CalculatedFoundation f = tervane().calculatedFoundation();
+      EXPECT_EQ(rtoa(f.Asem, 2) + " x " + rtoa(f.Bsem, 2) + " x " + rtoa(f.Hsem, 2), "1.96 x 1.38 x .20");
+      // In a face of the test back end's, whose texts are all as wide for
+      // their letters, only the column's text is judged.
+      std::string message;
+      for (const std::string& fault : faultsOfTheSheet())
+        if (!face || fault.find("\"1.86 x 1.28\"") != std::string::npos) message += "\n  " + fault;
+      EXPECT_TRUE(message.empty()) << message;
+    }
 }
 
 // What of a portrait sheet a landscape page must find room for: the sections
@@ -265,9 +332,7 @@ TEST_F(SheetSurvey, LandscapeSheetsAreNoSmallerThanPortraitOnes) {
       const PortraitSections sections = portraitSections(*Module1().FDessin);
       ASSERT_TRUE(draw(again, kind, landscape, true)) << "kind " << kind << ": " << landscape.text;
       const platform::PageSetup& page = Module1().MyPSetup;
-      const std::vector<std::string> faults = testsupport::sheetFaults(
-          *Module1().FDessin, tervane().calculatedFoundation(), static_cast<double>(page.printableWidth()),
-          static_cast<double>(page.printableHeight()));
+      const std::vector<std::string> faults = faultsOfTheSheet();
       std::string message;
       for (const std::string& f : faults) message += "\n  " + f;
       EXPECT_TRUE(faults.empty()) << "kind " << kind << ": " << landscape.text << message;
