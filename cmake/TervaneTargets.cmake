@@ -13,6 +13,11 @@ endfunction()
 # A GoogleTest program registered with CTest, one test per test case.
 # OWN_MAIN: the program brings its own main() (Qt tests create the
 # application object there).
+# BOTH_FACES filter: the cases the GoogleTest filter names read the widths of
+# real texts, which depend on the face "Helvetica" is drawn in: they are
+# registered a second time, their names ending in ".DejaVu", to run with
+# "Helvetica" drawn in DejaVu Sans (TERVANE_TEXT_FACE, read by
+# tests/support/text_face.hpp) as well as in the installed face.
 #
 # Every test program's name ends in "_tests". A value-parameterised case is
 # registered under its instantiation's index or generated name
@@ -21,7 +26,7 @@ endfunction()
 # names hundreds of characters long that changed at every build, and CTest
 # pads every line of its log to the longest name.
 function(tervane_test name)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "BOTH_FACES" "SOURCES;DEPS" ${ARGN})
   if(NOT name MATCHES "_tests$")
     message(FATAL_ERROR "test program ${name}: the names of test programs end in _tests")
   endif()
@@ -34,6 +39,14 @@ function(tervane_test name)
                                              TERVANE_TEST_OUT="${PROJECT_BINARY_DIR}/test-out")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(ARG_BOTH_FACES)
+    # One variable per property: a list in a property of discovered tests
+    # loses all but its first item.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "${ARG_BOTH_FACES}"
+                         TEST_SUFFIX ".DejaVu"
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                    ENVIRONMENT_MODIFICATION "TERVANE_TEXT_FACE=set:DejaVu Sans")
+  endif()
 endfunction()
 
 # What the layering test reads of the targets: for each library (and the

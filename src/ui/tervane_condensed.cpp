@@ -5,7 +5,9 @@
 #include "output/condensed/condensed_rows.hpp"
 #include "ui/tervane.hpp"
 
-void Tervane::drawCondensedFrame() { drawCondensedSheetFrame(calculated_.siteName, calculated_.siteNumber); }
+void Tervane::drawCondensedFrame() {
+  drawCondensedSheetFrame(calculated_.siteName, calculated_.siteNumber, calculated_.kind);
+}
 
 void Tervane::Dessine_Cond_I() {
   drawCondensedHeads(FoundationKind::Isolated);

@@ -49,7 +49,7 @@ note::NoteInput noteInput(const Tervane& w) {
 }  // namespace
 
 void Tervane::Note_Calcul() {
-  for (const note::NoteText& t : note::composeNote(noteInput(*this))) {
+  for (const note::NoteText& t : note::composeNote(noteInput(*this), output::textWidth)) {
     // Without a document the note stops at its first text, as any creation
     // on a missing document does.
     output::currentDocument().Add_String(t.text, t.x, static_cast<double>(t.y), t.size, t.justification,

@@ -23,6 +23,12 @@ constexpr double kMassTolerance = 0.01;
 // what the font's ascent adds above that is blank (a mark's figure stands
 // 6 points under the top of its 14-point box).
 constexpr double kInkedHeight = 0.8;
+// How far above its baseline a text's letters reach at the most, accented
+// capitals included, in sizes.
+constexpr double kLetterHeight = 1;
+// Between the words of a bar line, in any face: with the side bearings of
+// their letters about a space.
+constexpr double kBarLineWordGap = 2.5;
 
 using sheet::Box;
 using Text = sheet::TextBox;
@@ -45,7 +51,10 @@ std::vector<std::string> objectsOffThePage(const WDessin& d, double width, doubl
   const double footerTop = d.Liste_Objet[last]->Min_y;
   for (std::size_t i = 1; i < last; ++i) {
     const Objet_Dessin& o = *d.Liste_Objet[i];
-    if (o.Min_x < -kTouch || o.Max_x > width + kTouch || o.Min_y < -kTouch || o.Max_y > footerTop + kTouch) {
+    double top = o.Min_y;
+    if (const auto* s = dynamic_cast<const Objet_String*>(&o); s && s->RotAngle == 0)
+      top = std::max(top, s->LPoints[1].y - kLetterHeight * s->Ep_Trait);
+    if (o.Min_x < -kTouch || o.Max_x > width + kTouch || top < -kTouch || o.Max_y > footerTop + kTouch) {
       std::ostringstream m;
       m << "object " << i;
       if (const auto* s = dynamic_cast<const Objet_String*>(&o)) m << " \"" << s->Texte << "\"";
@@ -78,6 +87,26 @@ std::vector<std::string> overlappingTexts(const WDessin& d) {
     for (std::size_t j = i + 1; j < all.size(); ++j) {
       if (sheet::overlap(all[i].box, all[j].box)) out.push_back(quoted(all[i]) + " and " + quoted(all[j]) + " overlap");
     }
+  return out;
+}
+
+std::vector<std::string> crowdedBarLines(const WDessin& d) {
+  std::vector<std::string> out;
+  const std::vector<Text> all = texts(d);
+  for (std::size_t k = 0; k + 4 < all.size(); ++k) {
+    if (all[k].text != "HA") continue;
+    // In drawing order "HA", the count, the diameter, "x", the length.
+    const Text* line[] = {&all[k + 1], &all[k], &all[k + 2], &all[k + 3], &all[k + 4]};
+    for (std::size_t w = 0; w + 1 < 5; ++w) {
+      const double gap = line[w + 1]->box.left - line[w]->box.right;
+      const double least = w == 3 ? 0 : kBarLineWordGap;
+      if (gap < least - kTouch) {
+        std::ostringstream m;
+        m << quoted(*line[w]) << " and " << quoted(*line[w + 1]) << " of a bar line " << gap << " points apart";
+        out.push_back(m.str());
+      }
+    }
+  }
   return out;
 }
 
@@ -119,10 +148,15 @@ std::vector<std::string> massAgainstSchedule(const WDessin& d, const CalculatedF
   return {};
 }
 
-std::vector<std::string> sheetFaults(const WDessin& d, const CalculatedFoundation& f, double width, double height) {
+std::vector<std::string> pageFaults(const WDessin& d, double width, double height) {
   std::vector<std::string> out = objectsOffThePage(d, width, height);
-  for (auto&& list : {crossedTexts(d), overlappingTexts(d), massAgainstSchedule(d, f)})
-    out.insert(out.end(), list.begin(), list.end());
+  for (auto&& list : {crossedTexts(d), overlappingTexts(d)}) out.insert(out.end(), list.begin(), list.end());
+  return out;
+}
+
+std::vector<std::string> sheetFaults(const WDessin& d, const CalculatedFoundation& f, double width, double height) {
+  std::vector<std::string> out = pageFaults(d, width, height);
+  for (auto&& list : {crowdedBarLines(d), massAgainstSchedule(d, f)}) out.insert(out.end(), list.begin(), list.end());
   return out;
 }
 

@@ -20,16 +20,29 @@ class WDessin;
 namespace testsupport {
 
 // The objects that leave the printable page (width × height) or reach below
-// the top of the footer (the last object, a text).
+// the top of the footer (the last object, a text). A text reaches up to the
+// top of its letters, a size above its baseline at the most in any face:
+// the blank that its face's ascent adds over them may stand off the page,
+// as printing lets it.
 std::vector<std::string> objectsOffThePage(const WDessin& d, double width, double height);
 
 // The texts crossed by a line, and the pairs of texts that overlap.
 std::vector<std::string> crossedTexts(const WDessin& d);
 std::vector<std::string> overlappingTexts(const WDessin& d);
 
+// The bar lines of the schedule whose words stand too close to read apart:
+// the count, "HA", the diameter and the "x" less than 2.5 points from the
+// next (so that "HA" and the diameter never read as "HA14"), the length
+// touching its "x".
+std::vector<std::string> crowdedBarLines(const WDessin& d);
+
 // The printed mass against the sum of the printed schedule; the rows whose
 // length reads "variables" take their group's length from `f`.
 std::vector<std::string> massAgainstSchedule(const WDessin& d, const CalculatedFoundation& f);
+
+// What any sheet holds to: its objects on the page, its texts neither
+// crossed nor overlapping.
+std::vector<std::string> pageFaults(const WDessin& d, double width, double height);
 
 // All of the above.
 std::vector<std::string> sheetFaults(const WDessin& d, const CalculatedFoundation& f, double width, double height);

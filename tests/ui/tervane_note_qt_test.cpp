@@ -1,7 +1,8 @@
 // The main window's calculation notes of real calculations, drawn by Qt,
 // offscreen, with its own font measures: on each line the texts keep apart
-// and every text stays inside the printable width. The pages are written to
-// the test output folder for a look.
+// and every text stays inside the printable width, in the face the set-up
+// installs and again in DejaVu Sans (support/text_face.hpp). The pages are
+// written to the test output folder for a look.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "platform/qt/qt_graphics.hpp"
 #include "support/qt_program_test.hpp"
 #include "support/standard_job.hpp"
+#include "support/text_face.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -40,6 +42,7 @@ class NoteQt : public testsupport::QtProgramTest, public ::testing::WithParamInt
  protected:
   void SetUp() override {
     testsupport::QtProgramTest::SetUp();
+    ASSERT_TRUE(testsupport::drawsHelveticaInTheRunsFace());
     qt->setMenuBar(&Menu());
     Init_Defauts_PLDRX();
     testsupport::useStandardOptions();
@@ -92,7 +95,8 @@ TEST_P(NoteQt, TextsKeepApartInsideThePage) {
   g.setForeColor({255, 255, 255});
   g.fillRect(0, 0, width * zoom, height * zoom);
   for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) d.Liste_Objet[static_cast<std::size_t>(i)]->Dessine(g, 0, 0, zoom);
-  const std::filesystem::path out = std::filesystem::path(TERVANE_TEST_OUT) / job.file;
+  std::filesystem::path out = std::filesystem::path(TERVANE_TEST_OUT) / job.file;
+  out.replace_filename(out.stem().string() + testsupport::textFaceSuffix() + out.extension().string());
   std::filesystem::create_directories(out.parent_path());
   std::ofstream(out, std::ios::binary) << picture.encodePNG();
 }

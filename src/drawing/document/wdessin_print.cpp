@@ -56,10 +56,14 @@ constexpr std::int64_t kMostTilesAlong = 100;
 
 // What is drawn no further than this past the page, or past the sheets the
 // rest needs, prints on the sheet it spills from (kPrintSpill, which the
-// dashed walks draw to as well).
+// dashed walks draw to as well). A text counts only by its letters
+// (printedDown): the blank that its face's ascent adds above them, more in
+// one face than in another, never spills.
 constexpr double kSpill = kPrintSpill;
 // How far below its baseline a text's letters reach, in sizes.
 constexpr double kDescent = 0.25;
+// How far above it they reach, accented capitals included, in any face.
+constexpr double kLetterHeight = 1;
 // Between a repeated page footer and what a sheet prints above it.
 constexpr double kOverTheFooter = 4;
 
@@ -145,6 +149,22 @@ const Objet_Dessin* laidOut(const WDessin& d, std::int64_t i, std::int64_t foote
   return Element(d.Tab_Layers, obj.Num_Layer).Fl_Visible ? &obj : nullptr;
 }
 
+// Where an object prints down the page: its box, but an upright text only
+// from the top of its letters to the foot of its descenders. Lines of text
+// set closer than the font's line height have boxes that overlap by their
+// blank foot: a cut under the descenders cuts nothing of a text, and the
+// text stays wholly on the sheet above the cut.
+Interval printedDown(const Objet_Dessin& obj) {
+  Interval out{obj.Min_y, obj.Max_y};
+  const auto* text = dynamic_cast<const Objet_String*>(&obj);
+  if (text && text->RotAngle == 0 && text->LPoints.size() > 1) {
+    const double baseline = Element(text->LPoints, 1).y;
+    out.from = std::max(out.from, baseline - kLetterHeight * text->Ep_Trait);
+    out.to = std::min(out.to, baseline + kDescent * text->Ep_Trait);
+  }
+  return out;
+}
+
 // Whether a sheet holds anything: part of the page, or an object that
 // reaches into it further than it may spill from a neighbouring sheet.
 bool holds(const WDessin& d, const Span& x, const Span& y, std::int64_t footer) {
@@ -155,27 +175,11 @@ bool holds(const WDessin& d, const Span& x, const Span& y, std::int64_t footer) 
   if (x.from < w && x.to > 0 && y.from < h && y.to > 0) return true;
   for (std::int64_t i = 1; i <= d.Dim_Liste; ++i) {
     const Objet_Dessin* obj = laidOut(d, i, footer);
-    if (obj && within(x, obj->Min_x, obj->Max_x) && within(y, obj->Min_y, obj->Max_y)) return true;
+    if (!obj) continue;
+    const Interval down = printedDown(*obj);
+    if (within(x, obj->Min_x, obj->Max_x) && within(y, down.from, down.to)) return true;
   }
   return false;
-}
-
-// How far down a text reaches where a cut between texts is concerned: lines
-// of text set closer than the font's line height have boxes that overlap by
-// their blank foot, so a cut under the descenders cuts nothing of a text,
-// and the text stays wholly on the sheet above the cut.
-double textFoot(const Objet_String& text) {
-  double foot = text.Max_y;
-  if (text.RotAngle == 0 && text.LPoints.size() > 1)
-    foot = std::min(foot, Element(text.LPoints, 1).y + kDescent * text.Ep_Trait);
-  return foot;
-}
-
-// How far down an object reaches on the sheets below a cut: a text, to its
-// foot; anything else, to its box.
-double bottomPastACut(const Objet_Dessin& obj) {
-  const auto* text = dynamic_cast<const Objet_String*>(&obj);
-  return text ? textFoot(*text) : obj.Max_y;
 }
 
 // The two directions of the document's print: its page, and its visible
@@ -191,14 +195,16 @@ void directions(const WDessin& d, std::int64_t footer, Direction& across, Direct
     if (!std::isfinite(obj.Min_x) || !std::isfinite(obj.Min_y) || !std::isfinite(obj.Max_x) ||
         !std::isfinite(obj.Max_y))
       continue;
-    for (auto [dir, lo, hi] : {std::tuple{&across, obj.Min_x, obj.Max_x}, std::tuple{&down, obj.Min_y, obj.Max_y}}) {
+    const Interval printed = printedDown(obj);
+    for (auto [dir, lo, hi] :
+         {std::tuple{&across, obj.Min_x, obj.Max_x}, std::tuple{&down, printed.from, printed.to}}) {
       dir->objects =
           dir->any ? Interval{std::min(dir->objects.from, lo), std::max(dir->objects.to, hi)} : Interval{lo, hi};
       dir->any = true;
     }
-    if (const auto* text = dynamic_cast<const Objet_String*>(&obj)) {
+    if (dynamic_cast<const Objet_String*>(&obj)) {
       across.texts.push_back({obj.Min_x, obj.Max_x});
-      down.texts.push_back({obj.Min_y, textFoot(*text)});
+      down.texts.push_back({obj.Min_y, printed.to});
     }
   }
 }
@@ -297,7 +303,7 @@ bool WDessin::drawSheet(platform::Graphics& g, const PrintLayout& layout, std::s
     // Below a cut, a text whose letters end above it is the sheet
     // above's alone.
     if (printable(*this, obj, right, bottom) && along(obj.Min_x, obj.Max_x, x, left, right) &&
-        along(obj.Min_y, y.cutBefore ? bottomPastACut(obj) : obj.Max_y, y, top, bottom))
+        along(obj.Min_y, y.cutBefore ? printedDown(obj).to : obj.Max_y, y, top, bottom))
       obj.Dessine(g, deltax, deltay, zoom);
   }
   if (clipped) g.clearClip();

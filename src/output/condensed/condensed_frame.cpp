@@ -1,6 +1,7 @@
 #include "output/condensed/condensed_frame.hpp"
 
 #include <span>
+#include <utility>
 
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
@@ -17,7 +18,8 @@ constexpr double kBar = 1.25;    // bars in the legend
 
 // One object of a fixed drawing. A circle or a dot is the ellipse inscribed
 // in its box, a dot filled black. A text is anchored at (x1, y1) with its
-// size and justification (0 left, 1 centred).
+// size and justification (0 left, 1 centred); a head of the table keeps
+// inside its column, from `left` to `right` (none for other texts).
 struct Shape {
   enum Kind { Line, Rect, Circle, Dot, Text } kind;
   double x1, y1, x2, y2;
@@ -25,6 +27,7 @@ struct Shape {
   const char* text = nullptr;
   std::int64_t size = 0;
   std::int64_t justification = 0;
+  double left = 0, right = 0;
 };
 
 constexpr Shape line(double x1, double y1, double x2, double y2, double thickness = kThin) {
@@ -39,6 +42,10 @@ constexpr Shape dot(double x1, double y1, double x2, double y2, double thickness
 }
 constexpr Shape text(const char* s, double x, double y, std::int64_t size, std::int64_t justification) {
   return {Shape::Text, x, y, 0, 0, 0, s, size, justification};
+}
+// A head of size 12 in the column between the lines `left` and `right`.
+constexpr Shape head(const char* s, double x, double y, std::int64_t justification, double left, double right) {
+  return {Shape::Text, x, y, 0, 0, 0, s, 12, justification, left, right};
 }
 
 void drawText(const std::string& s, double x, double y, std::int64_t size, std::int64_t justification) {
@@ -61,9 +68,14 @@ void draw(std::span<const Shape> shapes) {
       case Shape::Dot:
         output::currentDocument().Add_Oval(s.x1, s.y1, s.x2, s.y2, s.thickness, kBlack, kBlack, true);
         break;
-      case Shape::Text:
-        drawText(s.text, s.x1, s.y1, s.size, s.justification);
+      case Shape::Text: {
+        // A head takes a smaller size where a face wider than Helvetica
+        // would carry it across its column's lines.
+        const std::int64_t size =
+            s.right > s.left ? output::sizeInColumn(s.text, s.x1, s.justification, s.left, s.right, s.size) : s.size;
+        drawText(s.text, s.x1, s.y1, size, s.justification);
         break;
+      }
     }
   }
 }
@@ -72,15 +84,33 @@ void draw(std::span<const Shape> shapes) {
 // only) and 241, five rows 54 or 55 high; columns reference, two or three
 // kind-specific ones up to 308, "F.F.", "A.S.", and three bar columns.
 constexpr Shape kTable[] = {
-    rect(30, 200, 729, 512, kThin),  line(420, 216, 729, 216),      line(30, 241, 729, 241),
-    line(30, 296, 729, 296),         line(30, 350, 729, 350),       line(30, 404, 729, 404),
-    line(30, 458, 729, 458),         line(84, 200, 84, 512),        line(140, 200, 140, 512),
-    line(308, 200, 308, 512),        line(364, 200, 364, 512),      line(420, 200, 420, 512),
-    line(523, 216, 523, 512),        line(626, 216, 626, 512),      text("Repère", 33, 218, 12, 0),
-    text("Semelle", 33, 234, 12, 0), text("F.F.", 336, 218, 12, 1), text("(m)", 336, 234, 12, 1),
-    text("A.S.", 392, 218, 12, 1),   text("(m)", 392, 234, 12, 1),  text("Aciers par semelle", 575, 213, 12, 1),
-    circle(461, 218, 483, 240),      text("1", 472, 236, 18, 1),    circle(564, 218, 586, 240),
-    text("2", 576, 236, 18, 1),      circle(667, 218, 689, 240),    text("3", 679, 236, 18, 1),
+    rect(30, 200, 729, 512, kThin),
+    line(420, 216, 729, 216),
+    line(30, 241, 729, 241),
+    line(30, 296, 729, 296),
+    line(30, 350, 729, 350),
+    line(30, 404, 729, 404),
+    line(30, 458, 729, 458),
+    line(84, 200, 84, 512),
+    line(140, 200, 140, 512),
+    line(308, 200, 308, 512),
+    line(364, 200, 364, 512),
+    line(420, 200, 420, 512),
+    line(523, 216, 523, 512),
+    line(626, 216, 626, 512),
+    head("Repère", 33, 218, 0, 30, 84),
+    head("Semelle", 33, 234, 0, 30, 84),
+    head("F.F.", 336, 218, 1, 308, 364),
+    head("(m)", 336, 234, 1, 308, 364),
+    head("A.S.", 392, 218, 1, 364, 420),
+    head("(m)", 392, 234, 1, 364, 420),
+    head("Aciers par semelle", 575, 213, 1, 420, 729),
+    circle(461, 218, 483, 240),
+    text("1", 472, 236, 18, 1),
+    circle(564, 218, 586, 240),
+    text("2", 576, 236, 18, 1),
+    circle(667, 218, 689, 240),
+    text("3", 679, 236, 18, 1),
 };
 
 // A footing in section above the table on the right: its height H, the
@@ -104,11 +134,11 @@ constexpr Shape kSectionLegend[] = {
 // with its column, sides A, B, a, b and the bars of marks 1 and 2.
 constexpr Shape kIsolated[] = {
     text("Semelles isolées", 50, 100, 18, 0),
-    text("Nombre", 112, 218, 12, 1),
-    text("Semelle", 193, 218, 12, 1),
-    text("A x B x H (cm)", 193, 234, 12, 1),
-    text("Poteau", 277, 218, 12, 1),
-    text("a x b (cm)", 277, 234, 12, 1),
+    head("Nombre", 112, 218, 1, 84, 140),
+    head("Semelle", 193, 218, 1, 140, 247),
+    head("A x B x H (cm)", 193, 234, 1, 140, 247),
+    head("Poteau", 277, 218, 1, 247, 308),
+    head("a x b (cm)", 277, 234, 1, 247, 308),
     line(247, 200, 247, 512),
     dot(618, 117, 623, 122, kThin),
     rect(332, 66, 420, 142, kShape),
@@ -175,14 +205,14 @@ constexpr Shape kIsolated[] = {
 // a, the longitudinal bars cut and the marks 1 and 2.
 constexpr Shape kStrip[] = {
     text("Semelles filantes", 50, 100, 18, 0),
-    text("Largeur", 112, 218, 12, 1),
-    text("A (cm)", 112, 234, 12, 1),
-    text("Hauteur", 168, 218, 12, 1),
-    text("H (cm)", 168, 234, 12, 1),
-    text("Longueur", 224, 218, 12, 1),
-    text("(m)", 224, 234, 12, 1),
-    text("Mur", 280, 218, 12, 1),
-    text("a (cm)", 280, 234, 12, 1),
+    head("Largeur", 112, 218, 1, 84, 140),
+    head("A (cm)", 112, 234, 1, 84, 140),
+    head("Hauteur", 168, 218, 1, 140, 196),
+    head("H (cm)", 168, 234, 1, 140, 196),
+    head("Longueur", 224, 218, 1, 196, 252),
+    head("(m)", 224, 234, 1, 196, 252),
+    head("Mur", 280, 218, 1, 252, 308),
+    head("a (cm)", 280, 234, 1, 252, 308),
     line(196, 200, 196, 512),
     line(252, 200, 252, 512),
     // width A under the section
@@ -225,9 +255,13 @@ void useLandscapePage(WDessin& document) {
   document.Init_Dessin();
 }
 
-void drawCondensedSheetFrame(const std::string& siteName, const std::string& siteNumber) {
-  drawText("Chantier : " + siteName, 50, 40, 18, 0);
-  drawText("N° : " + siteNumber, 50, 70, 18, 0);
+void drawCondensedSheetFrame(const std::string& siteName, const std::string& siteNumber, FoundationKind kind) {
+  // The site lines stand left of the legends: the plan of an isolated
+  // footing reaches up beside them from x 330, the section common to both
+  // kinds from 498.
+  const double legend = kind == FoundationKind::Isolated ? 330 : 498;
+  for (const auto& [line, y] : {std::pair{"Chantier : " + siteName, 40.0}, std::pair{"N° : " + siteNumber, 70.0}})
+    drawText(line, 50, y, output::sizeInColumn(line, 50, 0, 50, legend, 18), 0);
   draw(kTable);
   draw(kSectionLegend);
 }

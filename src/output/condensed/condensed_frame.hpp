@@ -21,8 +21,11 @@ class WDessin;
 // called on a new document that holds nothing yet: the page is set anew.
 void useLandscapePage(WDessin& document);
 
-// 65 objects, the same for both kinds.
-void drawCondensedSheetFrame(const std::string& siteName, const std::string& siteNumber);
+// 65 objects, the same for both kinds. The two site lines, size 18 from x
+// 50, take a smaller size where a long name, or a face wider than
+// Helvetica, would carry them into the legend of the sheet of `kind`,
+// drawn next (from x 330 for isolated footings, 498 for strip footings).
+void drawCondensedSheetFrame(const std::string& siteName, const std::string& siteNumber, FoundationKind kind);
 
 // The title, heads, separators and legend of `kind` (Isolated or Strip;
 // any other kind draws nothing).

@@ -42,7 +42,7 @@ void line(double x1, double y1, double x2, double y2) {
 constexpr double kReferenceX = 45;
 constexpr double kReferenceCellLeft = 30;
 constexpr double kReferenceCellRight = 84;
-constexpr double kGridClearance = 2;
+using output::kGridClearance;
 // Below this size a text that starts at 45 would rather start further left.
 constexpr std::int64_t kSmallestShiftedSize = 7;
 
@@ -52,10 +52,8 @@ constexpr std::int64_t kSmallestShiftedSize = 7;
 // just inside the cell's left line instead, down to size 1, rather than
 // crossing the grid line into the next column.
 void reference(const std::string& s, double y) {
-  const auto largestFitting = [&](double x, std::int64_t smallest) -> std::int64_t {
-    for (std::int64_t size = kFieldSize; size >= smallest; --size)
-      if (x + output::textWidth(s, size) <= kReferenceCellRight - kGridClearance) return size;
-    return 0;
+  const auto largestFitting = [&](double x, std::int64_t smallest) {
+    return output::largestSizeWithin(s, kReferenceCellRight - kGridClearance - x, kFieldSize, smallest);
   };
   if (const std::int64_t size = largestFitting(kReferenceX, kSmallestShiftedSize); size > 0) {
     text(s, kReferenceX, y, size, 0);
@@ -64,6 +62,33 @@ void reference(const std::string& s, double y) {
   const double x = kReferenceCellLeft + kGridClearance;
   const std::int64_t size = largestFitting(x, 1);
   text(s, x, y, size > 0 ? size : 1, 0);
+}
+
+// A text of a row inside its column, from `left` to `right`: at `size`
+// when it fits there, as every text of a row does in Helvetica; in a wider
+// face (or for a long typed text) at the largest smaller size that does.
+void inColumn(const std::string& s, double x, double y, std::int64_t size, std::int64_t justification, double left,
+              double right) {
+  text(s, x, y, output::sizeInColumn(s, x, justification, left, right, size), justification);
+}
+
+// The columns of the table, by their grid lines: the fields of a strip row
+// and of an isolated row, the levels and the three bar columns.
+constexpr double kStripColumns[] = {84, 140, 196, 252, 308};
+constexpr double kIsolatedColumns[] = {84, 140, 247, 308};
+constexpr double kLevelColumns[] = {308, 364, 420};
+
+// A field of a row, centred on x in the column between `lines[k]` and
+// `lines[k + 1]`.
+template <std::size_t N>
+void field(const std::string& s, double x, double y, const double (&lines)[N], std::size_t k) {
+  inColumn(s, x, y, kFieldSize, 1, lines[k], lines[k + 1]);
+}
+
+// A text of the bar block that starts at x1, inside its bar column.
+void barColumnText(const std::string& s, double x1, double y) {
+  const double left = x1 - (kBarColumnStart - kLevelColumns[2]);
+  inColumn(s, x1, y, kBarSize, 0, left, left + kBarColumnStep);
 }
 
 std::string whole(std::int64_t n) { return rtoa(static_cast<double>(n), 0); }
@@ -111,8 +136,8 @@ std::string barText(const TAcier& bar, bool withCount) {
 }
 
 void levels(const TSem_F& row, double y) {
-  if (!row.FF.empty()) text(row.FF, 337, y, kFieldSize, 1);
-  if (!row.ArSup.empty()) text(row.ArSup, 394, y, kFieldSize, 1);
+  if (!row.FF.empty()) field(row.FF, 337, y, kLevelColumns, 0);
+  if (!row.ArSup.empty()) field(row.ArSup, 394, y, kLevelColumns, 1);
 }
 
 template <class Row>
@@ -213,29 +238,29 @@ void TSem_F::Dessine() {
   SubDessinState& c = SubDessin();
   const double y = c.y1;
   reference(Rep, y);
-  text(whole(Largeur), 112, y, kFieldSize, 1);
-  text(whole(Hauteur), 168, y, kFieldSize, 1);
-  if (Longueur > 0.01) text(rtoa(Longueur, 2), 224, y, kFieldSize, 1);
-  text(whole(a), 280, y, kFieldSize, 1);
+  field(whole(Largeur), 112, y, kStripColumns, 0);
+  field(whole(Hauteur), 168, y, kStripColumns, 1);
+  if (Longueur > 0.01) field(rtoa(Longueur, 2), 224, y, kStripColumns, 2);
+  field(whole(a), 280, y, kStripColumns, 3);
   levels(*this, y);
 
   c.x1 = kBarColumnStart;
   const TAcier& m1 = Aciers[0];
-  text(barText(m1, false), c.x1, y - 16, kBarSize, 0);
-  text("E = " + whole(m1.e), c.x1, y - 2, kBarSize, 0);
+  barColumnText(barText(m1, false), c.x1, y - 16);
+  barColumnText("E = " + whole(m1.e), c.x1, y - 2);
   straightSketch(m1, c.x1, y);
 
   c.x1 += kBarColumnStep;
   const TAcier& m2 = Aciers[1];
-  text(whole(m2.Nombre) + " HA " + whole(m2.Diam), c.x1, y - 16, kBarSize, 0);
-  text("Filants", c.x1, y - 2, kBarSize, 0);
-  text("E = " + whole(m2.e), c.x1, y + 12, kBarSize, 0);
+  barColumnText(whole(m2.Nombre) + " HA " + whole(m2.Diam), c.x1, y - 16);
+  barColumnText("Filants", c.x1, y - 2);
+  barColumnText("E = " + whole(m2.e), c.x1, y + 12);
 
   const TAcier& m3 = Aciers[2];
   if (m3.Nombre > 0) {
     c.x1 += kBarColumnStep;
-    text(barText(m3, false), c.x1, y - 16, kBarSize, 0);
-    text("E = " + whole(m3.e), c.x1, y - 2, kBarSize, 0);
+    barColumnText(barText(m3, false), c.x1, y - 16);
+    barColumnText("E = " + whole(m3.e), c.x1, y - 2);
     starterSketch(m3, starterShape, L_Fl_cros, c.x1, y);
   }
 }
@@ -244,22 +269,22 @@ void TSem_I::Dessine() {
   SubDessinState& c = SubDessin();
   const double y = c.y1;
   reference(Rep, y);
-  text(whole(Nombre), 112, y, kFieldSize, 1);
-  text(whole(Largeur) + "x" + rtoa(Longueur, 0) + "x" + whole(Hauteur), 193, y, kFieldSize, 1);
-  text(whole(a) + "x" + whole(b), 277, y, kFieldSize, 1);
+  field(whole(Nombre), 112, y, kIsolatedColumns, 0);
+  field(whole(Largeur) + "x" + rtoa(Longueur, 0) + "x" + whole(Hauteur), 193, y, kIsolatedColumns, 1);
+  field(whole(a) + "x" + whole(b), 277, y, kIsolatedColumns, 2);
   levels(*this, y);
 
   c.x1 = kBarColumnStart;
   for (std::size_t k = 0; k < 2; ++k) {
     const TAcier& bar = Aciers[k];
-    text(barText(bar, true), c.x1, y - 16, kBarSize, 0);
-    text("E = " + whole(bar.e), c.x1, y - 2, kBarSize, 0);
+    barColumnText(barText(bar, true), c.x1, y - 16);
+    barColumnText("E = " + whole(bar.e), c.x1, y - 2);
     straightSketch(bar, c.x1, y);
     c.x1 += kBarColumnStep;
   }
   const TAcier& m3 = Aciers[2];
   if (m3.Nombre > 0) {
-    text(barText(m3, true), c.x1, y - 16, kBarSize, 0);
+    barColumnText(barText(m3, true), c.x1, y - 16);
     starterSketch(m3, starterShape, L_Fl_cros, c.x1, y);
   }
 }

@@ -8,6 +8,10 @@
 // positions are points of the page, y growing downwards, a text's y its
 // baseline.
 //
+// Every text of a row keeps 2 points inside the lines of its column: one
+// that would not at its size (in a face wider than Helvetica, or typed
+// long) takes the largest smaller size that does.
+//
 // The rows draw into the document Module1().FDessin; with no document there
 // the first object raises Error_Crash::NilObjectException, which passes to
 // the caller.

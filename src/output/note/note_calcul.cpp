@@ -1,5 +1,6 @@
 #include "output/note/note_calcul.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -108,7 +109,29 @@ std::string crackSuffix(std::int64_t crackClass) {
 // The pile diameter in whole millimetres.
 std::string millimetres(double metres) { return rtoa(static_cast<double>(platform::roundToInt(1000 * metres)), 0); }
 
-void head(Page& page, const NoteInput& in) {
+// The load table: the names from x 30, the three value columns ending at
+// these x.
+constexpr double kLoadName = 30;
+constexpr std::array<double, 3> kLoadColumns{140, 220, 300};
+// Between a load's name and its first value, at the least.
+constexpr double kNameGap = 3;
+
+// How far right the load table's value columns and heads must move, in
+// whole points, for every first value to stand kNameGap clear of its name
+// in the face `width` measures in: 0 where they already do, as in
+// Helvetica.
+double loadColumnsShift(const std::array<std::string, 5>& names,
+                        const std::array<std::array<std::string, 3>, 5>& values, const TextWidth& width) {
+  double shift = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const double nameEnd = kLoadName + width(names[i], 12);
+    const double valueStart = kLoadColumns[0] - width(values[i][0], 12);
+    shift = std::max(shift, std::ceil(nameEnd + kNameGap - valueStart));
+  }
+  return shift;
+}
+
+void head(Page& page, const NoteInput& in, const TextWidth& width) {
   const CalculatedFoundation& f = in.foundation;
   const bool soil = isSoilFooting(f.kind);
   const bool strip = f.kind == FoundationKind::Strip;
@@ -139,18 +162,26 @@ void head(Page& page, const NoteInput& in) {
                    {180, "b semelle (m) = " + rtoa(f.Bsem, 2)},
                    {340, "h semelle (m) = " + rtoa(f.Hsem, 2)}},
                   20});
-  rows.push_back({{{kLeft, "Charges"}, {120, "V"}, {200, "M"}, {280, "H"}}, 0});
+  // The load table: a row per load case, its name, then its three values
+  // ending at their columns, under the heads.
+  std::array<std::string, 5> names;
+  std::array<std::array<std::string, 3>, 5> values;
+  for (std::size_t i = 0; i < 5; ++i) {
+    names[i] = in.loadNames[i] + " " + in.loadUnits[i];
+    for (std::size_t c = 0; c < 3; ++c) values[i][c] = rtoa(in.loads[i][c] * mn, 3);
+  }
+  const double shift = loadColumnsShift(names, values, width);
+  rows.push_back({{{kLeft, "Charges"}, {120 + shift, "V"}, {200 + shift, "M"}, {280 + shift, "H"}}, 0});
   for (const HeadRow& row : rows) {
     for (const Piece& piece : row.pieces) page.put(piece.x, piece.text);
     page.advance(row.advance);
   }
 
-  // The load rows: each advances first; the values end at their column.
+  // The load rows: each advances first.
   for (std::size_t i = 0; i < 5; ++i) {
     page.advance(kLine);
-    page.put(30, in.loadNames[i] + " " + in.loadUnits[i]);
-    const std::array<double, 3> right{140, 220, 300};
-    for (std::size_t c = 0; c < 3; ++c) page.put(right[c], rtoa(in.loads[i][c] * mn, 3), 12, 2);
+    page.put(kLoadName, names[i]);
+    for (std::size_t c = 0; c < 3; ++c) page.put(kLoadColumns[c] + shift, values[i][c], 12, 2);
   }
 
   page.advance(25);
@@ -524,10 +555,10 @@ SoilCheck soilCheck(const NoteInput& in) {
   return s;
 }
 
-std::vector<NoteText> composeNote(const NoteInput& in) {
+std::vector<NoteText> composeNote(const NoteInput& in, const TextWidth& width) {
   const CalculatedFoundation& f = in.foundation;
   Page page;
-  head(page, in);
+  head(page, in, width);
   if (isSoilFooting(f.kind))
     soilSection(page, in);
   else if (f.kind == FoundationKind::OnePile)

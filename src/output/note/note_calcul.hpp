@@ -8,6 +8,7 @@
 // Positions are points, y growing downwards; y is a text's baseline.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,16 @@ struct SoilCheck {
 };
 SoilCheck soilCheck(const NoteInput& in);
 
-// Every text of the note in writing order.
-std::vector<NoteText> composeNote(const NoteInput& in);
+// How wide a text of the note is at a size, in points, in the face it
+// prints in.
+using TextWidth = std::function<double(const std::string& text, std::int64_t size)>;
+
+// Every text of the note in writing order. The load table's value columns
+// end at 140, 220 and 300 under their heads at 120, 200 and 280, as laid
+// out for Helvetica; where a face wider than it (`width` measures in it)
+// brings a load's value within 3 points of its name, the three columns and
+// their heads move right together, by whole points, until every value
+// stands that far clear of its name.
+std::vector<NoteText> composeNote(const NoteInput& in, const TextWidth& width);
 
 }  // namespace note

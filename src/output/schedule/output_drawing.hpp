@@ -7,6 +7,7 @@
 // Units: points of the page, y growing downwards; a text's y is its
 // baseline. Justification 0 starts the text at x, 1 centres it on x, 2 ends
 // it at x.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +53,27 @@ inline double textWidth(const std::string& s, std::int64_t size) {
   style.size = static_cast<double>(size);
   g.setTextStyle(style);
   return g.stringWidth(s);
+}
+// The largest size from `size` down to `smallest` at which `s` is no wider
+// than `room` points; 0 when it is wider even at `smallest`.
+inline std::int64_t largestSizeWithin(const std::string& s, double room, std::int64_t size, std::int64_t smallest) {
+  for (; size >= smallest; --size)
+    if (textWidth(s, size) <= room) return size;
+  return 0;
+}
+// How far inside the lines of its column a text of a table keeps.
+inline constexpr double kGridClearance = 2;
+
+// The size a text of a table takes in its column, between the lines `left`
+// and `right`: the largest from `size` down to 1 at which it keeps
+// kGridClearance inside both, placed at x starting there (justification 0)
+// or centred there (1); 1 when none does.
+inline std::int64_t sizeInColumn(const std::string& s, double x, std::int64_t justification, double left, double right,
+                                 std::int64_t size) {
+  const double toRight = right - kGridClearance - x, toLeft = x - left - kGridClearance;
+  const double room = justification == 1 ? 2 * std::min(toLeft, toRight) : toRight;
+  const std::int64_t fitting = largestSizeWithin(s, room, size, 1);
+  return fitting > 0 ? fitting : 1;
 }
 inline double textAscent(std::int64_t size) {
   const std::unique_ptr<platform::Picture> scratch = platform::newPicture(100, 100);

@@ -20,6 +20,12 @@ constexpr double kSketch = 0.75;  // bar sketches
 constexpr std::int64_t kTextSize = 12;
 constexpr std::int64_t kDimensionSize = 10;
 constexpr std::int64_t kSmallestDimensionSize = 6;
+// The column line right of a cell's bar mark, from the cell's left edge.
+constexpr double kMarkColumn = 24;
+// Between two words of a bar line set apart, in any face: with the side
+// bearings of their letters about a space, so that "HA" and the diameter
+// never read as one word.
+constexpr double kWordGap = 2.5;
 
 // A text at the absolute point (x, y), y its baseline.
 void text(const std::string& s, double x, double y, std::int64_t size, std::int64_t justification = 0,
@@ -81,11 +87,23 @@ void Nomenclature_Entete(const std::string& siteName, const std::string& siteNum
 }
 
 void Nomenclature(const std::string& count, const std::string& diameter, const std::string& length) {
-  cellText("HA", 54, 15, kTextSize);
-  cellText(count, 50, 15, kTextSize, 2);
-  cellText(diameter, 88, 15, kTextSize, 2);
-  cellText("x", 92, 15, kTextSize);
-  cellText(length, 100, 15, kTextSize);
+  // The places are those of Helvetica's widths. A face with wider letters
+  // would bring a text closer to the one before it than kWordGap (or than
+  // the mark's column line, for the count): each such text moves right
+  // until it is that far off, and those after it as far as they must. The
+  // length only clears the "x" it follows, which stands close to it in any
+  // face.
+  const auto width = [](const std::string& s) { return output::textWidth(s, kTextSize); };
+  const double countEnd = std::max(50.0, kMarkColumn + output::kGridClearance + width(count));
+  const double haStart = std::max(54.0, countEnd + kWordGap);
+  const double diameterEnd = std::max(88.0, haStart + width("HA") + kWordGap + width(diameter));
+  const double xStart = std::max(92.0, diameterEnd + kWordGap);
+  const double lengthStart = std::max(100.0, xStart + width("x"));
+  cellText("HA", haStart, 15, kTextSize);
+  cellText(count, countEnd, 15, kTextSize, 2);
+  cellText(diameter, diameterEnd, 15, kTextSize, 2);
+  cellText("x", xStart, 15, kTextSize);
+  cellText(length, lengthStart, 15, kTextSize);
 }
 
 void Nomenclature_Cote1(const std::string& text1, const std::string& text2, std::int64_t x1, std::int64_t y1,
@@ -133,8 +151,8 @@ void Nomenclature_Epingle(std::int64_t lengthCm) {
   // A length of four figures would reach the pin's right hook at 185: its
   // text takes a smaller size there.
   const std::string length = rtoa(static_cast<double>(lengthCm), 0);
-  std::int64_t size = kDimensionSize;
-  while (size > kSmallestDimensionSize && 165 + output::textWidth(length, size) > 184) --size;
+  const std::int64_t fitting = output::largestSizeWithin(length, 184 - 165, kDimensionSize, kSmallestDimensionSize);
+  const std::int64_t size = fitting > 0 ? fitting : kSmallestDimensionSize;
   if (size == kDimensionSize) {
     Nomenclature_Cote1(length, "", 165, 15, 0, 0);
   } else {
@@ -159,9 +177,9 @@ void Nomenclature_DesRect(FoundationKind kind) {
   } else {
     // A left cell: its row's frame encloses both cells, filled or not.
     cellRect(0, 0, 2 * c.dx, c.dy, kGrid);
-    cellLine(24, 0, 24, c.dy, kGrid);
+    cellLine(kMarkColumn, 0, kMarkColumn, c.dy, kGrid);
     cellLine(c.dx, 0, c.dx, c.dy, kGrid);
-    cellLine(c.dx + 24, 0, c.dx + 24, c.dy, kGrid);
+    cellLine(c.dx + kMarkColumn, 0, c.dx + kMarkColumn, c.dy, kGrid);
     c.xo += c.dx;
   }
 }

@@ -58,9 +58,12 @@ void resetSubDessin();
 void Nomenclature_Entete(const std::string& siteName, const std::string& siteNumber, const std::string& titleLine,
                          const std::string& label, const std::string& reference);
 
-// The bar line of the current cell: count ending at 50, "HA", diameter
-// ending at 88, "x", length from 100, all on the baseline 15 below the row
-// top.
+// The bar line of the current cell: count ending at 50, "HA" from 54,
+// diameter ending at 88, "x" at 92, length from 100, all on the baseline 15
+// below the row top. In a face wider than Helvetica a text that would come
+// within 2.5 points of the one before it (the count within 2 points of the
+// mark's column line at 24) moves right until it is that far off, and the
+// texts after it as far as they must; the length only clears the "x".
 void Nomenclature(const std::string& count, const std::string& diameter, const std::string& length);
 
 // Two dimension texts, size 10, at (x1, y1) and (x2, y2) from the cursor;

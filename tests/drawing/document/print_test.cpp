@@ -1,5 +1,6 @@
 // Printing a drawing document over tiled sheets on the recording printer,
 // and drawing it whole into a context.
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -491,6 +492,31 @@ TEST_F(PrintTest, ADashedLineInTheSpillAboveThePagePrintsAsTheSolidOneDoes) {
       EXPECT_EQ(dashes[k][0], platform::roundToInt(from)) << k;
       EXPECT_EQ(dashes[k][2], platform::roundToInt(from + 10 * 600 / 72.0)) << k;
     }
+  }
+}
+
+// A text counts on paper by its letters, which reach a size above its
+// baseline at the most, not by the blank its face's ascent adds over them:
+// a 14-point letter with its baseline 14 points down the page prints on the
+// page's one sheet in a face whose ascent is 1.5 of the size (its box starts
+// 7 points above the page, past what may spill), as in one of 0.8; letters
+// drawn above the page still have a sheet of their own.
+TEST_F(PrintTest, TextsCountByTheirLettersWhateverTheFacesAscent) {
+  const struct {
+    double ascent;  // of the face, in sizes
+    double baseline;
+    std::size_t sheets;
+  } cases[] = {{0.8, 14, 1}, {1.5, 14, 1}, {1.5, -10, 2}};
+  for (const auto& c : cases) {
+    fresh();
+    hb->textMetrics.ascent = c.ascent;
+    WDessin& d = page(600, 800);
+    d.Add_String("B", 376, c.baseline, 14, 1, false, false, false, 7, 0, "Helvetica", false, 0);
+    printer(600, 800);
+    d.Imprime_Dessin();
+    SCOPED_TRACE(testing::Message() << "ascent " << c.ascent << ", baseline " << c.baseline);
+    EXPECT_EQ(job().sheets.size(), c.sheets);
+    EXPECT_EQ(origins().at(0).y, c.sheets == 1 ? 0 : -std::floor(c.baseline - 14));
   }
 }
 

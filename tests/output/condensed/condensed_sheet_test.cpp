@@ -13,6 +13,7 @@
 #include "output/condensed/condensed_frame.hpp"
 #include "output/condensed/condensed_rows.hpp"
 #include "output/sheet_fixture.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
 
@@ -44,7 +45,7 @@ class CondensedSheet : public SheetTest {
 };
 
 TEST_F(CondensedSheet, FrameIsTheSameSixtyFiveObjectsForBothKinds) {
-  drawCondensedSheetFrame("", "");
+  drawCondensedSheetFrame("", "", FoundationKind::Isolated);
   ASSERT_EQ(count(), 65);
   EXPECT_EQ(text("Chantier : ").y, 40);
   EXPECT_EQ(text("N° : ").y, 70);
@@ -290,9 +291,103 @@ TEST_F(CondensedSheet, ReferenceShrinksToFitItsCell) {
   }
 }
 
+// The grid lines of the table of each kind, left to right.
+const std::vector<double> kIsolatedGrid{30, 84, 140, 247, 308, 364, 420, 523, 626, 729};
+const std::vector<double> kStripGrid{30, 84, 140, 196, 252, 308, 364, 420, 523, 626, 729};
+
+// The texts from object `from` on that leave their column of `grid` (the
+// column their anchor lies in), or keep less than 2 points inside its lines.
+std::vector<std::string> outsideTheirColumns(const std::vector<DrawnText>& drawn, const std::vector<double>& grid) {
+  std::vector<std::string> out;
+  for (const DrawnText& t : drawn) {
+    const double middle = (t.x + t.right) / 2;
+    for (std::size_t k = 0; k + 1 < grid.size(); ++k)
+      if (grid[k] <= middle && middle < grid[k + 1] &&
+          (t.x < grid[k] + 2 - testsupport::kRoundingTolerance ||
+           t.right > grid[k + 1] - 2 + testsupport::kRoundingTolerance))
+        out.push_back(t.text);
+  }
+  return out;
+}
+
+// A text of a row wider than its column at its size, as a face wider than
+// Helvetica makes it, takes the largest smaller size that keeps it 2 points
+// inside the column's lines; the others keep theirs. With the test metrics
+// every character is 0.6 of the size wide.
+TEST_F(CondensedSheet, TextsOfARowShrinkToTheirColumns) {
+  CalculatedFoundation f = condensedFooting("S5");
+  f.Asem = f.Bsem = 3.33;
+  f.bottomLevel = "-12.50";
+  f.AI[1] = {0, 27, 14, 3.67, 0};
+  for (const bool strip : {false, true}) {
+    newDocument();
+    SubDessin().y1 = 272;
+    if (strip) {
+      TSem_F row;
+      row.StockeDonnees(f);
+      row.Dessine();
+    } else {
+      TSem_I row;
+      row.StockeDonneesI(f);
+      row.Dessine();
+    }
+    SCOPED_TRACE(strip ? "strip" : "isolated");
+    const std::vector<DrawnText> drawn = texts();
+    EXPECT_EQ(outsideTheirColumns(drawn, strip ? kStripGrid : kIsolatedGrid), std::vector<std::string>{});
+    const auto sizeOf = [&](const std::string& text) {
+      for (const DrawnText& t : drawn)
+        if (t.text == text) return t.size;
+      ADD_FAILURE() << "no " << text;
+      return std::int64_t{0};
+    };
+    // 15 characters: 108 points at 12 in the 92 the bar column leaves from
+    // x 429, 90 at 10.
+    EXPECT_EQ(sizeOf(strip ? "HA 14 x 3.67" : "27 HA 14 x 3.67"), strip ? 12 : 10);
+    // 50.4 at 14 centred on 337, 27 points from one line and 25 from the
+    // other: 46.8 at 13.
+    EXPECT_EQ(sizeOf("-12.50"), 13);
+    EXPECT_EQ(sizeOf("-0.20"), 14);
+    for (const DrawnText& t : drawn) {
+      if (t.text.starts_with("E = ")) {
+        EXPECT_EQ(t.size, 12) << t.text;
+      }
+    }
+  }
+}
+
+// The heads of both kinds keep inside their columns; the site lines, size
+// 18, keep clear of the legend of the sheet's kind (the plan of an isolated
+// footing from x 330, the common section from 498).
+TEST_F(CondensedSheet, HeadsAndSiteLinesKeepClearOfTheLines) {
+  const std::string site = "Résidence des Tilleuls, bâtiment B";
+  for (const FoundationKind kind : {FoundationKind::Isolated, FoundationKind::Strip}) {
+    newDocument();
+    drawCondensedSheetFrame(site, "2026-114", kind);
+    drawCondensedHeads(kind);
+    const bool isolated = kind == FoundationKind::Isolated;
+    SCOPED_TRACE(isolated ? "isolated" : "strip");
+    // Over the head band of the steel columns (y 200 to 216) one head spans
+    // the three of them.
+    std::vector<DrawnText> heads, steelHead;
+    for (const DrawnText& t : texts())
+      if (t.y > 200 && t.y < 241 && t.size <= 12) (t.y < 216 ? steelHead : heads).push_back(t);
+    EXPECT_EQ(outsideTheirColumns(heads, isolated ? kIsolatedGrid : kStripGrid), std::vector<std::string>{});
+    ASSERT_EQ(steelHead.size(), 1u);
+    EXPECT_EQ(outsideTheirColumns(steelHead, {420, 729}), std::vector<std::string>{});
+    const DrawnText siteLine = texts().at(0);
+    EXPECT_EQ(siteLine.text, "Chantier : " + site);
+    EXPECT_EQ(siteLine.x, 50);
+    // 45 characters with "Chantier : ": 486 points at 18; at 10, 270 of
+    // the 278 left of the plan; at 16, 432 of the 446 left of the section.
+    EXPECT_EQ(siteLine.size, isolated ? 10 : 16);
+    EXPECT_LE(siteLine.right, (isolated ? 330 : 498) - 2);
+    EXPECT_EQ(texts().at(1).size, 18);  // "N° : 2026-114"
+  }
+}
+
 TEST_F(CondensedSheet, NoDocumentIsANilObject) {
   Module1().FDessin.reset();
-  EXPECT_THROW(drawCondensedSheetFrame("", ""), Error_Crash::NilObjectException);
+  EXPECT_THROW(drawCondensedSheetFrame("", "", FoundationKind::Isolated), Error_Crash::NilObjectException);
   EXPECT_THROW(storeAndDrawIsolated(condensedFooting("S1")), Error_Crash::NilObjectException);
   EXPECT_EQ(Module1().Nb_Sem_I, 0);  // stepped and stored before the drawing failed
   EXPECT_EQ(Module1().MSem_I[0]->Rep, "S1");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/schedule/output_drawing.hpp"
 #include "support/foundation_builder.hpp"
 #include "support/program_test.hpp"
 #include "support/tolerances.hpp"
@@ -105,7 +107,7 @@ note::NoteInput pileCap(int kind, int crackClass) {
 
 class NoteStateTest : public testsupport::ProgramTest {
  protected:
-  void writeNote(const note::NoteInput& in) { texts_ = note::composeNote(in); }
+  void writeNote(const note::NoteInput& in) { texts_ = note::composeNote(in, output::textWidth); }
   // The first text that reads exactly `text`; none when there is none.
   std::optional<note::NoteText> find(const std::string& text) const {
     for (const note::NoteText& t : texts_)
@@ -243,6 +245,88 @@ TEST_F(NoteStateTest, EmptyStatePrintsWhatTheDivisionsGive) {
   expectLines({"e = NaN  > a'/6", "Coef. frottement = NaN"});
   EXPECT_EQ(tableTexts().size(), 24u * 8);
 }
+
+// A face whose every character is `perSize` of the text size wide.
+note::TextWidth evenWidths(double perSize) {
+  return [perSize](const std::string& s, std::int64_t size) {
+    double characters = 0;
+    for (const unsigned char c : s)
+      if ((c & 0xC0) != 0x80) ++characters;
+    return characters * perSize * static_cast<double>(size);
+  };
+}
+
+struct LoadTableCase {
+  const char* name;
+  const char* unit;
+  double perSize;  // the face's character width, in sizes
+  double windM;    // the wind's moment, MN·m
+  double shift;    // how far the columns and heads move, points
+};
+
+void PrintTo(const LoadTableCase& c, std::ostream* os) { *os << c.name; }
+
+class NoteLoadTableTest : public NoteStateTest, public ::testing::WithParamInterface<LoadTableCase> {};
+
+// The load values end at 140, 220 and 300 under their heads at 120, 200 and
+// 280 while every first value stands 3 points clear of its name; where the
+// face brings one closer, the three columns and their heads move right
+// together, by whole points, until the closest stands 3 points clear.
+TEST_P(NoteLoadTableTest, ValuesKeepClearOfTheirNames) {
+  const LoadTableCase& c = GetParam();
+  note::NoteInput in = soilFooting({});
+  in.loadUnits.fill(c.unit);
+  in.loads[3] = {0, c.windM, 0};
+  const note::TextWidth width = evenWidths(c.perSize);
+  texts_ = note::composeNote(in, width);
+  // The texts of the line at y, left to right.
+  const auto line = [&](std::int64_t y) {
+    std::vector<note::NoteText> out;
+    for (const note::NoteText& t : texts_)
+      if (t.y == y) out.push_back(t);
+    return out;
+  };
+  const std::vector<note::NoteText> heads = line(113);
+  ASSERT_EQ(heads.size(), 4u);
+  EXPECT_EQ(heads[0].x, 20);
+  EXPECT_EQ(heads[1].x, 120 + c.shift);
+  EXPECT_EQ(heads[2].x, 200 + c.shift);
+  EXPECT_EQ(heads[3].x, 280 + c.shift);
+  // The load rows at 130 to 198: the name at 30, the values ending at their
+  // columns; the closest value stands 3 points clear of its name, and no
+  // more than a point further when the columns moved.
+  double closest = 1e9;
+  for (std::int64_t y = 130; y <= 198; y += 17) {
+    const std::vector<note::NoteText> row = line(y);
+    ASSERT_EQ(row.size(), 4u) << y;
+    EXPECT_EQ(row[0].x, 30);
+    EXPECT_EQ(row[1].x, 140 + c.shift);
+    EXPECT_EQ(row[2].x, 220 + c.shift);
+    EXPECT_EQ(row[3].x, 300 + c.shift);
+    closest = std::min(closest, (row[1].x - width(row[1].text, 12)) - (row[0].x + width(row[0].text, 12)));
+  }
+  EXPECT_GE(closest, 3);
+  if (c.shift > 0) {
+    EXPECT_LT(closest, 4);
+  }
+}
+
+// Helvetica's figures are 0.556 of the size wide, its letters 0.5 to 0.9:
+// an even 0.5 stands for it; DejaVu Sans is wider, 0.64 for figures.
+INSTANTIATE_TEST_SUITE_P(Faces, NoteLoadTableTest,
+                         ::testing::Values(LoadTableCase{"NarrowFaceKeepsTheColumns", "(MN) =", 0.5, 0, 0},
+                                           LoadTableCase{"NarrowFaceStripUnits", "(MN/ml) =", 0.5, 0, 0},
+                                           // "Wn (MN/ml) =" ends at 30 + 12 × 0.64 × 12 = 122.16; ".000" starts at
+                                           // 140 − 4 × 0.64 × 12 = 109.28: 15.88 more to stand 3 clear.
+                                           LoadTableCase{"WideFaceStripUnitsMoveTheColumns", "(MN/ml) =", 0.64, 0, 16},
+                                           // "Wn (MN) =" ends at 99.12; ".000" starts at 109.28, 10.16 clear.
+                                           LoadTableCase{"WideFaceShortUnitsKeepTheColumns", "(MN) =", 0.64, 0, 0},
+                                           // A wider value, "-1.250" (6 × 0.5 × 12 = 36 wide), is the
+                                           // wind's M: only the first value counts.
+                                           LoadTableCase{"OnlyTheFirstValueMeetsTheName", "(MN/ml) =", 0.5, -1.25, 0}),
+                         [](const ::testing::TestParamInfo<LoadTableCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(NoteStateTest, CrackClassOnTheMaterialsLine) {
   for (const auto& [row, suffix] : {std::pair{0, " PP"}, std::pair{1, " P"}, std::pair{2, " TP"}}) {

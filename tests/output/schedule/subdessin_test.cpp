@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "output/sheet_fixture.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
 
@@ -137,6 +138,42 @@ TEST_F(SheetTest, BarLineReadsAcrossTheCell) {
   for (const DrawnText& each : t) {
     EXPECT_EQ(each.y, 65);
     EXPECT_EQ(each.size, 12);
+  }
+}
+
+// A text that would come within 2.5 points of the one before it (the count
+// within 2 of the mark's column line at 24) moves right until it is that far
+// off, and those after it as far as they must; the length only clears the
+// "x". With the test metrics every character is 7.2 points wide at size 12:
+// "HA" from 54 ends at 68.4 and "x" is as wide as a figure.
+TEST_F(SheetTest, BarLineWordsKeepApart) {
+  const struct {
+    const char* count;
+    const char* diameter;
+    double countEnd, haStart, diameterEnd, xStart, lengthStart;
+  } cases[] = {
+      // Two figures each: the places as laid out.
+      {"12", "14", 50, 54, 88, 92, 100},
+      // A count of layers, 28.8 wide, would reach the column line: it ends
+      // at 24 + 2 + 28.8 and "HA" and the diameter follow, 2.5 apart.
+      {"2x12", "14", 54.8, 57.3, 57.3 + 14.4 + 2.5 + 14.4, 92, 100},
+      // A diameter of three figures would come 0.1 from "HA": it ends at
+      // 68.4 + 2.5 + 21.6, "x" 2.5 further, the length just after the "x".
+      {"12", "125", 50, 54, 92.5, 95, 102.2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.count) + " HA " + c.diameter);
+    newDocument();
+    placeCursor(73, 50);
+    Nomenclature(c.count, c.diameter, "2.35");
+    const std::vector<DrawnText> t = texts();
+    ASSERT_EQ(textsOnly(t), (std::vector<std::string>{"HA", c.count, c.diameter, "x", "2.35"}));
+    EXPECT_NEAR(t[0].x, 73 + c.haStart, testsupport::kRoundingTolerance);
+    EXPECT_NEAR(t[1].right, 73 + c.countEnd, testsupport::kRoundingTolerance);
+    EXPECT_NEAR(t[2].right, 73 + c.diameterEnd, testsupport::kRoundingTolerance);
+    EXPECT_NEAR(t[3].x, 73 + c.xStart, testsupport::kRoundingTolerance);
+    EXPECT_NEAR(t[4].x, 73 + c.lengthStart, testsupport::kRoundingTolerance);
+    for (const DrawnText& each : t) EXPECT_EQ(each.size, 12);
   }
 }
 

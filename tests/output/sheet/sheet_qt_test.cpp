@@ -1,8 +1,9 @@
 // Sheets composed with the real text metrics (Qt, offscreen): no two texts
 // overlap, every text of a cell stays inside its cell, every object lies
 // inside the printable page above the footer, no text is crossed by a line
-// and the printed mass is the sum of the schedule. The pictures are kept in
-// the test output folder for a look.
+// and the printed mass is the sum of the schedule; in the face the set-up
+// installs and again in DejaVu Sans (support/text_face.hpp). The pictures
+// are kept in the test output folder for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "support/program_state.hpp"
 #include "support/sheet_inspection.hpp"
 #include "support/standard_job.hpp"
+#include "support/text_face.hpp"
 
 namespace {
 
@@ -141,7 +143,8 @@ void keepPicture(const std::string& name) {
   WDessin& d = *Module1().FDessin;
   platform::QtPicture picture(1224, 1584, 32);
   for (std::size_t i = 1; i < d.Liste_Objet.size(); ++i) d.Liste_Objet[i]->Dessine(picture.graphics(), 0, 0, 2);
-  const std::filesystem::path out = std::filesystem::path(TERVANE_TEST_OUT) / "output" / ("sheet_" + name + ".png");
+  const std::filesystem::path out =
+      std::filesystem::path(TERVANE_TEST_OUT) / "output" / ("sheet_" + name + testsupport::textFaceSuffix() + ".png");
   std::filesystem::create_directories(out.parent_path());
   std::ofstream(out, std::ios::binary) << picture.encodePNG();
 }
@@ -162,6 +165,7 @@ std::vector<Box> textBoxes() {
 }  // namespace
 
 TEST(SheetQt, TextsNeitherOverlapNorLeaveTheirCells) {
+  ASSERT_TRUE(testsupport::drawsHelveticaInTheRunsFace());
   platform::setBackend(std::make_unique<platform::QtBackend>());
   platform::setDecimalSeparator('.');
   for (const Sheet& s : kSheets) {

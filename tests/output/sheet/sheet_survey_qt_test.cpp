@@ -5,7 +5,8 @@
 // footer, no text is crossed or covered, and its mass is the sum of its
 // schedule; and the same design drawn on a landscape page comes out at no
 // smaller a scale than on a portrait one. The seed is fixed, so a failure
-// reproduces; its message names the design.
+// reproduces; its message names the design. The survey runs in the face
+// the set-up installs and again in DejaVu Sans (support/text_face.hpp).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -32,6 +33,7 @@
 #include "support/program_state.hpp"
 #include "support/sheet_inspection.hpp"
 #include "support/standard_job.hpp"
+#include "support/text_face.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -129,6 +131,7 @@ Design randomDesign(Tervane& w, int kind, Random& r) {
 class SheetSurvey : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(testsupport::drawsHelveticaInTheRunsFace());
     auto backend = std::make_unique<QtMeasuringBackend>();
     hb = backend.get();
     platform::setBackend(std::move(backend));
@@ -302,12 +305,17 @@ PortraitSections portraitSections(const WDessin& d) {
 // the section.
 constexpr double kUnderClosing = 4;
 constexpr double kBesideGap = 40;
+// The sheet moves its sections by whole points, from where the texts of
+// the face it draws with put them: up to a point of the room between the
+// closing block and the footer may go unused.
+constexpr double kWholePointMoves = 1;
 
 // Whether the landscape page has room for the portrait sheet's sections
 // laid out anew: the section under the closing block, a cap's plan view
-// beside it.
+// beside it. Both pages are measured in the face the sheets are drawn with.
 bool landscapeHasRoom(const PortraitSections& p, const platform::PageSetup& landscape) {
-  const double room = static_cast<double>(landscape.printableHeight()) - kFooterRoom - p.closingBottom - kUnderClosing;
+  const double room = static_cast<double>(landscape.printableHeight()) - kFooterRoom - p.closingBottom - kUnderClosing -
+                      kWholePointMoves;
   if (p.section.bottom - p.section.top > room) return false;
   if (!p.hasPlan) return true;
   return p.plan.bottom - p.plan.top <= room &&
@@ -349,6 +357,7 @@ TEST_F(SheetSurvey, LandscapeSheetsAreNoSmallerThanPortraitOnes) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  testsupport::chooseTextFace();
   QGuiApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -29,17 +29,20 @@
 //         "Calculer" then "Note calcul"; "calculer": the calculation alone
 //         (no document; the results are printed).
 //
-// A one-footing sheet is checked as it would print: each object that leaves
-// the printable page or reaches the footer, each text crossed by a line or
-// overlapping another, and a steel mass that is not the sum of the schedule
-// is printed as a "fault:" line, and the exit status is then 1.
+// A sheet is checked as it would print: each object that leaves the page or
+// reaches the footer, each text crossed by a line or overlapping another,
+// and on a one-footing sheet each bar line whose words crowd together and a
+// steel mass that is not the sum of the schedule is printed as a "fault:"
+// line, and the exit status is then 1.
 //
 // The manual reinforcement dialog is confirmed as it opens; the starter-bar
 // dialog gets the "starters" and "hooked" values. Messages shown, beeps and
 // the take-off entry line are printed on the standard output. Everything
 // runs on the test back end, except that texts are measured with Qt's fonts
 // as in the program; Qt's offscreen platform is used (set here when
-// QT_QPA_PLATFORM is not set).
+// QT_QPA_PLATFORM is not set). "Helvetica" is drawn in the face fontconfig
+// gives it (Nimbus Sans once fonts-urw-base35 is installed), or in DejaVu
+// Sans with TERVANE_TEXT_FACE="DejaVu Sans" (support/text_face.hpp).
 //
 // Example, from the build folder:
 //   tests/support/render_outputs/render_outputs
@@ -72,6 +75,7 @@
 #include "support/program_state.hpp"
 #include "support/sheet_inspection.hpp"
 #include "support/standard_job.hpp"
+#include "support/text_face.hpp"
 #include "takeoff/wmetre.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
@@ -227,6 +231,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  testsupport::chooseTextFace();
   QGuiApplication app(argc, argv);
 
   std::vector<Form> forms;
@@ -314,14 +319,18 @@ int main(int argc, char** argv) {
       std::cout << d.Dim_Liste << " objects on a page of " << d.Largeur_Dessin_initiale << " x "
                 << d.Hauteur_Dessin_initiale << " points, drawn over " << right << " x " << bottom << " points: " << out
                 << ".png, " << out << ".pldx, " << out << ".pdf\n";
-      // A one-footing sheet holds on paper: inside its page above the
-      // footer, no text crossed or covered, its mass the sum of its
-      // schedule.
-      if (run == "dessiner" && !flag(forms.back(), "condensed")) {
+      // A sheet holds on paper: inside its page above the footer, no text
+      // crossed or covered; a one-footing sheet's bar lines read word by
+      // word and its mass is the sum of its schedule.
+      if (run == "dessiner") {
         const platform::PageSetup& page = Module1().MyPSetup;
-        for (const std::string& fault :
-             testsupport::sheetFaults(d, w.calculatedFoundation(), static_cast<double>(page.printableWidth()),
-                                      static_cast<double>(page.printableHeight()))) {
+        const std::vector<std::string> faults =
+            flag(forms.back(), "condensed")
+                ? testsupport::pageFaults(d, static_cast<double>(d.Largeur_Dessin_initiale),
+                                          static_cast<double>(d.Hauteur_Dessin_initiale))
+                : testsupport::sheetFaults(d, w.calculatedFoundation(), static_cast<double>(page.printableWidth()),
+                                           static_cast<double>(page.printableHeight()));
+        for (const std::string& fault : faults) {
           std::cout << "fault: " << fault << "\n";
           status = std::max(status, 1);
         }
