@@ -3,6 +3,7 @@
 // object, the folder holding it comes first on PATH, so that the program
 // finds the script when it looks for xdg-open there.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +16,9 @@ class FakeLauncher {
  public:
   // `script` is the whole file, its "#!" line included.
   explicit FakeLauncher(const std::string& script)
-      : folder_(std::filesystem::temp_directory_path() / "tervane-fake-launcher") {
+      // One folder a process: CTest runs the tests that use it side by side.
+      : folder_(std::filesystem::temp_directory_path() /
+                ("tervane-fake-launcher-" + std::to_string(static_cast<long>(::getpid())))) {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     const std::filesystem::path program = folder_ / "xdg-open";
