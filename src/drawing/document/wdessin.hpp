@@ -229,14 +229,6 @@ class WDessin : public DrawingDocumentBase {
   }
 
   // ---- printing ----
-  // What the preview shows, in points: the page (0, 0) to (Largeur_Dessin_
-  // initiale, Hauteur_Dessin_initiale), grown to the box of every object of
-  // a visible layer, so that nothing drawn off the page is hidden from it.
-  // Printing does not read it: Imprime_Dessin lays its sheets out itself.
-  struct PrintedArea {
-    double left = 0, top = 0, right = 0, bottom = 0;
-  };
-  PrintedArea printedArea() const;
   // Prints the document through the printer dialog on MyPSetup (its
   // resolution caps lifted) at the printer's resolution, one sheet per tile
   // of the printable area over the page, grown to what is drawn further

@@ -349,27 +349,6 @@ void WDessin::Imprime_Dessin() {
   });
 }
 
-WDessin::PrintedArea WDessin::printedArea() const {
-  const PrintedArea page{0, 0, static_cast<double>(Largeur_Dessin_initiale),
-                         static_cast<double>(Hauteur_Dessin_initiale)};
-  return Error_Crash::Guard("WDessin:printedArea", page, [&] {
-    PrintedArea area = page;
-    for (std::int64_t i = 1; i <= Dim_Liste; ++i) {
-      const Objet_Dessin& obj = *Element(Liste_Objet, i);
-      if (!Element(Tab_Layers, obj.Num_Layer).Fl_Visible) continue;
-      // A box that is not a number places nothing on paper.
-      if (!std::isfinite(obj.Min_x) || !std::isfinite(obj.Min_y) || !std::isfinite(obj.Max_x) ||
-          !std::isfinite(obj.Max_y))
-        continue;
-      area.left = std::min(area.left, obj.Min_x);
-      area.top = std::min(area.top, obj.Min_y);
-      area.right = std::max(area.right, obj.Max_x);
-      area.bottom = std::max(area.bottom, obj.Max_y);
-    }
-    return area;
-  });
-}
-
 void WDessin::Dessine_All(platform::Graphics& g) {
   Error_Crash::Guard("WDessin:Dessine_All", [&] {
     const double right = g.width() / Coef_Zoom - static_cast<double>(deltax);

@@ -243,22 +243,6 @@ TEST_F(PrintTest, SheetsCoverWhatIsDrawnOffThePage) {
   }
 }
 
-TEST_F(PrintTest, PrintedAreaIsThePageGrownToTheVisibleObjects) {
-  WDessin& d = page(600, 800);
-  EXPECT_EQ(d.printedArea().left, 0);
-  EXPECT_EQ(d.printedArea().right, 600);
-  d.Add_Line(-12.5, 40, 650, 900.25, 0, 7, false, false);
-  d.New_Layer();
-  d.Actif_Layer = 1;
-  d.Add_Line(-500, -500, 5000, 5000, 0, 7, false, false);
-  d.Tab_Layers[1].Fl_Visible = false;
-  const WDessin::PrintedArea area = d.printedArea();
-  EXPECT_EQ(area.left, -12.5);
-  EXPECT_EQ(area.top, 0);
-  EXPECT_EQ(area.right, 650);
-  EXPECT_EQ(area.bottom, 900.25);
-}
-
 // A document drawn absurdly far from its page prints a bounded number of
 // sheets instead of running on.
 TEST_F(PrintTest, TilesAlongADirectionAreBounded) {
