@@ -141,6 +141,13 @@ bool along(double lo, double hi, const Span& s, double edgeFrom, double edgeTo) 
   return s.cutAfter ? lo < s.to : lo <= edgeTo;
 }
 
+// How far past the sheet's printable edge what is drawn still prints on it,
+// in the paper's margin: the spill, past the first and the last sheet's
+// outer edges that no cut ends; none elsewhere, what lies there being
+// another sheet's.
+double spillBefore(const Span& s) { return s.first && !s.cutBefore ? kSpill : 0; }
+double spillAfter(const Span& s) { return s.last && !s.cutAfter ? kSpill : 0; }
+
 // Object `i` when it counts in laying the sheets out: on a visible layer,
 // and not the page `footer`, which prints apart; nullptr otherwise.
 const Objet_Dessin* laidOut(const WDessin& d, std::int64_t i, std::int64_t footer) {
@@ -302,8 +309,10 @@ bool WDessin::drawSheet(platform::Graphics& g, const PrintLayout& layout, std::s
     Objet_Dessin& obj = *Element(Liste_Objet, i);
     // Below a cut, a text whose letters end above it is the sheet
     // above's alone.
-    if (printable(*this, obj, right, bottom) && along(obj.Min_x, obj.Max_x, x, left, right) &&
-        along(obj.Min_y, y.cutBefore ? printedDown(obj).to : obj.Max_y, y, top, bottom))
+    if (Element(Tab_Layers, obj.Num_Layer).Fl_Visible &&
+        along(obj.Min_x, obj.Max_x, x, left - spillBefore(x), right + spillAfter(x)) &&
+        along(obj.Min_y, y.cutBefore ? printedDown(obj).to : obj.Max_y, y, top - spillBefore(y),
+              bottom + spillAfter(y)))
       obj.Dessine(g, deltax, deltay, zoom);
   }
   if (clipped) g.clearClip();

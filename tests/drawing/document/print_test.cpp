@@ -441,42 +441,46 @@ TEST_F(PrintTest, WhatSpillsAFewPointsStartsNoSheet) {
   ASSERT_LT(d.Liste_Objet.back()->Min_y, 0) << "the letter starts above the page";
 }
 
-// A rectangle from (100, -0.6) to (400, 50), its top side a line a little
-// above the page, within what printing lets spill onto the paper's margin:
-// printed at 600 dpi, 5 pixels above the sheet's printable top. Solid, the
-// side prints; dashed 10 on, 5 off, it prints its 20 dashes of 83 pixels
-// (one every 125), as it did before the walk kept to the dashes that could
-// reach the sheet alone.
+// A line from (100, -0.6) to (400, -0.6) a little above the page, alone or
+// as the top side of a rectangle down to y = 50, within what printing lets
+// spill onto the paper's margin: printed at 600 dpi, 5 pixels above the
+// sheet's printable top. Solid, it prints; dashed 10 on, 5 off, it prints
+// its 20 dashes of 83 pixels (one every 125), as it did before the walk kept
+// to the dashes that could reach the sheet alone.
 TEST_F(PrintTest, ADashedLineInTheSpillAboveThePagePrintsAsTheSolidOneDoes) {
-  for (const bool dashed : {false, true}) {
-    SCOPED_TRACE(dashed ? "dashed" : "solid");
-    fresh();
-    WDessin& d = page(600, 800);
-    d.Add_Rect(100, -0.6, 400, 50, 0, 7, 0, false);
-    if (dashed) d.Pointille_Object(d.Dim_Liste, 10, 5, 0, 0);
-    printer(5000, 6667, 600);
-    d.Imprime_Dessin();
-    ASSERT_EQ(job().sheets.size(), 1u);
-    std::vector<std::vector<double>> above;
-    for (const auto& op : job().sheets[0]->ops)
-      if (op.op == "line" && op.args[1] == -5 && op.args[3] == -5) above.push_back(op.args);
-    ASSERT_FALSE(above.empty());
-    EXPECT_EQ(above.front()[0], 833);
-    EXPECT_EQ(above.back()[2], 3333);
-    if (!dashed) {
-      EXPECT_EQ(above.size(), 1u);
-      continue;
+  for (const bool alone : {true, false})
+    for (const bool dashed : {false, true}) {
+      SCOPED_TRACE(std::string(alone ? "line" : "rectangle") + (dashed ? ", dashed" : ", solid"));
+      fresh();
+      WDessin& d = page(600, 800);
+      if (alone)
+        d.Add_Line(100, -0.6, 400, -0.6, 0, 7, false, false);
+      else
+        d.Add_Rect(100, -0.6, 400, 50, 0, 7, 0, false);
+      if (dashed) d.Pointille_Object(d.Dim_Liste, 10, 5, 0, 0);
+      printer(5000, 6667, 600);
+      d.Imprime_Dessin();
+      ASSERT_EQ(job().sheets.size(), 1u);
+      std::vector<std::vector<double>> above;
+      for (const auto& op : job().sheets[0]->ops)
+        if (op.op == "line" && op.args[1] == -5 && op.args[3] == -5) above.push_back(op.args);
+      ASSERT_FALSE(above.empty());
+      EXPECT_EQ(above.front()[0], 833);
+      if (!dashed) {
+        EXPECT_EQ(above.size(), 1u);
+        EXPECT_EQ(above.back()[2], 3333);
+        continue;
+      }
+      std::vector<std::vector<double>> dashes;
+      for (const auto& a : above)
+        if (a[0] != a[2]) dashes.push_back(a);
+      ASSERT_EQ(dashes.size(), 20u);
+      for (std::size_t k = 0; k < dashes.size(); ++k) {
+        const double from = (100 + 15 * static_cast<double>(k)) * 600 / 72;
+        EXPECT_EQ(dashes[k][0], platform::roundToInt(from)) << k;
+        EXPECT_EQ(dashes[k][2], platform::roundToInt(from + 10 * 600 / 72.0)) << k;
+      }
     }
-    std::vector<std::vector<double>> dashes;
-    for (const auto& a : above)
-      if (a[0] != a[2]) dashes.push_back(a);
-    ASSERT_EQ(dashes.size(), 20u);
-    for (std::size_t k = 0; k < dashes.size(); ++k) {
-      const double from = (100 + 15 * static_cast<double>(k)) * 600 / 72;
-      EXPECT_EQ(dashes[k][0], platform::roundToInt(from)) << k;
-      EXPECT_EQ(dashes[k][2], platform::roundToInt(from + 10 * 600 / 72.0)) << k;
-    }
-  }
 }
 
 // A text counts on paper by its letters, which reach a size above its
