@@ -38,8 +38,8 @@ class SingleDialog {
 
 // The opener's course: get the instance, show it modally (until one of its
 // buttons, Escape or the close control hides it), then get it again and
-// close it.
-// True unless the dialog was cancelled without an "Annuler" of its own.
+// close it. True unless the dialog was cancelled without an "Annuler" of
+// its own.
 template <class D>
 bool showAndClose(D& (*accessor)()) {
   accessor().showModal();
@@ -61,7 +61,6 @@ bool wholeNonNegative(double x);    // a count
 bool nonNegativeInteger(double x);  // cut to an integer ≥ 0
 bool integerAtLeastOne(double x);   // cut to an integer ≥ 1
 bool availableDiameter(double x);   // one of the diameters the bar choice may use
-inline constexpr Takes kAnyNumber{anyNumber, "un nombre"};
 inline constexpr Takes kNonNegative{nonNegative, "un nombre positif ou nul"};
 inline constexpr Takes kCount{wholeNonNegative, "un nombre entier positif ou nul"};
 inline constexpr Takes kNonNegativeInteger{nonNegativeInteger, "un nombre positif ou nul"};
