@@ -1,6 +1,8 @@
 // The program preferences file "SokraPref": 33 lines, one value per line,
 // the position of a line giving its meaning. Read once at start-up, written
 // once at quit.
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/backend.hpp"
 #include "platform/numbers.hpp"
 #include "platform/text.hpp"
+#include "ui/dialog_common.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -22,6 +25,11 @@ constexpr const char* kFileName = "SokraPref";
 constexpr std::int64_t kDefaultFc28 = 20;
 constexpr std::int64_t kTonnes = 100;
 constexpr std::int64_t kDefaultPopup[3] = {0, 0, 1};
+// The diameter in mm that each slot of the available diameters stands for.
+constexpr std::int64_t kSlotDiameters[14] = {0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
+
+// A number that has a 64-bit integer (|x| below 2^63).
+bool withinIntegers(double x) { return std::fabs(x) < 9223372036854775808.0; }
 
 void check(platform::MenuItem& item) { item.setChecked(true); }
 
@@ -95,28 +103,39 @@ void App1::Lit_Preferences() {
     // Lines past the end of a file cut short take their first-start values;
     // an empty line that is there reads as 0.
     for (int n = static_cast<int>(lines.size()) + 1; n <= kLines; ++n) lines.push_back(defaultLine(n));
+    // Each line is read as a typed number is; a line that holds none (text,
+    // "1e400"), or a value out of the range the program stores for its line
+    // (what its dialog takes), reads as the line's first-start value. An
+    // empty line is the file's 0.
     std::size_t n = 0;
-    auto number = [&] { return platform::toDouble(lines[n++]); };
-    auto integer = [&] { return platform::truncToInt(number()); };
-    auto flag = [&] { return integer() == 1; };
+    auto number = [&](auto inRange) {
+      const int line = static_cast<int>(++n);
+      const std::optional<double> x = platform::readTypedNumber(lines[n - 1]);
+      return x && inRange(*x) ? *x : platform::toDouble(defaultLine(line));
+    };
+    auto integer = [&](auto inRange) { return platform::truncToInt(number(inRange)); };
+    auto flag = [&] { return integer(withinIntegers) == 1; };
     Module1State& m = Module1();
     BAELState& b = BAEL();
 
-    // A strength of 0 or less cannot be designed with: the default applies.
-    b.Fc28 = integer();
-    if (b.Fc28 <= 0) b.Fc28 = kDefaultFc28;
+    // A strength below 1 cannot be designed with: the default applies.
+    b.Fc28 = integer(ui_dialogs::integerAtLeastOne);
     check(concreteItemFor(b.Fc28));
-    for (int slot = 1; slot <= 13; ++slot) m.AD[static_cast<std::size_t>(slot)] = integer();
-    m.Stmi = integer();
-    m.PrixA = integer();
-    m.PrixB = integer();
+    // Each slot holds its own diameter or none.
+    for (std::size_t slot = 1; slot <= 13; ++slot) {
+      const double own = static_cast<double>(kSlotDiameters[slot]);
+      m.AD[slot] = integer([own](double x) { return x == 0 || x == own; });
+    }
+    m.Stmi = integer(ui_dialogs::nonNegativeInteger);
+    m.PrixA = integer(ui_dialogs::nonNegativeInteger);
+    m.PrixB = integer(ui_dialogs::nonNegativeInteger);
     // Loads are divided by this factor: anything but tonnes means
     // meganewtons, as its check mark shows (a factor of 0 would divide every
     // load by zero).
-    b.MN = integer() == kTonnes ? kTonnes : 1;
+    b.MN = integer(withinIntegers) == kTonnes ? kTonnes : 1;
     check(b.MN == kTonnes ? OptionT() : OptionMN());
-    m.Espact_utilisateur = integer();
-    m.Coef_frot = number();
+    m.Espact_utilisateur = integer(ui_dialogs::nonNegativeInteger);
+    m.Coef_frot = number(ui_dialogs::nonNegative);
     m.Norme_Din = flag();
     const bool condensed = flag();
     m.Espact_libre = flag();
@@ -129,7 +148,7 @@ void App1::Lit_Preferences() {
     check(flag() ? SemelleRect() : SemellePyra());
     m.Fl_Dessin_Cond = condensed;
     std::int64_t popup[3];
-    for (auto& p : popup) p = integer();
+    for (auto& p : popup) p = integer(withinIntegers);
     restoreWindow(condensed, popup);
   }
   Module1().Nb_Sem_F = -1;

@@ -8,6 +8,10 @@ namespace {
 
 std::unique_ptr<DialErreur> g_box;
 
+// The height of the message for a text of the program's own: from its top
+// at 19 to 2 points above "D'accord" at 89.
+constexpr int kOwnTextHeight = 68;
+
 // Destroys the box when the modal display ends, also when it ends by an
 // exception, so that no half-shown box stays live.
 struct BoxCloser {
@@ -116,5 +120,27 @@ void Erreur(std::int64_t n) {
   BoxCloser closer;
   DialErreur& box = dialErreur();
   box.StaticText1().setText(box.ListBox1().cell(static_cast<int>(n), 0));
+  box.showModal();
+}
+
+std::string incorrectValueMessage(std::string_view field, std::string_view accepts) {
+  std::string text = "Valeur incorrecte : ";
+  text += field;
+  if (!accepts.empty()) {
+    text += "\rIl faut ";
+    text += accepts;
+    text += '.';
+  }
+  return text;
+}
+
+void showErrorText(const std::string& text) {
+  BoxCloser closer;
+  DialErreur& box = dialErreur();
+  // A field's name and what it takes may need four lines: the message
+  // reaches down to just above "D'accord".
+  const platform::StaticText& label = box.StaticText1();
+  box.StaticText1().setBounds(label.left(), label.top(), label.width(), kOwnTextHeight);
+  box.StaticText1().setText(text);
   box.showModal();
 }

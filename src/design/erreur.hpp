@@ -5,6 +5,7 @@
 // runs.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/window.hpp"
 
@@ -45,3 +46,12 @@ const std::string& errorCatalogue();
 // confirmed it; the box is then closed and destroyed. A number outside 1..10
 // shows nothing.
 void Erreur(std::int64_t n);
+
+// Beside the catalogue, the message of a value typed that the program
+// cannot take, shown in the same box (its title, its beep, "D'accord"):
+// "Valeur incorrecte : " and the field's name as its caption shows it, then,
+// when given, what the field takes on a second line ("Il faut un nombre
+// positif ou nul.").
+std::string incorrectValueMessage(std::string_view field, std::string_view accepts = {});
+// Shows a text in a new modal error box, as Erreur shows its messages.
+void showErrorText(const std::string& text);

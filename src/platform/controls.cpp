@@ -40,7 +40,10 @@ void Control::setAlign(TextAlign a) {
   notifyView(ControlProp::Style);
 }
 
-void Control::setFocus() { notifyView(ControlProp::Focus); }
+void Control::setFocus() {
+  window_.focused_ = this;
+  notifyView(ControlProp::Focus);
+}
 
 void StaticText::setText(std::string t) {
   if (t == text_) return;

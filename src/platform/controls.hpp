@@ -67,7 +67,8 @@ class Control {
   TextAlign align() const { return align_; }
   void setAlign(TextAlign a);
 
-  // Keyboard focus (the view moves it; the model only records it).
+  // Keyboard focus (the view moves it; the model only records it, as its
+  // window's focused control).
   void setFocus();
 
   // Open event, run once when the window opens.

@@ -18,16 +18,38 @@ char decimalSeparator() { return g_decimalSeparator; }
 void setDecimalSeparator(char c) { g_decimalSeparator = c; }
 
 namespace {
-double leadingNumber(std::string_view text, std::string_view separators);
+// The longest numeric prefix of the text after leading blanks, and where it
+// ends (0 when there is none).
+struct LeadingNumber {
+  double value = 0;
+  std::size_t end = 0;
+};
+LeadingNumber leadingNumber(std::string_view text, std::string_view separators);
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 double toDouble(std::string_view text) {
   // Typed numbers take "," as well as "." whatever the locale says.
   const char separators[] = {g_decimalSeparator, '.', ','};
-  return leadingNumber(text, std::string_view(separators, sizeof separators));
+  return leadingNumber(text, std::string_view(separators, sizeof separators)).value;
 }
 
-double val(std::string_view text) { return leadingNumber(text, "."); }
+std::optional<double> readTypedNumber(std::string_view text) {
+  const char separators[] = {g_decimalSeparator, '.', ','};
+  const LeadingNumber n = leadingNumber(text, std::string_view(separators, sizeof separators));
+  std::size_t rest = n.end;
+  while (rest < text.size() && isBlank(text[rest])) ++rest;
+  if (rest < text.size()) {
+    if (n.end > 0) return std::nullopt;
+    // No number at all: only a text of blanks reads as an empty field.
+    for (char c : text)
+      if (!isBlank(c)) return std::nullopt;
+  }
+  if (!std::isfinite(n.value)) return std::nullopt;
+  return n.value;
+}
+
+double val(std::string_view text) { return leadingNumber(text, ".").value; }
 
 std::string roundTripText(double x) {
   if (std::isnan(x)) return "NaN";
@@ -75,9 +97,9 @@ std::string localeFixedText(double x) {
 namespace {
 // The longest numeric prefix of the text after leading blanks. `separators`
 // are the characters read as the decimal separator.
-double leadingNumber(std::string_view text, std::string_view separators) {
+LeadingNumber leadingNumber(std::string_view text, std::string_view separators) {
   std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (i < text.size() && isBlank(text[i])) ++i;
   std::string buf;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) buf += text[i++];
   bool digits = false;
@@ -93,7 +115,7 @@ double leadingNumber(std::string_view text, std::string_view separators) {
       digits = true;
     }
   }
-  if (!digits) return 0.0;
+  if (!digits) return {};
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
     std::string exp = "e";
@@ -103,10 +125,13 @@ double leadingNumber(std::string_view text, std::string_view separators) {
       exp += text[j++];
       expDigits = true;
     }
-    if (expDigits) buf += exp;
+    if (expDigits) {
+      buf += exp;
+      i = j;
+    }
   }
   // strtod reads '.' whatever the C locale is, since the program never calls setlocale.
-  return std::strtod(buf.c_str(), nullptr);
+  return {std::strtod(buf.c_str(), nullptr), i};
 }
 
 // The decimal digits of |x| (x finite) as the shortest text that reads back

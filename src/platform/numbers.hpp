@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,14 @@ void setDecimalSeparator(char c);
 // so "1,5" and "1.5" read 1.5 whatever the locale. Text with no number reads
 // as 0, as an empty field does.
 double toDouble(std::string_view text);
+
+// The one reading of what the engineer types into a number field: the
+// whole text, blanks around it aside, must be one number in the form
+// toDouble reads (a sign, digits with at most one decimal separator, an
+// exponent), and finite. A blank or empty text reads 0, as an empty field
+// always has; any other text gives no number: "abc", "0,4S", "1e400",
+// "1 000", "INF". Every number it reads, toDouble reads the same.
+std::optional<double> readTypedNumber(std::string_view text);
 
 // The plain, locale-independent conversions of the framework, used by the
 // drawing engine's file lines and record forms (never for typed input or

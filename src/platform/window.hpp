@@ -53,6 +53,8 @@ class Window {
     return ref;
   }
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+  // The control that code last gave the keyboard focus (setFocus), if any.
+  Control* focusedControl() const { return focused_; }
   // A control by name (and index for a member of a control array).
   Control* find(std::string_view name, int index = -1) const;
 
@@ -104,6 +106,9 @@ class Window {
   std::vector<std::unique_ptr<Control>> controls_;
   bool opened_ = false, closed_ = false, visible_ = false;
   std::function<void(WindowProp)> view_;
+  Control* focused_ = nullptr;
+
+  friend class Control;  // records the focus it is given
 };
 
 }  // namespace platform

@@ -84,10 +84,24 @@ double evaluate(std::string_view s, std::span<const KnownValue> known, std::size
     std::int64_t start = g + 1;
     char op = g >= 2 ? at(g) : '+';
     std::int64_t next = g - 1;
-    if (g >= 3 && (op == '+' || op == '-') && (at(g - 1) == '*' || at(g - 1) == '/')) {
-      start = g;
-      op = at(g - 1);
-      next = g - 2;
+    // Signs right after an operator sign the operand: a group of negative
+    // value after "-" ("5-(0-3)", read as "5--3") is subtracted, and after a
+    // sign ("2*+(0-3)", read as "2*+-3") keeps its own. The first character
+    // of the run of operators is the operator; the last sign stays with the
+    // operand's text, each "-" before it turns the operand's sign.
+    double sign = 1;
+    if (g >= 3 && (op == '+' || op == '-')) {
+      std::int64_t run = g;
+      while (run - 1 >= 2 && isOperator(at(run - 1))) --run;
+      bool signs = run < g;
+      for (std::int64_t p = run + 1; p < g; ++p) signs = signs && (at(p) == '+' || at(p) == '-');
+      if (signs) {
+        for (std::int64_t p = run + 1; p < g; ++p)
+          if (at(p) == '-') sign = -sign;
+        start = g;
+        op = at(run);
+        next = run - 1;
+      }
     }
     // The operand is a[start - 1 .. e - 1], that is s[first .. last] past
     // the guard.
@@ -97,7 +111,7 @@ double evaluate(std::string_view s, std::span<const KnownValue> known, std::size
     while (k > 0 && static_cast<std::int64_t>(known[k - 1].begin - base) > first) --k;
     const bool isKnown =
         k > 0 && static_cast<std::int64_t>(known[k - 1].begin - base) == first && known[k - 1].length == operand.size();
-    const double x = isKnown ? known[k - 1].value : readShownNumber(operand);
+    const double x = sign * (isKnown ? known[k - 1].value : readShownNumber(operand));
     switch (op) {
       case '*':
         f = f * x;
@@ -123,10 +137,12 @@ double evaluate(std::string_view s, std::span<const KnownValue> known, std::size
 
 std::string Calc(std::string_view s) { return platform::localeFixedText(evaluate(s, {}, 0)); }
 
-std::string Calcul(std::string_view s, int decimals) {
+std::string Calcul(std::string_view s, int decimals) { return rtoa(entryValue(s), decimals); }
+
+double entryValue(std::string_view s) {
   // A field that shows a non-finite value keeps it: its letters would
   // otherwise be dropped and the value read as 0.
-  if (const std::optional<double> shown = nonFiniteShown(s)) return rtoa(*shown, decimals);
+  if (const std::optional<double> shown = nonFiniteShown(s)) return *shown;
   // One pass from left to right. `t` is the text as the groups closed so far
   // left it; `opens` holds the places in `t` of the "(" not yet consumed, and
   // `known` the group values standing in it. The leftmost ")" of the text is
@@ -172,7 +188,92 @@ std::string Calcul(std::string_view s, int decimals) {
     }
   }
   // The last Calc's text read back is its value read back.
-  return rtoa(readBack(evaluate(t, known, 0)), decimals);
+  return readBack(evaluate(t, known, 0));
+}
+
+namespace {
+
+// The blanks an entry may hold anywhere: space, tab, and the no-break
+// spaces that group digits in French (U+00A0, U+202F).
+std::size_t blankLength(std::string_view s, std::size_t i) {
+  if (s[i] == ' ' || s[i] == '\t') return 1;
+  for (std::string_view blank : {std::string_view("\u00a0"), std::string_view("\u202f")})
+    if (s.substr(i).starts_with(blank)) return blank.size();
+  return 0;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSeparator(char c) { return c == '.' || c == ','; }
+
+}  // namespace
+
+bool wellFormedEntry(std::string_view s) {
+  // The expression's characters, blanks dropped; what follows the last of
+  // them is the unit.
+  std::string e;
+  std::size_t unitStart = 0;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (isExpressionChar(s[i])) unitStart = i + 1;
+  for (std::size_t i = 0; i < unitStart;) {
+    if (const std::size_t blank = blankLength(s, i)) {
+      i += blank;
+    } else if (isExpressionChar(s[i])) {
+      e += s[i++];
+    } else {
+      return false;
+    }
+  }
+  if (e.empty()) {
+    for (std::size_t i = 0; i < s.size();) {
+      const std::size_t blank = blankLength(s, i);
+      if (blank == 0) return false;
+      i += blank;
+    }
+    return true;
+  }
+  // Operands and operators in turn: a sign may open an operand at the
+  // start, after "(" and after "*" or "/".
+  bool operand = true, signAllowed = true;
+  std::size_t depth = 0;
+  for (std::size_t i = 0; i < e.size();) {
+    const char c = e[i];
+    if (operand) {
+      if (c == '(') {
+        ++depth;
+        signAllowed = true;
+        ++i;
+      } else if ((c == '+' || c == '-') && signAllowed) {
+        signAllowed = false;
+        ++i;
+      } else if (isDigit(c) || isSeparator(c)) {
+        bool digits = false, separator = false;
+        for (; i < e.size() && (isDigit(e[i]) || isSeparator(e[i])); ++i) {
+          if (isSeparator(e[i])) {
+            if (separator) return false;
+            separator = true;
+          } else {
+            digits = true;
+          }
+        }
+        if (!digits) return false;
+        operand = false;
+      } else {
+        return false;
+      }
+    } else {
+      if (c == ')') {
+        if (depth == 0) return false;
+        --depth;
+      } else if (isOperator(c)) {
+        operand = true;
+        signAllowed = c == '*' || c == '/';
+      } else {
+        return false;
+      }
+      ++i;
+    }
+  }
+  return !operand && depth == 0;
 }
 
 }  // namespace takeoff

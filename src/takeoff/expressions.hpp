@@ -16,9 +16,9 @@ double readShownNumber(std::string_view text);
 // platform::localeFixedText.
 // Products and quotients bind tighter than sums; the text is read from the
 // right, so the rounding follows that order ("3/5" is 0.6000000000000001).
-// Where two operator characters meet, the right one is the operator and the
-// left one ends the operand before it ("5+-3" is 5 minus 3), except that a
-// sign right after "*" or "/" signs the operand that follows ("5*-3" is -15).
+// Where two operator characters meet, a sign right after the first signs
+// the operand that follows ("5*-3" is -15, "5--3" is 8), as the value of a
+// negative group does when it takes the group's place ("5-(0-3)").
 std::string Calc(std::string_view s);
 
 // The value of an entry field, formatted by rtoa with `decimals` decimals.
@@ -28,5 +28,19 @@ std::string Calc(std::string_view s);
 // just "INF", "-INF" or "NaN", as a non-finite value is shown, keeps that
 // value, so editing or re-evaluating a row does not turn it into 0.
 std::string Calcul(std::string_view s, int decimals);
+
+// The number Calcul formats: the value of the entry before its rounding to
+// the field's decimals.
+double entryValue(std::string_view s);
+
+// Whether an entry is an expression the take-off takes: numbers (digits with
+// at most one decimal separator) joined by "+", "-", "*" and "/", a sign at
+// the start of the entry or of a group and after "*" or "/", and groups in
+// parentheses that close; blanks anywhere, which are dropped ("1 000" is a
+// thousand), and a unit after the expression ("12 kg"). Empty or blank, the
+// entry reads 0. Any other character within it ("1e400", "3 x 4"), a missing
+// or doubled operator ("2(3+4)", "5+", "5--3") or a group left open is not
+// taken: dropping it or reading on would give a number nobody typed.
+bool wellFormedEntry(std::string_view s);
 
 }  // namespace takeoff

@@ -1,7 +1,9 @@
 #include "takeoff/wmetre.hpp"
 
+#include <cmath>
 #include <memory>
 
+#include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "platform/backend.hpp"
 #include "platform/numbers.hpp"
@@ -99,16 +101,43 @@ void WMetre::Event_Open() {
 
 // ------------------------------------------------------------------ the rows
 
+// The entry line takes a whole count of at least one footing and finite
+// steel and concrete values, each typed as a number or an expression. On
+// the first field it does not take, a message names the field and says what
+// it takes, the field is selected, and nothing changes: no row, and every
+// field keeps what was typed.
+bool WMetre::entriesTaken() {
+  struct Entry {
+    platform::EditField& field;
+    const platform::StaticText& caption;
+    bool count;
+  };
+  const Entry entries[] = {
+      {EditField2, StaticText2, true}, {EditField3, StaticText3, false}, {EditField4, StaticText4, false}};
+  for (const Entry& e : entries) {
+    const std::string& text = e.field.text();
+    const double value = takeoff::wellFormedEntry(text) ? takeoff::entryValue(text) : std::nan("");
+    // A count stays exact up to 2^53.
+    const bool taken =
+        e.count ? value >= 1 && value == std::trunc(value) && value <= 9007199254740992.0 : std::isfinite(value);
+    if (taken) continue;
+    showErrorText(incorrectValueMessage(e.caption.text(),
+                                        e.count ? "un nombre entier sup\u00e9rieur ou \u00e9gal \u00e0 1"
+                                                : "un nombre, ou un calcul avec + - * / et des parenth\u00e8ses"));
+    e.field.setSelLength(255);
+    e.field.setFocus();
+    return false;
+  }
+  return true;
+}
+
 void WMetre::PushButton1_Action() {
+  if (!entriesTaken()) return;
   EditField2.setText(takeoff::Calcul(EditField2.text(), 0));
   EditField3.setText(takeoff::Calcul(EditField3.text(), 2));
   EditField4.setText(takeoff::Calcul(EditField4.text(), 2));
-  if (countOf(EditField2.text()) > 0) {
-    Ajoute_ligne();
-    Calcul_Totaux();
-  } else {
-    platform::backend().beep();
-  }
+  Ajoute_ligne();
+  Calcul_Totaux();
   EditField1.setFocus();
 }
 

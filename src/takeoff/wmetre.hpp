@@ -55,10 +55,14 @@ class WMetre : public platform::Window {
   platform::StaticText& StaticText10;  // "kg/m3"
 
   // -------------------------------------------------------------- events
-  // The button, by click or Return: evaluates the count (0 decimals), steel
-  // and concrete (2 decimals); a count above 0 writes the row and the
-  // totals, any other beeps and leaves the evaluated texts in the fields.
+  // The button, by click or Return: when the entry line holds a whole count
+  // of at least 1 and finite steel and concrete values, evaluates the count
+  // (0 decimals), steel and concrete (2 decimals) and writes the row and the
+  // totals; otherwise a message names the first field it does not take.
   void PushButton1_Action();
+  // Whether the entry line is taken; when not, the message is shown and the
+  // field selected.
+  bool entriesTaken();
   // The pointer over the list shows the diagonal double arrow.
   void ListBox1_MouseEnter();
   void ListBox1_MouseExit();

@@ -12,7 +12,7 @@ constexpr const char* kCaptions[14] = {"", "6", "8", "10", "12", "14", "16", "18
 
 }  // namespace
 
-DialogADispo::DialogADispo() : Window("DialogADispo") {
+DialogADispo::DialogADispo() : Dialog("DialogADispo") {
   setKind(WindowKind::Modal);
   setTitle("Untitled");
   setSize(256, 153);

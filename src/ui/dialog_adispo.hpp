@@ -2,8 +2,9 @@
 // Available bar diameters: one check box per size of the series 6 to 40 mm.
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
+#include "ui/dialog_common.hpp"
 
-class DialogADispo : public platform::Window {
+class DialogADispo : public ui_dialogs::Dialog {
  public:
   DialogADispo();
 

@@ -7,7 +7,7 @@
 using namespace platform;
 using ui_dialogs::addControl;
 
-DialogAttentes::DialogAttentes() : Window("DialogAttentes") {
+DialogAttentes::DialogAttentes() : Dialog("DialogAttentes") {
   setKind(WindowKind::MovableModal);
   setTitle("Attentes poteau");
   setSize(264, 198);
@@ -55,12 +55,22 @@ void DialogAttentes::Event_Open() {
 }
 
 void DialogAttentes::PushButton1_Action() {
-  if (!ui_dialogs::typedFinite({editField1_, editField2_, editField3_, editField4_})) return;
+  using ui_dialogs::captionName;
+  // A whole number of bars, each of a diameter the schedule can list (none
+  // without bars), and lengths that are not negative.
+  const auto count = ui_dialogs::readFields({{editField1_, captionName(*staticText1_), ui_dialogs::kCount}});
+  if (!count) return;
+  const auto rest =
+      ui_dialogs::readFields({{editField2_, captionName(*staticText2_),
+                               count->front() == 0 ? ui_dialogs::kDiameterOrNone : ui_dialogs::kAvailableDiameter},
+                              {editField3_, captionName(*staticText3_), ui_dialogs::kNonNegative},
+                              {editField4_, captionName(*staticText4_), ui_dialogs::kNonNegative}});
+  if (!rest) return;
   auto& at = Module1().At;
-  at[1] = ui_dialogs::typedNumber(*editField1_);
-  at[2] = ui_dialogs::typedNumber(*editField2_);
-  at[4] = ui_dialogs::typedNumber(*editField3_);
-  at[3] = ui_dialogs::typedNumber(*editField4_);
+  at[1] = count->front();
+  at[2] = (*rest)[0];
+  at[4] = (*rest)[1];
+  at[3] = (*rest)[2];
   Module1().Fl_Cros = checkBox1_->value();
   hide();
 }
@@ -72,4 +82,4 @@ ui_dialogs::SingleDialog<DialogAttentes> attentesInstance;
 DialogAttentes& dialogAttentes() { return attentesInstance.get(); }
 void resetDialogAttentes() { attentesInstance.reset(); }
 
-void Tervane::Choix_Attentes() { ui_dialogs::showAndClose(&dialogAttentes); }
+bool Tervane::Choix_Attentes() { return ui_dialogs::showAndClose(&dialogAttentes); }

@@ -2,8 +2,9 @@
 // Column starter bars ("Attentes poteau"), asked before every drawing sheet.
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
+#include "ui/dialog_common.hpp"
 
-class DialogAttentes : public platform::Window {
+class DialogAttentes : public ui_dialogs::Dialog {
  public:
   DialogAttentes();
 

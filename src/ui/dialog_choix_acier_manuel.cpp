@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -89,30 +90,23 @@ constexpr ControlSpec kControls[] = {
 };
 
 // Steel area in cm2 of a count of bars of a diameter in mm; the count enters
-// by its whole number of bars.
+// by its whole number of bars. NaN when a field holds no number.
 double providedArea(const EditField& count, const EditField& diameter) {
-  const double n = static_cast<double>(truncToInt(toDouble(count.text())));
-  const double r = toDouble(diameter.text()) / 10;
+  const std::optional<double> typedCount = readTypedNumber(count.text());
+  const std::optional<double> typedDiameter = readTypedNumber(diameter.text());
+  if (!typedCount || !typedDiameter) return std::nan("");
+  const double n = static_cast<double>(truncToInt(*typedCount));
+  const double r = *typedDiameter / 10;
   return n * r * r / 4 * 3.141592653589793;
 }
 
-double wholeCount(const EditField& f) { return static_cast<double>(ui_dialogs::typedInteger(f)); }
+// An area as its label shows it: none while a field holds no number a bar
+// can have (a typing slip shows no "INF" or "NaN").
+std::string areaText(double area) { return std::isfinite(area) ? rtoa(area, 2) : std::string{}; }
 
 // A count the dialog takes: a whole number of bars from 0 to kMaxCount.
-bool acceptableCount(const EditField& f) {
-  const double n = toDouble(f.text());
-  return n >= 0 && n <= kMaxCount && n == std::trunc(n);
-}
-
-// A diameter the dialog takes: one of the available diameters, or none (0)
-// for a group without bars.
-bool acceptableDiameter(const EditField& f, double count) {
-  const double d = toDouble(f.text());
-  if (d == 0 && count == 0) return true;
-  for (std::size_t k = 1; k < Module1().AD.size(); ++k)
-    if (Module1().AD[k] != 0 && d == static_cast<double>(Module1().AD[k])) return true;
-  return false;
-}
+bool manualCount(double n) { return ui_dialogs::wholeNonNegative(n) && n <= kMaxCount; }
+constexpr ui_dialogs::Takes kManualCount{manualCount, "un nombre entier positif ou nul, 100 000 au plus"};
 
 // A bar group of the dialog: its count and diameter fields and its title.
 struct BarGroup {
@@ -158,7 +152,7 @@ void pauseTicks(std::int64_t count) {
 
 }  // namespace
 
-DialogChoixAcierManuel::DialogChoixAcierManuel() : Window("DialogChoixAcierManuel") {
+DialogChoixAcierManuel::DialogChoixAcierManuel() : Dialog("DialogChoixAcierManuel") {
   setKind(WindowKind::MovableModal);
   setTitle("Choix des aciers manuel");
   setSize(371, 441);
@@ -296,13 +290,14 @@ void DialogChoixAcierManuel::Event_Open() {
 }
 
 void DialogChoixAcierManuel::Calcul_Section() {
-  const double layers = static_cast<double>(truncToInt(toDouble(editFields_[9]->text())));
+  const std::optional<double> typedLayers = readTypedNumber(editFields_[9]->text());
+  const double layers = typedLayers ? static_cast<double>(truncToInt(*typedLayers)) : std::nan("");
   const double area1 = providedArea(*editFields_[1], *editFields_[2]) * layers;
-  staticTexts_[8]->setText(rtoa(area1, 2));
+  staticTexts_[8]->setText(areaText(area1));
   const double area2 = providedArea(*editFields_[3], *editFields_[4]);
-  staticTexts_[17]->setText(rtoa(area2, 2));
+  staticTexts_[17]->setText(areaText(area2));
   const double area3 = providedArea(*editFields_[5], *editFields_[6]);
-  staticTexts_[26]->setText(rtoa(area3, 2));
+  staticTexts_[26]->setText(areaText(area3));
   if (foundationKind() == FoundationKind::TwoPiles) {
     // Spacing in cm at which the vertical legs give the required area per
     // metre; without a requirement there is no spacing to show.
@@ -311,7 +306,7 @@ void DialogChoixAcierManuel::Calcul_Section() {
     staticTexts_[38]->setText(required == 0 || !std::isfinite(spacing) ? std::string{} : rtoa(spacing, 0));
   }
   const double area4 = providedArea(*editFields_[7], *editFields_[8]);
-  staticTexts_[35]->setText(rtoa(area4, 2));
+  staticTexts_[35]->setText(areaText(area4));
 }
 
 void DialogChoixAcierManuel::EditField1_TextChange() {
@@ -330,8 +325,33 @@ void DialogChoixAcierManuel::PushButton1_Action() {
   auto& m = Module1();
   auto& ai = m.AI;
   const FoundationKind k = foundationKind();
-  auto number = [this](int n) { return ui_dialogs::typedNumber(*editFields_[n]); };
-  auto count = [this](int n) { return wholeCount(*editFields_[n]); };
+
+  // Every field the kind uses holds a number it takes: whole counts in a
+  // sane range, available diameters (none for a group without bars), and
+  // a whole number of layers; the first that does not is named.
+  std::vector<std::pair<int, int>> groups = {{1, 2}, {3, 4}};
+  if (isPileCap(k)) groups.push_back({5, 6});
+  if (k == FoundationKind::TwoPiles) groups.push_back({7, 8});
+  // A field is named by its group's title and its caption.
+  auto fieldName = [this](int n) {
+    static constexpr int kTitle[10] = {0, 1, 1, 10, 10, 19, 19, 28, 28, 1};
+    static constexpr int kCaption[10] = {0, 5, 6, 14, 15, 23, 24, 32, 33, 39};
+    return groupTitle(*staticTexts_[kTitle[n]]) + ", " + ui_dialogs::captionName(*staticTexts_[kCaption[n]]);
+  };
+  double typed[10] = {};
+  auto read = [&](int n, const ui_dialogs::Takes& takes) {
+    const auto x = ui_dialogs::readFields({{editFields_[n], fieldName(n), takes}});
+    if (x) typed[n] = x->front();
+    return x.has_value();
+  };
+  for (auto [countField, diameterField] : groups) {
+    if (!read(countField, kManualCount)) return;
+    if (!read(diameterField, typed[countField] == 0 ? ui_dialogs::kDiameterOrNone : ui_dialogs::kAvailableDiameter))
+      return;
+  }
+  if (k == FoundationKind::TwoPiles && !read(9, kManualCount)) return;
+  auto number = [&](int n) { return typed[n]; };
+  auto count = [&](int n) { return typed[n]; };
 
   // A group that the sheet shows without a bar count or a diameter would
   // print as a blank row: refused with the beep and a message naming it.
@@ -344,22 +364,13 @@ void DialogChoixAcierManuel::PushButton1_Action() {
     return;
   }
 
-  // Every group the kind uses takes whole counts in a sane range and
-  // available diameters; anything else is refused like a short area.
-  std::vector<std::pair<int, int>> groups = {{1, 2}, {3, 4}};
-  if (isPileCap(k)) groups.push_back({5, 6});
-  if (k == FoundationKind::TwoPiles) groups.push_back({7, 8});
-  bool typedOk = k != FoundationKind::TwoPiles || acceptableCount(*editFields_[9]);
-  for (auto [countField, diameterField] : groups)
-    typedOk = typedOk && acceptableCount(*editFields_[countField]) &&
-              acceptableDiameter(*editFields_[diameterField], number(countField));
-
   // The provided areas are compared unrounded: a choice that covers its area
   // is not refused because the label shows it rounded to 3.14.
-  const double layers = static_cast<double>(truncToInt(number(9)));
+  // Only a two-pile cap has layers; the field holds 1 for the others.
+  const double layers = k == FoundationKind::TwoPiles ? number(9) : 1;
   const double p1 = providedArea(*editFields_[1], *editFields_[2]) * layers;
   const double p2 = providedArea(*editFields_[3], *editFields_[4]);
-  if (!typedOk || p1 + kAreaTolerance < m.A[1] || p2 + kAreaTolerance < m.A[2]) {
+  if (!(p1 + kAreaTolerance >= m.A[1]) || !(p2 + kAreaTolerance >= m.A[2])) {
     backend().beep();
     return;
   }
@@ -383,6 +394,7 @@ void DialogChoixAcierManuel::PushButton1_Action() {
     }
     if (tooManyLegs) {
       editFields_[5]->setText(editFields_[1]->text());
+      typed[5] = typed[1];
       backend().refreshNow(*editFields_[5]);
       backend().beep();
       pauseTicks(120);
@@ -435,7 +447,8 @@ ui_dialogs::SingleDialog<DialogChoixAcierManuel> manuelInstance;
 DialogChoixAcierManuel& dialogChoixAcierManuel() { return manuelInstance.get(); }
 void resetDialogChoixAcierManuel() { manuelInstance.reset(); }
 
-void Tervane::Choix_Aciers_Manuel() {
-  ui_dialogs::showAndClose(&dialogChoixAcierManuel);
+bool Tervane::Choix_Aciers_Manuel() {
+  if (!ui_dialogs::showAndClose(&dialogChoixAcierManuel)) return false;
   if (!isPileCap(foundationKind())) CalLong();
+  return true;
 }

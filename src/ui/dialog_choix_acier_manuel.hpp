@@ -5,8 +5,9 @@
 
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
+#include "ui/dialog_common.hpp"
 
-class DialogChoixAcierManuel : public platform::Window {
+class DialogChoixAcierManuel : public ui_dialogs::Dialog {
  public:
   DialogChoixAcierManuel();
 

@@ -1,14 +1,14 @@
 #pragma once
 // What the option dialogs and the manual reinforcement dialog share: the
 // single instance behind each dialog's accessor, the opener's three steps,
-// and the reading of a typed number.
-#include <cmath>
+// the reading of typed numbers and the way out by Escape or the close
+// control.
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/backend.hpp"
 #include "platform/controls.hpp"
 #include "platform/numbers.hpp"
 #include "platform/window.hpp"
@@ -37,33 +37,78 @@ class SingleDialog {
 };
 
 // The opener's course: get the instance, show it modally (until one of its
-// buttons hides it), then get it again and close it.
+// buttons, Escape or the close control hides it), then get it again and
+// close it. True unless the dialog was cancelled without an "Annuler" of
+// its own.
 template <class D>
-void showAndClose(D& (*accessor)()) {
+bool showAndClose(D& (*accessor)()) {
   accessor().showModal();
+  const bool confirmed = !accessor().cancelled();
   accessor().close();
+  return confirmed;
 }
 
-// A typed number, read by the locale-aware conversion (empty text reads 0).
-inline double typedNumber(const platform::EditField& f) { return platform::toDouble(f.text()); }
+// What a typed number must be to be stored, and how a message says it.
+// Integer values are cut toward zero from the number typed (12.7 stores 12)
+// and must stay within the integers.
+struct Takes {
+  bool (*accepts)(double);
+  const char* phrase;  // what the message says the field takes
+};
+bool anyNumber(double);
+bool nonNegative(double x);
+bool wholeNonNegative(double x);    // a count
+bool nonNegativeInteger(double x);  // cut to an integer ≥ 0
+bool integerAtLeastOne(double x);   // cut to an integer ≥ 1
+bool availableDiameter(double x);   // one of the diameters the bar choice may use
+inline constexpr Takes kNonNegative{nonNegative, "un nombre positif ou nul"};
+inline constexpr Takes kCount{wholeNonNegative, "un nombre entier positif ou nul"};
+inline constexpr Takes kNonNegativeInteger{nonNegativeInteger, "un nombre positif ou nul"};
+inline constexpr Takes kIntegerAtLeastOne{integerAtLeastOne, "un nombre sup\u00e9rieur ou \u00e9gal \u00e0 1"};
+inline constexpr Takes kAvailableDiameter{availableDiameter, "un des diam\u00e8tres disponibles"};
+// A diameter of a group without bars may also be 0 (or empty).
+bool availableDiameterOrNone(double x);
+inline constexpr Takes kDiameterOrNone{availableDiameterOrNone, "un des diam\u00e8tres disponibles"};
 
-// A typed number cut toward zero to an integer; a huge or non-numeric entry
-// saturates instead of being undefined.
-inline std::int64_t typedInteger(const platform::EditField& f) { return platform::truncToInt(typedNumber(f)); }
+// The name of a field as its caption shows it: the caption's text without
+// the " =" or " :" that ends it and the blanks around it, on one line.
+std::string captionName(const platform::StaticText& caption);
 
-// A dialog stores no number that is not finite (typed as "1e400", read as
-// infinite; cut to an integer it would pass for the largest one): when a
-// field holds one, the dialog beeps and stays open for a correction, storing
-// nothing. True when every field reads a finite number.
-inline bool typedFinite(std::initializer_list<const platform::EditField*> fields) {
-  for (const platform::EditField* f : fields) {
-    if (!std::isfinite(typedNumber(*f))) {
-      platform::backend().beep();
-      return false;
-    }
-  }
-  return true;
-}
+// A field to read, with its name and what it takes.
+struct TypedField {
+  platform::EditField* field;
+  std::string name;
+  Takes takes;
+};
+
+// Reads the fields in order by the one reading of typed numbers. At the
+// first one that holds no number, or one that it does not take, the error
+// box names it and says what it takes, the field gets the focus with its
+// text selected, and there is no result: the dialog stores nothing and
+// stays open. Otherwise the numbers read, in order.
+std::optional<std::vector<double>> readFields(const std::vector<TypedField>& fields);
+
+// A number read from a field that readFields took, cut toward zero.
+inline std::int64_t storedInteger(double x) { return platform::truncToInt(x); }
+
+// The dialogs of the design options, the starter bars and the manual bar
+// choice: Escape and the window manager's close control always cancel
+// them, whatever their fields hold, storing nothing. A dialog with an
+// "Annuler" cancels through it; one without is hidden as cancelled, which
+// its opener reads.
+class Dialog : public platform::Window {
+ public:
+  using platform::Window::Window;
+  bool cancelled() const { return cancelled_; }
+
+ protected:
+  bool Event_KeyDown(const std::string& key) override;
+  bool cancelClose() override;
+
+ private:
+  void cancel();
+  bool cancelled_ = false;
+};
 
 // Creates a control with its creation order as its tab order.
 template <class T>

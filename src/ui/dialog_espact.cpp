@@ -7,7 +7,7 @@
 using namespace platform;
 using ui_dialogs::addControl;
 
-DialogEspact::DialogEspact() : Window("DialogEspact") {
+DialogEspact::DialogEspact() : Dialog("DialogEspact") {
   setKind(WindowKind::Modal);
   setTitle("Untitled");
   setSize(334, 146);
@@ -50,21 +50,19 @@ void DialogEspact::Event_Open() {
 }
 
 void DialogEspact::PushButton1_Action() {
-  // No number that is not finite is stored, from either field in either
-  // mode.
-  if (!ui_dialogs::typedFinite({editField1_, editField2_})) return;
-  // The fixed-spacing bar choice divides a side by the fixed spacing: a
-  // spacing of 0 cm or less would give no bar count, so with "fixé à" it is
-  // refused and the dialog stays open for a correction. With "libre" that
-  // spacing is not used and is stored as typed.
-  const auto fixed = ui_dialogs::typedInteger(*editField2_);
-  if (radioButton2_->value() && fixed <= 0) {
-    backend().beep();
-    return;
-  }
+  // Spacings are whole centimetres, the fraction typed dropped, and never
+  // negative. The fixed-spacing bar choice divides a side by the fixed
+  // spacing: with "fixé à" it must be at least 1 cm. With "libre" that
+  // spacing is not used and may be 0.
+  const bool fixedMode = radioButton2_->value();
+  const auto spacings =
+      ui_dialogs::readFields({{editField1_, "Espacement des aciers, minimum", ui_dialogs::kNonNegativeInteger},
+                              {editField2_, "Espacement des aciers, fix\u00e9 \u00e0",
+                               fixedMode ? ui_dialogs::kIntegerAtLeastOne : ui_dialogs::kNonNegativeInteger}});
+  if (!spacings) return;
   Module1().Espact_libre = radioButton1_->value();
-  Module1().Stmi = ui_dialogs::typedInteger(*editField1_);
-  Module1().Espact_utilisateur = fixed;
+  Module1().Stmi = ui_dialogs::storedInteger((*spacings)[0]);
+  Module1().Espact_utilisateur = ui_dialogs::storedInteger((*spacings)[1]);
   hide();
 }
 

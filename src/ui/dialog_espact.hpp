@@ -3,8 +3,9 @@
 // or one fixed spacing (both in cm).
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
+#include "ui/dialog_common.hpp"
 
-class DialogEspact : public platform::Window {
+class DialogEspact : public ui_dialogs::Dialog {
  public:
   DialogEspact();
 

@@ -8,7 +8,7 @@
 using namespace platform;
 using ui_dialogs::addControl;
 
-DialogFc28::DialogFc28() : Window("DialogFc28") {
+DialogFc28::DialogFc28() : Dialog("DialogFc28") {
   setKind(WindowKind::Modal);
   setTitle("Untitled");
   setSize(193, 93);
@@ -36,8 +36,12 @@ void DialogFc28::Event_Open() {
 }
 
 void DialogFc28::PushButton1_Action() {
-  if (!ui_dialogs::typedFinite({editField1_})) return;
-  BAEL().Fc28 = ui_dialogs::typedInteger(*editField1_);
+  // No concrete can be designed with a strength below 1 MPa; the fraction
+  // typed is dropped.
+  const auto strength =
+      ui_dialogs::readFields({{editField1_, ui_dialogs::captionName(*staticText1_), ui_dialogs::kIntegerAtLeastOne}});
+  if (!strength) return;
+  BAEL().Fc28 = ui_dialogs::storedInteger(strength->front());
   // Whatever was typed, even 20, 25 or 30, the strength now comes from this
   // dialog, so the mark goes to "Autre...".
   Beton20().setChecked(false);

@@ -2,8 +2,9 @@
 // A concrete strength other than the "Béton" menu's 20, 25 and 30 MPa.
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
+#include "ui/dialog_common.hpp"
 
-class DialogFc28 : public platform::Window {
+class DialogFc28 : public ui_dialogs::Dialog {
  public:
   DialogFc28();
 

@@ -6,7 +6,7 @@
 using namespace platform;
 using ui_dialogs::addControl;
 
-DialogMH::DialogMH() : Window("DialogMH") {
+DialogMH::DialogMH() : Dialog("DialogMH") {
   setKind(WindowKind::Modal);
   setTitle("Untitled");
   setSize(270, 176);
@@ -41,9 +41,12 @@ void DialogMH::Event_Open() {
 }
 
 void DialogMH::PushButton1_Action() {
-  if (!ui_dialogs::typedFinite({editField1_})) return;
+  // A friction coefficient is never negative.
+  const auto friction =
+      ui_dialogs::readFields({{editField1_, ui_dialogs::captionName(*staticText1_), ui_dialogs::kNonNegative}});
+  if (!friction) return;
   Module1().Fl_Butee_sur_H = checkBox1_->value();
-  Module1().Coef_frot = ui_dialogs::typedNumber(*editField1_);
+  Module1().Coef_frot = friction->front();
   hide();
 }
 

@@ -3,8 +3,9 @@
 // passive earth pressure and the soil/footing friction coefficient.
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
+#include "ui/dialog_common.hpp"
 
-class DialogMH : public platform::Window {
+class DialogMH : public ui_dialogs::Dialog {
  public:
   DialogMH();
 

@@ -6,7 +6,7 @@
 using namespace platform;
 using ui_dialogs::addControl;
 
-DialogPrix::DialogPrix() : Window("DialogPrix") {
+DialogPrix::DialogPrix() : Dialog("DialogPrix") {
   setKind(WindowKind::Modal);
   setTitle("Untitled");
   setSize(265, 134);
@@ -36,9 +36,14 @@ void DialogPrix::Event_Open() {
 }
 
 void DialogPrix::PushButton1_Action() {
-  if (!ui_dialogs::typedFinite({editField1_, editField2_})) return;
-  Module1().PrixB = ui_dialogs::typedInteger(*editField1_);
-  Module1().PrixA = ui_dialogs::typedInteger(*editField2_);
+  // A price is a sum of money: a negative one would price every foundation
+  // below nothing. The fraction of a price typed is dropped.
+  const auto prices =
+      ui_dialogs::readFields({{editField1_, ui_dialogs::captionName(*staticText1_), ui_dialogs::kNonNegativeInteger},
+                              {editField2_, ui_dialogs::captionName(*staticText2_), ui_dialogs::kNonNegativeInteger}});
+  if (!prices) return;
+  Module1().PrixB = ui_dialogs::storedInteger((*prices)[0]);
+  Module1().PrixA = ui_dialogs::storedInteger((*prices)[1]);
   hide();
 }
 

@@ -2,8 +2,9 @@
 // Unit prices of concrete (per m3) and steel (per kg).
 #include "platform/controls.hpp"
 #include "platform/window.hpp"
+#include "ui/dialog_common.hpp"
 
-class DialogPrix : public platform::Window {
+class DialogPrix : public ui_dialogs::Dialog {
  public:
   DialogPrix();
 

@@ -351,10 +351,13 @@ class Tervane : public platform::Window {
   // ---------------------------------------------------- dialog openers
   // (declared by the option dialogs and the manual reinforcement dialog)
   // Asks for the column starter bars before a drawing sheet is composed.
-  void Choix_Attentes();
+  // False when the engineer cancelled the dialog: no sheet is drawn.
+  bool Choix_Attentes();
   // Lets the engineer choose the bars of the current foundation by hand;
-  // for a footing the bar lengths are then worked out again.
-  void Choix_Aciers_Manuel();
+  // for a footing the bar lengths are then worked out again. False when the
+  // engineer cancelled the dialog: the bar table is left as it was and no
+  // sheet is drawn.
+  bool Choix_Aciers_Manuel();
 
  protected:
   void Event_Open() override;

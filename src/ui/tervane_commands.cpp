@@ -10,15 +10,15 @@ void Tervane::PushButton2_Action() {
   if (!Lance_Calcul()) return;
   if (isSoilFooting(foundationKind())) {
     // The economic plan rule always takes the automatic choice.
-    if (PopupMenu2.listIndex() != 2 && ChA_manuel().checked())
-      Choix_Aciers_Manuel();
-    else if (Module1().Espact_libre)
+    if (PopupMenu2.listIndex() != 2 && ChA_manuel().checked()) {
+      if (!Choix_Aciers_Manuel()) return;
+    } else if (Module1().Espact_libre)
       Choixacier1();
     else
       Choixacier2();
   } else {
     // The bars of a pile cap are always confirmed by hand.
-    Choix_Aciers_Manuel();
+    if (!Choix_Aciers_Manuel()) return;
     completeCapBars();
   }
   // A foundation left without the bars its sheet shows (no bar could be
@@ -29,7 +29,8 @@ void Tervane::PushButton2_Action() {
     showNoBarMessage();
     return;
   }
-  Choix_Attentes();
+  // A dialog cancelled (Escape or its close control) cancels the drawing.
+  if (!Choix_Attentes()) return;
   // The bars and the starter bars complete the foundation the sheet draws.
   keepCalculatedFoundation();
   Lance_Dessin(OptionEcran().checked(), OptionImprimante().checked());

@@ -71,21 +71,60 @@ TEST_F(AppTest, WrittenFileIsReadBackWithEveryValue) {
   EXPECT_EQ(lines(prefPath())[19], ".333");
 }
 
-// Whatever the dialogs stored reads back equal: a saturated price, a
-// negative spacing, a coefficient with more decimals than the file's two.
+// Whatever the dialogs store reads back equal: a price of 16 digits, zero
+// prices and spacings, a coefficient with more decimals than the file's two.
 TEST_F(AppTest, ExtremeValuesReadBackEqual) {
   start();
   Module1State& m = Module1();
-  m.PrixA = std::numeric_limits<std::int64_t>::max();  // "1e30" typed in the prices dialog
-  m.PrixB = std::numeric_limits<std::int64_t>::min();
-  m.Stmi = -3;
+  m.PrixA = 1'000'000'000'000'000;  // "1e15" typed in the prices dialog
+  m.PrixB = 0;
+  m.Stmi = 0;
+  m.Espact_utilisateur = 0;
   m.Coef_frot = 1e-7;
   quit();
   restart();
-  EXPECT_EQ(Module1().PrixA, std::numeric_limits<std::int64_t>::max());
-  EXPECT_EQ(Module1().PrixB, std::numeric_limits<std::int64_t>::min());
-  EXPECT_EQ(Module1().Stmi, -3);
+  EXPECT_EQ(Module1().PrixA, 1'000'000'000'000'000);
+  EXPECT_EQ(Module1().PrixB, 0);
+  EXPECT_EQ(Module1().Stmi, 0);
+  EXPECT_EQ(Module1().Espact_utilisateur, 0);
   EXPECT_EQ(Module1().Coef_frot, 1e-7);
+}
+
+// A line that holds no finite number, or a value out of what its dialog
+// takes, reads as the line's first-start value: a friction "1e400" once
+// loaded as infinite and showed "INF" in "Options de calcul".
+TEST_F(AppTest, ValuesNotNumbersOrOutOfRangeTakeTheirDefaults) {
+  struct Case {
+    int line;
+    const char* value;
+  };
+  const Case cases[] = {{20, "1e400"}, {20, "-0.35"}, {20, "abc"},
+                        {20, ".35x"},  {15, "-10"},   {16, "-1"},
+                        {17, "1e400"}, {17, "-600"},  {17, "9223372036854775808"},
+                        {19, "-15"},   {19, "1e30"},  {1, "1e400"},
+                        {1, "25x"},    {2, "7"},      {9, "8"},
+                        {10, "abc"},   {14, "1e400"}, {18, "1e400"},
+                        {23, "abc"},   {23, "1e400"}, {27, "x"},
+                        {31, "1e400"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line) + " " + c.value);
+    testsupport::resetProgramState();
+    writePrefs(defaultsWith({{c.line, c.value}}));
+    start();
+    const Module1State& m = Module1();
+    EXPECT_EQ(BAEL().Fc28, 20);
+    EXPECT_TRUE(Beton20().checked());
+    EXPECT_EQ(m.AD, (std::array<std::int64_t, 14>{0, 6, 8, 10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(m.Stmi, 10);
+    EXPECT_EQ(m.PrixA, 10);
+    EXPECT_EQ(m.PrixB, 600);
+    EXPECT_EQ(BAEL().MN, 100);
+    EXPECT_EQ(m.Espact_utilisateur, 15);
+    EXPECT_DOUBLE_EQ(m.Coef_frot, 0.35);
+    EXPECT_TRUE(m.Espact_libre);
+    EXPECT_TRUE(ChA_auto().checked());
+    EXPECT_EQ(tervane().PopupMenu1.listIndex(), 0);
+  }
 }
 
 // Read-back cases of single lines; the foundation type is a pile cap (line
@@ -195,12 +234,14 @@ TEST_F(AppTest, ShortDamagedAndOutOfRangeFilesNeverStopTheStart) {
   EXPECT_TRUE(SemelleRect().checked());
   EXPECT_EQ(tervane().PopupMenu3.listIndex(), 1);
 
-  // Binary rubbish: four lines that read as no number, the rest missing.
+  // Binary rubbish: four lines, of which three read as no number and take
+  // their first-start values, and one empty (0); the rest missing.
   testsupport::resetProgramState();
   writePrefs(std::string("\x00\xff\x13garbage\r\x7f\x80\n\n\xfe", 17));
   start();
   EXPECT_EQ(BAEL().Fc28, 20);
-  EXPECT_EQ(Module1().AD[1], 0);
+  EXPECT_EQ(Module1().AD[1], 6);
+  EXPECT_EQ(Module1().AD[2], 0);
   EXPECT_EQ(Module1().AD[5], 14);
   EXPECT_EQ(BAEL().MN, 100);
 

@@ -98,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInput,
                                        t.footing();
                                        w.EditField19.type("-2e-310");
                                      },
-                                     kImpossible},
+                                     "Valeur incorrecte : b semelle (m)"},
                              BadCase{"negative_imposed_sides",
                                      [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditField18.type("-3");
                                        w.EditField19.type("-3");
                                      },
-                                     kImpossible},
+                                     "Valeur incorrecte : a semelle (m)"},
                              // Once a hang in the bar lengths (a count of 2^63 halved); the snow
                              // lifts combination 5 first.
                              BadCase{"economic_imposed_spacing_huge_column",
@@ -135,25 +135,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInput,
                                        BAEL().Fc28 = -25;
                                      },
                                      kImpossible},
-                             // Today an upward load shows Aa = -1.99 "non armé".
+                             // Once an upward load showed Aa = -1.99 "non armé"; a negative
+                             // permanent load is now refused by name.
                              BadCase{"upward_load",
                                      [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditG(0).type("-0.5");
                                      },
-                                     kImpossible},
+                                     "Valeur incorrecte : G (V)"},
                              BadCase{"infinite_load",
                                      [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditQ(0).type("1e400");
                                      },
-                                     kNoLoad},
+                                     "Valeur incorrecte : Q (V)"},
                              BadCase{"infinite_imposed_height",
                                      [](InputsTest& t, Tervane& w) {
                                        t.footing();
                                        w.EditField20.type("1e400");
                                      },
-                                     kImpossible},
+                                     "Valeur incorrecte : H semelle (m)"},
                              BadCase{"piles_closer_than_their_diameter",
                                      [](InputsTest& t, Tervane& w) {
                                        t.cap(3);

@@ -1,12 +1,14 @@
-// The error box on the Qt back end, offscreen: the longer messages break at
-// word boundaries and show all their lines within the message's box; the
-// frame keeps its close box and has no minimise or maximise button.
+// The error box on the Qt back end, offscreen: the longer messages, and the
+// messages naming a refused field, break at word boundaries and show all
+// their lines within the message's box; the frame keeps its close box and
+// has no minimise or maximise button.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <string>
 
 #include "design/erreur.hpp"
 #include "platform/qt/qt_backend.hpp"
@@ -21,23 +23,31 @@ struct Shown {
   bool wraps = false;
   int width = 0, height = 0, needed = 0, line = 0;
   Qt::WindowFlags flags;
+  std::string text;
 };
 
-// Messages 3, 8 and 10 are longer than one line of the box.
-TEST_P(QtErrorBox, TheMessageWrapsWithinItsBox) {
-  Shown shown;
+// Once the box shows, reads its message as Qt lays it out into `shown` and
+// confirms it with Return.
+void readTheBoxWhenShown(platform::QtBackend& qt, Shown& shown) {
   QTimer::singleShot(0, [&] {
     DialErreur& box = dialErreur();
-    platform::WindowView* view = qt->viewOf(box);
+    platform::WindowView* view = qt.viewOf(box);
     auto* label = static_cast<QLabel*>(view->widgetOf(box.StaticText1()));
     shown = {label->wordWrap(),
              label->width(),
              label->height(),
              label->heightForWidth(label->width()),
              label->fontMetrics().lineSpacing(),
-             view->widget()->windowFlags()};
+             view->widget()->windowFlags(),
+             label->text().toStdString()};
     QTest::keyClick(view->widget(), Qt::Key_Return);
   });
+}
+
+// Messages 3, 8 and 10 are longer than one line of the box.
+TEST_P(QtErrorBox, TheMessageWrapsWithinItsBox) {
+  Shown shown;
+  readTheBoxWhenShown(*qt, shown);
   Erreur(GetParam());
   EXPECT_TRUE(shown.wraps);
   EXPECT_EQ(shown.width, 218);
@@ -48,5 +58,33 @@ TEST_P(QtErrorBox, TheMessageWrapsWithinItsBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LongMessages, QtErrorBox, ::testing::Values(3, 8, 10));
+
+class QtNamedValueBox : public testsupport::QtProgramTest, public ::testing::WithParamInterface<const char*> {};
+
+// The messages that name a refused field, with the longest names and what
+// the field takes, show all their lines within the message's box too.
+TEST_P(QtNamedValueBox, TheMessageWrapsWithinItsBox) {
+  Shown shown;
+  readTheBoxWhenShown(*qt, shown);
+  showErrorText(GetParam());
+  EXPECT_TRUE(shown.wraps);
+  EXPECT_EQ(shown.text.find('\r'), std::string::npos);
+  EXPECT_GE(shown.needed, 2 * shown.line);  // the field, then what it takes
+  EXPECT_LE(shown.needed, shown.height);
+  // Clear of "D'accord" at 89.
+  EXPECT_LE(19 + shown.height, 89);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, QtNamedValueBox,
+    ::testing::Values(
+        "Valeur incorrecte : Cadres ou cerces horizontaux interm\u00e9diaires, diam\u00e8tre\rIl faut un des "
+        "diam\u00e8tres disponibles.",
+        "Valeur incorrecte : Cadres ou cerces horizontaux interm\u00e9diaires, Nombre\rIl faut un nombre entier "
+        "positif ou nul, 100 000 au plus.",
+        "Valeur incorrecte : Coef. de frottement terre / massif\rIl faut un nombre positif ou nul.",
+        "Valeur incorrecte : Acier\rIl faut un nombre, ou un calcul avec + - * / et des parenth\u00e8ses.",
+        "Valeur incorrecte : Espacement des aciers, fix\u00e9 \u00e0\rIl faut un nombre sup\u00e9rieur ou "
+        "\u00e9gal \u00e0 1."));
 
 }  // namespace

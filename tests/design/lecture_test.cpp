@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(InOrder, InputReadingChecks,
                                            CheckCase{"no_soil_strip", 1, "1", "0.4", "400", "", 2},
                                            CheckCase{"no_soil_steel_first", 0, "1", "0.4", "300", "", 9},
                                            CheckCase{"no_slab_pile_cap", 3, "1", "0.4", "400", "", 0},
-                                           CheckCase{"negative_load_and_soil_pass", 0, "-1", "0.4", "400", "-0.2", 0},
+                                           CheckCase{"negative_soil_stress", 0, "1", "0.4", "400", "-0.2", 2},
                                            CheckCase{"negative_column_side", 0, "1", "-0.4", "400", "0.2", 3},
                                            CheckCase{"infinite_column_side", 0, "1", "1e400", "400", "0.2", 3}),
                          [](const ::testing::TestParamInfo<CheckCase>& i) { return std::string(i.param.name); });

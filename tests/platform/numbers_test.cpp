@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -303,6 +304,26 @@ TEST(ToDouble, ReadsACommaOrAPointWhateverTheLocale) {
       double value;
     } cases[] = {{"1,5", 1.5}, {"1.5", 1.5}, {"-,35", -0.35}, {",004", 0.004}, {"2,5e-3", 0.0025}, {"1,5,2", 1.5}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(toDouble(c.text), c.value) << c.text << " with " << separator;
+  }
+  setDecimalSeparator('.');
+}
+
+// The one reading of typed input: every well-formed number reads as
+// toDouble reads it, in either separator and with blanks around it; an empty
+// or blank text reads 0; anything else is no number.
+TEST(ReadTypedNumber, TakesWholeFiniteNumbersOnly) {
+  for (char separator : {'.', ','}) {
+    setDecimalSeparator(separator);
+    for (const char* text :
+         {",45", "0.45", "0,45", "1.5e-1", "-.35", "+4", "7.", "  12,5 ", "1E3", "-0", "400.9", "1e308", "2,5e-3"}) {
+      const std::optional<double> x = readTypedNumber(text);
+      ASSERT_TRUE(x.has_value()) << text << " with " << separator;
+      EXPECT_EQ(*x, toDouble(text)) << text << " with " << separator;
+    }
+    for (const char* text : {"", " ", "\t "}) EXPECT_EQ(readTypedNumber(text), 0.0) << '"' << text << '"';
+    for (const char* text : {"abc", "0,4S", "0.3x", "1e400", "-1e400", "1 000", "INF",   "NaN", "1e",  "2e+",
+                             "--1", ".",    "+",    "-",     "1,5,3",  "1.2.3", "3 x 4", "x3",  "1/2", "\u00a012"})
+      EXPECT_FALSE(readTypedNumber(text).has_value()) << text << " with " << separator;
   }
   setDecimalSeparator('.');
 }

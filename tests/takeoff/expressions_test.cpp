@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -14,6 +18,11 @@
 #include "platform/numbers.hpp"
 
 namespace {
+
+// The take-off evaluates from the right, the arithmetic from the left: on
+// numbers below 10 in at most three terms and two levels of groups, no
+// term exceeds 10^9, so the two orders agree far within a millionth.
+constexpr double kOrderOfOperations = 1e-6;
 
 class Expressions : public ::testing::Test {
  protected:
@@ -55,9 +64,9 @@ const Case kCases[] = {
     {"5*-3", "5*-3", -15},    // a sign after "*" signs the next operand
     {"2*(1-4)", "2*-3", -6},  // also a group's negative value
     {"12/-4", "12/-4", -3},
-    {"5+-3", "5+-3", 2},  // after "+" the right sign is the operator
-    {"5--3", "5--3", 2},
-    {"5-(0-3)", "5--3", 2},
+    {"5+-3", "5+-3", 2},  // a sign after an operator signs the next operand
+    {"5--3", "5--3", 8},
+    {"5-(0-3)", "5--3", 8},  // also a group's negative value after "-"
 };
 
 TEST_F(Expressions, TypedEntriesKeepTheirValues) {
@@ -143,6 +152,88 @@ TEST_F(Expressions, OnePassGivesTheValuesOfTheRewriteOncePerClose) {
     std::string entry;
     for (std::size_t k = length(random); k > 0; --k) entry += alphabet[pick(random)];
     ASSERT_EQ(takeoff::Calcul(entry, 2), rewrittenOncePerClose(entry, 2)) << entry;
+  }
+}
+
+// What the entry line takes: expressions as written, blanks anywhere and a
+// unit after them; nothing that the cleaning would join or that reads on
+// past a missing operand.
+TEST_F(Expressions, WellFormedEntries) {
+  for (const char* entry : {"",          "  ",      "2+3*4", "10-4/2", "-5+2",         "+7",          "2*(3+4)",
+                            "((1+2)*3)", "-(2+3)",  "12 kg", "1 000",  "1\u00a0000,5", "5*-3",        "2*(1-4)",
+                            "12/-4",     "5-(0-3)", ",5",    "5.",     "(-2)",         "0,5 m\u00b3", "(1.5+2,5)*2 kg"})
+    EXPECT_TRUE(takeoff::wellFormedEntry(entry)) << entry;
+  for (const char* entry : {"abc",    "kg",   "kg 12",  "1e400", "1,5e-1", "3 x 4", "0,5 m3", "2(3+4)", "(3+4)2",
+                            "1+2)*3", "(2+3", ")5",     "*5",    "5+",     "5+-3",  "5--3",   "1.2.3",  "1,,2",
+                            ".",      "()",   "(2)(3)", "INF",   "NaN",    "2**3",  "-",      "+-1"})
+    EXPECT_FALSE(takeoff::wellFormedEntry(entry)) << entry;
+}
+
+// A small evaluator of the arithmetic an entry means, left to right with
+// the usual precedence: what a well-formed entry must come to.
+class Arithmetic {
+ public:
+  explicit Arithmetic(std::string_view s) : s_(s) {}
+  double value() { return sum(); }
+
+ private:
+  double sum() {
+    double x = product();
+    while (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) x = s_[i_++] == '+' ? x + product() : x - product();
+    return x;
+  }
+  double product() {
+    double x = signedFactor();
+    while (i_ < s_.size() && (s_[i_] == '*' || s_[i_] == '/'))
+      x = s_[i_++] == '*' ? x * signedFactor() : x / signedFactor();
+    return x;
+  }
+  double signedFactor() {
+    if (s_[i_] == '-') return ++i_, -factor();
+    if (s_[i_] == '+') ++i_;
+    return factor();
+  }
+  double factor() {
+    if (s_[i_] == '(') {
+      ++i_;
+      const double x = sum();
+      ++i_;  // ")"
+      return x;
+    }
+    const std::size_t start = i_;
+    while (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.')) ++i_;
+    return std::strtod(std::string(s_.substr(start, i_ - start)).c_str(), nullptr);
+  }
+  std::string_view s_;
+  std::size_t i_ = 0;
+};
+
+// Random well-formed entries (groups, signs after operators, negative
+// groups after "-") come to what their arithmetic says, to the rounding of
+// the other order of operations.
+TEST_F(Expressions, WellFormedEntriesComeToTheirArithmetic) {
+  std::mt19937 random(61);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  std::function<std::string(int)> expression = [&](int depth) {
+    std::string e;
+    const int terms = 1 + pick(3);
+    for (int t = 0; t < terms; ++t) {
+      if (t > 0) e += "+-*/"[pick(4)];
+      if ((t == 0 || e.back() == '*' || e.back() == '/') && pick(3) == 0) e += "+-"[pick(2)];
+      if (depth > 0 && pick(3) == 0)
+        e += "(" + expression(depth - 1) + ")";
+      else
+        e += std::to_string(1 + pick(9)) + (pick(2) ? "." + std::to_string(pick(10)) : "");
+    }
+    return e;
+  };
+  for (int n = 0; n < 5000; ++n) {
+    const std::string entry = expression(2);
+    ASSERT_TRUE(takeoff::wellFormedEntry(entry)) << entry;
+    const double expected = Arithmetic(entry).value();
+    const double value = takeoff::entryValue(entry);
+    if (!std::isfinite(expected)) continue;
+    EXPECT_NEAR(value, expected, kOrderOfOperations * std::max(1.0, std::fabs(expected))) << entry;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "platform/backend.hpp"
 #include "platform/headless/headless_backend.hpp"
@@ -54,6 +55,17 @@ class ForwardingJob : public takeoff::PrintJob {
 
 class TakeOffTest : public testsupport::ProgramTest {
  protected:
+  void SetUp() override {
+    testsupport::ProgramTest::SetUp();
+    // Every error box an entry refused shows is read and confirmed.
+    hb->alwaysModal("DialErreur", [this](platform::Window& box) {
+      errors.push_back(static_cast<DialErreur&>(box).StaticText1().text());
+      static_cast<DialErreur&>(box).PushButton1().push();
+    });
+  }
+  // The messages of the error boxes shown, in order.
+  std::vector<std::string> errors;
+
   // Types the entry line and presses the button.
   void enter(const std::string& reference, const std::string& count, const std::string& steel,
              const std::string& concrete) {

@@ -49,22 +49,63 @@ TEST_F(TakeOffTest, TotalsSumCountTimesValue) {
   EXPECT_EQ(totals(), (Totals{"80.00", "8.00", "10.00"}));
 }
 
-TEST_F(TakeOffTest, ACountNotAboveZeroBeepsAndAddsNothing) {
+// An entry line the take-off does not take: a count that is not a whole
+// number of at least one footing (typed or worked out), and steel or
+// concrete that is not a number or an expression of finite value. A message
+// names the field and says what it takes, the field is selected, no row is
+// added and every field keeps what was typed.
+struct RefusedEntry {
+  const char* count;
+  const char* steel;
+  const char* concrete;
+  const char* field;  // as the message names it
+  int selected;       // the entry field selected
+};
+
+TEST_F(TakeOffTest, AnEntryNotTakenIsNamedAndAddsNothing) {
   enter("A", "2", "10", "1");
-  struct Case {
-    const char* count;
-    const char* shown;  // the evaluated text left in the field
+  const std::string count = "Valeur incorrecte : Nb\rIl faut un nombre entier supérieur ou égal à 1.";
+  const std::string steel =
+      "Valeur incorrecte : Acier\rIl faut un nombre, ou un calcul avec + - * / et des parenthèses.";
+  const std::string concrete =
+      "Valeur incorrecte : Béton\rIl faut un nombre, ou un calcul avec + - * / et des parenthèses.";
+  const RefusedEntry cases[] = {
+      {"0", "12.5", "3", "Nb", 2},     {"-2", "12.5", "3", "Nb", 2},       {"", "12.5", "3", "Nb", 2},
+      {"0.4", "12.5", "3", "Nb", 2},   {"1-3", "12.5", "3", "Nb", 2},      {"2,5", "12.5", "3", "Nb", 2},
+      {"5/2", "12.5", "3", "Nb", 2},   {"abc", "12.5", "3", "Nb", 2},      {"1e400", "12.5", "3", "Nb", 2},
+      {"3 x 4", "12.5", "3", "Nb", 2}, {"2(3+4)", "12.5", "3", "Nb", 2},   {"(2", "12.5", "3", "Nb", 2},
+      {"1e30", "12.5", "3", "Nb", 2},  {"2", "abc", "3", "Acier", 3},      {"2", "12,5kg3", "3", "Acier", 3},
+      {"2", "1/0", "3", "Acier", 3},   {"2", "5+", "3", "Acier", 3},       {"2", "5--3", "3", "Acier", 3},
+      {"2", "1.2.3", "3", "Acier", 3}, {"2", "12.5", "0,5m3", "Béton", 4}, {"2", "12.5", "0/0", "Béton", 4},
+      {"2", "12.5", "kg", "Béton", 4},
   };
-  const Case cases[] = {{"0", ""}, {"-2", "-2"}, {"", ""}, {"0.4", ""}, {"1-3", "-2"}};
-  int beeps = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.count);
-    enter("B", c.count, "12.5", "3");
-    EXPECT_EQ(hb->beeps, ++beeps);
-    EXPECT_EQ(wMetre().ListBox1.listCount(), 1);
-    EXPECT_EQ(fields(), (Row{"B", c.shown, "12.50", "3.00"}));
+  WMetre& w = wMetre();
+  for (const RefusedEntry& c : cases) {
+    SCOPED_TRACE(std::string(c.count) + " | " + c.steel + " | " + c.concrete);
+    errors.clear();
+    hb->beeps = 0;
+    enter("B", c.count, c.steel, c.concrete);
+    const std::string field = c.field;
+    EXPECT_EQ(errors, std::vector<std::string>{field == "Nb" ? count : field == "Acier" ? steel : concrete});
+    EXPECT_EQ(hb->beeps, 1);
+    EXPECT_EQ(w.ListBox1.listCount(), 1);
+    EXPECT_EQ(fields(), (Row{"B", c.count, c.steel, c.concrete}));
     EXPECT_EQ(totals(), (Totals{"20.00", "2.00", "10.00"}));
+    EXPECT_EQ(w.focusedControl(), w.find("EditField" + std::to_string(c.selected)));
+    EXPECT_EQ(static_cast<platform::EditField*>(w.focusedControl())->selLength(), 255);
   }
+}
+
+// Well-formed entries are taken as they read: expressions, a unit after the
+// number, digits grouped by blanks, a sign after an operator.
+TEST_F(TakeOffTest, WellFormedEntriesAreTaken) {
+  enter("A", "2*3", "12 kg", "0,5 m\u00b3");
+  enter("B", "1 000", "5-(0-3)", "(1+2)/4");
+  enter("C", "+4", "2*-3", ",25");
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(row(0), (Row{"A", "6", "12.00", ".50"}));
+  EXPECT_EQ(row(1), (Row{"B", "1000", "8.00", ".75"}));
+  EXPECT_EQ(row(2), (Row{"C", "4", "-6.00", ".25"}));
 }
 
 TEST_F(TakeOffTest, ReturnActsAsTheButton) {
@@ -199,6 +240,7 @@ TEST_F(TakeOffTest, PreFillWaitsInTheHiddenWindow) {
   // An empty count cannot be confirmed.
   w.PushButton1.push();
   EXPECT_EQ(hb->beeps, 1);
+  EXPECT_EQ(errors.size(), 1u);
   w.EditField2.type("2");
   w.PushButton1.push();
   EXPECT_EQ(row(1), (Row{"S4", "2", "45.30", "1.80"}));
@@ -220,40 +262,29 @@ TEST_F(TakeOffTest, PreFillInEditModeReplacesTheEditedRow) {
   EXPECT_EQ(w.ListBox1.listCount(), 2);
 }
 
-TEST_F(TakeOffTest, NonFiniteAndHugeValuesShowAsRtoaShowsThem) {
+// A concrete total of 0 gives a ratio shown as rtoa shows it; a count as
+// large as a double holds every whole number of is shown in full.
+TEST_F(TakeOffTest, NonFiniteRatiosAndLargeCountsShowAsRtoaShowsThem) {
   enter("A", "2", "10", "0");
   EXPECT_EQ(totals(), (Totals{"20.00", ".00", "INF"}));
-  enter("B", "1", "1/0", "1");
-  EXPECT_EQ(row(1), (Row{"B", "1", "INF", "1.00"}));
-  EXPECT_EQ(totals(), (Totals{"INF", "1.00", "INF"}));
-  // A count beyond the integers saturates instead of overflowing.
   resetWMetre();
-  // Numbers show as the shortest text that reads back as them.
-  enter("C", "99999999999999999999999", "1", "1");
-  EXPECT_EQ(row(0)[1], "100000000000000000000000");
-  EXPECT_EQ(totals()[0], "9223372036854776000.00");
+  enter("C", "9007199254740992", "1", "1");
+  EXPECT_EQ(row(0)[1], "9007199254740992");
+  EXPECT_EQ(totals()[0], "9007199254740992.00");
 }
 
-TEST_F(TakeOffTest, ANonFiniteRowKeepsItsValueWhenEditedOrPressedAgain) {
-  enter("A", "1", "1/0", "0/0");
-  enter("B", "2", "0-1/0", "1");
-  EXPECT_EQ(row(0), (Row{"A", "1", "INF", "NaN"}));
-  EXPECT_EQ(row(1), (Row{"B", "2", "-INF", "1.00"}));
+// A row that shows a non-finite value (from a take-off file) taken back
+// into the entry line is refused until the value is corrected.
+TEST_F(TakeOffTest, ANonFiniteRowTakenBackIsRefusedUntilCorrected) {
   WMetre& w = wMetre();
-  // Taken back into the entry line and confirmed unchanged, each row keeps
-  // what it showed instead of turning into 0.
-  for (int i : {0, 1}) {
-    const Row before = row(i);
-    w.ListBox1.doubleClick(i);
-    w.PushButton1.push();
-    EXPECT_EQ(row(i), before) << i;
-  }
-  EXPECT_EQ(totals(), (Totals{"NaN", "NaN", "NaN"}));
-  // A refused press leaves the evaluated texts, and the next press reads them
-  // back as they are shown.
-  enter("C", "0", "1/0", "1");
-  EXPECT_EQ(fields(), (Row{"C", "", "INF", "1.00"}));
-  w.EditField2.type("1");
+  w.ListBox1.addRow({"A", "1", "INF", "1.00"});
+  w.ListBox1.doubleClick(0);
   w.PushButton1.push();
-  EXPECT_EQ(row(2), (Row{"C", "1", "INF", "1.00"}));
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(row(0), (Row{"A", "1", "INF", "1.00"}));
+  EXPECT_TRUE(w.Modif_en_cours);
+  w.EditField3.type("12");
+  w.PushButton1.push();
+  EXPECT_EQ(row(0), (Row{"A", "1", "12.00", "1.00"}));
+  EXPECT_EQ(totals(), (Totals{"12.00", "1.00", "12.00"}));
 }

@@ -88,16 +88,16 @@ TEST_F(DialogAttentesTest, ScreenOrderIsNotTheTableOrder) {
 
 TEST_F(DialogAttentesTest, TypedValuesAreStoredUnrounded) {
   run([](DialogAttentes& d) {
-    d.EditField1().type("3.5");
-    d.EditField2().type("12.4");
-    d.EditField3().type("-1");
+    d.EditField1().type("3");
+    d.EditField2().type("12");
+    d.EditField3().type("2.8765");
     d.EditField4().type("1.234");
     d.CheckBox1().click();
     EXPECT_TRUE(d.keyDown("Return"));
   });
-  EXPECT_DOUBLE_EQ(Module1().At[1], 3.5);
-  EXPECT_DOUBLE_EQ(Module1().At[2], 12.4);
-  EXPECT_DOUBLE_EQ(Module1().At[4], -1);
+  EXPECT_DOUBLE_EQ(Module1().At[1], 3);
+  EXPECT_DOUBLE_EQ(Module1().At[2], 12);
+  EXPECT_DOUBLE_EQ(Module1().At[4], 2.8765);
   EXPECT_DOUBLE_EQ(Module1().At[3], 1.234);
   EXPECT_TRUE(Module1().Fl_Cros);
   EXPECT_EQ(run([](DialogAttentes& d) {
@@ -147,19 +147,27 @@ TEST_F(DialogAttentesTest, AfterAPileCapAFootingShowsAZeroHeightEnabled) {
   EXPECT_EQ(s.text[3], ".000");
 }
 
-// No cancel button and no close box: only "D'accord" (or Return) ends it.
-TEST_F(DialogAttentesTest, EscapeAndTheCloseControlDoNotDismissIt) {
-  Module1().At = {0, 4, 12, 0.85, 2.5};
-  run([](DialogAttentes& d) {
-    d.EditField1().type("6");
-    EXPECT_FALSE(d.keyDown("Escape"));
-    d.userClose();
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_FALSE(d.isClosed());
-    confirm(d);
-  });
-  EXPECT_DOUBLE_EQ(Module1().At[1], 6);
-  EXPECT_EQ(hb->modalCount("DialogAttentes"), 1);
+// No cancel button and no close box, yet Escape and the window manager's
+// close control cancel it: nothing is stored and the opener is told.
+TEST_F(DialogAttentesTest, EscapeAndTheCloseControlCancelIt) {
+  for (bool escape : {true, false}) {
+    Module1().At = {0, 4, 12, 0.85, 2.5};
+    Module1().Fl_Cros = false;
+    answer<DialogAttentes>("DialogAttentes", [&](DialogAttentes& d) {
+      d.EditField1().type("6");
+      d.CheckBox1().click();
+      if (escape)
+        EXPECT_TRUE(d.keyDown("Escape"));
+      else
+        d.userClose();
+      EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FALSE(tervane().Choix_Attentes()) << escape;
+    EXPECT_EQ(Module1().At, (std::array<double, 5>{0, 4, 12, 0.85, 2.5})) << escape;
+    EXPECT_FALSE(Module1().Fl_Cros);
+    EXPECT_TRUE(dialogAttentes().isOpen());  // a fresh instance: the last one was closed
+  }
+  EXPECT_EQ(hb->modalCount("DialogAttentes"), 2);
 }
 
 }  // namespace

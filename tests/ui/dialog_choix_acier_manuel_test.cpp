@@ -102,16 +102,28 @@ TEST_F(ManualBarsTest, FortyNineControlsInCreationAndTabOrder) {
   EXPECT_THROW(d.StaticText(40), std::out_of_range);
 }
 
-TEST_F(ManualBarsTest, NoWayOutButDaccord) {
-  Module1().AI[1] = {0, 4, 12, 0, 0};
-  Module1().AI[2] = {0, 4, 12, 0, 0};
-  run(Isolated, [](Dialog& d) {
-    EXPECT_FALSE(d.keyDown("Escape"));
-    d.userClose();
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_TRUE(d.keyDown("Return"));
-    EXPECT_FALSE(d.isVisible());
-  });
+// Escape and the window manager's close control cancel the dialog,
+// whatever its fields hold: the bar table stays as it was and the opener is
+// told, so that no sheet is drawn.
+TEST_F(ManualBarsTest, EscapeAndTheCloseControlCancel) {
+  for (bool escape : {true, false}) {
+    Module1().AI[1] = {0, 4, 12, 0, 0};
+    Module1().AI[2] = {0, 4, 12, 0, 0};
+    tervane().PopupMenu1.setListIndex(TwoPiles);
+    answer<Dialog>("DialogChoixAcierManuel", [&](Dialog& d) {
+      set(d, 1, "6");
+      set(d, 2, "1e400");
+      if (escape)
+        EXPECT_TRUE(d.keyDown("Escape"));
+      else
+        d.userClose();
+      EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_FALSE(tervane().Choix_Aciers_Manuel()) << escape;
+    EXPECT_DOUBLE_EQ(Module1().AI[1][1], 4);
+    EXPECT_DOUBLE_EQ(Module1().AI[1][2], 12);
+    EXPECT_TRUE(errors.empty());
+  }
 }
 
 // ----------------------------------------------------------------- opening
@@ -547,15 +559,15 @@ TEST_F(ManualBarsTest, AnEmptyGroupThatTheSheetShowsIsRefusedByName) {
       {Isolated, 1, 2, "0", "0", "Aciers parallèlles à a"},
       {Isolated, 3, 4, "", "", "Aciers parallèlles à b"},
       {Strip, 3, 4, "0", "12", "Aciers parallèlles à b"},
-      {OnePile, 1, 2, "4", "", "Aciers inférieurs"},
+      {OnePile, 1, 2, "0", "", "Aciers inférieurs"},
       {OnePile, 3, 4, "0", "0", "Aciers supérieurs"},
       {OnePile, 5, 6, "0", "0", ""},
       {TwoPiles, 3, 4, "0", "0", "Aciers supérieurs"},
-      {TwoPiles, 5, 6, "4", "0", "Aciers verticaux : Cadres et épingles"},
+      {TwoPiles, 5, 6, "0", "", "Aciers verticaux : Cadres et épingles"},
       {TwoPiles, 7, 8, "0", "0", ""},
       {ThreePiles, 1, 2, "0", "0", "Cerces principales"},
       {ThreePiles, 3, 4, "0", "10", "Quadrillages inf. et sup."},
-      {FourPiles, 3, 4, "0.5", "10", "Quadrillages inf. et sup."},
+      {FourPiles, 3, 4, "0", "", "Quadrillages inf. et sup."},
       {FourPiles, 5, 6, "0", "0", ""},
   };
   for (const Case& c : cases) {
@@ -596,23 +608,63 @@ TEST_F(ManualBarsTest, AnEmptyGroupThatTheSheetShowsIsRefusedByName) {
   }
 }
 
+// A field that holds no number a bar can have (letters, a diameter of 400
+// digits, one whose area is beyond the doubles) shows no provided area, nor
+// a spacing: never "INF" or "NaN".
+TEST_F(ManualBarsTest, AFieldThatHoldsNoNumberShowsNoArea) {
+  Module1().A = {0, 1, 1, 4.5};
+  Module1().AI[1] = {0, 4, 12, 0, 0};
+  Module1().AI[2] = {0, 4, 12, 0, 0};
+  Module1().AI[4] = {0, 2, 8, 0, 0};
+  const std::string fourHundredDigits = "1" + std::string(400, '0');
+  run(TwoPiles, [&](Dialog& d) {
+    EXPECT_EQ(label(d, 8), "4.52");
+    set(d, 2, fourHundredDigits.c_str());
+    EXPECT_EQ(label(d, 8), "");
+    set(d, 2, "1e200");
+    EXPECT_EQ(label(d, 8), "");
+    set(d, 2, "12");
+    set(d, 9, "abc");
+    EXPECT_EQ(label(d, 8), "");
+    set(d, 9, "1");
+    EXPECT_EQ(label(d, 8), "4.52");
+    set(d, 5, "4");
+    set(d, 6, fourHundredDigits.c_str());
+    EXPECT_EQ(label(d, 26), "");
+    EXPECT_EQ(label(d, 38), "");
+    set(d, 6, "8");
+    EXPECT_EQ(label(d, 26), "2.01");
+    EXPECT_EQ(label(d, 38), "45");
+    set(d, 7, "x");
+    EXPECT_EQ(label(d, 35), "");
+    set(d, 7, "0");
+    ok(d);
+  });
+}
+
 // What the dialog refuses besides a short area: a count that is not a whole
 // number of bars in a sane range, a diameter that is not available (the
-// fixture offers 6, 8, 10, 12, 14, 16 and 20 mm). Refused like a short area:
-// a beep, the dialog stays open, nothing is stored.
+// fixture offers 6, 8, 10, 12, 14, 16 and 20 mm), a text that is not a
+// number. A message names the field by its group and caption and says what
+// it takes, the field is selected, the dialog stays open, nothing is stored.
 struct RefusalCase {
   const char* what;
   int kind;
   int field;
   const char* text;
   const char* proposed;  // what the dialog proposed in that field
+  const char* name;      // the field as the message names it
+  const char* takes;
 };
+
+constexpr const char* kCountTakes = "un nombre entier positif ou nul, 100 000 au plus";
+constexpr const char* kDiameterTakes = "un des diamètres disponibles";
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
 
 class ManualBarsRefusal : public ManualBarsTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(ManualBarsRefusal, TypedValueIsRefusedWithABeep) {
+TEST_P(ManualBarsRefusal, TypedValueIsRefusedByName) {
   const RefusalCase& c = GetParam();
   Module1().A = {0.5, 1, 1, 1};
   Module1().AI[1] = {0, 4, 12, 2.5, 0};
@@ -623,9 +675,15 @@ TEST_P(ManualBarsRefusal, TypedValueIsRefusedWithABeep) {
   tervane().Nb_quadrillage = 4;  // grid bars per metre of a three- or four-pile cap
   run(c.kind, [&](Dialog& d) {
     set(d, c.field, c.text);
+    d.PushButton1().setFocus();
     ok(d);
     EXPECT_TRUE(d.isVisible()) << c.what;
     EXPECT_EQ(hb->beeps, 1) << c.what;
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"Valeur incorrecte : " + std::string(c.name) + "\rIl faut " + c.takes + "."});
+    EXPECT_EQ(d.focusedControl(), &d.EditField(c.field));
+    EXPECT_EQ(d.EditField(c.field).selLength(), 255);
+    EXPECT_EQ(d.EditField(c.field).text(), c.text);
     EXPECT_DOUBLE_EQ(Module1().AI[1][1], 4);
     EXPECT_DOUBLE_EQ(Module1().AI[1][2], 12);
     // The proposal put back is taken.
@@ -635,26 +693,40 @@ TEST_P(ManualBarsRefusal, TypedValueIsRefusedWithABeep) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ManualBarsRefusal,
-                         ::testing::Values(RefusalCase{"negative diameter", Isolated, 2, "-12", "12"},
-                                           RefusalCase{"diameter not available", Isolated, 4, "18", "12"},
-                                           RefusalCase{"diameter not a bar size", Strip, 2, "12.5", "12"},
-                                           RefusalCase{"no diameter for bars", Isolated, 4, "", "12"},
-                                           RefusalCase{"huge count", Isolated, 1, "1e300", "5"},
-                                           RefusalCase{"count not whole", Isolated, 3, "4.5", "6"},
-                                           RefusalCase{"negative count", OnePile, 5, "-2", "1"},
-                                           RefusalCase{"hoop diameter not available", OnePile, 6, "7", "8"},
-                                           RefusalCase{"layers not whole", TwoPiles, 9, "1.5", "1"},
-                                           RefusalCase{"frames per metre huge", TwoPiles, 7, "1e18", "2"},
-                                           RefusalCase{"frame diameter negative", TwoPiles, 8, "-8", "8"},
-                                           RefusalCase{"grid density huge", ThreePiles, 3, "1e300", "4"},
-                                           RefusalCase{"hoops per metre not whole", FourPiles, 5, "2.5", "4"}),
-                         [](const ::testing::TestParamInfo<RefusalCase>& i) {
-                           std::string n = i.param.what;
-                           for (char& ch : n)
-                             if (ch == ' ') ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ManualBarsRefusal,
+    ::testing::Values(
+        RefusalCase{"negative diameter", Isolated, 2, "-12", "12", "Aciers parallèlles à a, diamètre", kDiameterTakes},
+        RefusalCase{"diameter not available", Isolated, 4, "18", "12", "Aciers parallèlles à b, diamètre",
+                    kDiameterTakes},
+        RefusalCase{"diameter not a bar size", Strip, 2, "12.5", "12", "Aciers parallèlles à a, diamètre",
+                    kDiameterTakes},
+        RefusalCase{"no diameter for bars", Isolated, 4, "", "12", "Aciers parallèlles à b, diamètre", kDiameterTakes},
+        RefusalCase{"diameter with a letter", Isolated, 2, "12x", "12", "Aciers parallèlles à a, diamètre",
+                    kDiameterTakes},
+        RefusalCase{"diameter beyond the doubles", OnePile, 4, "1e400", "12", "Aciers supérieurs, diamètre",
+                    kDiameterTakes},
+        RefusalCase{"huge count", Isolated, 1, "1e300", "5", "Aciers parallèlles à a, Nombre", kCountTakes},
+        RefusalCase{"count not whole", Isolated, 3, "4.5", "6", "Aciers parallèlles à b, Nombre", kCountTakes},
+        RefusalCase{"count of letters", Strip, 1, "abc", "4", "Aciers parallèlles à a, Nombre", kCountTakes},
+        RefusalCase{"negative count", OnePile, 5, "-2", "1", "Cadres ou cerces horizontaux intermédiaires, Nombre",
+                    kCountTakes},
+        RefusalCase{"hoop diameter not available", OnePile, 6, "7", "8",
+                    "Cadres ou cerces horizontaux intermédiaires, diamètre", kDiameterTakes},
+        RefusalCase{"layers not whole", TwoPiles, 9, "1.5", "1", "Aciers inférieurs, Nb lits", kCountTakes},
+        RefusalCase{"frames per metre huge", TwoPiles, 7, "1e18", "2",
+                    "Cadres ou cerces horizontaux intermédiaires, Nombre", kCountTakes},
+        RefusalCase{"frame diameter negative", TwoPiles, 8, "-8", "8",
+                    "Cadres ou cerces horizontaux intermédiaires, diamètre", kDiameterTakes},
+        RefusalCase{"grid density huge", ThreePiles, 3, "1e300", "4", "Quadrillages inf. et sup., Nombre", kCountTakes},
+        RefusalCase{"hoops per metre not whole", FourPiles, 5, "2.5", "4",
+                    "Cadres ou cerces horizontaux intermédiaires, Nombre", kCountTakes}),
+    [](const ::testing::TestParamInfo<RefusalCase>& i) {
+      std::string n = i.param.what;
+      for (char& ch : n)
+        if (ch == ' ') ch = '_';
+      return n;
+    });
 
 struct GridCase {
   int kind;

@@ -71,8 +71,7 @@ TEST_P(DialogFc28Store, ConfirmStoresTheCutStrengthAndChecksOnlyAutre) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogFc28Store,
                          ::testing::Values(StrengthCase{"35", 35}, StrengthCase{"25", 25}, StrengthCase{"20", 20},
-                                           StrengthCase{"27.8", 27}, StrengthCase{"-5.5", -5}, StrengthCase{"", 0},
-                                           StrengthCase{"x", 0}));
+                                           StrengthCase{"27.8", 27}, StrengthCase{"1.9", 1}));
 
 TEST_F(DialogFc28Test, NextOpeningShowsTheStoredStrength) {
   run([](DialogFc28& d) {

@@ -4,8 +4,10 @@
 // without preferences sets.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "design/bael.hpp"
+#include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "support/layout.hpp"
 #include "support/program_test.hpp"
@@ -36,6 +38,11 @@ class DialogTest : public testsupport::ProgramTest {
     m.Espact_libre = true;
     m.Fl_Butee_sur_H = false;
     m.Fl_Cros = false;
+    // Every error box a refused value shows is read and confirmed.
+    hb->alwaysModal("DialErreur", [this](platform::Window& box) {
+      errors.push_back(static_cast<DialErreur&>(box).StaticText1().text());
+      static_cast<DialErreur&>(box).PushButton1().push();
+    });
   }
 
   // Registers what the engineer does in the next modal showing of dialog D.
@@ -43,4 +50,7 @@ class DialogTest : public testsupport::ProgramTest {
   void answer(const std::string& className, std::function<void(D&)> script) {
     hb->expectModal(className, [script](platform::Window& w) { script(dynamic_cast<D&>(w)); });
   }
+
+  // The messages of the error boxes shown, in order.
+  std::vector<std::string> errors;
 };

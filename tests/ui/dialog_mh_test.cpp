@@ -89,8 +89,7 @@ TEST_P(DialogMHStore, ConfirmStoresBothAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogMHStore,
                          ::testing::Values(OptionCase{true, ".5", 0.5}, OptionCase{false, "0.123", 0.123},
-                                           OptionCase{true, "0", 0}, OptionCase{false, "-.35", -0.35},
-                                           OptionCase{true, "abc", 0}));
+                                           OptionCase{true, "0", 0}, OptionCase{false, ",35", 0.35}));
 
 TEST_F(DialogMHTest, CancelStoresNothingAndTheNextOpeningShowsTheStoredValues) {
   for (bool escape : {false, true}) {

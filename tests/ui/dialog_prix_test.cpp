@@ -77,9 +77,8 @@ TEST_P(DialogPrixStore, ConfirmStoresTheTypedPricesCutTowardZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogPrixStore,
-                         ::testing::Values(PriceCase{"850.75", "12.9", 850, 12}, PriceCase{"-12.9", "-0.5", -12, 0},
-                                           PriceCase{"0", "", 0, 0}, PriceCase{"abc", "7kg", 0, 7},
-                                           PriceCase{"1e30", "-1e30", INT64_MAX, INT64_MIN}));
+                         ::testing::Values(PriceCase{"850.75", "12.9", 850, 12}, PriceCase{"0", "", 0, 0},
+                                           PriceCase{"1e15", "1,5e1", 1000000000000000, 15}));
 
 TEST_F(DialogPrixTest, NextOpeningShowsTheStoredPrice) {
   run([](DialogPrix& d) {
@@ -117,13 +116,15 @@ TEST_F(DialogPrixTest, ReturnConfirmsLikeTheButton) {
   EXPECT_EQ(Module1().PrixA, 11);
 }
 
-TEST_F(DialogPrixTest, TheCloseControlDoesNothing) {
+// The window manager's close control cancels like "Annuler".
+TEST_F(DialogPrixTest, TheCloseControlCancels) {
   run([](DialogPrix& d) {
+    d.EditField1().type("999");
     d.userClose();
-    EXPECT_TRUE(d.isVisible());
-    d.PushButton2().push();
+    EXPECT_FALSE(d.isVisible());
   });
   EXPECT_EQ(hb->modalCount("DialogPrix"), 1);
+  EXPECT_EQ(Module1().PrixB, 600);
 }
 
 }  // namespace

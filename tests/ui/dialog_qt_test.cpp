@@ -1,18 +1,22 @@
-// The dialogs on the Qt back end, offscreen: Escape reaches "Annuler" only
-// where there is one, the close control never dismisses a dialog, the first
-// field comes up selected, multi-line labels break their lines and show all
-// of them, and the frames carry no minimise or maximise button.
+// The dialogs on the Qt back end, offscreen: Escape reaches "Annuler", and
+// Escape and the close control cancel a dialog without one, a refused value
+// is named in the error box and its field comes back focused and selected,
+// the first field comes up selected, multi-line labels break their lines and
+// show all of them, and the frames carry no minimise or maximise button.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "design/bael.hpp"
+#include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
@@ -129,24 +133,71 @@ TEST_F(QtDialogs, DialogFramesArePlain) {
   }
 }
 
-TEST_F(QtDialogs, ADialogWithoutAnnulerIgnoresEscapeAndTheCloseControl) {
+// With a value refused in it, Escape and the close control still cancel a
+// dialog that has no "Annuler": nothing is stored.
+TEST_F(QtDialogs, EscapeAndTheCloseControlCancelADialogWithoutAnnuler) {
   tervane();
+  for (bool escape : {true, false}) {
+    Module1().At = {0, 4, 12, 0.6, 2.85};
+    DialogAttentes& d = dialogAttentes();
+    bool shownAfterCancel = true;
+    QTimer::singleShot(0, [&] {
+      QTest::keyClicks(widget(d, d.EditField1()), "6");
+      static_cast<QLineEdit*>(widget(d, d.EditField4()))->clear();
+      QTest::keyClicks(widget(d, d.EditField4()), "1e400");
+      if (escape)
+        QTest::keyClick(top(d), Qt::Key_Escape);
+      else
+        top(d)->close();
+      shownAfterCancel = d.isVisible() || top(d)->isVisible();
+    });
+    auto guarded = guard(d);
+    d.showModal();
+    const bool confirmed = !d.cancelled();
+    d.close();
+    EXPECT_FALSE(shownAfterCancel) << escape;
+    EXPECT_FALSE(confirmed) << escape;
+    EXPECT_EQ(Module1().At, (std::array<double, 5>{0, 4, 12, 0.6, 2.85})) << escape;
+  }
+}
+
+// "D'accord" on a value refused: the error box names the field, and once it
+// is confirmed the field has the focus with its text selected, ready to be
+// typed over; the dialog is still shown.
+TEST_F(QtDialogs, ARefusedValueIsNamedAndItsFieldComesBackSelected) {
+  tervane();
+  Module1().AD = {0, 6, 8, 10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0};
+  Module1().At = {0, 4, 12, 0.6, 2.85};
   DialogAttentes& d = dialogAttentes();
-  bool shownAfterEscape = false, shownAfterClose = false;
+  std::string message, selected;
+  bool focused = false, stillShown = false;
   QTimer::singleShot(0, [&] {
-    QTest::keyClick(top(d), Qt::Key_Escape);
-    shownAfterEscape = d.isVisible() && top(d)->isVisible();
-    top(d)->close();
-    shownAfterClose = d.isVisible() && top(d)->isVisible();
-    QTest::keyClicks(widget(d, d.EditField1()), "4");
-    QTest::mouseClick(widget(d, d.PushButton1()), Qt::LeftButton);
+    static_cast<QLineEdit*>(widget(d, d.EditField2()))->clear();
+    QTest::keyClicks(widget(d, d.EditField2()), "13");
+    QTimer::singleShot(0, [&] {
+      DialErreur& box = dialErreur();
+      if (platform::WindowView* view = qt->viewOf(box)) {
+        message = static_cast<QLabel*>(view->widgetOf(box.StaticText1()))->text().toStdString();
+        QTest::keyClick(view->widget(), Qt::Key_Return);
+      }
+      box.hide();
+    });
+    QTest::keyClick(top(d), Qt::Key_Return);
+    auto* field = static_cast<QLineEdit*>(widget(d, d.EditField2()));
+    focused = top(d)->focusWidget() == field;
+    selected = field->selectedText().toStdString();
+    stillShown = d.isVisible() && top(d)->isVisible();
+    d.EditField2().setText("14");
+    QTest::keyClick(top(d), Qt::Key_Return);
   });
   auto guarded = guard(d);
   d.showModal();
   d.close();
-  EXPECT_TRUE(shownAfterEscape);
-  EXPECT_TRUE(shownAfterClose);
-  EXPECT_DOUBLE_EQ(Module1().At[1], 4);
+  EXPECT_EQ(message, "Valeur incorrecte : Diamètre\nIl faut un des diamètres disponibles.");
+  EXPECT_TRUE(focused);
+  EXPECT_EQ(selected, "13");
+  EXPECT_TRUE(stillShown);
+  EXPECT_DOUBLE_EQ(Module1().At[2], 14);
 }
 
 }  // namespace

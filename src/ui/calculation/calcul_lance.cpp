@@ -222,18 +222,12 @@ std::array<std::string, 3> Tervane::showSizesWhileRunning() {
 }
 
 // The checks of the form let through a concrete strength that is not
-// positive ("Autre..." left empty, a negative one), and, in the fields that
-// have no message of their own (shaft height or pile diameter, soil over the
-// footing or pile spacing, the imposed sizes, the levels and the count), a
-// number that is not finite (typed as "1e400", read as infinite): no
-// foundation can be designed, drawn or listed with them. (Piles closer than
+// positive (one read from a preferences file of an older version): no
+// foundation can be designed, drawn or listed with it. (Piles closer than
 // their diameter are refused by the sizing of the caps, like any pile
 // geometry that gives no cap.)
 bool Tervane::designable() {
-  bool ok = BAEL().Fc28 > 0;
-  for (double x : {H_fut, H_terresursemelle, Asem, Bsem, Hsem}) ok = ok && std::isfinite(x);
-  for (const platform::EditField* f : {&EditField21, &EditField22, &EditField23})
-    ok = ok && std::isfinite(platform::toDouble(f->text()));
+  const bool ok = BAEL().Fc28 > 0;
   if (!ok) abandonRun(true);
   return ok;
 }

@@ -1,10 +1,13 @@
 // Reading and checking the input form, and the 26 load combinations.
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "design/bael.hpp"
 #include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "platform/numbers.hpp"
+#include "ui/dialog_common.hpp"
 #include "ui/tervane.hpp"
 
 namespace {
@@ -15,17 +18,37 @@ namespace {
 double loadUnitFactor() { return BAEL().MN > 0 ? static_cast<double>(BAEL().MN) : 1.0; }
 
 // Every number is written back so that the next reading finds it again:
-// with the usual decimals when they hold it, in full otherwise. A number
-// that is not finite (typed as "1e400") would be written as a word that
-// reads back as no number: the field keeps what was typed, so that the next
-// press reads it again and refuses it again.
-void writeBack(platform::EditField& field, double x, int decimals) {
-  if (std::isfinite(x)) field.setText(rtoaExact(x, decimals));
+// with the usual decimals when they hold it, in full otherwise.
+void writeBack(platform::EditField& field, double x, int decimals) { field.setText(rtoaExact(x, decimals)); }
+
+// A field of the form read by the one reading of typed numbers. A text that
+// is not wholly a finite number ("abc", "0,4S", "1e400") gives none: the
+// field keeps exactly what was typed, so that the next press reads it again
+// and refuses it again, and nothing is worked out from it.
+struct Reading {
+  double value = 0;  // 0 when refused
+  bool refused = false;
+};
+
+// `accepts` tells the numbers the field takes; every other is refused too.
+Reading readField(platform::EditField& field, int decimals, bool (*accepts)(double)) {
+  const std::optional<double> x = platform::readTypedNumber(field.text());
+  if (!x || !accepts(*x)) return Reading{0, true};
+  writeBack(field, *x, decimals);
+  return Reading{*x, false};
+}
+
+// Shows the message that names a refused field of the form; false, so that
+// a check can return it.
+bool refuse(const std::string& name) {
+  showErrorText(incorrectValueMessage(name));
+  return false;
 }
 
 }  // namespace
 
 bool Tervane::Lit_Donnees() {
+  using ui_dialogs::anyNumber, ui_dialogs::nonNegative, ui_dialogs::wholeNonNegative;
   BAELState& bael = BAEL();
   const double fc28 = static_cast<double>(bael.Fc28);
   bael.Fbu = 0.85 * fc28 / 1.5;
@@ -34,49 +57,54 @@ bool Tervane::Lit_Donnees() {
 
   Module1().NbSem = EditField1.text();
 
-  // The grid is kept in MN and MN·m whatever the display unit.
+  // The grid is kept in MN and MN·m whatever the display unit. Moments,
+  // horizontal forces and the variable loads keep their sign; the
+  // permanent vertical load presses the foundation down, and a negative one
+  // is a typing slip that no foundation can carry.
   const double mn = loadUnitFactor();
   platform::ControlArray<platform::EditField>* grid[5] = {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
-  bool finiteLoads = true;
+  bool refusedLoad[5][3] = {};
   for (int c = 0; c <= 2; ++c) {
     for (int k = 0; k <= 4; ++k) {
-      platform::EditField& field = (*grid[k])(c);
-      const double typed = platform::toDouble(field.text());
-      TabDUZ(k, c) = typed / mn;
-      finiteLoads = finiteLoads && std::isfinite(typed);
-      writeBack(field, typed, 2);
+      const Reading r = readField((*grid[k])(c), 2, k == 0 && c == 0 ? nonNegative : anyNumber);
+      TabDUZ(k, c) = r.value / mn;
+      refusedLoad[k][c] = r.refused;
     }
   }
 
-  Ap = platform::toDouble(EditField14.text());
-  writeBack(EditField14, Ap, 2);
-  Bp = platform::toDouble(EditField15.text());
-  writeBack(EditField15, Bp, 2);
+  const Reading a = readField(EditField14, 2, anyNumber);
+  Ap = a.value;
+  const Reading b = readField(EditField15, 2, anyNumber);
+  Bp = b.value;
 
   // Both read before either is written back: writing the shaft field runs
   // its form rule.
-  H_fut = platform::toDouble(EditField16.text());
-  H_terresursemelle = platform::toDouble(EditField17.text());
-  writeBack(EditField16, H_fut, 2);
-  writeBack(EditField17, H_terresursemelle, 2);
+  const std::optional<double> shaft = platform::readTypedNumber(EditField16.text());
+  const std::optional<double> soilOver = platform::readTypedNumber(EditField17.text());
+  const bool shaftRefused = !shaft || !nonNegative(*shaft), soilOverRefused = !soilOver || !nonNegative(*soilOver);
+  H_fut = shaftRefused ? 0 : *shaft;
+  H_terresursemelle = soilOverRefused ? 0 : *soilOver;
+  if (!shaftRefused) writeBack(EditField16, H_fut, 2);
+  if (!soilOverRefused) writeBack(EditField17, H_terresursemelle, 2);
 
-  // A grade beyond the integers saturates, which check 4 refuses.
-  const double typedFe = platform::toDouble(EditField2.text());
-  bael.FeE = platform::truncToInt(typedFe);
-  if (std::isfinite(typedFe)) EditField2.setText(rtoa(static_cast<double>(bael.FeE), 0));
+  const std::optional<double> typedFe = platform::readTypedNumber(EditField2.text());
+  bael.FeE = typedFe ? platform::truncToInt(*typedFe) : 0;
+  if (typedFe) EditField2.setText(rtoa(static_cast<double>(bael.FeE), 0));
   const double fe = static_cast<double>(bael.FeE);
   bael.SS = fe / 1.15;
 
-  q = platform::toDouble(EditField3.text());
-  writeBack(EditField3, q, 3);
+  // A soil stress, or a pile cap's slab thickness, is never negative.
+  const Reading soil = readField(EditField3, 3, nonNegative);
+  q = soil.value;
 
   platform::EditField* sizeFields[3] = {&EditField18, &EditField19, &EditField20};
   double* sizes[3] = {&Asem, &Bsem, &Hsem};
+  bool sizeRefused[3];
   for (int i = 0; i < 3; ++i) {
-    *sizes[i] = sizeFields[i]->text().empty() ? 0.0 : platform::toDouble(sizeFields[i]->text());
-    writeBack(*sizeFields[i], *sizes[i], 2);
+    const Reading r = readField(*sizeFields[i], 2, nonNegative);
+    *sizes[i] = r.value;
+    sizeRefused[i] = r.refused;
   }
-
   // 1.6: coefficient of high-bond bars; 0.06 Fc28 + 0.6: tensile strength.
   switch (PopupMenu3.listIndex()) {
     case 0:
@@ -98,23 +126,27 @@ bool Tervane::Lit_Donnees() {
   const double fe805 = fe + 805;
   bael.Mul = 644 * (fe483 / fe805) / fe805;
 
+  // The checks, in order; a refused load is named before the grid is found
+  // empty, each field with a message of its own gets it, and the fields
+  // without one are named after the checks, in the order of the form.
+  const char* const columns[3] = {"V", "M", "H"};
+  for (int k = 0; k <= 4; ++k)
+    for (int c = 0; c <= 2; ++c)
+      if (refusedLoad[k][c]) return refuse(Charge(k).text() + " (" + columns[c] + ")");
   bool loaded = false;
   for (int k = 0; k <= 4; ++k)
     for (int c = 0; c <= 2; ++c)
       if (TabDUZ(k, c) != 0) loaded = true;
-  // A load that is not a number a foundation can carry (typed as "1e400",
-  // read as infinite) is no load either.
-  if (!loaded || !finiteLoads) {
+  if (!loaded) {
     Erreur(1);
     return false;
   }
   // A side that is not a positive length is as incomplete as an empty one.
-  auto positiveLength = [](double x) { return x > 0 && std::isfinite(x); };
-  if (!positiveLength(Ap) || !positiveLength(Bp)) {
+  if (!(Ap > 0) || !(Bp > 0)) {
     Erreur(3);
     return false;
   }
-  if (bael.FeE == 0) {
+  if (typedFe && bael.FeE == 0) {
     Erreur(7);
     return false;
   }
@@ -122,13 +154,24 @@ bool Tervane::Lit_Donnees() {
     Erreur(9);
     return false;
   }
-  // A soil stress that is not a number the footing can be sized on (typed
-  // as "1e400", read as infinite) is no soil stress either; nor, in the same
-  // field, is such a number a pile cap's slab thickness.
-  if (!std::isfinite(q) || (q == 0 && isSoilFooting(foundationKind()))) {
+  if (soil.refused || (q == 0 && isSoilFooting(foundationKind()))) {
     Erreur(2);
     return false;
   }
+  using ui_dialogs::captionName;
+  if (shaftRefused) return refuse(captionName(StaticText8));
+  if (soilOverRefused) return refuse(captionName(StaticText9));
+  platform::StaticText* sizeCaptions[3] = {&StaticText11, &StaticText12, &StaticText14};
+  for (int i = 0; i < 3; ++i)
+    if (sizeRefused[i]) return refuse(captionName(*sizeCaptions[i]));
+  // The levels are printed as typed, and read as numbers; the count (a
+  // number of footings) is whole, the length of a strip footing not.
+  if (!platform::readTypedNumber(EditField21.text())) return refuse(captionName(StaticText22));
+  if (!platform::readTypedNumber(EditField22.text())) return refuse(captionName(StaticText23));
+  const std::optional<double> countOrLength = platform::readTypedNumber(EditField23.text());
+  const bool strip = foundationKind() == FoundationKind::Strip;
+  if (!countOrLength || !(strip ? nonNegative(*countOrLength) : wholeNonNegative(*countOrLength)))
+    return refuse(captionName(StaticText24));
   return true;
 }
 

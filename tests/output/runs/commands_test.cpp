@@ -210,7 +210,14 @@ TEST_F(CommandsTest, FoundationWithoutChosenBarsGetsNoSheet) {
     const int beeps = hb->beeps;
     w->PushButton2.push();
     EXPECT_EQ(refusals, cap ? 1 : 0);
-    EXPECT_EQ(errors, (std::vector<std::string>{noBar, noBar}));  // once by the calculation of "Dessiner"
+    // Once by the calculation of "Dessiner"; for the cap, the manual choice
+    // confirmed as proposed names the frames left without a diameter.
+    std::vector<std::string> expected{noBar, noBar};
+    if (cap)
+      expected.push_back(
+          "Valeur incorrecte : Aciers verticaux : Cadres et \u00e9pingles, diam\u00e8tre\rIl faut un des "
+          "diam\u00e8tres disponibles.");
+    EXPECT_EQ(errors, expected);
     EXPECT_GT(hb->beeps, beeps);
     EXPECT_EQ(Module1().FDessin, nullptr);
     EXPECT_FALSE(std::filesystem::exists(exported(kSheetFileName)));

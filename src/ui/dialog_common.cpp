@@ -1,0 +1,104 @@
+#include "ui/dialog_common.hpp"
+
+#include <cmath>
+#include <string_view>
+
+#include "design/erreur.hpp"
+#include "design/module1.hpp"
+
+namespace ui_dialogs {
+
+namespace {
+
+// 2^63: from there a number has no 64-bit integer; below it every whole
+// double converts exactly.
+constexpr double kIntegerLimit = 9223372036854775808.0;
+// 2^53: beyond it a double no longer holds every whole number.
+constexpr double kExactWholeLimit = 9007199254740992.0;
+
+}  // namespace
+
+bool anyNumber(double) { return true; }
+bool nonNegative(double x) { return x >= 0; }
+bool wholeNonNegative(double x) { return x >= 0 && x <= kExactWholeLimit && x == std::trunc(x); }
+bool nonNegativeInteger(double x) { return x >= 0 && x < kIntegerLimit; }
+bool integerAtLeastOne(double x) { return x >= 1 && x < kIntegerLimit; }
+
+bool availableDiameter(double x) {
+  const auto& ad = Module1().AD;
+  for (std::size_t k = 1; k < ad.size(); ++k)
+    if (ad[k] != 0 && x == static_cast<double>(ad[k])) return true;
+  return false;
+}
+
+bool availableDiameterOrNone(double x) { return x == 0 || availableDiameter(x); }
+
+namespace {
+
+// The text without the blanks and no-break spaces around it.
+std::string_view trimmed(std::string_view s) {
+  constexpr std::string_view kNbsp = "\u00a0";
+  while (true) {
+    if (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+      s.remove_prefix(1);
+    else if (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+      s.remove_suffix(1);
+    else if (s.starts_with(kNbsp))
+      s.remove_prefix(kNbsp.size());
+    else if (s.ends_with(kNbsp))
+      s.remove_suffix(kNbsp.size());
+    else
+      return s;
+  }
+}
+
+}  // namespace
+
+std::string captionName(const platform::StaticText& caption) {
+  std::string_view s = trimmed(caption.text());
+  if (s.ends_with('=') || s.ends_with(':')) s.remove_suffix(1);
+  // A caption on two lines names the field on one.
+  std::string name(trimmed(s));
+  for (char& c : name)
+    if (c == '\r' || c == '\n') c = ' ';
+  return name;
+}
+
+std::optional<std::vector<double>> readFields(const std::vector<TypedField>& fields) {
+  std::vector<double> values;
+  values.reserve(fields.size());
+  for (const TypedField& f : fields) {
+    const std::optional<double> x = platform::readTypedNumber(f.field->text());
+    if (!x || !f.takes.accepts(*x)) {
+      showErrorText(incorrectValueMessage(f.name, f.takes.phrase));
+      // After the box, so that the dialog takes the focus back on the field.
+      f.field->setSelLength(255);
+      f.field->setFocus();
+      return std::nullopt;
+    }
+    values.push_back(*x);
+  }
+  return values;
+}
+
+bool Dialog::Event_KeyDown(const std::string& key) {
+  if (key != "Escape") return false;
+  cancel();
+  return true;
+}
+
+bool Dialog::cancelClose() {
+  cancel();
+  return true;
+}
+
+void Dialog::cancel() {
+  if (platform::PushButton* b = cancelButton(); b && b->enabled()) {
+    b->push();
+    return;
+  }
+  cancelled_ = true;
+  hide();
+}
+
+}  // namespace ui_dialogs

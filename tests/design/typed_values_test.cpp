@@ -1,0 +1,234 @@
+// What is typed into the main form and is not a number (letters, a trailing
+// letter, "1e400", read as infinite), or is a value the field does not take
+// (a negative permanent load, size, soil stress, diameter, spacing or
+// length, a count that is not whole): the run stops with that field's
+// message (column sides 3, steel grade 9, soil stress or slab thickness 2),
+// or with a message naming the field for the fields that have none (the
+// loads, the shaft or pile diameter, the soil over the footing or pile
+// spacing, the imposed sizes, the levels and the count). Nothing is
+// computed or priced, the field keeps exactly what was typed, and a second
+// press says the same.
+#include <string>
+#include <vector>
+
+#include "calcul_fixture.hpp"
+
+namespace {
+
+using Field = platform::EditField& (*)(Tervane&);
+
+struct TypedCase {
+  const char* name;
+  int kind;  // row of the foundation-type pop-up
+  Field field;
+  const char* typed;
+  std::string message;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+std::string named(const char* field) { return std::string("Valeur incorrecte : ") + field; }
+
+// A cap on three piles of 0.50 m, 1.50 m apart, under a 0.40 m column.
+constexpr testsupport::TypedJob kCap{.reference = "P1",
+                                     .G = {"1.2", "", ""},
+                                     .a = "0.4",
+                                     .b = "0.4",
+                                     .shaft = "0.5",
+                                     .soil = "1.5",
+                                     .feE = "400",
+                                     .q = "0.2"};
+
+class TypedValues : public CalculationTest {
+ protected:
+  struct Press {
+    bool completed;
+    std::vector<std::string> messages;
+    int beeps;
+    std::string typedField, price;
+    std::int64_t Mi;
+    bool operator==(const Press&) const = default;
+    friend void PrintTo(const Press& p, std::ostream* os) {
+      *os << (p.completed ? "completed" : "stopped") << ", " << p.messages.size() << " messages, " << p.beeps
+          << " beeps, field \"" << p.typedField << "\", price \"" << p.price << "\", Mi " << p.Mi;
+    }
+  };
+  Press press(Field field) {
+    errors.clear();
+    hb->beeps = 0;
+    const bool completed = w->Lance_Calcul();
+    return Press{completed, errors, hb->beeps, field(*w).text(), w->StaticText21.text(), w->Mi};
+  }
+};
+
+class TypedValueInTheForm : public TypedValues, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedValueInTheForm, GetsTheFieldsMessageOnEveryPress) {
+  const TypedCase& c = GetParam();
+  recordErrors();
+  w->PopupMenu1.setListIndex(c.kind);
+  testsupport::typeJob(*w, c.kind >= 2 ? kCap : testsupport::kStandardFooting);
+  // The same form with a well-formed number completes and shows its price.
+  ASSERT_TRUE(w->Lance_Calcul());
+  const std::string priceBefore = w->StaticText21.text();
+  ASSERT_NE(priceBefore, "");
+  w->EditField18.setText("");
+  w->EditField19.setText(c.kind == 1 ? "1" : "");
+  w->EditField20.setText("");
+
+  c.field(*w).type(c.typed);
+  const Press first = press(c.field);
+  EXPECT_FALSE(first.completed);
+  EXPECT_EQ(first.messages, std::vector<std::string>{c.message});
+  EXPECT_EQ(first.beeps, 1);
+  EXPECT_EQ(first.typedField, c.typed);
+  EXPECT_FALSE(w->lastCalculationCompleted());
+  // An input message leaves the earlier run's price: nothing was priced.
+  EXPECT_EQ(first.price, priceBefore);
+  EXPECT_EQ(press(c.field), first);
+}
+
+platform::EditField& loadG(Tervane& t) { return t.EditG(0); }
+platform::EditField& momentG(Tervane& t) { return t.EditG(1); }
+platform::EditField& horizontalG(Tervane& t) { return t.EditG(2); }
+platform::EditField& loadQ(Tervane& t) { return t.EditQ(0); }
+platform::EditField& momentWn(Tervane& t) { return t.EditWn(1); }
+platform::EditField& horizontalFa(Tervane& t) { return t.EditFa(2); }
+platform::EditField& columnA(Tervane& t) { return t.EditField14; }
+platform::EditField& columnB(Tervane& t) { return t.EditField15; }
+platform::EditField& shaftOrPile(Tervane& t) { return t.EditField16; }
+platform::EditField& soilOrSpacing(Tervane& t) { return t.EditField17; }
+platform::EditField& grade(Tervane& t) { return t.EditField2; }
+platform::EditField& soilStress(Tervane& t) { return t.EditField3; }
+platform::EditField& sideA(Tervane& t) { return t.EditField18; }
+platform::EditField& sideB(Tervane& t) { return t.EditField19; }
+platform::EditField& height(Tervane& t) { return t.EditField20; }
+platform::EditField& topLevel(Tervane& t) { return t.EditField21; }
+platform::EditField& bottomLevel(Tervane& t) { return t.EditField22; }
+platform::EditField& countOrLength(Tervane& t) { return t.EditField23; }
+
+const TypedCase kCases[] = {
+    {"G_letters", 0, loadG, "abc", named("G (V)")},
+    {"G_trailing_letter", 0, loadG, "0,4S", named("G (V)")},
+    {"G_negative", 0, loadG, "-0,45", named("G (V)")},
+    {"G_infinite", 0, loadG, "1e400", named("G (V)")},
+    {"G_moment", 0, momentG, "-1e400", named("G (M)")},
+    {"G_horizontal", 0, horizontalG, "1e400", named("G (H)")},
+    {"Q_letters", 0, loadQ, "abc", named("Q (V)")},
+    {"Q_strip", 1, loadQ, "1e400", named("Q (V)")},
+    {"Wn_moment", 0, momentWn, "1,2x", named("Wn (M)")},
+    {"Fa_horizontal", 0, horizontalFa, "-1e400", named("Fa (H)")},
+    {"cap_G", 4, loadG, "1e400", named("G (V)")},
+    {"column_a", 0, columnA, "1e400", kIncompleteColumn},
+    {"column_a_trailing_letter", 1, columnA, "0,4S", kIncompleteColumn},
+    {"column_b", 5, columnB, "-1e400", kIncompleteColumn},
+    {"column_b_letters", 0, columnB, "abc", kIncompleteColumn},
+    {"grade", 0, grade, "1e400", kFe},
+    {"grade_letters", 0, grade, "abc", kFe},
+    {"grade_trailing_letter", 3, grade, "500x", kFe},
+    {"soil_stress", 0, soilStress, "1e400", kNoSoilStress},
+    {"soil_stress_trailing_letter", 0, soilStress, "0.3x", kNoSoilStress},
+    {"soil_stress_negative", 0, soilStress, "-0,3", kNoSoilStress},
+    {"strip_soil_stress", 1, soilStress, "-1e400", kNoSoilStress},
+    // Once completed, kept as infinite for the formwork section, and 0 on
+    // the next press.
+    {"three_piles_slab_thickness", 4, soilStress, "1e400", kNoSoilStress},
+    {"one_pile_slab_thickness", 2, soilStress, "-1e400", kNoSoilStress},
+    {"two_piles_slab_thickness_negative", 3, soilStress, "-0,2", kNoSoilStress},
+    {"shaft_height", 0, shaftOrPile, "1e400", named("hauteur fût (m)")},
+    {"shaft_height_negative", 1, shaftOrPile, "-1", named("hauteur fût (m)")},
+    {"soil_over_the_footing", 1, soilOrSpacing, "1e400", named("Terre sur semelle")},
+    {"soil_over_the_footing_letters", 0, soilOrSpacing, "abc", named("Terre sur semelle")},
+    {"pile_diameter", 3, shaftOrPile, "1e400", named("Diamètre pieu (m)")},
+    {"one_pile_negative_diameter", 2, shaftOrPile, "-0.5", named("Diamètre pieu (m)")},
+    {"pile_diameter_trailing_letter", 4, shaftOrPile, "0,5x", named("Diamètre pieu (m)")},
+    {"pile_spacing", 5, soilOrSpacing, "-1e400", named("Entraxe pieux (m)")},
+    {"pile_spacing_negative", 3, soilOrSpacing, "-1", named("Entraxe pieux (m)")},
+    {"pile_spacing_letters", 4, soilOrSpacing, "abc", named("Entraxe pieux (m)")},
+    {"side_A", 0, sideA, "1e400", named("a semelle (m)")},
+    {"side_A_negative", 0, sideA, "-2", named("a semelle (m)")},
+    {"side_B", 0, sideB, "-1e400", named("b semelle (m)")},
+    {"height", 1, height, "1e400", named("H semelle (m)")},
+    {"cap_side_A", 4, sideA, "-1e400", named("a semelle (m)")},
+    {"cap_height", 3, height, "-1e400", named("H semelle (m)")},
+    {"cap_height_letters", 2, height, "1,2m", named("H semelle (m)")},
+    {"top_level", 0, topLevel, "1e400", named("A.S.")},
+    {"top_level_letters", 0, topLevel, "abc", named("A.S.")},
+    {"bottom_level", 1, bottomLevel, "-1e400", named("F.F.")},
+    {"footing_count", 0, countOrLength, "1e400", named("Nombre")},
+    {"footing_count_not_whole", 0, countOrLength, "2,5", named("Nombre")},
+    {"footing_count_negative", 0, countOrLength, "-1", named("Nombre")},
+    {"cap_count", 5, countOrLength, "1e400", named("Nombre")},
+    {"strip_length", 1, countOrLength, "12 m", named("Longueur")},
+    {"strip_length_negative", 1, countOrLength, "-12", named("Longueur")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, TypedValueInTheForm, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<TypedCase>& i) { return std::string(i.param.name); });
+
+// Footing S1: column 0,40 × 0,30, G 0,45, Q 0,15 MN, FE 500, q 0,3 MPa.
+constexpr testsupport::TypedJob kS1{.reference = "S1",
+                                    .G = {"0,45", "", ""},
+                                    .Q = {"0,15", "", ""},
+                                    .a = "0,40",
+                                    .b = "0,30",
+                                    .feE = "500",
+                                    .q = "0,3"};
+
+// A load typed "abc" was read as 0: the footing came out 1,68 × 1,27 × 0,37
+// instead of 1,97 × 1,49 × 0,44, and the field was rewritten ",00".
+TEST_F(TypedValues, AFootingIsDesignedOnlyOnTheLoadsTyped) {
+  recordErrors();
+  testsupport::typeJob(*w, kS1);
+  w->EditQ(0).type("abc");
+  const Press refused = press(loadQ);
+  EXPECT_FALSE(refused.completed);
+  EXPECT_EQ(refused.messages, std::vector<std::string>{named("Q (V)")});
+  EXPECT_EQ(refused.typedField, "abc");
+  EXPECT_EQ(refused.price, "");
+  EXPECT_EQ(refused.Mi, 0);
+  errors.clear();
+  // The same form read as it is typed, with every well-formed spelling.
+  for (const char* q : {"0,15", "0.15", ",15", "1.5e-1", " 0,15 "}) {
+    w->EditQ(0).type(q);
+    EXPECT_TRUE(w->Lance_Calcul()) << q;
+    EXPECT_EQ(w->EditQ(0).text(), ".15") << q;
+    EXPECT_EQ(w->EditField18.text(), "1.97") << q;
+    EXPECT_EQ(w->EditField19.text(), "1.49") << q;
+    EXPECT_EQ(w->EditField20.text(), ".44") << q;
+    EXPECT_TRUE(errors.empty()) << q;
+  }
+}
+
+// A pile spacing that is not a number was rewritten by the diameter's rule
+// (3 × the diameter) when the diameter was written back, so that a second
+// press completed a cap on a spacing nobody typed. The field keeps what was
+// typed and each press names it.
+TEST_F(TypedValues, APileSpacingRefusedIsNeverRewritten) {
+  recordErrors();
+  for (int kind : {2, 3, 4, 5}) {
+    SCOPED_TRACE(kind);
+    w->PopupMenu1.setListIndex(kind);
+    testsupport::typeJob(
+        *w, {.reference = "P2", .G = {"1,5", "", ""}, .a = "0,40", .b = "0,40", .shaft = "0,50", .feE = "500"});
+    for (const char* typed : {"-1e400", "-1", "abc"}) {
+      w->EditField17.setText(typed);
+      for (int pressNo = 0; pressNo < 2; ++pressNo) {
+        const Press p = press(soilOrSpacing);
+        EXPECT_FALSE(p.completed) << typed;
+        EXPECT_EQ(p.messages, std::vector<std::string>{named("Entraxe pieux (m)")}) << typed;
+        EXPECT_EQ(p.typedField, typed);
+        EXPECT_EQ(w->EditField16.text(), ".50");
+      }
+    }
+    // Typing the diameter again leaves the refused spacing as it is.
+    w->EditField16.type("0,6");
+    EXPECT_EQ(w->EditField17.text(), "abc");
+  }
+  // A spacing typed as a number is still raised to three diameters.
+  w->EditField17.type("1");
+  w->EditField16.type("0,5");
+  EXPECT_EQ(w->EditField17.text(), "1.5");
+}
+
+}  // namespace
