@@ -28,9 +28,6 @@ constexpr std::int64_t kDefaultPopup[3] = {0, 0, 1};
 // The diameter in mm that each slot of the available diameters stands for.
 constexpr std::int64_t kSlotDiameters[14] = {0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
 
-// A number that has a 64-bit integer (|x| below 2^63).
-bool withinIntegers(double x) { return std::fabs(x) < 9223372036854775808.0; }
-
 void check(platform::MenuItem& item) { item.setChecked(true); }
 
 platform::MenuItem& concreteItemFor(std::int64_t fc28) {
@@ -114,7 +111,7 @@ void App1::Lit_Preferences() {
       return x && inRange(*x) ? *x : platform::toDouble(defaultLine(line));
     };
     auto integer = [&](auto inRange) { return platform::truncToInt(number(inRange)); };
-    auto flag = [&] { return integer(withinIntegers) == 1; };
+    auto flag = [&] { return integer(platform::withinIntegers) == 1; };
     Module1State& m = Module1();
     BAELState& b = BAEL();
 
@@ -132,7 +129,7 @@ void App1::Lit_Preferences() {
     // Loads are divided by this factor: anything but tonnes means
     // meganewtons, as its check mark shows (a factor of 0 would divide every
     // load by zero).
-    b.MN = integer(withinIntegers) == kTonnes ? kTonnes : 1;
+    b.MN = integer(platform::withinIntegers) == kTonnes ? kTonnes : 1;
     check(b.MN == kTonnes ? OptionT() : OptionMN());
     m.Espact_utilisateur = integer(ui_dialogs::nonNegativeInteger);
     m.Coef_frot = number(ui_dialogs::nonNegative);
@@ -148,7 +145,7 @@ void App1::Lit_Preferences() {
     check(flag() ? SemelleRect() : SemellePyra());
     m.Fl_Dessin_Cond = condensed;
     std::int64_t popup[3];
-    for (auto& p : popup) p = integer(withinIntegers);
+    for (auto& p : popup) p = integer(platform::withinIntegers);
     restoreWindow(condensed, popup);
   }
   Module1().Nb_Sem_F = -1;

@@ -16,13 +16,16 @@ namespace platform {
 // out of range, so every conversion of the program goes through these: NaN
 // gives 0, values beyond the range give the nearest limit.
 // (Defined here: the calculation converts in its innermost loops.)
+// 2^63, exactly representable: a number of magnitude at or above it has no
+// 64-bit integer.
+inline constexpr double kIntegerLimit = 9223372036854775808.0;
+// Whether the number has a 64-bit integer part (|x| below 2^63; NaN has none).
+inline bool withinIntegers(double x) { return std::fabs(x) < kIntegerLimit; }
 namespace detail {
 inline std::int64_t saturatingInt(double whole) {
   if (std::isnan(whole)) return 0;
-  // 2^63 is exactly representable; anything at or above it is out of range.
-  constexpr double limit = 9223372036854775808.0;
-  if (whole >= limit) return std::numeric_limits<std::int64_t>::max();
-  if (whole < -limit) return std::numeric_limits<std::int64_t>::min();
+  if (whole >= kIntegerLimit) return std::numeric_limits<std::int64_t>::max();
+  if (whole < -kIntegerLimit) return std::numeric_limits<std::int64_t>::min();
   return static_cast<std::int64_t>(whole);
 }
 // std::round to the last bit (halves away from zero, the sign of zero kept,

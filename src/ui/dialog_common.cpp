@@ -5,14 +5,12 @@
 
 #include "design/erreur.hpp"
 #include "design/module1.hpp"
+#include "platform/numbers.hpp"
 
 namespace ui_dialogs {
 
 namespace {
 
-// 2^63: from there a number has no 64-bit integer; below it every whole
-// double converts exactly.
-constexpr double kIntegerLimit = 9223372036854775808.0;
 // 2^53: beyond it a double no longer holds every whole number.
 constexpr double kExactWholeLimit = 9007199254740992.0;
 
@@ -21,8 +19,8 @@ constexpr double kExactWholeLimit = 9007199254740992.0;
 bool anyNumber(double) { return true; }
 bool nonNegative(double x) { return x >= 0; }
 bool wholeNonNegative(double x) { return x >= 0 && x <= kExactWholeLimit && x == std::trunc(x); }
-bool nonNegativeInteger(double x) { return x >= 0 && x < kIntegerLimit; }
-bool integerAtLeastOne(double x) { return x >= 1 && x < kIntegerLimit; }
+bool nonNegativeInteger(double x) { return x >= 0 && platform::withinIntegers(x); }
+bool integerAtLeastOne(double x) { return x >= 1 && platform::withinIntegers(x); }
 
 bool availableDiameter(double x) {
   const auto& ad = Module1().AD;
