@@ -1,7 +1,8 @@
 #pragma once
 // The arc cutter of the trim command: one line object trimmed against the
 // sector of an arc, the region closed by the arc curve and the two radii
-// joining the centre to its end points.
+// joining the centre to its end points (the whole disc for a sweep of a
+// whole turn or more).
 //
 // Units and orientation: drawing units (points), y growing downwards; arc
 // angles in degrees from +x towards +y, clockwise on the page.

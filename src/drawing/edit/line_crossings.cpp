@@ -15,15 +15,176 @@ namespace {
 
 constexpr double pi = 3.141592653589793;
 
-// The half chord of a circle or ellipse at a line offset d from its centre.
-// At the edge of the shape's box the offset equals the half axis and the
-// chord is 0; rounding may carry the ratio just past 1, which must still be
-// a tangent and not the root of a negative number.
-double halfChord(double d, double axis2, double other2) { return std::sqrt(std::max(0.0, 1 - d * d / axis2) * other2); }
-
 // How far rounding may put a point worked out from coordinates of about
 // this total size: some ulps of each, with room to spare.
 double roundingSlack(double size) { return 1e-12 * size; }
+
+// How far apart two points of an arc object's outline (crossings, corners,
+// an end on the curve) may be worked out and still be one point: a
+// billionth of the pie's own size, its centre's coordinates and its radius.
+// Rounding puts a crossing some ulps of those coordinates off, and a
+// corner or a crossing with a radius nearly along the line further: a
+// fixed distance would judge every contact on a large pie by its rounding,
+// and on a small one (a thousandth of a point across) take a stretch of it
+// for a point; this one is still far below what a drawing shows (a
+// millionth of a point on a pie a thousand points across).
+double pieRounding(const Objet_Dessin& arc) {
+  const Point& centre = Element(arc.LPoints, 0);
+  return 1e-9 * (std::abs(centre.x) + std::abs(centre.y) + std::abs(Element(arc.LPoints, 1).x));
+}
+
+// Whether p and q, ends of a segment or points of the pie's outline, are
+// one point: apart by no more than the pie's rounding.
+bool samePlace(const Point& p, const Point& q, const Objet_Dessin& arc) {
+  const double room = pieRounding(arc);
+  return std::abs(p.x - q.x) <= room && std::abs(p.y - q.y) <= room;
+}
+
+// A line steeper than this, its run a millionth of its rise or less, is
+// upright as far as the order of its crossings goes: they come upper one
+// first, as on a line whose two x are equal, and not by the x that the
+// slight lean sets apart (the lean of a line turned a quarter turn, which
+// rounding leaves some 1e-16 off upright, would otherwise decide it).
+constexpr double kUprightShare = 1e-6;
+// How near 0 or 1 the parameter of a crossing along a line may come and be
+// that end of the line itself: the crossing of a line ending on an outline
+// is worked out some ulps either side of the end, and off its box.
+constexpr double kEndShare = 1e-13;
+
+// The line through two points as the callers give them, p + t (q - p): the
+// crossings are points of it worked out from their parameter t, so that
+// they lie on it whatever its direction (on a level or upright line, at its
+// own y or x exactly). Two equal points make the upright line through them,
+// as equal x do.
+struct Carrier {
+  Point p;
+  Point q;
+  Point d;  // q - p, or straight down the page for equal points
+  bool single = false;
+
+  Carrier(const Point& from, const Point& to) : p(from), q(to), d{to.x - from.x, to.y - from.y} {
+    if (d.x == 0 && d.y == 0) {
+      d = {0, 1};
+      single = true;
+    }
+  }
+  static Carrier fromRegisters() {
+    const GeometrieState& g = Geometrie();
+    return Carrier({g.CX1, g.CY1}, {g.CX2, g.CY2});
+  }
+
+  bool exactlyUpright() const { return d.x == 0; }
+  bool upright() const { return std::abs(d.x) <= kUprightShare * std::abs(d.y); }
+  // The sum of the coordinates' sizes, for how far rounding may put a point
+  // worked out from them.
+  double size() const { return std::abs(p.x) + std::abs(p.y) + std::abs(q.x) + std::abs(q.y); }
+
+  // The point at t. Within kEndShare of an end it is that end; between the
+  // ends it stays within their box, which an end's rounding may pass by an
+  // ulp.
+  Point at(double t) const {
+    if (std::abs(t) <= kEndShare) return p;
+    if (!single && std::abs(t - 1) <= kEndShare) return q;
+    Point x{p.x + t * d.x, p.y + t * d.y};
+    if (!single && t > 0 && t < 1) {
+      x.x = std::clamp(x.x, std::min(p.x, q.x), std::max(p.x, q.x));
+      x.y = std::clamp(x.y, std::min(p.y, q.y), std::max(p.y, q.y));
+    }
+    return x;
+  }
+};
+
+// An ellipse with axes along the drawing's: centre c, half axes a along x
+// and b along y (a circle when they are equal). xLow and xHigh bound the x
+// at which an exactly upright line touching it counts as crossing it.
+struct Ellipse {
+  Point c;
+  double a;
+  double b;
+  double xLow;
+  double xHigh;
+};
+
+// Where the line crosses the ellipse, as the callers want the pair: the one
+// of larger x first, or on an upright line the upper one first. Worked out
+// in the ellipse's own frame, where it is the unit circle, from the line's
+// parametric form: the centre's distance to the line and the foot of the
+// perpendicular from it, then a half chord either side; no slope or
+// intercept, so it holds for every direction. A line missing the ellipse or
+// only touching it has none, except an exactly upright one within the x
+// range, whose touching point counts twice. A crossing that does not lie on
+// the ellipse, up to its rounding (a billionth of the ellipse's size, and
+// what the coordinates of the line's points carry), is not one: none then.
+std::optional<std::pair<Point, Point>> crossEllipse(const Carrier& line, const Ellipse& e) {
+  if (!(e.a > 0 && e.b > 0)) return std::nullopt;
+  const double u = (line.p.x - e.c.x) / e.a;
+  const double v = (line.p.y - e.c.y) / e.b;
+  const double du = line.d.x / e.a;
+  const double dv = line.d.y / e.b;
+  const double length2 = du * du + dv * dv;
+  const double length = std::sqrt(length2);
+  const double off = (u * dv - v * du) / length;
+  double h2 = (1 - off) * (1 + off);
+  if (!(h2 > 0)) {
+    if (!(line.exactlyUpright() && e.xLow <= line.p.x && line.p.x <= e.xHigh)) return std::nullopt;
+    h2 = 0;
+  }
+  const double foot = -(u * du + v * dv) / length2;
+  const double half = std::sqrt(h2) / length;
+  const Point before = line.at(foot - half);
+  const Point after = line.at(foot + half);
+  const double smaller = std::min(e.a, e.b);
+  const double room =
+      1e-9 * (std::abs(e.c.x) + std::abs(e.c.y) + std::max(e.a, e.b)) + roundingSlack(line.size() + smaller);
+  for (const Point& x : {before, after}) {
+    const double miss = std::abs(std::hypot((x.x - e.c.x) / e.a, (x.y - e.c.y) / e.b) - 1) * smaller;
+    if (!(miss <= room)) return std::nullopt;
+  }
+  const bool beforeFirst = line.upright() ? line.d.y > 0 : line.d.x < 0;
+  return beforeFirst ? std::pair{before, after} : std::pair{after, before};
+}
+
+// Where the line meets the line of the radius from the arc's centre c to
+// e: the point of the line (so on a level or upright line at its own y or
+// x), and whether it lies on the radius, up to the roundings it carries.
+// Parallel lines meet only at an end of the radius that is one of the
+// line's two points (samePlace); none otherwise.
+struct RadiusMeeting {
+  Point at;
+  bool onRadius;
+};
+std::optional<RadiusMeeting> meetRadius(const Carrier& line, const Point& c, const Point& e, const Objet_Dessin& arc) {
+  const double rx = e.x - c.x;
+  const double ry = e.y - c.y;
+  const double across = line.d.x * ry - line.d.y * rx;
+  const double radius = std::hypot(rx, ry);
+  const double room = roundingSlack(line.size() + std::abs(c.x) + std::abs(c.y) + std::abs(e.x) + std::abs(e.y));
+  if (!(std::abs(across) > 1e-12 * std::hypot(line.d.x, line.d.y) * radius)) {
+    for (const Point& k : {c, e})
+      if (samePlace(k, line.p, arc) || samePlace(k, line.q, arc)) return RadiusMeeting{k, true};
+    return std::nullopt;
+  }
+  const double wx = c.x - line.p.x;
+  const double wy = c.y - line.p.y;
+  const double t = (wx * ry - wy * rx) / across;
+  const double s = (wx * line.d.y - wy * line.d.x) / across;
+  const double slack = room / radius;
+  return RadiusMeeting{line.at(t), s >= -slack && s <= 1 + slack};
+}
+
+// Whether the arc turns a whole turn or more: its pie is the whole disc, as
+// the sector test has it, with no radius closing it.
+bool wholeTurn(const Objet_Dessin& arc) { return !(std::abs(Element(arc.LPoints, 2).x) < 360); }
+
+// The ends of the arc's curve, at its start and at its end.
+std::pair<Point, Point> curveEnds(const Objet_Dessin& arc) {
+  const Point& centre = Element(arc.LPoints, 0);
+  const double r = Element(arc.LPoints, 1).x;
+  const double start = Element(arc.LPoints, 1).y;
+  const double sweep = Element(arc.LPoints, 2).x;
+  return {{centre.x + r * std::cos(start * pi / 180), centre.y + r * std::sin(start * pi / 180)},
+          {centre.x + r * std::cos((start + sweep) * pi / 180), centre.y + r * std::sin((start + sweep) * pi / 180)}};
+}
 
 // Whether p lies strictly within tol of the line through a and b and within
 // their box widened by slack on every side; a point in the widened margin
@@ -37,49 +198,43 @@ bool onSegmentWithin(const Point& p, const Point& a, const Point& b, double tol,
   return Point_In_Line(q.x, q.y, a.x, a.y, b.x, b.y, tol);
 }
 
-// Whether a crossing found with a radius's line lies on the radius from c
-// to e: within tol of it and inside its box. A radius that is level or
-// upright only up to rounding (an end angle of 180 degrees puts its end a
-// few 1e-15 below the centre's height) has a box a few ulps thin, which the
-// crossing, rounded too, may miss: the box is taken as wide as those
-// roundings on each side.
-bool onRadius(const Point& p, const Point& c, const Point& e, double tol) {
-  return onSegmentWithin(p, c, e, tol, roundingSlack(std::abs(c.x) + std::abs(c.y) + std::abs(e.x) + std::abs(e.y)));
+// The distance from p to the segment from a to b.
+double distanceToSegment(const Point& p, const Point& a, const Point& b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-// How far apart two points of an arc object's outline (crossings, corners,
-// an end on the curve) may be worked out and still be one point: a
-// billionth of the pie's own size, its centre's coordinates and its radius.
-// A crossing comes from the line's slope and intercept, and on a steep line
-// its rounding grows with the slope: 24 units on a pie some 3e11 across, a
-// slope of 772. A fixed distance would judge every contact on a large pie
-// by its rounding; this one is still far below what a drawing shows (a
-// millionth of a point on a pie a thousand points across).
-double pieRounding(const Objet_Dessin& arc) {
-  const Point& centre = Element(arc.LPoints, 0);
-  return 1e-9 * (std::abs(centre.x) + std::abs(centre.y) + std::abs(Element(arc.LPoints, 1).x));
-}
-
-// Whether p and q, ends of a segment or points of the pie's outline, are
-// one point: as Points_egal says, or apart by no more than the pie's
-// rounding.
-bool samePlace(const Point& p, const Point& q, const Objet_Dessin& arc) {
-  if (Points_egal(p.x, p.y, q.x, q.y)) return true;
-  const double room = pieRounding(arc);
-  return std::abs(p.x - q.x) <= room && std::abs(p.y - q.y) <= room;
+// Whether p, a crossing, is an end of the arc's curve, where a radius meets
+// it: within twice the pie's rounding. A stretch running along a radius is
+// on it when its middle lies within the pie's rounding of it
+// (middleInSector), so where it meets the circle it may lie up to twice as
+// far: the crossing there must still count, for the stretch to end at the
+// curve.
+bool atCorner(const Point& p, const Objet_Dessin& arc) {
+  const double room = 2 * pieRounding(arc);
+  const auto [first, last] = curveEnds(arc);
+  for (const Point& k : {first, last})
+    if (std::abs(p.x - k.x) <= room && std::abs(p.y - k.y) <= room) return true;
+  return false;
 }
 
 // Whether a crossing of a line with the arc's circle lies on the arc: its
-// direction from the centre within the sweep, as the sector test reads it.
-// The crossing lies on the circle by its making; how far rounding puts it
-// off grows with the pie's size and the line's slope, and the sector test's
-// margin of 1e-6 beyond the radius would drop it on a pie of some 1e6 units
-// or a steep line.
+// direction from the centre within the sweep, as the sector test reads it
+// (every direction for a whole turn), or the crossing at an end of the curve
+// (a line along a radius meets the circle there, its direction on either
+// side of the sweep's end as rounding goes). crossEllipse has already kept
+// it only on the circle; the sector test's margin of 1e-6 beyond the radius
+// would drop it on a pie of some 1e6 units, where rounding alone puts it
+// further.
 bool onArc(const Point& p, const Objet_Dessin& arc) {
+  if (wholeTurn(arc)) return true;
   const Point& centre = Element(arc.LPoints, 0);
   const double start = Element(arc.LPoints, 1).y;
   const double sweep = Element(arc.LPoints, 2).x;
-  return Angle_In_Two_Other(Angle2Pt(centre, p), start / 180 * pi, (sweep + start) / 180 * pi, 0);
+  return Angle_In_Two_Other(Angle2Pt(centre, p), start / 180 * pi, (sweep + start) / 180 * pi, 0) || atCorner(p, arc);
 }
 
 // Whether the middle of a stretch between two cuts lies in the sector. The
@@ -87,9 +242,18 @@ bool onArc(const Point& p, const Objet_Dessin& arc) {
 // suits an end or a crossing on the curve but not a middle: the stretch from
 // an end just past the curve to the crossing there has its middle within
 // that margin and lies wholly outside. A stretch inside has its middle well
-// within the radius unless it is a chord of no length to speak of.
+// within the radius unless it is a chord of no length to speak of. A
+// stretch along a radius lies on the outline, and the outline is the
+// sector's: its middle's direction, which rounding puts either side of the
+// radius, does not decide it, its distance to the radius does (no more
+// than the pie's rounding).
 bool middleInSector(const Point& m, const Objet_Dessin& arc) {
-  return Distance(m, Element(arc.LPoints, 0)) <= Element(arc.LPoints, 1).x && Point_In_Arc(m, arc);
+  const Point& centre = Element(arc.LPoints, 0);
+  if (!(Distance(m, centre) <= Element(arc.LPoints, 1).x)) return false;
+  if (Point_In_Arc(m, arc)) return true;
+  const auto [first, last] = curveEnds(arc);
+  const double room = pieRounding(arc);
+  return distanceToSegment(m, centre, first) <= room || distanceToSegment(m, centre, last) <= room;
 }
 
 }  // namespace
@@ -182,17 +346,11 @@ bool CrossingOnSegment(const Point& c, const Point& a, const Point& b, double to
 }
 
 bool ArcContactUnclear(const Objet_Dessin& arc, const Point& a, const Point& b, std::span<const Point> onSegment) {
-  const Point& centre = Element(arc.LPoints, 0);
-  const double r = Element(arc.LPoints, 1).x;
-  const double start = Element(arc.LPoints, 1).y;
-  const double sweep = Element(arc.LPoints, 2).x;
-  const Point corners[] = {
-      {centre.x + r * std::cos(start * pi / 180), centre.y + r * std::sin(start * pi / 180)},
-      {centre.x + r * std::cos((start + sweep) * pi / 180), centre.y + r * std::sin((start + sweep) * pi / 180)}};
-  for (const Point& c : onSegment) {
-    if (samePlace(c, centre, arc)) return true;
-    for (const Point& k : corners)
-      if (samePlace(c, k, arc)) return true;
+  // A whole turn has no radius, so neither a centre nor corners to meet.
+  if (!wholeTurn(arc)) {
+    const Point& centre = Element(arc.LPoints, 0);
+    for (const Point& c : onSegment)
+      if (samePlace(c, centre, arc) || atCorner(c, arc)) return true;
   }
   for (const auto& [end, other] : {std::pair{a, b}, std::pair{b, a}}) {
     Point nearest = other;
@@ -234,41 +392,18 @@ std::vector<std::pair<Point, Point>> ArcSidePieces(const Objet_Dessin& arc, cons
 
 bool Intersection_Ligne_Oval(WDessin&, const Objet_Dessin& shape) {
   return Error_Crash::Guard("WDessin:Intersection_Ligne_Oval", false, [&] {
+    const Ellipse ellipse{{(shape.Min_x + shape.Max_x) / 2, (shape.Min_y + shape.Max_y) / 2},
+                          (shape.Max_x - shape.Min_x) / 2,
+                          (shape.Max_y - shape.Min_y) / 2,
+                          shape.Min_x,
+                          shape.Max_x};
+    const auto crossings = crossEllipse(Carrier::fromRegisters(), ellipse);
+    if (!crossings) return false;
     GeometrieState& g = Geometrie();
-    const double h = (shape.Min_x + shape.Max_x) / 2;
-    const double k = (shape.Min_y + shape.Max_y) / 2;
-    const double a = (shape.Max_x - shape.Min_x) / 2;
-    const double b = (shape.Max_y - shape.Min_y) / 2;
-    // A flat box holds no ellipse to cross.
-    if (a == 0 || b == 0) return false;
-    const double a2 = a * a;
-    const double b2 = b * b;
-    if (g.CX1 == g.CX2) {
-      const double x = g.CX1;
-      if (!(shape.Min_x <= x && x <= shape.Max_x)) return false;
-      const double d = x - h;
-      const double s = halfChord(d, a2, b2);
-      g.CX2 = d + h;
-      g.CY2 = k + s;
-      g.CX1 = d + h;
-      g.CY1 = k - s;
-      return true;
-    }
-    // Centred on (h, k): y - k = m (x - h) + q, a quadratic in t = x - h.
-    const double m = (g.CY2 - g.CY1) / (g.CX2 - g.CX1);
-    const double q = (g.CY1 - k) - m * (g.CX1 - h);
-    const double qa = 1 / a2 + m * m / b2;
-    const double qb = 2 * m * q / b2;
-    const double qc = q * q / b2 - 1;
-    const double disc = qb * qb - 4 * qa * qc;
-    if (!(disc > 0)) return false;
-    const double s = std::sqrt(disc);
-    const double t1 = (s - qb) / 2 / qa;
-    g.CX1 = t1 + h;
-    g.CY1 = m * t1 + q + k;
-    const double t2 = -(s + qb) / 2 / qa;
-    g.CX2 = t2 + h;
-    g.CY2 = m * t2 + q + k;
+    g.CX1 = crossings->first.x;
+    g.CY1 = crossings->first.y;
+    g.CX2 = crossings->second.x;
+    g.CY2 = crossings->second.y;
     return true;
   });
 }
@@ -276,67 +411,29 @@ bool Intersection_Ligne_Oval(WDessin&, const Objet_Dessin& shape) {
 std::int64_t Intersection_Ligne_Arc(WDessin& document, const Objet_Dessin& arc, bool withRadii) {
   return Error_Crash::Guard("WDessin:Intersection_Ligne_Arc", std::int64_t{0}, [&]() -> std::int64_t {
     GeometrieState& g = Geometrie();
-    const double p1x = g.CX1;
-    const double p1y = g.CY1;
-    const double p2x = g.CX2;
-    const double p2y = g.CY2;
+    const Carrier line = Carrier::fromRegisters();
     const Point& centre = Element(arc.LPoints, 0);
-    const Point& radiusStart = Element(arc.LPoints, 1);
-    const double cx = centre.x;
-    const double cy = centre.y;
-    const double r = radiusStart.x;
-    const double start = radiusStart.y;
-    const double sweep = Element(arc.LPoints, 2).x;
-    const double ax = cx + r * std::cos(start * pi / 180);
-    const double ay = cy + r * std::sin(start * pi / 180);
-    const double bx = cx + r * std::cos((start + sweep) * pi / 180);
-    const double by = cy + r * std::sin((start + sweep) * pi / 180);
-
-    bool onCircle = false;
-    if (g.CX1 != g.CX2) {
-      const double m = (g.CY2 - g.CY1) / (g.CX2 - g.CX1);
-      const double q = g.CY1 - cy - m * (g.CX1 - cx);
-      const double r2 = r * r;
-      const double qa = 1 / r2 + m * m / r2;
-      const double qb = 2 * m * q / r2;
-      const double qc = q * q / r2 - 1;
-      const double disc = qb * qb - 4 * qa * qc;
-      if (disc > 0) {
-        const double s = std::sqrt(disc);
-        const double t1 = (s - qb) / 2 / qa;
-        const double t2 = -(s + qb) / 2 / qa;
-        g.CX1 = t1 + cx;
-        g.CY1 = (m * t1 + q) + cy;
-        g.CX2 = t2 + cx;
-        g.CY2 = (m * t2 + q) + cy;
-        onCircle = true;
-      }
-    } else {
-      const double x = g.CX1;
-      if (arc.Min_x <= x && x <= arc.Max_x) {
-        const double d = x - cx;
-        const double h = halfChord(d, r * r, r * r);
-        g.CX1 = d + cx;
-        g.CY1 = cy - h;
-        g.CX2 = d + cx;
-        g.CY2 = cy + h;
-        onCircle = true;
-      }
-    }
+    const double r = std::abs(Element(arc.LPoints, 1).x);
+    const auto [first, last] = curveEnds(arc);
 
     std::vector<Point>& found = document.Pts_Sol;
     found.clear();
-    if (onCircle) {
-      const Point first{g.CX1, g.CY1};
-      const Point second{g.CX2, g.CY2};
-      for (const Point& p : {first, second})
+    const auto circle = crossEllipse(line, {centre, r, r, centre.x - r, centre.x + r});
+    if (circle) {
+      g.CX1 = circle->first.x;
+      g.CY1 = circle->first.y;
+      g.CX2 = circle->second.x;
+      g.CY2 = circle->second.y;
+      for (const Point& p : {circle->first, circle->second})
         if (onArc(p, arc)) found.push_back(p);
     }
-    if (withRadii) {
-      for (const auto& [ex, ey] : {std::pair{ax, ay}, std::pair{bx, by}}) {
-        if (Intersection_Ligne_Ligne(cx, cy, ex, ey, p1x, p1y, p2x, p2y) &&
-            onRadius(Point{g.CX1, g.CY1}, Point{cx, cy}, Point{ex, ey}, ZoomTolerance(document)))
-          found.push_back(Point{g.CX1, g.CY1});
+    if (withRadii && !wholeTurn(arc)) {
+      for (const Point& end : {first, last}) {
+        const auto meeting = meetRadius(line, centre, end, arc);
+        if (!meeting) continue;
+        g.CX1 = meeting->at.x;
+        g.CY1 = meeting->at.y;
+        if (meeting->onRadius) found.push_back(meeting->at);
       }
     }
     return static_cast<std::int64_t>(found.size()) - 1;

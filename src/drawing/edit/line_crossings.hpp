@@ -10,8 +10,13 @@
 // Geometrie().CX1, CY1 and its second in CX2, CY2. The rectangle and ellipse
 // routines leave their crossings in the same registers, the arc routine in
 // the document's list Pts_Sol. None compares a crossing with the stretch
-// between the two given points: callers do that. A line is vertical only when
-// CX1 == CX2 exactly. Nothing here is re-entrant.
+// between the two given points: callers do that. The rectangle routine takes
+// a line as vertical only when CX1 == CX2 exactly; the ellipse and arc
+// routines work from the line's parametric form, CX1, CY1 + t (CX2 - CX1,
+// CY2 - CY1), which holds for every direction: a crossing is a point of the
+// line (on a level or upright one at its own y or x exactly), a crossing
+// within rounding of one of the two points is that point, and one between
+// them lies within their box. Nothing here is re-entrant.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -24,8 +29,8 @@ class Objet_Dessin;
 class WDessin;
 
 // Three device pixels at the document's zoom, in drawing units
-// (3 / Coef_Zoom): how far a crossing may lie from a segment or a radius and
-// still count as on it.
+// (3 / Coef_Zoom): how far a crossing may lie from a segment and still
+// count as on it.
 double ZoomTolerance(const WDessin& document);
 
 // Crossings with the sides of the shape's box (a rounded rectangle counts as
@@ -39,26 +44,33 @@ double ZoomTolerance(const WDessin& document);
 // nothing.
 bool Intersection_Ligne_Rect(WDessin& document, const Objet_Dessin& shape);
 
-// Crossings with the ellipse inscribed in the shape's box. True for two
-// crossings: the right-hand one in CX1, CY1 and the left-hand one in CX2,
-// CY2, whatever the order of the given points; on a vertical line the upper
-// one first, and a vertical tangent counts, with two equal points. A tangent
-// line that is not vertical, a line that misses, and a box of zero width or
-// height give false and write nothing.
+// Crossings with the ellipse inscribed in the shape's box, worked out in the
+// ellipse's own frame, where it is the unit circle. True for two crossings:
+// the right-hand one in CX1, CY1 and the left-hand one in CX2, CY2, whatever
+// the order of the given points; on a line upright up to a millionth of its
+// length (its run no more than that of its rise) the upper one first, as on
+// a vertical line. An exactly vertical tangent counts, with two equal
+// points. Another tangent line, a line that misses, a box of zero width or
+// height, and crossings that do not lie on the ellipse up to their rounding
+// give false and write nothing.
 bool Intersection_Ligne_Oval(WDessin& document, const Objet_Dessin& shape);
 
 // Crossings with an arc object (centre LPoints[0], radius LPoints[1].x, start
 // LPoints[1].y and signed sweep LPoints[2].x in degrees). Pts_Sol is emptied,
-// then receives the circle points lying on the arc, judged by their
-// direction from the centre alone, since they lie on the circle by their
-// making however far rounding puts them off it (the one of larger x
-// first; on a vertical line the upper one), then, with withRadii, the
-// crossing with the radius at the start angle and the one at the end angle,
-// each accepted within ZoomTolerance of its radius. Duplicates stay (a line
-// through the centre meets both radii there). The answer is the last index
-// of Pts_Sol: -1 for none, at most 3. When the line meets the circle the
-// registers hold the two circle points (CX1, CY1 overwritten by each radius
-// meeting point found); otherwise the caller's points.
+// then receives the circle points lying on the arc: found as for the ellipse
+// routine, on the circle up to their rounding, and on the arc by their
+// direction from the centre (or at an end of the curve up to the pie's
+// rounding), in the same order; then, with withRadii, the crossing with the
+// radius at the start angle and the one at the end angle, each a point of
+// the line whose place along the radius lies between the centre and the
+// curve up to its rounding. A line parallel to a radius meets it only at
+// its centre or its end, when that is one of the line's two points. A sweep
+// of a whole turn or more is the whole disc, as the sector test has it: it
+// has no radius to meet. Duplicates stay (a line through the centre meets
+// both radii there). The answer is the last index of Pts_Sol: -1 for none,
+// at most 3. When the line meets the circle the registers hold the two
+// circle points (CX1, CY1 overwritten by each radius meeting point found);
+// otherwise the caller's points.
 std::int64_t Intersection_Ligne_Arc(WDessin& document, const Objet_Dessin& arc, bool withRadii);
 
 // Of the two crossings c1, c2 of a segment's line with a box or an ellipse,
@@ -100,11 +112,12 @@ double EdgeRounding(const Point& a, const Point& b);
 // Whether a crossing c of the line through a and b with an arc object's
 // outline (the circle or a radius) lies on the segment a-b: strictly within
 // tol of its line (as Point_In_Line) and within its box, the box taken as
-// wide as the roundings the crossing carries. A crossing is worked out from
-// the line's slope and intercept and the arc's centre, so a level or upright
-// segment (every horizontal stroke of a tile, a hatch at 0 degrees) gets
-// crossings some ulps above or below its flat box: the exact box would lose
-// them, and the segment would be judged as if it never met the outline.
+// wide as the roundings the crossing carries. A crossing found on another
+// line than a-b (the segment as it was before a move, a piece of it), or
+// just beyond one of its ends, may come out some ulps off its box, which on
+// a level or upright segment (every horizontal stroke of a tile, a hatch at
+// 0 degrees) is flat: the exact box would lose it, and the segment would be
+// judged as if it never met the outline.
 bool CrossingOnSegment(const Point& c, const Point& a, const Point& b, double tol, const Objet_Dessin& arc);
 
 // Whether the segment a-b meets the outline of an arc's sector where the
@@ -112,10 +125,12 @@ bool CrossingOnSegment(const Point& c, const Point& a, const Point& b, double to
 // their fixed list positions, do not hold: one of the crossings `onSegment`
 // (those on the segment) lies at the centre or at an end of the curve
 // (where a radius meets the curve or the other radius, the line through
-// there reported once or twice as rounding goes), an end is itself one of
-// them (points being one as Points_egal says, or apart by no more than a
+// there reported once or twice as rounding goes; a corner up to twice the
+// pie's rounding, where a stretch along a radius meets the curve), an end is
+// itself one of them (points being one when apart by no more than a
 // billionth of the pie's size, its centre's coordinates and its radius, so
-// that a large pie's contacts are not judged by their rounding), or an
+// that neither a large pie's contacts are judged by their rounding nor a
+// small pie's stretches taken for points), or an
 // end's own sector test (Point_In_Arc) disagrees with the stretch of the
 // segment next to it (judged at that stretch's middle, up to the nearest
 // crossing). The sector
@@ -128,6 +143,8 @@ bool ArcContactUnclear(const Objet_Dessin& arc, const Point& a, const Point& b, 
 // in order from a and running the same way: the segment cut at each of
 // `onSegment`, taken by its distance from a (one at an end being that end),
 // each stretch judged at its middle, stretches of no length left out (points
-// being one as for ArcContactUnclear).
+// being one as for ArcContactUnclear). A stretch along a radius, its middle
+// no further from it than the pie's rounding, lies on the outline and so in
+// the sector.
 std::vector<std::pair<Point, Point>> ArcSidePieces(const Objet_Dessin& arc, const Point& a, const Point& b,
                                                    std::span<const Point> onSegment, bool inside);

@@ -31,11 +31,12 @@ void CutTextureWithRect(WDessin& document, const Objet_Dessin& shape, bool remov
 void CutTextureWithOval(WDessin& document, const Objet_Dessin& shape, bool removeInside, bool removeOutside,
                         double tol);
 // Against an arc object taken as a pie: the sector bounded by its curve and
-// the radii to its ends, filled or not. A crossing lies on a segment up to
-// its rounding (CrossingOnSegment). Some tests of the keeping side use
-// ZoomTolerance. A crossing the line lacks fails every
-// test; a segment whose clipping would need one stays as it is. Pts_Sol is
-// left with the crossings of the last segment visited.
+// the radii to its ends, filled or not; a sweep of a whole turn or more is
+// the whole disc. A crossing lies on a segment up to its rounding
+// (CrossingOnSegment). Some tests of the keeping side use ZoomTolerance. A
+// crossing the line lacks fails every test; a segment whose clipping would
+// need one stays as it is. Pts_Sol is left with the crossings of the last
+// segment visited.
 void CutTextureWithArc(WDessin& document, const Objet_Dessin& shape, bool removeInside, bool removeOutside, double tol);
 
 // Clips the buffer against the first selected closed shape (rectangle,

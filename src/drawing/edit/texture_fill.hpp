@@ -43,17 +43,18 @@ void AddToTextureWithRect(WDessin& document, const Objet_Dessin& shape, double t
 void AddToTextureWithOval(WDessin& document, const Objet_Dessin& shape, double tol, double x1, double y1, double x2,
                           double y2);
 // The sector of an arc object, pie or open alike (its centre, radius, start
-// and sweep as Point_In_Arc reads them); a crossing lies on the segment up
-// to its rounding (CrossingOnSegment). The pieces are cut at the crossings
-// of the segment's line with the circle within the sector and with the two
-// radii, in the order Intersection_Ligne_Arc lists them (P0 to PN); a line
-// with none appends nothing, whatever its ends. Both ends inside: the whole
-// segment, or, when the third crossing lies on it, the two pieces on either
-// side of the gap between the radii; one end inside: from that end to the
-// crossing that closes it, or two pieces when the line also crosses the gap;
+// and sweep as Point_In_Arc reads them; the whole disc for a sweep of a
+// whole turn or more); a crossing lies on the segment up to its rounding
+// (CrossingOnSegment). The pieces are cut at the crossings of the segment's
+// line with the circle within the sector and with the two radii, in the
+// order Intersection_Ligne_Arc lists them (P0 to PN); a line with none
+// appends nothing, whatever its ends. Both ends inside: the whole segment,
+// or, when the third crossing lies on it, the two pieces on either side of
+// the gap between the radii; one end inside: from that end to the crossing
+// that closes it, or two pieces when the line also crosses the gap;
 // neither: from the first crossing on the segment to the next, or two
-// pieces. A piece that would end at a crossing the list does not hold is left
-// out.
+// pieces. A piece that would end at a crossing the list does not hold is
+// left out.
 void AddToTextureWithArc(WDessin& document, const Objet_Dessin& arc, double tol, double x1, double y1, double x2,
                          double y2);
 

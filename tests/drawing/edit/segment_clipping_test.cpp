@@ -16,11 +16,14 @@
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/wd_module1.hpp"
 #include "edit_fixture.hpp"
+#include "inside_length.hpp"
 #include "platform/numbers.hpp"
 #include "support/point_assertions.hpp"
 
 namespace {
 
+using insidelength::insideLength;
+using insidelength::keptLength;
 using testsupport::kCrossingTolerance;
 
 // The two ways the callers clip: cutting holes (the outside parts stay) and
@@ -436,13 +439,6 @@ TEST_F(ClippingTest, ShortOrMismatchedBuffersAreHandled) {
 // of that size, and the faults this catches keep or drop the whole segment.
 constexpr double kPieSizeShare = 1e-6;
 
-// The length of the segment's pieces in the buffer.
-double keptLength() {
-  double kept = 0;
-  for (const Seg& piece : bufferSegments()) kept += std::hypot(piece.e.x - piece.s.x, piece.e.y - piece.s.y);
-  return kept;
-}
-
 // The pie of a clipping found wrong at large coordinates: about
 // (-28524012377.5, 521725403458.9) of radius 523997787232.3, from 308.676
 // degrees over -9.934. A chord from a hundredth or half a unit inside one
@@ -472,51 +468,6 @@ TEST_F(ClippingTest, AChordJustInsideTheCornersOfALargePieLiesInIt) {
     EXPECT_NEAR(keptLength(), length - 2 * in, room) << segmentsText(bufferSegments());
   }
   EXPECT_EQ(crashLocation(), "");
-}
-
-// The length of the part of the segment a-b inside the pie about (cx, cy)
-// of radius r from `start` over `sweep` degrees (y downwards), worked out
-// apart from the cutters, in long double: the stretch of the segment inside
-// the circle, then inside the sector's wedge, which is where the two half
-// planes bounded by its radii's lines meet (a sweep of 180 degrees or less)
-// or either of them (more).
-double insideLength(const Point& a, const Point& b, double cx, double cy, double r, double start, double sweep) {
-  using Real = long double;
-  const Real pi = std::numbers::pi_v<Real>;
-  const Real ax = Real{a.x} - cx, ay = Real{a.y} - cy;
-  const Real dx = Real{b.x} - a.x, dy = Real{b.y} - a.y;
-  const Real qa = dx * dx + dy * dy, qb = 2 * (ax * dx + ay * dy), qc = ax * ax + ay * ay - Real{r} * r;
-  const Real disc = qb * qb - 4 * qa * qc;
-  if (!(disc > 0)) return 0;
-  // The segment is a + t (b - a), t from 0 to 1.
-  using Stretch = std::pair<Real, Real>;
-  const Stretch inDisc{std::max<Real>(0, (-qb - std::sqrt(disc)) / (2 * qa)),
-                       std::min<Real>(1, (-qb + std::sqrt(disc)) / (2 * qa))};
-  const auto length = [](const Stretch& s) { return s.second > s.first ? s.second - s.first : Real{0}; };
-  const auto meet = [](const Stretch& s, const Stretch& t) {
-    return Stretch{std::max(s.first, t.first), std::min(s.second, t.second)};
-  };
-  Real inside = length(inDisc);
-  if (std::abs(sweep) < 360 && inside > 0) {
-    // The half plane on the turning side of the radius at `degrees`
-    // (side 1) or on the other side (side -1), within the disc's stretch.
-    const auto halfPlane = [&](Real degrees, Real side) {
-      const Real ux = std::cos(degrees / 180 * pi), uy = std::sin(degrees / 180 * pi);
-      const Real c0 = side * (ux * ay - uy * ax), c1 = side * (ux * dy - uy * dx);
-      Stretch s = inDisc;
-      if (c1 == 0) return c0 >= 0 ? s : Stretch{1, 0};
-      if (c1 > 0)
-        s.first = std::max(s.first, -c0 / c1);
-      else
-        s.second = std::min(s.second, -c0 / c1);
-      return s;
-    };
-    const Real low = sweep > 0 ? start : Real{start} + sweep;
-    const Stretch fromLow = halfPlane(low, 1), toHigh = halfPlane(low + std::abs(sweep), -1);
-    const Real both = length(meet(fromLow, toHigh));
-    inside = std::abs(sweep) <= 180 ? both : length(fromLow) + length(toHigh) - both;
-  }
-  return static_cast<double>(inside * std::sqrt(qa));
 }
 
 // Pies from 1 to 1e12 units across, anywhere about the origin up to their

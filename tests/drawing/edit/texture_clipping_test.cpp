@@ -112,11 +112,8 @@ TEST_F(TextureClippingTest, ArcSectorsOpenOrFilled) {
        300,
        {{0, 120}, {200, 120}},
        {{{100 - kRadius60, 120}, {100 - kChord20, 120}}, {{100 + kChord20, 120}, {100 + kRadius60, 120}}}},
-      {"whole turn, split on the start radius",
-       0,
-       360,
-       {{120, 90}, {120, 110}},
-       {{{120, 100}, {120, 110}}, {{120, 90}, {120, 100}}}},
+      // A whole turn is the disc: it has no radius to split on.
+      {"whole turn, whole", 0, 360, {{120, 90}, {120, 110}}, {{{120, 90}, {120, 110}}}},
   };
   for (const ArcCase& c : cases) {
     for (bool pie : {false, true}) {
