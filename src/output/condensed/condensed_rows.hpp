@@ -4,7 +4,8 @@
 // record per footing with its three bar lines.
 //
 // Units: sizes in the rows are whole centimetres, except the strip length
-// and the bar lengths L (metres); spacings e in cm; diameters in mm. Sheet
+// and the bar lengths L (metres); spacings e in cm, as every document prints
+// them (output/schedule/bar_spacing.hpp); diameters in mm. Sheet
 // positions are points of the page, y growing downwards, a text's y its
 // baseline.
 //
