@@ -87,11 +87,19 @@ void field(const std::string& s, double x, double y, const double (&lines)[N], s
   inColumn(s, x, y, kFieldSize, 1, lines[k], lines[k + 1]);
 }
 
+// The left line of the bar column whose block starts at x1.
+double barColumnLeft(double x1) { return x1 - (kBarColumnStart - kLevelColumns[2]); }
+
 // A text of the bar block that starts at x1, inside its bar column.
 void barColumnText(const std::string& s, double x1, double y) {
-  const double left = x1 - (kBarColumnStart - kLevelColumns[2]);
+  const double left = barColumnLeft(x1);
   inColumn(s, x1, y, kBarSize, 0, left, left + kBarColumnStep);
 }
+
+// The right leg of the starters' U, from the block's start; how far short
+// of it the length of the U's bottom ends at the least.
+constexpr double kStarterRightLeg = 75;
+constexpr double kShortOfLeg = 0.1;
 
 std::string whole(std::int64_t n) { return rtoa(static_cast<double>(n), 0); }
 
@@ -127,14 +135,23 @@ void straightSketch(const TAcier& bar, double x1, double y1) {
 void starterSketch(const TAcier& bar, StarterShape shape, bool hooked, double x1, double y1) {
   const bool u = shape == StarterShape::UBar;
   const bool bottom = u || shape == StarterShape::Footed;
-  if (bottom) text(whole(bar.cote1), x1 + 58, y1 + 20, kDimensionSize, 0);
+  if (bottom) {
+    // Inside a U its bottom's length ends short of the right leg, as three
+    // figures do in Helvetica; the foot of a footed bar keeps inside its bar
+    // column like the block's texts. In a wider face a length that would
+    // not takes the largest smaller size that does.
+    const std::string foot = whole(bar.cote1);
+    const double right = u ? x1 + kStarterRightLeg - kShortOfLeg : barColumnLeft(x1) + kBarColumnStep - kGridClearance;
+    const std::int64_t fitting = output::largestSizeWithin(foot, right - (x1 + 58), kDimensionSize, 1);
+    text(foot, x1 + 58, y1 + 20, fitting > 0 ? fitting : 1, 0);
+  }
   text(whole(bar.cote2), x1 + 52, y1 + 16, kDimensionSize, 2);
   if (hooked) line(x1 + 60, y1 - 1, x1 + 55, y1 - 6);
   line(x1 + 55, y1 - 6, x1 + 55, y1 + 22);
   if (bottom) line(x1 + 55, y1 + 22, x1 + 75, y1 + 22);
   if (!u) return;
-  line(x1 + 75, y1 + 22, x1 + 75, y1 - 6);
-  if (hooked) line(x1 + 75, y1 - 6, x1 + 70, y1 - 1);
+  line(x1 + kStarterRightLeg, y1 + 22, x1 + kStarterRightLeg, y1 - 6);
+  if (hooked) line(x1 + kStarterRightLeg, y1 - 6, x1 + 70, y1 - 1);
 }
 
 std::string barText(const TAcier& bar, bool withCount) {

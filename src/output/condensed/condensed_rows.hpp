@@ -9,7 +9,8 @@
 // positions are points of the page, y growing downwards, a text's y its
 // baseline.
 //
-// Every text of a row keeps 2 points inside the lines of its column: one
+// Every text of a row keeps 2 points inside the lines of its column, and
+// the length of a starter U's bottom ends short of the U's right leg: one
 // that would not at its size (in a face wider than Helvetica, or typed
 // long) takes the largest smaller size that does.
 //
