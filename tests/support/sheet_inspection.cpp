@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
@@ -93,18 +94,35 @@ std::vector<std::string> overlappingTexts(const WDessin& d) {
 std::vector<std::string> crowdedBarLines(const WDessin& d) {
   std::vector<std::string> out;
   const std::vector<Text> all = texts(d);
+  const std::vector<sheet::Stroke> lines = sheet::strokes(d, 1, d.Liste_Objet.size());
   for (std::size_t k = 0; k + 4 < all.size(); ++k) {
     if (all[k].text != "HA") continue;
     // In drawing order "HA", the count, the diameter, "x", the length.
     const Text* line[] = {&all[k + 1], &all[k], &all[k + 2], &all[k + 3], &all[k + 4]};
     for (std::size_t w = 0; w + 1 < 5; ++w) {
       const double gap = line[w + 1]->box.left - line[w]->box.right;
-      const double least = w == 3 ? 0 : kBarLineWordGap;
-      if (gap < least - kTouch) {
+      if (gap < kBarLineWordGap - kTouch) {
         std::ostringstream m;
         m << quoted(*line[w]) << " and " << quoted(*line[w + 1]) << " of a bar line " << gap << " points apart";
         out.push_back(m.str());
       }
+    }
+    // The sketch of the cell begins at the first line right of the length
+    // that reaches into the height of its letters.
+    const Text& length = *line[4];
+    const Box letters = inked(length);
+    double sketch = std::numeric_limits<double>::infinity();
+    for (const sheet::Stroke& s : lines) {
+      const double left = std::min(s.x1, s.x2);
+      if (left < length.box.left || std::max(s.y1, s.y2) <= letters.top || std::min(s.y1, s.y2) >= letters.bottom)
+        continue;
+      sketch = std::min(sketch, left);
+    }
+    if (sketch - length.box.right < kBarLineWordGap - kTouch) {
+      std::ostringstream m;
+      m << "the length " << quoted(length) << " of a bar line " << sketch - length.box.right
+        << " points from its sketch";
+      out.push_back(m.str());
     }
   }
   return out;

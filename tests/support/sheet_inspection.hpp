@@ -31,9 +31,11 @@ std::vector<std::string> crossedTexts(const WDessin& d);
 std::vector<std::string> overlappingTexts(const WDessin& d);
 
 // The bar lines of the schedule whose words stand too close to read apart:
-// the count, "HA", the diameter and the "x" less than 2.5 points from the
-// next (so that "HA" and the diameter never read as "HA14"), the length
-// touching its "x".
+// the count, "HA", the diameter, the "x" and the length less than 2.5
+// points from the next (so that "HA" and the diameter never read as "HA14",
+// nor the "x" and the length as "x3.92"), and the length less than 2.5
+// points from the sketch of its cell (the first line right of it within
+// the height of its letters).
 std::vector<std::string> crowdedBarLines(const WDessin& d);
 
 // The printed mass against the sum of the printed schedule; the rows whose

@@ -1,11 +1,13 @@
 #include "output/condensed/condensed_rows.hpp"
 
 #include <memory>
+#include <optional>
 
 #include "design/module1.hpp"
 #include "design/starter_bars.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "drawing/model/error_crash.hpp"
+#include "output/schedule/bar_spacing.hpp"
 #include "output/schedule/output_drawing.hpp"
 #include "output/schedule/subdessin.hpp"
 #include "platform/numbers.hpp"
@@ -85,25 +87,37 @@ void field(const std::string& s, double x, double y, const double (&lines)[N], s
   inColumn(s, x, y, kFieldSize, 1, lines[k], lines[k + 1]);
 }
 
+// The left line of the bar column whose block starts at x1.
+double barColumnLeft(double x1) { return x1 - (kBarColumnStart - kLevelColumns[2]); }
+
 // A text of the bar block that starts at x1, inside its bar column.
 void barColumnText(const std::string& s, double x1, double y) {
-  const double left = x1 - (kBarColumnStart - kLevelColumns[2]);
+  const double left = barColumnLeft(x1);
   inColumn(s, x1, y, kBarSize, 0, left, left + kBarColumnStep);
 }
+
+// The right leg of the starters' U, from the block's start; how far short
+// of it the length of the U's bottom ends at the least.
+constexpr double kStarterRightLeg = 75;
+constexpr double kShortOfLeg = 0.1;
 
 std::string whole(std::int64_t n) { return rtoa(static_cast<double>(n), 0); }
 
 // The hook of a straight bar of d mm: 15 cm at 10 mm, 1.5 cm more per mm.
 std::int64_t hookCm(std::int64_t d) { return floorWhole(15 + 1.5 * static_cast<double>(d - 10)); }
 
-// Bars spread over `width` cm with n - 1 gaps; a single bar has no gap.
-std::int64_t spreadSpacing(double width, std::int64_t n) {
+// Bars spread over `width` cm with n - 1 gaps, under the spacing imposed on
+// them if any; a single bar has no gap.
+std::int64_t spreadSpacing(double width, std::int64_t n, std::optional<std::int64_t> imposed) {
   if (n <= 1) return 0;
-  return floorWhole(width / static_cast<double>(n - 1));
+  return printedSpacing(width / static_cast<double>(n - 1), imposed);
 }
 
-// Bars at 100 cm divided by their count.
-std::int64_t perMetreSpacing(std::int64_t n) { return n > 0 ? floorWhole(100 / static_cast<double>(n)) : 0; }
+// Bars at 100 cm divided by their count, under the spacing imposed on them
+// if any.
+std::int64_t perMetreSpacing(std::int64_t n, std::optional<std::int64_t> imposed = std::nullopt) {
+  return n > 0 ? printedSpacing(100 / static_cast<double>(n), imposed) : 0;
+}
 
 // The straight bar with a hook at each end, its two dimensions above.
 void straightSketch(const TAcier& bar, double x1, double y1) {
@@ -121,14 +135,23 @@ void straightSketch(const TAcier& bar, double x1, double y1) {
 void starterSketch(const TAcier& bar, StarterShape shape, bool hooked, double x1, double y1) {
   const bool u = shape == StarterShape::UBar;
   const bool bottom = u || shape == StarterShape::Footed;
-  if (bottom) text(whole(bar.cote1), x1 + 58, y1 + 20, kDimensionSize, 0);
+  if (bottom) {
+    // Inside a U its bottom's length ends short of the right leg, as three
+    // figures do in Helvetica; the foot of a footed bar keeps inside its bar
+    // column like the block's texts. In a wider face a length that would
+    // not takes the largest smaller size that does.
+    const std::string foot = whole(bar.cote1);
+    const double right = u ? x1 + kStarterRightLeg - kShortOfLeg : barColumnLeft(x1) + kBarColumnStep - kGridClearance;
+    const std::int64_t fitting = output::largestSizeWithin(foot, right - (x1 + 58), kDimensionSize, 1);
+    text(foot, x1 + 58, y1 + 20, fitting > 0 ? fitting : 1, 0);
+  }
   text(whole(bar.cote2), x1 + 52, y1 + 16, kDimensionSize, 2);
   if (hooked) line(x1 + 60, y1 - 1, x1 + 55, y1 - 6);
   line(x1 + 55, y1 - 6, x1 + 55, y1 + 22);
   if (bottom) line(x1 + 55, y1 + 22, x1 + 75, y1 + 22);
   if (!u) return;
-  line(x1 + 75, y1 + 22, x1 + 75, y1 - 6);
-  if (hooked) line(x1 + 75, y1 - 6, x1 + 70, y1 - 1);
+  line(x1 + kStarterRightLeg, y1 + 22, x1 + kStarterRightLeg, y1 - 6);
+  if (hooked) line(x1 + kStarterRightLeg, y1 - 6, x1 + 70, y1 - 1);
 }
 
 std::string barText(const TAcier& bar, bool withCount) {
@@ -198,7 +221,7 @@ void TSem_F::StockeDonnees(const CalculatedFoundation& f) {
   m1.Nombre = floorWhole(f.AI[1][1]);
   m1.Diam = floorWhole(f.AI[1][2]);
   m1.L = f.AI[1][3];
-  m1.e = perMetreSpacing(m1.Nombre);
+  m1.e = perMetreSpacing(m1.Nombre, imposedSpacingOf(f));
   m1.cote1 = Largeur - 8;
   m1.cote2 = hookCm(m1.Diam);
 
@@ -206,7 +229,7 @@ void TSem_F::StockeDonnees(const CalculatedFoundation& f) {
   m2.Nombre = floorWhole(f.AI[2][1]);
   m2.Diam = floorWhole(f.AI[2][2]);
   m2.L = f.AI[2][3];
-  m2.e = spreadSpacing(static_cast<double>(Largeur - 8), m2.Nombre);
+  m2.e = spreadSpacing(static_cast<double>(Largeur - 8), m2.Nombre, imposedSpacingOf(f));
   m2.cote1 = floorWhole(Longueur, 100) - 8;
   m2.cote2 = hookCm(m2.Diam);
 
@@ -230,7 +253,7 @@ void TSem_I::StockeDonneesI(const CalculatedFoundation& f) {
   b = floorWhole(f.Bp, 100);
   Nombre = platform::truncToInt(platform::toDouble(f.countOrLength));
   Longueur = static_cast<double>(floorWhole(f.Bsem, 100));
-  Aciers[0].e = spreadSpacing(Longueur - 8.0, Aciers[0].Nombre);
+  Aciers[0].e = spreadSpacing(Longueur - 8.0, Aciers[0].Nombre, imposedSpacingOf(f));
   Aciers[1].cote1 = platform::truncToInt(Longueur - 8.0);
 }
 

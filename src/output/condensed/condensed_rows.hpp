@@ -4,11 +4,13 @@
 // record per footing with its three bar lines.
 //
 // Units: sizes in the rows are whole centimetres, except the strip length
-// and the bar lengths L (metres); spacings e in cm; diameters in mm. Sheet
+// and the bar lengths L (metres); spacings e in cm, as every document prints
+// them (output/schedule/bar_spacing.hpp); diameters in mm. Sheet
 // positions are points of the page, y growing downwards, a text's y its
 // baseline.
 //
-// Every text of a row keeps 2 points inside the lines of its column: one
+// Every text of a row keeps 2 points inside the lines of its column, and
+// the length of a starter U's bottom ends short of the U's right leg: one
 // that would not at its size (in a face wider than Helvetica, or typed
 // long) takes the largest smaller size that does.
 //

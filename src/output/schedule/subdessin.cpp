@@ -86,24 +86,28 @@ void Nomenclature_Entete(const std::string& siteName, const std::string& siteNum
   cellLine(0, -19, 463, -19, kGrid);
 }
 
-void Nomenclature(const std::string& count, const std::string& diameter, const std::string& length) {
-  // The places are those of Helvetica's widths. A face with wider letters
-  // would bring a text closer to the one before it than kWordGap (or than
-  // the mark's column line, for the count): each such text moves right
-  // until it is that far off, and those after it as far as they must. The
-  // length only clears the "x" it follows, which stands close to it in any
-  // face.
+void Nomenclature(const std::string& count, const std::string& diameter, const std::string& length, double sketchLeft) {
+  // The places are those of Helvetica's widths, which keep the words 4
+  // points apart, but for the "x" and the length, 2. A word closer than
+  // kWordGap to the one before it (or than kGridClearance to the mark's
+  // column line, for the count) moves right until it is that far off, and
+  // those after it as far as they must: the length after its "x" in any
+  // face, the others in a face with wider letters. The length keeps
+  // kWordGap from the sketch of its cell as well: where it would not at its
+  // size ("variables" in a wide face) it takes the largest smaller size that
+  // does.
   const auto width = [](const std::string& s) { return output::textWidth(s, kTextSize); };
   const double countEnd = std::max(50.0, kMarkColumn + output::kGridClearance + width(count));
   const double haStart = std::max(54.0, countEnd + kWordGap);
   const double diameterEnd = std::max(88.0, haStart + width("HA") + kWordGap + width(diameter));
   const double xStart = std::max(92.0, diameterEnd + kWordGap);
-  const double lengthStart = std::max(100.0, xStart + width("x"));
+  const double lengthStart = std::max(100.0, xStart + width("x") + kWordGap);
+  const std::int64_t fitting = output::largestSizeWithin(length, sketchLeft - kWordGap - lengthStart, kTextSize, 1);
   cellText("HA", haStart, 15, kTextSize);
   cellText(count, countEnd, 15, kTextSize, 2);
   cellText(diameter, diameterEnd, 15, kTextSize, 2);
   cellText("x", xStart, 15, kTextSize);
-  cellText(length, lengthStart, 15, kTextSize);
+  cellText(length, lengthStart, 15, fitting > 0 ? fitting : 1);
 }
 
 void Nomenclature_Cote1(const std::string& text1, const std::string& text2, std::int64_t x1, std::int64_t y1,
@@ -119,15 +123,15 @@ void Nomenclature_DessinAcier(double straightCm, double hookCm, bool bothEnds) {
   }
   cellText(rtoa(straightCm, 0), 165, 12, kDimensionSize);
   cellText(rtoa(hookCm, 0), 210, 15, kDimensionSize);
-  cellLine(150, 13, 205, 13, kSketch);
+  cellLine(kBarSketchLeft, 13, 205, 13, kSketch);
   cellLine(205, 13, 198, 6, kSketch);
-  if (bothEnds) cellLine(150, 13, 156, 6, kSketch);
+  if (bothEnds) cellLine(kBarSketchLeft, 13, 156, 6, kSketch);
 }
 
 void Nomenclature_DessinU(double width, double legHeight, bool leftLeg, bool hooked, bool openTop) {
   const std::string widthText = width == 0 ? std::string("var.") : rtoa(100 * width, 0);
   Nomenclature_Cote1(widthText, rtoa(100 * legHeight, 0), 165, 15, 200, 15);
-  const double c = 156;
+  const double c = kShapeSketchLeft;
   const double e = 3;
   if (openTop)
     cellLine(c, e + 14, c + 38, e + 14, kSketch);
@@ -143,8 +147,8 @@ void Nomenclature_DessinU(double width, double legHeight, bool leftLeg, bool hoo
 
 void Nomenclature_Cadre(double a, double b) {
   Nomenclature_Cote1(rtoa(100 * std::max(a, b), 0), rtoa(100 * std::min(a, b), 0), 165, 15, 200, 15);
-  cellLine(160, 7, 156, 3, kSketch);
-  cellRect(156, 3, 194, 17, kSketch);
+  cellLine(160, 7, kShapeSketchLeft, 3, kSketch);
+  cellRect(kShapeSketchLeft, 3, 194, 17, kSketch);
 }
 
 void Nomenclature_Epingle(std::int64_t lengthCm) {

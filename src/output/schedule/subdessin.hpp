@@ -58,13 +58,24 @@ void resetSubDessin();
 void Nomenclature_Entete(const std::string& siteName, const std::string& siteNumber, const std::string& titleLine,
                          const std::string& label, const std::string& reference);
 
+// Where the sketch of a cell begins, from the cell's left edge: a straight
+// or hooked bar (and a pin, from 151) at 150, a U, an inverted U, an L or a
+// frame at 156 (its left leg or side).
+inline constexpr double kBarSketchLeft = 150;
+inline constexpr double kShapeSketchLeft = 156;
+
 // The bar line of the current cell: count ending at 50, "HA" from 54,
 // diameter ending at 88, "x" at 92, length from 100, all on the baseline 15
-// below the row top. In a face wider than Helvetica a text that would come
-// within 2.5 points of the one before it (the count within 2 points of the
-// mark's column line at 24) moves right until it is that far off, and the
-// texts after it as far as they must; the length only clears the "x".
-void Nomenclature(const std::string& count, const std::string& diameter, const std::string& length);
+// below the row top. A word that would come within 2.5 points of the one
+// before it (the count within 2 points of the mark's column line at 24)
+// moves right until it is that far off, and the words after it as far as
+// they must: in a face wider than Helvetica, and for the length, which
+// Helvetica's "x" leaves 2 points before it, in any face. The length keeps
+// 2.5 points from the cell's sketch, which begins `sketchLeft` from the
+// cell's left edge, too: a length that would come closer (a long word in a
+// wide face) takes the largest smaller size that keeps it there.
+void Nomenclature(const std::string& count, const std::string& diameter, const std::string& length,
+                  double sketchLeft = kBarSketchLeft);
 
 // Two dimension texts, size 10, at (x1, y1) and (x2, y2) from the cursor;
 // both are added, empty ones included.

@@ -10,6 +10,7 @@
 #include "design/module1.hpp"
 #include "design/starter_bars.hpp"
 #include "drawing/document/wdessin.hpp"
+#include "output/schedule/bar_spacing.hpp"
 #include "output/schedule/output_drawing.hpp"
 #include "output/schedule/subdessin.hpp"
 #include "output/sheet/reinforcement_section.hpp"
@@ -291,7 +292,7 @@ void starterMarks(const SectionPlan& p, std::int64_t next, std::vector<Mark>& ma
   std::string label;
   if (cap && H > 0.055 * At[2]) label = "Attente = " + rtoa(100 * At[3], 0);
   // A wall's starters are given per metre run.
-  if (f.kind == FoundationKind::Strip) label = spacingOver(1, At[1], 0);
+  if (f.kind == FoundationKind::Strip) label = spacingText(static_cast<double>(printedSpacing(100 / At[1])), 0);
   const double x = rounded(kSectionAxis + ((cap ? f.Bp : f.Ap) / 2 - 0.03) * p.kx);
   Mark starters = straightMark(x, m.starters, next, label, cap ? 10 : 12);
   std::int64_t last = next;
@@ -324,9 +325,9 @@ std::string footingSpacingText(const CalculatedFoundation& f, std::int64_t n) {
   const bool perRun = f.kind == FoundationKind::Strip && overB;
   const double intervals = perRun ? N : N - 1;
   if (!(intervals > 0)) return {};
-  const double E = (perRun ? S : S - 0.08) / intervals;
-  const double cm = f.freeSpacing ? rounded(100 * E) : static_cast<double>(f.imposedSpacing);
-  std::string text = spacingText(cm, 0);
+  const double cm = 100 * (perRun ? S : S - 0.08) / intervals;
+  if (!std::isfinite(cm)) return {};
+  std::string text = spacingText(static_cast<double>(printedSpacing(cm, imposedSpacingOf(f))), 0);
   if (!text.empty() && alternate != 0) text += " alternés";
   return text;
 }

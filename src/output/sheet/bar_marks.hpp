@@ -33,7 +33,10 @@ void drawBarMarks(const SectionPlan& plan, const BarAnchors& anchors, WDessin& d
 
 // The spacing label "E = ... cm" of a footing's row n (1 or 2) with its
 // alternate row n + 2 (" alternés" when it has bars), from the bar counts or
-// the imposed spacing; empty when the rows have no spacing (one bar or
-// none). Drawn beside the leader whose left end is (x, y), points.
+// the imposed spacing, as every document prints it (bar_spacing.hpp: whole
+// centimetres, never wider than the bars stand); empty when the rows have no
+// spacing (one bar or none). Drawn beside the leader whose left end is
+// (x, y), points. A strip footing's starter bars, given per metre of wall,
+// print their spacing the same way.
 std::string footingSpacingText(const CalculatedFoundation& f, std::int64_t n);
 void drawFootingSpacing(const CalculatedFoundation& f, std::int64_t n, std::int64_t x, std::int64_t y, WDessin& d);

@@ -46,6 +46,13 @@ ScheduleRow groupRow(const std::array<double, 5>& g, std::function<void()> sketc
   return barRow(g[1], g[2], g[3], std::move(sketch));
 }
 
+// A row whose sketch is a U, an inverted U, an L or a frame, which begins
+// at its left leg or side.
+ScheduleRow shaped(ScheduleRow row) {
+  row.sketchLeft = kShapeSketchLeft;
+  return row;
+}
+
 // Footings: the groups that have bars, 1 to 4. Groups 1 and 3 run along A,
 // 2 and 4 along B; a cut length beyond the side means hooked bars (groups 1
 // and 2 only). Along a strip footing, whose schedule counts one metre of
@@ -72,10 +79,11 @@ void onePileRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) 
   const double A = f.Asem, B = f.Bsem, H = f.Hsem;
   const double D1 = f.AI[1][2], D2 = f.AI[2][2];  // mm
   const double d1 = D1 / 1000;
-  rows.push_back(groupRow(f.AI[1], [=] { Nomenclature_Cadre(A - 0.08, H - 0.08); }));
-  rows.push_back(groupRow(f.AI[2], [=] { Nomenclature_Cadre(A - 0.08 - 2 * d1, H - 0.08 - 2 * d1); }));
+  rows.push_back(shaped(groupRow(f.AI[1], [=] { Nomenclature_Cadre(A - 0.08, H - 0.08); })));
+  rows.push_back(shaped(groupRow(f.AI[2], [=] { Nomenclature_Cadre(A - 0.08 - 2 * d1, H - 0.08 - 2 * d1); })));
   if (f.AI[3][1] > 0)
-    rows.push_back(groupRow(f.AI[3], [=] { Nomenclature_Cadre(A - 0.08 - 2 * d1, B - 0.08 - 2 * (D2 + D1) / 1000); }));
+    rows.push_back(
+        shaped(groupRow(f.AI[3], [=] { Nomenclature_Cadre(A - 0.08 - 2 * d1, B - 0.08 - 2 * (D2 + D1) / 1000); })));
 }
 
 // A cap on two piles: the bottom bars (in layers), the top bars, the frames,
@@ -92,10 +100,10 @@ void twoPilesRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows)
   }
   rows.push_back(std::move(bottom));
   rows.push_back(groupRow(f.AI[2], [=] { twoHooks(A, d2); }));
-  rows.push_back(groupRow(f.AI[3], [=] { Nomenclature_Cadre(B - 0.08, H - 0.08); }));
+  rows.push_back(shaped(groupRow(f.AI[3], [=] { Nomenclature_Cadre(B - 0.08, H - 0.08); })));
   if (f.AI[4][1] > 0)
     rows.push_back(groupRow(f.AI[4], [=] { Nomenclature_Epingle(platform::roundToInt((H - 0.08) * 100)); }));
-  if (f.AI[0][1] > 0) rows.push_back(groupRow(f.AI[0], [=] { Nomenclature_Cadre(A - 0.08, B - 0.1); }));
+  if (f.AI[0][1] > 0) rows.push_back(shaped(groupRow(f.AI[0], [=] { Nomenclature_Cadre(A - 0.08, B - 0.1); })));
 }
 
 // A cap on three piles: the main hoops, the two U grids of variable
@@ -103,10 +111,10 @@ void twoPilesRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows)
 void threePilesRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) {
   const double H = f.Hsem, d2 = f.AI[2][2];
   rows.push_back(groupRow(f.AI[1], hoopSketch));
-  ScheduleRow bottom = groupRow(f.AI[2], [=] { uBar(0, 0.045 * d2); });
+  ScheduleRow bottom = shaped(groupRow(f.AI[2], [=] { uBar(0, 0.045 * d2); }));
   bottom.length = "variables";
   rows.push_back(std::move(bottom));
-  ScheduleRow top = groupRow(f.AI[3], [=] { invertedU(0, H - 0.1); });
+  ScheduleRow top = shaped(groupRow(f.AI[3], [=] { invertedU(0, H - 0.1); }));
   top.length = "variables";
   rows.push_back(std::move(top));
   if (f.AI[4][1] > 0) rows.push_back(groupRow(f.AI[4], hoopSketch));
@@ -117,10 +125,10 @@ void threePilesRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& row
 void fourPilesRows(const CalculatedFoundation& f, std::vector<ScheduleRow>& rows) {
   const double A = f.Asem, B = f.Bsem, H = f.Hsem;
   const double l2 = f.AI[2][3], d2 = f.AI[2][2], l3 = f.AI[3][3];
-  rows.push_back(groupRow(f.AI[1], [=] { Nomenclature_Cadre(A - 0.1, B - 0.1); }));
-  rows.push_back(groupRow(f.AI[2], [=] { uBar(l2 - 0.09 * d2, 0.045 * d2); }));
-  rows.push_back(groupRow(f.AI[3], [=] { invertedU(l3 - 2 * (H - 0.1), H - 0.1); }));
-  if (f.AI[4][1] > 0) rows.push_back(groupRow(f.AI[4], [=] { Nomenclature_Cadre(A - 0.08, B - 0.08); }));
+  rows.push_back(shaped(groupRow(f.AI[1], [=] { Nomenclature_Cadre(A - 0.1, B - 0.1); })));
+  rows.push_back(shaped(groupRow(f.AI[2], [=] { uBar(l2 - 0.09 * d2, 0.045 * d2); })));
+  rows.push_back(shaped(groupRow(f.AI[3], [=] { invertedU(l3 - 2 * (H - 0.1), H - 0.1); })));
+  if (f.AI[4][1] > 0) rows.push_back(shaped(groupRow(f.AI[4], [=] { Nomenclature_Cadre(A - 0.08, B - 0.08); })));
 }
 
 // The starter bars, as their one rule shapes them.
@@ -129,10 +137,12 @@ ScheduleRow starterRow(const StarterBars& s, bool hooked) {
   switch (s.shape) {
     case StarterShape::Footed:
       // A vertical leg and a foot anchored over Cla diameters.
-      return barRow(s.count, s.diameter, s.cutLength, [=] { Nomenclature_DessinU(foot, leg, false, hooked, true); });
+      return shaped(
+          barRow(s.count, s.diameter, s.cutLength, [=] { Nomenclature_DessinU(foot, leg, false, hooked, true); }));
     case StarterShape::UBar:
       // Paired into U-bars across the column side a.
-      return barRow(s.count, s.diameter, s.cutLength, [=] { Nomenclature_DessinU(foot, leg, true, hooked, true); });
+      return shaped(
+          barRow(s.count, s.diameter, s.cutLength, [=] { Nomenclature_DessinU(foot, leg, true, hooked, true); }));
     case StarterShape::Anchored:
     case StarterShape::Straight:
       break;
@@ -163,7 +173,7 @@ void starterRows(const CalculatedFoundation& f, const DrawnQuantities& q, std::v
   const double pins = static_cast<double>(q.Nb_epingles);
   const double a = f.Ap, b = f.Bp;
   if (!(frames > 0)) return;
-  rows.push_back(cageRow(frames, 2 * (a + b) - 0.05, [=] { Nomenclature_Cadre(a - 0.05, b - 0.05); }));
+  rows.push_back(shaped(cageRow(frames, 2 * (a + b) - 0.05, [=] { Nomenclature_Cadre(a - 0.05, b - 0.05); })));
   if (!(pins > 0)) return;
   rows.push_back(cageRow(pins, a - 0.05 + 0.18, [=] { Nomenclature_Epingle(platform::roundToInt((a - 0.05) * 100)); }));
 }
@@ -205,7 +215,7 @@ double scheduleMass(const std::vector<ScheduleRow>& rows) {
 void drawBarSchedule(const CalculatedFoundation& f, const DrawnQuantities& q) {
   SubDessin().nbb = 1;
   for (const ScheduleRow& row : scheduleRows(f, q)) {
-    Nomenclature(row.count, row.diameter, row.length);
+    Nomenclature(row.count, row.diameter, row.length, row.sketchLeft);
     row.sketch();
     Nomenclature_DesRect(f.kind);
   }

@@ -13,19 +13,22 @@
 #include <vector>
 
 #include "design/calculated_foundation.hpp"
+#include "output/schedule/subdessin.hpp"
 #include "output/sheet/sheet_quantities.hpp"
 
 // One cell: its bar line as written (count, diameter, cut length), its
-// sketch, drawn at the schedule cursor with the schedule routines, and what
-// the steel mass counts of it: the bars, the cut length of one bar as
-// written (the mean length of bars written "variables"), and the mass per
-// metre of the diameter.
+// sketch, drawn at the schedule cursor with the schedule routines, what the
+// steel mass counts of it (the bars, the cut length of one bar as written,
+// the mean length of bars written "variables", and the mass per metre of
+// the diameter), and where its sketch begins in the cell, which the length
+// keeps clear of.
 struct ScheduleRow {
   std::string count, diameter, length;
   std::function<void()> sketch;
   double bars = 0;
   double metres = 0;
   double unitMass = 0;  // kg/m
+  double sketchLeft = kBarSketchLeft;
 };
 
 // The rows (cells) of the schedule of `f` whose starter cage the quantities give.

@@ -1,8 +1,9 @@
 // Condensed sheets composed with the real text metrics (Qt, offscreen), as
-// successive drawing runs build them up: five isolated footings, then three
+// successive drawing runs build them up: five isolated footings, then four
 // strip footings, with the texts of the forms of the test-support renderer
 // (counts and diameters of two figures, "27 HA 14 x 3.67", a long
-// reference). Every text keeps inside its column, crossed by no line and
+// reference, a U-bar bottom of three figures under a thick wall). Every
+// text keeps inside its column, crossed by no line and
 // overlapping no other, and every object inside the landscape page above
 // the footer; in the face the set-up installs and again in DejaVu Sans
 // (support/text_face.hpp). The last sheet of each kind is kept as a picture
@@ -57,6 +58,9 @@ const Footing kStrips[] = {
     {"F1", 1.49, 1, 0.37, 0.20, 0, "12.5", "-0.80", "-0.10", {8, 8, 1.65}, {4, 8, 12.40}, {4, 8, 0.50}},
     {"F2", 2.40, 1, 0.59, 0.25, 0, "30", "-1.00", "-0.20", {4, 16, 2.80}, {17, 6, 29.90}, {4, 10, 0.60}},
     {"F3", 1.11, 1, 0.29, 0.15, 0, "30", "-1.00", "-0.20", {4, 10, 1.33}, {4, 8, 29.90}, {0, 0, 0}},
+    // Under a wall 1.17 m thick, on a footing shallower than 45 starter
+    // diameters: U-bars whose bottom, 112 cm, has three figures inside the U.
+    {"F4", 1.60, 1, 0.20, 1.17, 0, "10", "-0.80", "-0.10", {2, 6, 1.37}, {6, 6, 1}, {8, 20, 0.60}},
 };
 
 CalculatedFoundation foundationOf(const Footing& s, FoundationKind kind) {

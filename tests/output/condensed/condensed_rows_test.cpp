@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 
 #include "output/condensed/condensed_footing.hpp"
+#include "output/sheet/bar_marks.hpp"
 #include "platform/numbers.hpp"
+#include "support/foundation_builder.hpp"
 #include "support/tolerances.hpp"
 
 namespace {
@@ -165,6 +168,46 @@ TEST_F(CondensedRows, OneBarHasNoSpacing) {
   TSem_I row;
   row.StockeDonneesI(f);
   EXPECT_EQ(row.Aciers[1].e, 152);  // two bars: the width less the covers
+}
+
+// The row and the sheet's spacing labels print one spacing for the same
+// bars: the real spacing rounded down to the whole centimetre, never wider
+// than the bars stand; an imposed spacing as imposed while the bars keep it.
+TEST_F(CondensedRows, SpacingIsTheSheetsOne) {
+  const struct {
+    const char* name;
+    FoundationKind kind;
+    double A, B;
+    double alongA, alongB;      // bars of groups 1 and 2
+    std::int64_t imposed;       // cm; 0 for a free spacing
+    std::int64_t mark1, mark2;  // cm
+  } cases[] = {
+      // 1.19 m over 11 gaps: 10.8 cm; 1.52 m over 12: 12.7 cm.
+      {"10.8 and 12.7 cm", FoundationKind::Isolated, 1.60, 1.27, 12, 13, 0, 10, 12},
+      // The footing S1 above: 1.32 m over 8 gaps, 16.5 cm; 1.52 m over 9,
+      // 16.9 cm.
+      {"S1", FoundationKind::Isolated, 1.60, 1.40, 9, 10, 0, 16, 16},
+      {"S1, 15 cm imposed", FoundationKind::Isolated, 1.60, 1.40, 9, 10, 15, 15, 15},
+      {"bars closer than imposed", FoundationKind::Isolated, 1.60, 1.27, 12, 13, 15, 10, 12},
+      // A strip: 8 bars in its metre of wall, 12.5 cm; 5 across 1.12 m, 28.
+      {"strip", FoundationKind::Strip, 1.20, 1, 8, 5, 0, 12, 28},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::FoundationBuilder b(c.kind);
+    b.sizes(c.A, c.B, 0.4).column(0.3, 0.3).count("1").bars(1, c.alongA, 10, c.A).bars(2, c.alongB, 10, c.B);
+    if (c.imposed > 0) b.imposedSpacing(c.imposed);
+    const CalculatedFoundation f = b;
+    TSem_I row;
+    if (c.kind == FoundationKind::Isolated)
+      row.StockeDonneesI(f);
+    else
+      row.StockeDonnees(f);
+    EXPECT_EQ(row.Aciers[0].e, c.mark1);
+    EXPECT_EQ(row.Aciers[1].e, c.mark2);
+    EXPECT_EQ(footingSpacingText(f, 1), "E = " + std::to_string(c.mark1));
+    EXPECT_EQ(footingSpacingText(f, 2), "E = " + std::to_string(c.mark2));
+  }
 }
 
 TEST_F(CondensedRows, FootingCountIsTruncated) {

@@ -237,6 +237,37 @@ TEST_F(CondensedSheet, StarterColumn) {
   }
 }
 
+// The length of the U's bottom stands inside the U, from 58 points right of
+// the block's start, and ends short of the right leg at 75: three figures,
+// 18 points wide at size 10 in the test metrics (0.6 of the size a
+// character, wider than Helvetica's), take size 9 and end at 74.2; two
+// figures keep size 10.
+TEST_F(CondensedSheet, StarterUBottomEndsShortOfTheRightLeg) {
+  const struct {
+    double column;
+    const char* bottom;
+    std::int64_t size;
+  } cases[] = {{0.30, "25", 10}, {1.17, "112", 9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bottom);
+    newDocument();
+    CalculatedFoundation f = condensedFooting("S1");
+    f.Ap = c.column;
+    TSem_I row;
+    row.StockeDonneesI(f);
+    SubDessin().y1 = 272;
+    row.Dessine();
+    const std::vector<DrawnText> drawn = texts();
+    const auto bottom =
+        std::find_if(drawn.begin(), drawn.end(), [&](const DrawnText& t) { return t.text == c.bottom; });
+    ASSERT_NE(bottom, drawn.end());
+    EXPECT_EQ(bottom->x, 635 + 58);
+    EXPECT_EQ(bottom->y, 272 + 20);
+    EXPECT_EQ(bottom->size, c.size);
+    EXPECT_LT(bottom->right, 635 + 75);
+  }
+}
+
 // The fifth row keeps its lowest object, the bottom of the U, inside the frame.
 TEST_F(CondensedSheet, FifthRowStaysInsideTheFrame) {
   for (const char* r : {"S1", "S2", "S3", "S4", "S5"}) {

@@ -134,7 +134,10 @@ TEST_F(SheetTest, BarLineReadsAcrossTheCell) {
   EXPECT_DOUBLE_EQ(t[1].right, 73 + 50);  // the count ends at 50
   EXPECT_DOUBLE_EQ(t[2].right, 73 + 88);  // the diameter ends at 88
   EXPECT_EQ(t[3].x, 73 + 92);
-  EXPECT_EQ(t[4].x, 73 + 100);
+  // The "x", 7.2 points wide in the test metrics (6 in Helvetica), would
+  // come within 2.5 points of the length at 100: the length follows it at
+  // 92 + 7.2 + 2.5.
+  EXPECT_NEAR(t[4].x, 73 + 101.7, testsupport::kRoundingTolerance);
   for (const DrawnText& each : t) {
     EXPECT_EQ(each.y, 65);
     EXPECT_EQ(each.size, 12);
@@ -143,23 +146,24 @@ TEST_F(SheetTest, BarLineReadsAcrossTheCell) {
 
 // A text that would come within 2.5 points of the one before it (the count
 // within 2 of the mark's column line at 24) moves right until it is that far
-// off, and those after it as far as they must; the length only clears the
-// "x". With the test metrics every character is 7.2 points wide at size 12:
-// "HA" from 54 ends at 68.4 and "x" is as wide as a figure.
+// off, and those after it as far as they must, the length too. With the
+// test metrics every character is 7.2 points wide at size 12: "HA" from 54
+// ends at 68.4 and "x" is as wide as a figure, so that the length always
+// follows the "x" 2.5 points after it.
 TEST_F(SheetTest, BarLineWordsKeepApart) {
   const struct {
     const char* count;
     const char* diameter;
     double countEnd, haStart, diameterEnd, xStart, lengthStart;
   } cases[] = {
-      // Two figures each: the places as laid out.
-      {"12", "14", 50, 54, 88, 92, 100},
+      // Two figures each: the places as laid out, but for the length.
+      {"12", "14", 50, 54, 88, 92, 101.7},
       // A count of layers, 28.8 wide, would reach the column line: it ends
       // at 24 + 2 + 28.8 and "HA" and the diameter follow, 2.5 apart.
-      {"2x12", "14", 54.8, 57.3, 57.3 + 14.4 + 2.5 + 14.4, 92, 100},
+      {"2x12", "14", 54.8, 57.3, 57.3 + 14.4 + 2.5 + 14.4, 92, 101.7},
       // A diameter of three figures would come 0.1 from "HA": it ends at
-      // 68.4 + 2.5 + 21.6, "x" 2.5 further, the length just after the "x".
-      {"12", "125", 50, 54, 92.5, 95, 102.2},
+      // 68.4 + 2.5 + 21.6, "x" 2.5 further, the length 2.5 after the "x".
+      {"12", "125", 50, 54, 92.5, 95, 95 + 7.2 + 2.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.count) + " HA " + c.diameter);
@@ -174,6 +178,35 @@ TEST_F(SheetTest, BarLineWordsKeepApart) {
     EXPECT_NEAR(t[3].x, 73 + c.xStart, testsupport::kRoundingTolerance);
     EXPECT_NEAR(t[4].x, 73 + c.lengthStart, testsupport::kRoundingTolerance);
     for (const DrawnText& each : t) EXPECT_EQ(each.size, 12);
+  }
+}
+
+// The length keeps 2.5 points from the sketch of its cell, a straight bar
+// from 150 or a U or frame from 156: a long length takes the largest
+// smaller size that keeps it there, a short one keeps size 12. With the
+// test metrics the length starts at 101.7 and every character is 0.6 of
+// the size wide: "variables" is 64.8 at 12, 48.6 at 9, 43.2 at 8.
+TEST_F(SheetTest, BarLineLengthKeepsClearOfTheSketch) {
+  const struct {
+    const char* length;
+    double sketchLeft;
+    std::int64_t size;
+  } cases[] = {
+      {"variables", kShapeSketchLeft, 9},
+      {"variables", kBarSketchLeft, 8},
+      {"2.35", kBarSketchLeft, 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.length) + " before " + std::to_string(c.sketchLeft));
+    newDocument();
+    placeCursor(73, 50);
+    Nomenclature("33", "8", c.length, c.sketchLeft);
+    const DrawnText length = texts().at(4);
+    EXPECT_EQ(length.text, c.length);
+    EXPECT_NEAR(length.x, 73 + 101.7, testsupport::kRoundingTolerance);
+    EXPECT_EQ(length.y, 65);
+    EXPECT_EQ(length.size, c.size);
+    EXPECT_LE(length.right, 73 + c.sketchLeft - 2.5);
   }
 }
 

@@ -201,7 +201,8 @@ TEST_F(BarMarksTest, FootingLeadersMarksAndSpacings) {
 }
 
 // Free spacing from the counts (a strip's bars along the wall per metre run,
-// without cover), or the imposed spacing whatever the counts; alternate
+// without cover), rounded down to the whole centimetre; or the imposed
+// spacing while the bars stand at least that far apart; alternate
 // rows join the count and are said so, their marks beside the row's (a
 // second mark of a leader stands 20 points left of the first, at x 70).
 TEST_F(BarMarksTest, FootingSpacingTexts) {
@@ -229,7 +230,12 @@ TEST_F(BarMarksTest, FootingSpacingTexts) {
        {"E = 19", "E = 19 alternés"},
        {{"1", 90}, {"2", 90}, {"3", 70}}},
       {FoundationKind::Isolated, 2, 2, {0, 11, 3, 0, 0}, false, {"E = 15", "E = 15"}, {{"1", 90}, {"2", 90}}},
-      {FoundationKind::Strip, 2, 1, {0, 8, 5, 0, 0}, true, {"E = 13", "E = 48"}, {{"1", 90}, {"2", 90}}},
+      // 21 bars over 1.92 m stand 9.6 cm apart, closer than the 15 cm
+      // imposed: their own spacing, rounded down.
+      {FoundationKind::Isolated, 2, 2, {0, 21, 3, 0, 0}, false, {"E = 9", "E = 15"}, {{"1", 90}, {"2", 90}}},
+      // 8 bars in a metre of wall stand 12.5 cm apart, printed rounded down:
+      // never wider than the bars stand.
+      {FoundationKind::Strip, 2, 1, {0, 8, 5, 0, 0}, true, {"E = 12", "E = 48"}, {{"1", 90}, {"2", 90}}},
       // A strip as wide as its metre run: its row 2 still lies between covers.
       {FoundationKind::Strip, 1, 1, {0, 4, 5, 0, 0}, true, {"E = 25", "E = 23"}, {{"1", 140}, {"2", 140}}},
   };
@@ -281,6 +287,9 @@ TEST_F(BarMarksTest, StarterFrameAndPinMarks) {
        {"1", "2", "3", "4"}},
       {"isolated, no starters", FoundationKind::Isolated, 0.5, 0, 12, 6, 12, {"E = 19", "E = 19"}, {"1", "2"}},
       {"strip, 4 per metre", FoundationKind::Strip, 0.5, 4, 12, 0, 0, {"E = 18", "E = 19", "E = 25"}, {"1", "2", "3"}},
+      // 8 per metre stand 12.5 cm apart: printed rounded down, as their
+      // condensed row prints them.
+      {"strip, 8 per metre", FoundationKind::Strip, 0.5, 8, 12, 0, 0, {"E = 18", "E = 19", "E = 12"}, {"1", "2", "3"}},
       {"strip, 300 per metre", FoundationKind::Strip, 0.5, 300, 12, 0, 0, {"E = 18", "E = 19"}, {"1", "2", "3"}},
       {"cap exactly 55 diameters deep",
        FoundationKind::OnePile,

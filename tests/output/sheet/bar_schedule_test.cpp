@@ -8,6 +8,7 @@
 
 #include "design/module1.hpp"
 #include "output/sheet_fixture.hpp"
+#include "support/sheet_inspection.hpp"
 
 namespace {
 
@@ -168,6 +169,28 @@ TEST_F(ScheduleTest, PileCapCells) {
       EXPECT_EQ(drawn[i].texts, c.cells[i]) << "cell " << i + 1;
     }
   }
+}
+
+// The U grids of a three-pile cap write "variables" before a U whose left
+// leg stands 156 points into the cell: the word keeps 2.5 points from it,
+// at the largest size that does. With the test metrics (0.6 of the size a
+// character, wider than Helvetica's) it starts 2.5 after the "x", at 101.7,
+// and takes size 9, 48.6 wide; at 8 it would keep clear of a straight bar
+// from 150 as well, which a U does not need.
+TEST_F(ScheduleTest, VariableLengthsKeepClearOfTheirU) {
+  CalculatedFoundation f = FoundationBuilder(FoundationKind::ThreePiles)
+                               .sizes(1, 1, 0.6)
+                               .column(0.3, 0.3)
+                               .piles(0.3, 0.6)
+                               .bars(1, 6, 12, 3)
+                               .bars(2, 5, 10, 2.5)
+                               .bars(3, 4, 8, 1.5);
+  schedule(f);
+  std::vector<std::int64_t> sizes;
+  for (const DrawnText& t : texts())
+    if (t.text == "variables") sizes.push_back(t.size);
+  EXPECT_EQ(sizes, (std::vector<std::int64_t>{9, 9}));
+  EXPECT_EQ(testsupport::crowdedBarLines(doc()), std::vector<std::string>{});
 }
 
 TEST_F(ScheduleTest, OnePileCapKeepsItsFirstTwoCellsWithoutBars) {
