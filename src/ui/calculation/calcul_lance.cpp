@@ -158,7 +158,10 @@ bool Tervane::Lance_Calcul() {
   if (!completed && capDepthNotFound_) warnColumnStress(kind);
   endRun(completed, typedTexts);
   calculationCompleted_ = completed;
-  if (completed) keepCalculatedFoundation();
+  if (completed) {
+    keepCalculatedFoundation();
+    keepNoteInput();
+  }
   return completed;
 }
 
