@@ -486,7 +486,6 @@ class Tervane : public platform::Window {
   void showNumber(platform::StaticText& label, double x, int decimals);
   void showText(platform::StaticText& label, std::string text);
   void holdLabels();
-  void dropHeld(const platform::StaticText& label);
   void writeHeldLabels();
   struct HeldLabel {
     platform::StaticText* label = nullptr;
