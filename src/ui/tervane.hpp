@@ -16,6 +16,7 @@
 #include "design/footing_bars.hpp"
 #include "design/foundation_kind.hpp"
 #include "design/steel_basis.hpp"
+#include "output/note/note_calcul.hpp"
 #include "platform/controls.hpp"
 #include "platform/graphics.hpp"
 #include "platform/menu.hpp"
@@ -339,7 +340,8 @@ class Tervane : public platform::Window {
   // The counts and lengths of a pile cap's bars as the sheet draws them,
   // completed in Module1().AI after the manual choice.
   void completeCapBars();
-  // The bodies of the documents: the note, the one-footing sheet (which
+  // The bodies of the documents: the note (of the latest completed
+  // calculation, as it was when it completed), the one-footing sheet (which
   // leaves its section scale in ecc, ecx and ecy), the condensed sheet's
   // fixed frame and its rows of isolated or strip footings.
   void Note_Calcul();
@@ -383,6 +385,13 @@ class Tervane : public platform::Window {
   bool calculationCompleted_ = false;
   // The value the outputs read (keepCalculatedFoundation).
   CalculatedFoundation calculated_;
+  // What the note of the latest completed calculation states: the
+  // calculated foundation with the loads, the crack class, the soil stress,
+  // the options and the results that calculation read and left, gathered
+  // by keepNoteInput when it completed. A form or an option changed since
+  // changes nothing of it until the next calculation completes.
+  void keepNoteInput();
+  note::NoteInput keptNote_;
 
   // ---- phases of Lance_Calcul (src/ui/calculation/calcul_lance.cpp)
   struct Sizes {
@@ -477,7 +486,6 @@ class Tervane : public platform::Window {
   void showNumber(platform::StaticText& label, double x, int decimals);
   void showText(platform::StaticText& label, std::string text);
   void holdLabels();
-  void dropHeld(const platform::StaticText& label);
   void writeHeldLabels();
   struct HeldLabel {
     platform::StaticText* label = nullptr;

@@ -1,6 +1,6 @@
-// The main window's calculation note: the values of the last calculation
-// and of the form, composed into texts and written into the current drawing
-// document.
+// The main window's calculation note: the values of the last completed
+// calculation, kept when it completed, composed into texts and written into
+// the current drawing document.
 #include "design/bael.hpp"
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
@@ -10,6 +10,9 @@
 
 namespace {
 
+// What the note states, as the calculation that has just completed read and
+// left it: the crack class, the soil stress as typed, the load unit and its
+// labels, the friction options and every working value.
 note::NoteInput noteInput(const Tervane& w) {
   const Module1State& m = Module1();
   note::NoteInput in;
@@ -48,8 +51,10 @@ note::NoteInput noteInput(const Tervane& w) {
 
 }  // namespace
 
+void Tervane::keepNoteInput() { keptNote_ = noteInput(*this); }
+
 void Tervane::Note_Calcul() {
-  for (const note::NoteText& t : note::composeNote(noteInput(*this), output::textWidth)) {
+  for (const note::NoteText& t : note::composeNote(keptNote_, output::textWidth)) {
     // Without a document the note stops at its first text, as any creation
     // on a missing document does.
     output::currentDocument().Add_String(t.text, t.x, static_cast<double>(t.y), t.size, t.justification,

@@ -3,12 +3,16 @@
 // no steel of a bar choice the run discarded, no staggered half of one left
 // in the table. A run that ends with message 10 shows no price, not even
 // that of an "économique" search it abandoned. Each on the first press and
-// on the second, which says and shows the same.
+// on the second, which says and shows the same. A press that does not
+// complete, after one that did, shows no result of the earlier one.
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calcul_fixture.hpp"
+#include "drawing/document/wdessin.hpp"
 #include "platform/numbers.hpp"
 
 namespace {
@@ -195,5 +199,152 @@ INSTANTIATE_TEST_SUITE_P(
                             .q = "0.14"},
                     .message = kImpossible}),
     [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
+
+// How a press does not complete.
+enum class Stop {
+  RefusedGrade,  // FE 300: message 9
+  NoDesign,      // an uplift of 5 MN by the wind: message 10 at combination 3
+  CancelKey,     // the engineer stops the run: a beep
+  // A column of 0.90 m on one pile of 0.50 m, wider than the cap: message 6.
+  ColumnWiderThanTheCap,
+  // A concrete strength of 0 (from the preferences of an older version):
+  // message 10 before any combination.
+  NoConcreteStrength,
+};
+
+struct StoppedPressCase {
+  std::string name;
+  int kind;  // row of the foundation-type pop-up
+  Stop stop;
+};
+
+void PrintTo(const StoppedPressCase& c, std::ostream* os) { *os << c.name; }
+
+// The numbered messages of a stopped press.
+std::vector<std::string> messagesOf(Stop stop) {
+  switch (stop) {
+    case Stop::RefusedGrade:
+      return {kFe};
+    case Stop::NoDesign:
+    case Stop::NoConcreteStrength:
+      return {kImpossible};
+    case Stop::CancelKey:
+      return {};
+    case Stop::ColumnWiderThanTheCap:
+      return {kSidesTooSmall};
+  }
+  return {};
+}
+
+// A cap on three piles of 0.50 m, 1.50 m apart, under a 0.40 m column,
+// which completes on one to four piles.
+constexpr testsupport::TypedJob kCap{.reference = "P1",
+                                     .G = {"1.2", "", ""},
+                                     .a = "0.4",
+                                     .b = "0.4",
+                                     .shaft = "0.5",
+                                     .soil = "1.5",
+                                     .feE = "400",
+                                     .q = "0.2"};
+
+class StoppedPress : public CalculationTest, public ::testing::WithParamInterface<StoppedPressCase> {
+ protected:
+  // Every label a press writes (status, combination number, sizes over
+  // their fields, steel areas and their plain-concrete marks, price), with
+  // whether it shows.
+  std::vector<std::string> resultLabels() const {
+    std::vector<std::string> out;
+    for (const platform::StaticText* t :
+         {&w->StaticText13, &w->StaticText18, &w->StaticText19, &w->StaticText20, &w->StaticText21, &w->StaticText29,
+          &w->StaticText30, &w->StaticText31, &w->StaticText32, &w->StaticText33})
+      out.push_back(t->name() + (t->visible() ? " shown " : " hidden ") + t->text());
+    return out;
+  }
+  void typeForm(const StoppedPressCase& c) {
+    w->PopupMenu1.setListIndex(c.kind);
+    testsupport::typeJob(*w, c.kind >= 2 ? kCap : testsupport::kStandardFooting);
+  }
+  // The change that stops the next press, and that press.
+  void pressStopped(const StoppedPressCase& c) {
+    switch (c.stop) {
+      case Stop::RefusedGrade:
+        w->EditField2.type("300");
+        break;
+      case Stop::NoDesign:
+        w->EditWn(0).type("-5");
+        break;
+      case Stop::CancelKey:
+        hb->cancelOnPoll = hb->polls + 3;
+        break;
+      case Stop::ColumnWiderThanTheCap:
+        w->EditField14.type("0.90");
+        w->EditField15.type("0.90");
+        break;
+      case Stop::NoConcreteStrength:
+        BAEL().Fc28 = 0;
+        break;
+    }
+    EXPECT_FALSE(w->Lance_Calcul());
+  }
+};
+
+TEST_P(StoppedPress, LeavesNoResultOfAnEarlierPress) {
+  const StoppedPressCase& c = GetParam();
+  recordErrors();
+  // The same press on a fresh form.
+  typeForm(c);
+  pressStopped(c);
+  const std::vector<std::string> fresh = resultLabels();
+  const std::vector<std::string> freshErrors = errors;
+
+  testsupport::resetProgramState();
+  testsupport::useStandardOptions();
+  w = &tervane();
+  errors.clear();
+  typeForm(c);
+  ASSERT_TRUE(w->Lance_Calcul());
+  ASSERT_NE(w->StaticText21.text(), "");
+  ASSERT_NE(w->StaticText18.text(), "");
+  w->PushButton4.push();  // the note of the completed press
+  const WDessin* note = Module1().FDessin.get();
+  ASSERT_NE(note, nullptr);
+  // Its sizes are in the size fields now, as the next press reads them.
+  w->EditField18.setText("");
+  w->EditField19.setText(c.kind == 1 ? "1" : "");
+  w->EditField20.setText("");
+
+  errors.clear();
+  pressStopped(c);
+  EXPECT_EQ(errors, messagesOf(c.stop));
+  EXPECT_EQ(freshErrors, messagesOf(c.stop));
+  EXPECT_EQ(resultLabels(), fresh);
+  for (const platform::StaticText* t : {&w->StaticText18, &w->StaticText19, &w->StaticText20, &w->StaticText21,
+                                        &w->StaticText29, &w->StaticText30, &w->StaticText32, &w->StaticText33})
+    EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_EQ(w->Mi, 0);
+  EXPECT_FALSE(w->lastCalculationCompleted());
+  // "Note calcul" as with no calculation: a beep and no note.
+  const int beeps = hb->beeps;
+  w->PushButton4.push();
+  EXPECT_EQ(hb->beeps, beeps + 1);
+  EXPECT_EQ(Module1().FDessin.get(), note);
+}
+
+// Every foundation kind, stopped in each of the three ways any form can
+// be; then the stops of a form of one kind.
+std::vector<StoppedPressCase> stoppedPressCases() {
+  const char* kinds[] = {"isolated", "strip", "one_pile", "two_piles", "three_piles", "four_piles"};
+  const std::pair<Stop, const char*> stops[] = {
+      {Stop::RefusedGrade, "refused_grade"}, {Stop::NoDesign, "no_design"}, {Stop::CancelKey, "cancel_key"}};
+  std::vector<StoppedPressCase> cases;
+  for (int kind = 0; kind < 6; ++kind)
+    for (const auto& [stop, stopName] : stops) cases.push_back({std::string(kinds[kind]) + "_" + stopName, kind, stop});
+  cases.push_back({"one_pile_column_wider_than_the_cap", 2, Stop::ColumnWiderThanTheCap});
+  cases.push_back({"isolated_no_concrete_strength", 0, Stop::NoConcreteStrength});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAndStops, StoppedPress, ::testing::ValuesIn(stoppedPressCases()),
+                         [](const ::testing::TestParamInfo<StoppedPressCase>& i) { return i.param.name; });
 
 }  // namespace

@@ -83,8 +83,8 @@ TEST_P(TypedValueInTheForm, GetsTheFieldsMessageOnEveryPress) {
   EXPECT_EQ(first.beeps, 1);
   EXPECT_EQ(first.typedField, c.typed);
   EXPECT_FALSE(w->lastCalculationCompleted());
-  // An input message leaves the earlier run's price: nothing was priced.
-  EXPECT_EQ(first.price, priceBefore);
+  // Nothing was priced, and the earlier run's price is gone with its run.
+  EXPECT_EQ(first.price, "");
   EXPECT_EQ(press(c.field), first);
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,6 +26,8 @@
 #include "support/program_test.hpp"
 #include "support/standard_job.hpp"
 #include "support/tolerances.hpp"
+#include "ui/dialog_fc28.hpp"
+#include "ui/dialog_mh.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
 
@@ -276,6 +279,119 @@ TEST_F(NoteRunTest, NoDocumentStopsTheNote) {
   Module1().FDessin.reset();
   EXPECT_THROW(w->Note_Calcul(), Error_Crash::NilObjectException);
 }
+
+}  // namespace
+
+namespace {
+
+// Footing S1: column 0.40 × 0.30, G 0.45 MN, FE 500, soil stress 0.3 MPa,
+// cracking "préjudiciable".
+constexpr testsupport::TypedJob kS1{
+    .reference = "S1", .G = {"0.45", "", ""}, .a = "0.40", .b = "0.30", .feE = "500", .q = "0.3"};
+
+// An input or an option changed after "Calculer", without calculating
+// again, and what the note of that calculation states (a part of one of
+// its texts).
+struct LaterChange {
+  const char* name;
+  std::function<void(Tervane&, platform::HeadlessBackend&)> change;
+  std::string stated;
+  testsupport::TypedJob job = kS1;
+};
+
+void PrintTo(const LaterChange& c, std::ostream* os) { *os << c.name; }
+
+class NoteOfItsCalculation : public NoteTest, public ::testing::WithParamInterface<LaterChange> {
+ protected:
+  // The texts of the note "Note calcul" composes, in writing order.
+  std::vector<std::string> pressNote() {
+    w->PushButton4.push();
+    std::vector<std::string> out;
+    for (const Objet_String* t : texts()) out.push_back(t->Texte);
+    return out;
+  }
+  static bool states(const std::vector<std::string>& note, const std::string& part) {
+    return std::any_of(note.begin(), note.end(), [&](const std::string& t) { return t.find(part) != t.npos; });
+  }
+};
+
+// The note is the one of the calculation it goes with, word for word,
+// whatever was changed on the form or in the options since.
+TEST_P(NoteOfItsCalculation, StatesWhatTheCalculationRead) {
+  const LaterChange& c = GetParam();
+  Module1().Nom_chantier = "Les Tilleuls";
+  Module1().Num_chantier = "114";
+  Module1().Int_chantier = "Bâtiment B";
+  w->PopupMenu3.setListIndex(1);
+  testsupport::typeJob(*w, c.job);
+  w->PushButton1.push();
+  ASSERT_TRUE(w->lastCalculationCompleted());
+  ASSERT_TRUE(errors.empty()) << errors.front();
+  const std::vector<std::string> calculated = pressNote();
+  ASSERT_TRUE(states(calculated, c.stated)) << c.stated;
+
+  c.change(*w, *hb);
+  const int beeps = hb->beeps;
+  const std::vector<std::string> later = pressNote();
+  EXPECT_EQ(hb->beeps, beeps);
+  EXPECT_EQ(later, calculated);
+  EXPECT_TRUE(states(later, c.stated)) << c.stated;
+}
+
+// The materials line of S1 as calculated: Fc28 25 (the standard options),
+// FE 500, cracking P, the soil stress as the calculation wrote it back.
+const std::string kS1Materials = "Fc28 (MPa) = 25     Fe (MPa) = 500     Fissuration : P     Sigma sol (MPa) =   .300";
+
+// S1 under a horizontal permanent force, with neither passive earth
+// pressure nor friction changed from the start-up options.
+testsupport::TypedJob pushedS1() {
+  testsupport::TypedJob job = kS1;
+  job.G = {"0.45", "", "0.03"};
+  return job;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, NoteOfItsCalculation,
+    ::testing::Values(
+        LaterChange{"crack_class", [](Tervane& w, auto&) { w.PopupMenu3.setListIndex(2); }, kS1Materials},
+        LaterChange{"soil_stress", [](Tervane& w, auto&) { w.EditField3.type("0.25"); }, kS1Materials},
+        LaterChange{"steel_grade", [](Tervane& w, auto&) { w.EditField2.type("400"); }, kS1Materials},
+        LaterChange{"concrete_strength",
+                    [](Tervane&, platform::HeadlessBackend& hb) {
+                      hb.expectModal("DialogFc28", [](platform::Window& d) {
+                        static_cast<DialogFc28&>(d).EditField1().type("30");
+                        static_cast<DialogFc28&>(d).PushButton1().push();
+                      });
+                      showDialogFc28();
+                    },
+                    kS1Materials},
+        LaterChange{"load_unit", [](Tervane&, auto&) { OptionT().choose(); }, "G (MN) ="},
+        LaterChange{"load_typed", [](Tervane& w, auto&) { w.EditG(0).type("0.9"); }, ".450"},
+        LaterChange{"column_side", [](Tervane& w, auto&) { w.EditField14.type("0.5"); }, "a poteau (m) = .40"},
+        LaterChange{"soil_over_the_footing", [](Tervane& w, auto&) { w.EditField17.type("1"); }, kS1Materials},
+        LaterChange{"reference", [](Tervane& w, auto&) { w.EditField1.type("S2"); }, "Semelle n° : S1"},
+        LaterChange{"foundation_type", [](Tervane& w, auto&) { w.PopupMenu1.setListIndex(1); }, "a poteau (m) = .40"},
+        LaterChange{"plan_shape_rule", [](Tervane& w, auto&) { w.PopupMenu2.setListIndex(1); }, kS1Materials},
+        // A new job: another site, the form cleared.
+        LaterChange{"new_job",
+                    [](Tervane& w, auto&) {
+                      Module1().Nom_chantier = "Autre chantier";
+                      w.Efface();
+                    },
+                    "Chantier: Les Tilleuls     N° 114     Bâtiment B"},
+        // Passive earth pressure taken against the horizontal force, and
+        // another friction coefficient: the calculation took neither.
+        LaterChange{"passive_earth_and_friction",
+                    [](Tervane&, platform::HeadlessBackend& hb) {
+                      hb.expectModal("DialogMH", [](platform::Window& d) {
+                        static_cast<DialogMH&>(d).CheckBox1().setValue(true);
+                        static_cast<DialogMH&>(d).EditField1().type(".6");
+                        static_cast<DialogMH&>(d).PushButton1().push();
+                      });
+                      showDialogMH();
+                    },
+                    "     Me = Mu + Hu x H semelle = ", pushedS1()}),
+    [](const ::testing::TestParamInfo<LaterChange>& i) { return std::string(i.param.name); });
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 #pragma once
 // The calculation note as a list of texts: what the note reads of the last
 // calculation, gathered as plain values, and the composition of its lines.
-// The main window gathers the values and writes the texts into the current
-// drawing document; nothing here knows the window or the document.
+// The main window gathers the values when a calculation completes, so that
+// the note states that calculation whatever the form shows later, and
+// writes the texts into the current drawing document; nothing here knows
+// the window or the document.
 //
 // Units: lengths m, forces MN, moments MN·m, stresses MPa, steel areas cm².
 // Positions are points, y growing downwards; y is a text's baseline.
@@ -29,7 +31,7 @@ struct NoteText {
 };
 
 // What the note reads: the calculated foundation, and what the last
-// calculation and the form leave besides it.
+// calculation read of the form and the options and left besides it.
 struct NoteInput {
   // The foundation, its job and its governing forces.
   CalculatedFoundation foundation;

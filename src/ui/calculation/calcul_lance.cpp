@@ -158,17 +158,22 @@ bool Tervane::Lance_Calcul() {
   if (!completed && capDepthNotFound_) warnColumnStress(kind);
   endRun(completed, typedTexts);
   calculationCompleted_ = completed;
-  if (completed) keepCalculatedFoundation();
+  if (completed) {
+    keepCalculatedFoundation();
+    keepNoteInput();
+  }
   return completed;
 }
 
 // Steps 1 and 2 of a run; what one run tells the engineer once is cleared.
+// The governing combination of an earlier press is no progress of this one.
 void Tervane::startRun() {
   Module1State& m1 = Module1();
   holdLabels();
   StaticText31.setText(" ...Ctrl+. ou \u00c9chap pour stopper...");
   StaticText32.setText("");
   StaticText33.setText("");
+  StaticText13.setText("");
   StaticText19.setVisible(true);
   StaticText29.setVisible(true);
   StaticText30.setVisible(true);
@@ -185,7 +190,9 @@ void Tervane::startRun() {
   bendingFailures_.clear();
 }
 
+// A refused input: no result of an earlier press stays beside its message.
 void Tervane::endAfterInputError() {
+  emptyResults();
   writeHeldLabels();
   holdingLabels_ = false;
   StaticText19.setVisible(false);
@@ -617,14 +624,11 @@ bool Tervane::resultsAreSound(double price) const {
 
 // A run that stops before its end: message 10 for a foundation that cannot
 // be designed, one beep for the cancel key; the sizes and steel shown so far
-// are emptied. No price of the run is shown (the économique search prices
-// the footing before the run has completed it): a foundation that cannot be
-// designed has none, and a stopped run leaves the price an earlier one gave.
+// are emptied. No price is shown, neither one of the run (the économique
+// search prices the footing before the run has completed it) nor one of an
+// earlier press: a run that did not complete has none.
 void Tervane::abandonRun(bool failed) {
-  if (failed)
-    showText(StaticText21, "");
-  else
-    dropHeld(StaticText21);
+  showText(StaticText21, "");
   // A round that stops is the final one: what it held back comes first.
   if (holdRoundSignals_) giveRoundSignals();
   writeHeldLabels();
@@ -635,13 +639,17 @@ void Tervane::abandonRun(bool failed) {
   emptyResults();
 }
 
-// The sizes and steel shown so far are emptied: no design.
+// Every result the form shows is emptied: sizes, steel, plain-concrete
+// marks and price, of this run or of an earlier press. No design.
 void Tervane::emptyResults() {
   showText(StaticText19, "");
   showText(StaticText29, "");
   showText(StaticText30, "");
   showText(StaticText18, "");
   showText(StaticText20, "");
+  showText(StaticText21, "");
+  StaticText32.setText("");
+  StaticText33.setText("");
   Mi = 0;
 }
 

@@ -78,11 +78,6 @@ void Tervane::holdLabels() {
   holdingLabels_ = true;
 }
 
-// What is held for a label is dropped: the label keeps the text it shows.
-void Tervane::dropHeld(const platform::StaticText& label) {
-  if (HeldLabel* h = heldLabel(label)) h->held = false;
-}
-
 // Writes what is held, in a fixed order: each label shows the last text it
 // was given.
 void Tervane::writeHeldLabels() {
