@@ -123,7 +123,7 @@ void App1::Lit_Preferences() {
       const double own = static_cast<double>(kSlotDiameters[slot]);
       m.AD[slot] = integer([own](double x) { return x == 0 || x == own; });
     }
-    m.Stmi = integer(ui_dialogs::nonNegativeInteger);
+    m.Stmi = integer(ui_dialogs::integerAtLeastOne);
     m.PrixA = integer(ui_dialogs::nonNegativeInteger);
     m.PrixB = integer(ui_dialogs::nonNegativeInteger);
     // Loads are divided by this factor: anything but tonnes means

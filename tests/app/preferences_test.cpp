@@ -72,20 +72,21 @@ TEST_F(AppTest, WrittenFileIsReadBackWithEveryValue) {
 }
 
 // Whatever the dialogs store reads back equal: a price of 16 digits, zero
-// prices and spacings, a coefficient with more decimals than the file's two.
+// prices and fixed spacing, the least minimum spacing (1 cm), a
+// coefficient with more decimals than the file's two.
 TEST_F(AppTest, ExtremeValuesReadBackEqual) {
   start();
   Module1State& m = Module1();
   m.PrixA = 1'000'000'000'000'000;  // "1e15" typed in the prices dialog
   m.PrixB = 0;
-  m.Stmi = 0;
+  m.Stmi = 1;
   m.Espact_utilisateur = 0;
   m.Coef_frot = 1e-7;
   quit();
   restart();
   EXPECT_EQ(Module1().PrixA, 1'000'000'000'000'000);
   EXPECT_EQ(Module1().PrixB, 0);
-  EXPECT_EQ(Module1().Stmi, 0);
+  EXPECT_EQ(Module1().Stmi, 1);
   EXPECT_EQ(Module1().Espact_utilisateur, 0);
   EXPECT_EQ(Module1().Coef_frot, 1e-7);
 }
@@ -101,7 +102,8 @@ TEST_F(AppTest, ValuesNotNumbersOrOutOfRangeTakeTheirDefaults) {
   const Case cases[] = {{20, "1e400"}, {20, "-0.35"}, {20, "abc"},
                         {20, ".35x"},  {15, "-10"},   {16, "-1"},
                         {17, "1e400"}, {17, "-600"},  {17, "9223372036854775808"},
-                        {19, "-15"},   {19, "1e30"},  {1, "1e400"},
+                        {19, "-15"},   {19, "1e30"},  {15, "0"},
+                        {15, ""},      {15, "0.5"},   {1, "1e400"},
                         {1, "25x"},    {2, "7"},      {9, "8"},
                         {10, "abc"},   {14, "1e400"}, {18, "1e400"},
                         {23, "abc"},   {23, "1e400"}, {27, "x"},
