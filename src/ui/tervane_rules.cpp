@@ -4,6 +4,7 @@
 // fields, and the clearing of the form. The rules chain through the
 // controls' events: a rule that unticks a box or empties a field runs that
 // control's own rule at once, nested, before it goes on.
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -261,12 +262,15 @@ void Tervane::CheckBox2_Action() {
 // Piles stand at least three diameters apart: the spacing is raised, never
 // lowered, as the diameter is typed. A spacing the calculation refuses (not
 // a number, or negative) is left as typed for it to name, and so is the
-// spacing when the diameter is not a number.
+// spacing when the diameter is not a number, or so large that three of it
+// are beyond the doubles: the calculation names the diameter then.
 void Tervane::EditField16_TextChange() {
   if (isSoilFooting(foundationKind())) return;
   const std::optional<double> d = platform::readTypedNumber(EditField16.text());
   const std::optional<double> s = platform::readTypedNumber(EditField17.text());
-  if (d && s && *s >= 0 && 3 * *d > *s) EditField17.setText(platform::localeSignificantText(3 * *d, 15));
+  if (!d || !s || *s < 0) return;
+  const double spacing = 3 * *d;
+  if (std::isfinite(spacing) && spacing > *s) EditField17.setText(platform::localeSignificantText(spacing, 15));
 }
 
 // ------------------------------------- plan shape, crack class, condensed
