@@ -55,21 +55,25 @@ std::string defaultLine(int n) {
   return kDefaults[n - 1];
 }
 
-// The pop-up selections restored last, so that the window's own rules for
-// the restored selections are the ones in force; the condensed-drawing box
-// is set first from the restored flag, as the foundation-type rule reads it.
+// The pop-up selections restored last, so that the form takes the shape
+// of the restored foundation type; restoring them changes none of the
+// options read before (the type's rules on the concrete strength and the
+// footing shape run only when the engineer picks a type). The
+// condensed-drawing box is set first from the restored flag, as the
+// foundation-type rule reads it.
 void restoreWindow(bool condensed, const std::int64_t (&popup)[3]) {
   Tervane& w = tervane();
   w.CheckBox1.setValue(condensed);
   Module1().Fl_Dessin_Cond = condensed;
-  platform::PopupMenu* menus[3] = {&w.PopupMenu1, &w.PopupMenu2, &w.PopupMenu3};
+  const platform::PopupMenu* menus[3] = {&w.PopupMenu1, &w.PopupMenu2, &w.PopupMenu3};
+  int index[3];
   for (int i = 0; i < 3; ++i) {
-    std::int64_t index = popup[i];
     // A selection outside the pop-up's entries (a file edited by hand) takes
     // the default.
-    if (index < 0 || index >= menus[i]->listCount()) index = kDefaultPopup[i];
-    menus[i]->setListIndex(static_cast<int>(index));
+    const bool listed = popup[i] >= 0 && popup[i] < menus[i]->listCount();
+    index[i] = static_cast<int>(listed ? popup[i] : kDefaultPopup[i]);
   }
+  w.restoreSelections(index[0], index[1], index[2]);
 }
 
 }  // namespace
@@ -123,7 +127,7 @@ void App1::Lit_Preferences() {
       const double own = static_cast<double>(kSlotDiameters[slot]);
       m.AD[slot] = integer([own](double x) { return x == 0 || x == own; });
     }
-    m.Stmi = integer(ui_dialogs::nonNegativeInteger);
+    m.Stmi = integer(ui_dialogs::integerAtLeastOne);
     m.PrixA = integer(ui_dialogs::nonNegativeInteger);
     m.PrixB = integer(ui_dialogs::nonNegativeInteger);
     // Loads are divided by this factor: anything but tonnes means

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/cap_bars.hpp"
+#include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "platform/backend.hpp"
 #include "ui/dialog_common.hpp"
@@ -106,7 +107,27 @@ std::string areaText(double area) { return std::isfinite(area) ? rtoa(area, 2) :
 
 // A count the dialog takes: a whole number of bars from 0 to kMaxCount.
 bool manualCount(double n) { return ui_dialogs::wholeNonNegative(n) && n <= kMaxCount; }
-constexpr ui_dialogs::Takes kManualCount{manualCount, "un nombre entier positif ou nul, 100 000 au plus"};
+constexpr ui_dialogs::Takes kManualCount{manualCount, "un nombre entier positif ou nul, 100\u00a0000 au plus"};
+// The layers of a two-pile cap's bottom bars: at least one, or the bars
+// would provide nothing.
+bool manualLayers(double n) { return manualCount(n) && n >= 1; }
+constexpr ui_dialogs::Takes kManualLayers{
+    manualLayers, "un nombre entier sup\u00e9rieur ou \u00e9gal \u00e0 1, 100\u00a0000 au plus"};
+// The frame of a two-pile cap's cross-section takes two vertical legs,
+// and there are no more legs than bottom bars.
+constexpr const char* kTwoLegs = "au moins 2 barres, pour les deux branches du cadre";
+// The most decimals a shortfall is shown with.
+constexpr int kMaxAreaDecimals = 10;
+
+// The provided and required areas as a shortfall message gives them: with
+// the labels' two decimals, or with as many more as it takes to tell the
+// two apart (4.5239 against 4.5245, both shown 4.52).
+std::pair<std::string, std::string> areaTexts(double provided, double required) {
+  for (int decimals = 2;; ++decimals) {
+    std::string p = rtoa(provided, decimals), r = rtoa(required, decimals);
+    if (p != r || decimals == kMaxAreaDecimals) return {p, r};
+  }
+}
 
 // A bar group of the dialog: its count and diameter fields and its title.
 struct BarGroup {
@@ -349,7 +370,7 @@ void DialogChoixAcierManuel::PushButton1_Action() {
     if (!read(diameterField, typed[countField] == 0 ? ui_dialogs::kDiameterOrNone : ui_dialogs::kAvailableDiameter))
       return;
   }
-  if (k == FoundationKind::TwoPiles && !read(9, kManualCount)) return;
+  if (k == FoundationKind::TwoPiles && !read(9, kManualLayers)) return;
   auto number = [&](int n) { return typed[n]; };
   auto count = [&](int n) { return typed[n]; };
 
@@ -366,12 +387,26 @@ void DialogChoixAcierManuel::PushButton1_Action() {
 
   // The provided areas are compared unrounded: a choice that covers its area
   // is not refused because the label shows it rounded to 3.14.
-  // Only a two-pile cap has layers; the field holds 1 for the others.
+  // Only a two-pile cap has layers; the field holds 1 for the others. A
+  // group that falls short is named with the area its bars provide and the
+  // area it needs, and its count is selected.
   const double layers = k == FoundationKind::TwoPiles ? number(9) : 1;
-  const double p1 = providedArea(*editFields_[1], *editFields_[2]) * layers;
-  const double p2 = providedArea(*editFields_[3], *editFields_[4]);
-  if (!(p1 + kAreaTolerance >= m.A[1]) || !(p2 + kAreaTolerance >= m.A[2])) {
-    backend().beep();
+  const double provided[2] = {providedArea(*editFields_[1], *editFields_[2]) * layers,
+                              providedArea(*editFields_[3], *editFields_[4])};
+  struct AreaLabels {
+    int countField, title, requiredCaption, requiredUnit, providedCaption, providedUnit;
+  };
+  constexpr AreaLabels kAreaLabels[2] = {{1, 1, 2, 4, 7, 9}, {3, 10, 11, 13, 16, 18}};
+  for (int g = 0; g < 2; ++g) {
+    const double required = m.A[static_cast<std::size_t>(g + 1)];
+    if (provided[g] + kAreaTolerance >= required) continue;
+    const AreaLabels& l = kAreaLabels[g];
+    const auto [providedText, requiredText] = areaTexts(provided[g], required);
+    ui_dialogs::refuseField(*editFields_[l.countField],
+                            groupTitle(*staticTexts_[l.title]) + " : section insuffisante\r" +
+                                staticTexts_[l.providedCaption]->text() + " " + providedText + " " +
+                                staticTexts_[l.providedUnit]->text() + "\r" + staticTexts_[l.requiredCaption]->text() +
+                                " " + requiredText + " " + staticTexts_[l.requiredUnit]->text());
     return;
   }
 
@@ -389,7 +424,8 @@ void DialogChoixAcierManuel::PushButton1_Action() {
     const bool tooManyLegs = number(1) < number(5);
     const double legs = tooManyLegs ? number(1) : number(5);
     if (platform::truncToInt(legs) < 2) {
-      backend().beep();
+      const int fewField = tooManyLegs ? 1 : 5;
+      ui_dialogs::refuseField(*editFields_[fewField], incorrectValueMessage(fieldName(fewField), kTwoLegs));
       return;
     }
     if (tooManyLegs) {

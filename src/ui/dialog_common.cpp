@@ -68,15 +68,19 @@ std::optional<std::vector<double>> readFields(const std::vector<TypedField>& fie
   for (const TypedField& f : fields) {
     const std::optional<double> x = platform::readTypedNumber(f.field->text());
     if (!x || !f.takes.accepts(*x)) {
-      showErrorText(incorrectValueMessage(f.name, f.takes.phrase));
-      // After the box, so that the dialog takes the focus back on the field.
-      f.field->setSelLength(255);
-      f.field->setFocus();
+      refuseField(*f.field, incorrectValueMessage(f.name, f.takes.phrase));
       return std::nullopt;
     }
     values.push_back(*x);
   }
   return values;
+}
+
+void refuseField(platform::EditField& field, const std::string& text) {
+  showErrorText(text);
+  // After the box, so that the dialog takes the focus back on the field.
+  field.setSelLength(255);
+  field.setFocus();
 }
 
 bool Dialog::Event_KeyDown(const std::string& key) {

@@ -61,10 +61,20 @@ bool wholeNonNegative(double x);    // a count
 bool nonNegativeInteger(double x);  // cut to an integer ≥ 0
 bool integerAtLeastOne(double x);   // cut to an integer ≥ 1
 bool availableDiameter(double x);   // one of the diameters the bar choice may use
+// A phrase states every bound of its rule, the upper ones included; the
+// digits of a bound are grouped by no-break spaces, so that a message never
+// breaks inside a number. 2^53 is the last whole number of a count, 2^63
+// the first number beyond the integers.
 inline constexpr Takes kNonNegative{nonNegative, "un nombre positif ou nul"};
-inline constexpr Takes kCount{wholeNonNegative, "un nombre entier positif ou nul"};
-inline constexpr Takes kNonNegativeInteger{nonNegativeInteger, "un nombre positif ou nul"};
-inline constexpr Takes kIntegerAtLeastOne{integerAtLeastOne, "un nombre sup\u00e9rieur ou \u00e9gal \u00e0 1"};
+inline constexpr Takes kCount{wholeNonNegative,
+                              "un nombre entier positif ou nul, "
+                              "9\u00a0007\u00a0199\u00a0254\u00a0740\u00a0992 au plus"};
+inline constexpr Takes kNonNegativeInteger{nonNegativeInteger,
+                                           "un nombre positif ou nul, inf\u00e9rieur \u00e0 "
+                                           "9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0808"};
+inline constexpr Takes kIntegerAtLeastOne{integerAtLeastOne,
+                                          "un nombre sup\u00e9rieur ou \u00e9gal \u00e0 1, inf\u00e9rieur \u00e0 "
+                                          "9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0808"};
 inline constexpr Takes kAvailableDiameter{availableDiameter, "un des diam\u00e8tres disponibles"};
 // A diameter of a group without bars may also be 0 (or empty).
 bool availableDiameterOrNone(double x);
@@ -87,6 +97,11 @@ struct TypedField {
 // text selected, and there is no result: the dialog stores nothing and
 // stays open. Otherwise the numbers read, in order.
 std::optional<std::vector<double>> readFields(const std::vector<TypedField>& fields);
+
+// How a dialog refuses what a field holds: the error box shows the text,
+// then the field gets the focus with its text selected. The dialog stores
+// nothing and stays open.
+void refuseField(platform::EditField& field, const std::string& text);
 
 // A number read from a field that readFields took, cut toward zero.
 inline std::int64_t storedInteger(double x) { return platform::truncToInt(x); }

@@ -207,6 +207,13 @@ class Tervane : public platform::Window {
   // Clears the form ("Effacer", "Nouveau").
   void Efface();
 
+  // Puts back the three pop-up selections saved with the preferences. The
+  // form takes the shape of the restored foundation type, as when it is
+  // picked, but the type's rules that set options (the concrete strength
+  // and its check mark, the footing shape) run only when a type is picked:
+  // the options come back as they were saved.
+  void restoreSelections(int foundationType, int planShape, int crackClass);
+
   // ------------------------------------------------- load unit and menus
   // The entries of the shared menu bar, looked up by name at each call.
   platform::MenuItem& UntitledMenu12();
@@ -376,11 +383,14 @@ class Tervane : public platform::Window {
   void _CreateControls1();
   void _CreateControls2();
   void _CreateControls3();
+  void typeOptionRules(FoundationKind kind);
   void soilFootingRules(FoundationKind kind);
   void pileCapRules();
 
   // Whether the foundation-type rules last shaped the form for a pile cap.
   bool formIsPileCap_ = false;
+  // Set while restoreSelections puts back the saved foundation type.
+  bool restoringSelections_ = false;
   // Set by Lance_Calcul: the latest run completed.
   bool calculationCompleted_ = false;
   // The value the outputs read (keepCalculatedFoundation).

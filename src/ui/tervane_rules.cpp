@@ -4,6 +4,7 @@
 // fields, and the clearing of the form. The rules chain through the
 // controls' events: a rule that unticks a box or empties a field runs that
 // control's own rule at once, nested, before it goes on.
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -122,6 +123,7 @@ void Tervane::PopupMenu1_Change() {
   // Every kind but the two footings on soil, no selection included, takes
   // the pile-cap rules.
   const FoundationKind kind = foundationKind();
+  if (!restoringSelections_) typeOptionRules(kind);
   if (isSoilFooting(kind))
     soilFootingRules(kind);
   else
@@ -129,15 +131,44 @@ void Tervane::PopupMenu1_Change() {
   formIsPileCap_ = !isSoilFooting(kind);
 }
 
-void Tervane::soilFootingRules(FoundationKind kind) {
-  const bool strip = kind == FoundationKind::Strip;
-  if (BAEL().Fc28 > 20) {
-    ::Beton20().setChecked(true);
-    ::Beton25().setChecked(false);
+// A footing on soil takes a concrete of 20 MPa at most, a pile cap one of
+// 25 MPa at least and a rectangular shape.
+void Tervane::typeOptionRules(FoundationKind kind) {
+  if (isSoilFooting(kind)) {
+    if (BAEL().Fc28 > 20) {
+      ::Beton20().setChecked(true);
+      ::Beton25().setChecked(false);
+      ::Beton30().setChecked(false);
+      ::BetonAutre().setChecked(false);
+      BAEL().Fc28 = 20;
+    }
+    return;
+  }
+  if (BAEL().Fc28 < 25) {
+    ::Beton20().setChecked(false);
+    ::Beton25().setChecked(true);
     ::Beton30().setChecked(false);
     ::BetonAutre().setChecked(false);
-    BAEL().Fc28 = 20;
+    BAEL().Fc28 = 25;
   }
+  ::SemellePyra().setChecked(false);
+  ::SemelleRect().setChecked(true);
+}
+
+void Tervane::restoreSelections(int foundationType, int planShape, int crackClass) {
+  // Cleared again however the type's rules end.
+  struct Restoring {
+    bool& flag;
+    explicit Restoring(bool& f) : flag(f) { flag = true; }
+    ~Restoring() { flag = false; }
+  } restoring(restoringSelections_);
+  PopupMenu1.setListIndex(foundationType);
+  PopupMenu2.setListIndex(planShape);
+  PopupMenu3.setListIndex(crackClass);
+}
+
+void Tervane::soilFootingRules(FoundationKind kind) {
+  const bool strip = kind == FoundationKind::Strip;
   EditField3.setText("");
   if (strip) {
     EditField15.setEnabled(false);
@@ -182,15 +213,6 @@ void Tervane::soilFootingRules(FoundationKind kind) {
 
 void Tervane::pileCapRules() {
   EditField3.setText("");
-  if (BAEL().Fc28 < 25) {
-    ::Beton20().setChecked(false);
-    ::Beton25().setChecked(true);
-    ::Beton30().setChecked(false);
-    ::BetonAutre().setChecked(false);
-    BAEL().Fc28 = 25;
-  }
-  ::SemellePyra().setChecked(false);
-  ::SemelleRect().setChecked(true);
   Disable_M_H();
   CheckBox1.setEnabled(false);
   CheckBox2.setEnabled(false);
@@ -261,12 +283,15 @@ void Tervane::CheckBox2_Action() {
 // Piles stand at least three diameters apart: the spacing is raised, never
 // lowered, as the diameter is typed. A spacing the calculation refuses (not
 // a number, or negative) is left as typed for it to name, and so is the
-// spacing when the diameter is not a number.
+// spacing when the diameter is not a number, or so large that three of it
+// are beyond the doubles: the calculation names the diameter then.
 void Tervane::EditField16_TextChange() {
   if (isSoilFooting(foundationKind())) return;
   const std::optional<double> d = platform::readTypedNumber(EditField16.text());
   const std::optional<double> s = platform::readTypedNumber(EditField17.text());
-  if (d && s && *s >= 0 && 3 * *d > *s) EditField17.setText(platform::localeSignificantText(3 * *d, 15));
+  if (!d || !s || *s < 0) return;
+  const double spacing = 3 * *d;
+  if (std::isfinite(spacing) && spacing > *s) EditField17.setText(platform::localeSignificantText(spacing, 15));
 }
 
 // ------------------------------------- plan shape, crack class, condensed

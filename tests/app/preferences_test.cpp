@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <limits>
@@ -72,22 +73,85 @@ TEST_F(AppTest, WrittenFileIsReadBackWithEveryValue) {
 }
 
 // Whatever the dialogs store reads back equal: a price of 16 digits, zero
-// prices and spacings, a coefficient with more decimals than the file's two.
+// prices and fixed spacing, the least minimum spacing (1 cm), a
+// coefficient with more decimals than the file's two.
 TEST_F(AppTest, ExtremeValuesReadBackEqual) {
   start();
   Module1State& m = Module1();
   m.PrixA = 1'000'000'000'000'000;  // "1e15" typed in the prices dialog
   m.PrixB = 0;
-  m.Stmi = 0;
+  m.Stmi = 1;
   m.Espact_utilisateur = 0;
   m.Coef_frot = 1e-7;
   quit();
   restart();
   EXPECT_EQ(Module1().PrixA, 1'000'000'000'000'000);
   EXPECT_EQ(Module1().PrixB, 0);
-  EXPECT_EQ(Module1().Stmi, 0);
+  EXPECT_EQ(Module1().Stmi, 1);
   EXPECT_EQ(Module1().Espact_utilisateur, 0);
   EXPECT_EQ(Module1().Coef_frot, 1e-7);
+}
+
+// "Béton" › 30, then "Quitter": the file held 30, and the next start
+// showed 20, as restoring the foundation type ran that type's rule on the
+// strength. A restart gives back every value saved, the strength and its
+// check mark, the footing shape and the selections included, while the form
+// takes the shape of the restored type; quitting again writes the same
+// file line for line.
+TEST_F(AppTest, ARestartGivesBackEverySavedValue) {
+  struct Case {
+    int type;                  // chosen first, as the engineer picks it
+    const char* concreteItem;  // then the concrete
+    bool pyramidal;
+    std::int64_t fc28;
+    const char* soilCaption;  // the caption of the soil or slab field, as restored
+  };
+  const Case cases[] = {
+      {1, "Beton30", false, 30, "Sol, q (MPa) ="},
+      {0, "Beton25", true, 25, "Sol, q (MPa) ="},
+      {4, "Beton20", true, 20, "Epaisseur dalle (m) ="},
+      {2, "Beton30", false, 30, "Epaisseur dalle (m) ="},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.concreteItem);
+    testsupport::resetProgramState();
+    std::filesystem::remove(prefPath());
+    start();
+    tervane().PopupMenu1.setListIndex(c.type);
+    tervane().PopupMenu3.setListIndex(2);
+    Menu().runEnablingPass();
+    Menu().item(c.concreteItem).choose();
+    (c.pyramidal ? SemellePyra() : SemelleRect()).choose();
+    ChA_manuel().choose();
+    Module1().Stmi = 7;
+    Module1().PrixB = 820;
+    quit();
+    const std::vector<std::string> saved = lines(prefPath());
+    ASSERT_EQ(saved.size(), 33u);
+    EXPECT_EQ(saved[0], rtoa(static_cast<double>(c.fc28), 0));
+    EXPECT_EQ(saved[30], rtoa(c.type, 0));
+
+    restart();
+    EXPECT_EQ(BAEL().Fc28, c.fc28);
+    for (const char* item : {"Beton20", "Beton25", "Beton30", "BetonAutre"})
+      EXPECT_EQ(Menu().item(item).checked(), std::string(item) == c.concreteItem) << item;
+    EXPECT_EQ(SemellePyra().checked(), c.pyramidal);
+    EXPECT_EQ(SemelleRect().checked(), !c.pyramidal);
+    EXPECT_TRUE(ChA_manuel().checked());
+    EXPECT_EQ(Module1().Stmi, 7);
+    EXPECT_EQ(Module1().PrixB, 820);
+    EXPECT_EQ(tervane().PopupMenu1.listIndex(), c.type);
+    EXPECT_EQ(tervane().PopupMenu3.listIndex(), 2);
+    EXPECT_EQ(tervane().StaticText5.text(), c.soilCaption);
+    quit();
+    EXPECT_EQ(lines(prefPath()), saved);
+
+    // Picking a type is what runs its rules.
+    restart();
+    const bool pileCap = c.type >= 2;
+    tervane().PopupMenu1.setListIndex(pileCap ? 0 : 3);
+    EXPECT_EQ(BAEL().Fc28, pileCap ? std::min<std::int64_t>(c.fc28, 20) : std::max<std::int64_t>(c.fc28, 25));
+  }
 }
 
 // A line that holds no finite number, or a value out of what its dialog
@@ -101,7 +165,8 @@ TEST_F(AppTest, ValuesNotNumbersOrOutOfRangeTakeTheirDefaults) {
   const Case cases[] = {{20, "1e400"}, {20, "-0.35"}, {20, "abc"},
                         {20, ".35x"},  {15, "-10"},   {16, "-1"},
                         {17, "1e400"}, {17, "-600"},  {17, "9223372036854775808"},
-                        {19, "-15"},   {19, "1e30"},  {1, "1e400"},
+                        {19, "-15"},   {19, "1e30"},  {15, "0"},
+                        {15, ""},      {15, "0.5"},   {1, "1e400"},
                         {1, "25x"},    {2, "7"},      {9, "8"},
                         {10, "abc"},   {14, "1e400"}, {18, "1e400"},
                         {23, "abc"},   {23, "1e400"}, {27, "x"},

@@ -25,7 +25,8 @@ inline const char* const kIncompleteColumn = "Les dimensions du poteau sont inco
 inline const char* const kSidesTooSmall = "Dimensions semelle trop faibles \u2026!";                    // 6
 inline const char* const kNoBarChosen =                                                                 // 8
     "Aucun acier n'a pu \u00eatre choisi : Modifier les aciers disponibles ou l'espacement minimum \u2026!";
-inline const char* const kFe = "Fe \u2260 215, 235, 400 ou 500 \u2026!";  // 9
+inline const char* const kNoSteel = "Il faut une r\u00e9sistance d'acier \u2026!";  // 7
+inline const char* const kFe = "Fe \u2260 215, 235, 400 ou 500 \u2026!";            // 9
 inline const char* const kImpossible =
     "Impossible de calculer cette fondation ! V\u00e9rifier les donn\u00e9es...";  // 10
 

@@ -50,7 +50,7 @@ TEST_F(InputReadingTest, ReadsAndWritesBackNormalised) {
   w->EditField15.type("0.3");
   w->EditField16.type("1.2");
   w->EditField17.type("0.5");
-  w->EditField2.type("400.9");
+  w->EditField2.type("400.0");
   w->EditField3.type("0.25");
   w->EditField20.type("0.8");
   ASSERT_TRUE(w->Lit_Donnees());
@@ -135,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(InOrder, InputReadingChecks,
                                            CheckCase{"no_column", 0, "1", "", "400", "0.2", 3},
                                            CheckCase{"no_steel", 0, "1", "0.4", "", "0.2", 7},
                                            CheckCase{"steel_300", 0, "1", "0.4", "300", "0.2", 9},
-                                           CheckCase{"steel_400_9", 0, "1", "0.4", "400.9", "0.2", 0},
+                                           CheckCase{"steel_400_9_no_grade", 0, "1", "0.4", "400.9", "0.2", 9},
+                                           CheckCase{"steel_4e2", 0, "1", "0.4", "4e2", "0.2", 0},
+                                           CheckCase{"steel_zero", 0, "1", "0.4", "0", "0.2", 7},
+                                           CheckCase{"steel_below_one", 0, "1", "0.4", "0.5", "0.2", 9},
                                            CheckCase{"steel_215", 0, "1", "0.4", "215", "0.2", 0},
                                            CheckCase{"steel_235", 1, "1", "0.4", "235", "0.2", 0},
                                            CheckCase{"steel_500", 0, "1", "0.4", "500", "0.2", 0},
@@ -164,7 +167,9 @@ TEST_F(InputReadingTest, FailedCheckStillNormalisesTheForm) {
   w->EditField3.type("");
   EXPECT_FALSE(w->Lit_Donnees());
   EXPECT_EQ(w->EditField3.text(), ".000");
-  EXPECT_EQ(BAEL().FeE, 300);
+  // 300 is no grade: it stays as typed and nothing is worked out from it.
+  EXPECT_EQ(BAEL().FeE, 0);
+  EXPECT_EQ(w->EditField2.text(), "300");
   EXPECT_DOUBLE_EQ(w->Ap, 0.4);
 }
 

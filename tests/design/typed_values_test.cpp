@@ -1,11 +1,14 @@
 // What is typed into the main form and is not a number (letters, a trailing
 // letter, "1e400", read as infinite), or is a value the field does not take
-// (a negative permanent load, size, soil stress, diameter, spacing or
-// length, a count that is not whole): the run stops with that field's
-// message (column sides 3, steel grade 9, soil stress or slab thickness 2),
-// or with a message naming the field for the fields that have none (the
-// loads, the shaft or pile diameter, the soil over the footing or pile
-// spacing, the imposed sizes, the levels and the count). Nothing is
+// (a negative permanent load, size, soil stress, slab thickness, diameter,
+// spacing or length, a column side that is not above 0, a steel grade that
+// is not one of the four, a pile diameter whose three diameters of spacing
+// are beyond the doubles, a count that is not whole): the run stops with
+// that field's message (column sides 3, no steel grade 7, another grade 9,
+// soil stress 2), or with a message naming the field for the fields that
+// have none (the loads, the shaft or pile diameter, the soil over the
+// footing or pile spacing, a pile cap's slab thickness, the imposed sizes,
+// the levels and the count, whose message gives its bounds). Nothing is
 // computed or priced, the field keeps exactly what was typed, and a second
 // press says the same.
 #include <string>
@@ -28,6 +31,9 @@ struct TypedCase {
 void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
 std::string named(const char* field) { return std::string("Valeur incorrecte : ") + field; }
+const std::string kCountMessage =
+    named("Nombre") +
+    "\rIl faut un nombre entier positif ou nul, 9\u00a0007\u00a0199\u00a0254\u00a0740\u00a0992 au plus.";
 
 // A cap on three piles of 0.50 m, 1.50 m apart, under a 0.40 m column.
 constexpr testsupport::TypedJob kCap{.reference = "P1",
@@ -121,20 +127,31 @@ const TypedCase kCases[] = {
     {"cap_G", 4, loadG, "1e400", named("G (V)")},
     {"column_a", 0, columnA, "1e400", kIncompleteColumn},
     {"column_a_trailing_letter", 1, columnA, "0,4S", kIncompleteColumn},
+    // Once shown back as "-.50" with message 3.
+    {"column_a_negative", 0, columnA, "-0.5", kIncompleteColumn},
+    {"column_a_zero", 3, columnA, "0", kIncompleteColumn},
     {"column_b", 5, columnB, "-1e400", kIncompleteColumn},
     {"column_b_letters", 0, columnB, "abc", kIncompleteColumn},
+    {"column_b_negative", 0, columnB, "-0.5", kIncompleteColumn},
+    {"column_b_cap_negative", 4, columnB, "-0.5", kIncompleteColumn},
     {"grade", 0, grade, "1e400", kFe},
     {"grade_letters", 0, grade, "abc", kFe},
     {"grade_trailing_letter", 3, grade, "500x", kFe},
+    // Once emptied with message 7, or designed as 500 without a word.
+    {"grade_below_one", 0, grade, "0.5", kFe},
+    {"grade_negative_below_one", 0, grade, "-0.5", kFe},
+    {"grade_fraction", 0, grade, "500.7", kFe},
+    {"grade_not_listed", 3, grade, "300", kFe},
+    {"grade_zero", 1, grade, "0", kNoSteel},
     {"soil_stress", 0, soilStress, "1e400", kNoSoilStress},
     {"soil_stress_trailing_letter", 0, soilStress, "0.3x", kNoSoilStress},
     {"soil_stress_negative", 0, soilStress, "-0,3", kNoSoilStress},
     {"strip_soil_stress", 1, soilStress, "-1e400", kNoSoilStress},
-    // Once completed, kept as infinite for the formwork section, and 0 on
-    // the next press.
-    {"three_piles_slab_thickness", 4, soilStress, "1e400", kNoSoilStress},
-    {"one_pile_slab_thickness", 2, soilStress, "-1e400", kNoSoilStress},
-    {"two_piles_slab_thickness_negative", 3, soilStress, "-0,2", kNoSoilStress},
+    // A pile cap shows no soil stress: its slab thickness is named.
+    {"three_piles_slab_thickness", 4, soilStress, "1e400", named("Epaisseur dalle (m)")},
+    {"one_pile_slab_thickness", 2, soilStress, "-1e400", named("Epaisseur dalle (m)")},
+    {"two_piles_slab_thickness_negative", 3, soilStress, "-0.2", named("Epaisseur dalle (m)")},
+    {"four_piles_slab_thickness_letters", 5, soilStress, "0,2m", named("Epaisseur dalle (m)")},
     {"shaft_height", 0, shaftOrPile, "1e400", named("hauteur fût (m)")},
     {"shaft_height_negative", 1, shaftOrPile, "-1", named("hauteur fût (m)")},
     {"soil_over_the_footing", 1, soilOrSpacing, "1e400", named("Terre sur semelle")},
@@ -142,6 +159,10 @@ const TypedCase kCases[] = {
     {"pile_diameter", 3, shaftOrPile, "1e400", named("Diamètre pieu (m)")},
     {"one_pile_negative_diameter", 2, shaftOrPile, "-0.5", named("Diamètre pieu (m)")},
     {"pile_diameter_trailing_letter", 4, shaftOrPile, "0,5x", named("Diamètre pieu (m)")},
+    // Three diameters of spacing would be beyond the doubles.
+    {"pile_diameter_huge", 3, shaftOrPile, "1e308", named("Diamètre pieu (m)")},
+    {"pile_diameter_triple_beyond_the_doubles", 3, shaftOrPile, "6e307", named("Diamètre pieu (m)")},
+    {"one_pile_diameter_huge", 2, shaftOrPile, "1e308", named("Diamètre pieu (m)")},
     {"pile_spacing", 5, soilOrSpacing, "-1e400", named("Entraxe pieux (m)")},
     {"pile_spacing_negative", 3, soilOrSpacing, "-1", named("Entraxe pieux (m)")},
     {"pile_spacing_letters", 4, soilOrSpacing, "abc", named("Entraxe pieux (m)")},
@@ -155,10 +176,11 @@ const TypedCase kCases[] = {
     {"top_level", 0, topLevel, "1e400", named("A.S.")},
     {"top_level_letters", 0, topLevel, "abc", named("A.S.")},
     {"bottom_level", 1, bottomLevel, "-1e400", named("F.F.")},
-    {"footing_count", 0, countOrLength, "1e400", named("Nombre")},
-    {"footing_count_not_whole", 0, countOrLength, "2,5", named("Nombre")},
-    {"footing_count_negative", 0, countOrLength, "-1", named("Nombre")},
-    {"cap_count", 5, countOrLength, "1e400", named("Nombre")},
+    {"footing_count", 0, countOrLength, "1e400", kCountMessage},
+    {"footing_count_not_whole", 0, countOrLength, "2,5", kCountMessage},
+    {"footing_count_negative", 0, countOrLength, "-1", kCountMessage},
+    {"footing_count_beyond_its_bound", 0, countOrLength, "9007199254740994", kCountMessage},
+    {"cap_count", 5, countOrLength, "1e400", kCountMessage},
     {"strip_length", 1, countOrLength, "12 m", named("Longueur")},
     {"strip_length_negative", 1, countOrLength, "-12", named("Longueur")},
 };
@@ -229,6 +251,98 @@ TEST_F(TypedValues, APileSpacingRefusedIsNeverRewritten) {
   w->EditField17.type("1");
   w->EditField16.type("0,5");
   EXPECT_EQ(w->EditField17.text(), "1.5");
+}
+
+// Two piles 1,20 apart, then a diameter of 1e308 (or 6e307): the spacing
+// showed "INF", and the refusal named the spacing that was typed right; on
+// one pile it named a field the engineer cannot edit. Three diameters of
+// spacing would be beyond the doubles: the diameter's rule leaves the
+// spacing as typed, and each press names the diameter.
+TEST_F(TypedValues, APileDiameterWithNoFiniteSpacingIsRefusedByName) {
+  recordErrors();
+  for (int kind : {3, 2}) {
+    for (const char* diameter : {"1e308", "6e307"}) {
+      SCOPED_TRACE(std::to_string(kind) + " " + diameter);
+      w->PopupMenu1.setListIndex(kind);
+      testsupport::typeJob(*w, {.reference = "P2",
+                                .G = {"1,5", "", ""},
+                                .a = "0,40",
+                                .b = "0,40",
+                                .soil = "1.20",
+                                .feE = "500",
+                                .q = "0.2"});
+      // One pile has no spacing to type: its field stays empty, which a
+      // run reads as 0 and shows back as every number it takes.
+      const bool twoPiles = kind == 3;
+      EXPECT_EQ(w->EditField17.text(), twoPiles ? "1.20" : "");
+      w->EditField16.type(diameter);
+      EXPECT_EQ(w->EditField17.text(), twoPiles ? "1.20" : "");
+      for (int pressNo = 0; pressNo < 2; ++pressNo) {
+        const Press p = press(shaftOrPile);
+        EXPECT_FALSE(p.completed);
+        EXPECT_EQ(p.messages, std::vector<std::string>{named("Diamètre pieu (m)")});
+        EXPECT_EQ(p.typedField, diameter);
+        EXPECT_EQ(w->EditField17.text(), twoPiles ? "1.20" : ".00");
+      }
+      // A diameter whose three spacings are finite still raises the spacing.
+      w->EditField16.type("0.5");
+      EXPECT_EQ(w->EditField17.text(), "1.5");
+      w->PopupMenu1.setListIndex(0);
+    }
+  }
+}
+
+// The column sides keep what was typed when a field before them is the one
+// named: "-0,5" was shown back as "-.50" whatever the message.
+TEST_F(TypedValues, RefusedColumnSidesKeepTheirTextWhenAnotherFieldIsNamed) {
+  recordErrors();
+  testsupport::typeJob(*w, kS1);
+  w->EditField14.type("-0.5");
+  w->EditField15.type("-0.5");
+  w->EditQ(0).type("abc");
+  for (int pressNo = 0; pressNo < 2; ++pressNo) {
+    const Press p = press(loadQ);
+    EXPECT_FALSE(p.completed);
+    EXPECT_EQ(p.messages, std::vector<std::string>{named("Q (V)")});
+    EXPECT_EQ(w->EditField14.text(), "-0.5");
+    EXPECT_EQ(w->EditField15.text(), "-0.5");
+  }
+  w->EditQ(0).type("0,15");
+  for (int pressNo = 0; pressNo < 2; ++pressNo) {
+    const Press p = press(columnA);
+    EXPECT_EQ(p.messages, std::vector<std::string>{kIncompleteColumn});
+    EXPECT_EQ(p.typedField, "-0.5");
+    EXPECT_EQ(w->EditField15.text(), "-0.5");
+    EXPECT_EQ(p.price, "");
+  }
+}
+
+// A grade that is not one of the four was truncated ("500,7" designed as
+// 500, "0,5" emptied with message 7): it is refused with message 9, stays
+// as typed, and nothing is designed from it; a grade typed in another
+// spelling of one of the four is taken and shown as the grade.
+TEST_F(TypedValues, OnlyTheFourSteelGradesAreTaken) {
+  recordErrors();
+  testsupport::typeJob(*w, kS1);
+  for (const char* typed : {"500.7", "0.5", "-0.5", "499.99"}) {
+    w->EditField2.type(typed);
+    for (int pressNo = 0; pressNo < 2; ++pressNo) {
+      const Press p = press(grade);
+      EXPECT_FALSE(p.completed) << typed;
+      EXPECT_EQ(p.messages, std::vector<std::string>{kFe}) << typed;
+      EXPECT_EQ(p.typedField, typed);
+      EXPECT_EQ(p.price, "") << typed;
+      EXPECT_EQ(p.Mi, 0) << typed;
+    }
+  }
+  for (const char* typed : {"500", "500.0", "5e2", " 500 "}) {
+    w->EditField2.type(typed);
+    const Press p = press(grade);
+    EXPECT_TRUE(p.completed) << typed;
+    EXPECT_TRUE(p.messages.empty()) << typed;
+    EXPECT_EQ(p.typedField, "500") << typed;
+    EXPECT_EQ(BAEL().FeE, 500);
+  }
 }
 
 }  // namespace

@@ -516,26 +516,41 @@ TEST_F(ManualBarsTest, TwoPileEqualCountsNeedNoCorrection) {
   EXPECT_DOUBLE_EQ(Module1().AI[4][1], 0);  // two legs: the frame alone
 }
 
-// Fewer than two legs would store a negative number of pins.
+// Fewer than two legs would store a negative number of pins: the field
+// that holds too few (the legs, or the bottom bars they may not outnumber)
+// is named and selected. An empty group of legs is refused as every empty
+// group is.
 TEST_F(ManualBarsTest, TwoPileWithFewerThanTwoLegsIsRefused) {
   struct Case {
     const char *bottom, *legs;
+    int field;  // the field named, 0 for the empty group
   };
-  for (Case c : {Case{"4", "1"}, Case{"1", "4"}, Case{"4", ""}}) {
+  for (Case c : {Case{"4", "1", 5}, Case{"1", "4", 1}, Case{"4", "", 0}}) {
     Module1().A = {0, 0, 0, 1};
     Module1().AI[4] = {0, 7, 7, 7, 0};
     hb->beeps = 0;
+    errors.clear();
     run(TwoPiles, [&](Dialog& d) {
       set(d, 4, "12");
       set(d, 1, c.bottom);
       set(d, 2, "16");
       set(d, 6, "8");
       set(d, 5, c.legs);
+      d.PushButton1().setFocus();
       ok(d);
       EXPECT_TRUE(d.isVisible()) << c.bottom << "/" << c.legs;
       EXPECT_EQ(hb->beeps, 1);
       EXPECT_EQ(d.EditField(5).text(), c.legs);
+      EXPECT_EQ(d.EditField(1).text(), c.bottom);
       EXPECT_DOUBLE_EQ(Module1().AI[4][1], 7);
+      if (c.field != 0) {
+        const std::string name = c.field == 1 ? "Aciers inférieurs" : "Aciers verticaux : Cadres et épingles";
+        EXPECT_EQ(errors, std::vector<std::string>{"Valeur incorrecte : " + name +
+                                                   ", Nombre\rIl faut au moins 2 barres, pour les deux branches "
+                                                   "du cadre."});
+        EXPECT_EQ(d.focusedControl(), &d.EditField(c.field));
+        EXPECT_EQ(d.EditField(c.field).selLength(), 255);
+      }
       set(d, 1, "3");
       set(d, 5, "3");
       ok(d);
@@ -543,6 +558,95 @@ TEST_F(ManualBarsTest, TwoPileWithFewerThanTwoLegsIsRefused) {
     EXPECT_DOUBLE_EQ(Module1().AI[4][1], 1);
   }
 }
+
+// A choice whose first or second group provides less than it needs was
+// refused with the beep alone (2 HA 8 under a two-pile cap, 1,01 cm2 where
+// 17,72 are needed). The message names the bars that fall short, with the
+// area they provide against the area needed, in the labels' decimals or as
+// many more as tell them apart; their count is selected, nothing is stored,
+// the dialog stays open, and a second press says the same.
+struct ShortfallCase {
+  const char* what;
+  int kind;
+  double a1, a2;
+  const char *count1, *diameter1, *layers, *count2, *diameter2;
+  int field;  // the count selected
+  const char* message;
+};
+
+void PrintTo(const ShortfallCase& c, std::ostream* os) { *os << c.what; }
+
+class ManualBarsShortfall : public ManualBarsTest, public ::testing::WithParamInterface<ShortfallCase> {};
+
+TEST_P(ManualBarsShortfall, NamesTheBarsAndBothAreas) {
+  const ShortfallCase& c = GetParam();
+  Module1().A = {0, c.a1, c.a2, 0};
+  Module1().AI[1] = {0, 3, 8, 1.1, 0};
+  Module1().AI[2] = {0, 3, 8, 1.2, 0};
+  Module1().AI[3] = {0, 1, 8, 1.2, 0};
+  Module1().AI[4] = {0, 2, 8, 1.2, 0};
+  Module1().AI[0] = {0, 2, 8, 1.2, 0};
+  const auto ai = Module1().AI;
+  tervane().Nb_quadrillage = 5;
+  tervane().C2_3_pieux = tervane().C3_3_pieux = 2;
+  run(c.kind, [&](Dialog& d) {
+    set(d, 1, c.count1);
+    set(d, 2, c.diameter1);
+    if (c.kind == TwoPiles) set(d, 9, c.layers);
+    set(d, 3, c.count2);
+    set(d, 4, c.diameter2);
+    for (int pressNo = 0; pressNo < 2; ++pressNo) {
+      errors.clear();
+      hb->beeps = 0;
+      d.PushButton1().setFocus();
+      ok(d);
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_EQ(hb->beeps, 1);
+      EXPECT_EQ(errors, std::vector<std::string>{c.message});
+      EXPECT_EQ(d.focusedControl(), &d.EditField(c.field));
+      EXPECT_EQ(d.EditField(c.field).selLength(), 255);
+      EXPECT_EQ(d.EditField(1).text(), c.count1);
+      EXPECT_EQ(d.EditField(3).text(), c.count2);
+      EXPECT_EQ(Module1().AI, ai);
+    }
+    // Enough bars are taken.
+    set(d, 1, "40");
+    set(d, 2, "16");
+    set(d, 9, "1");
+    set(d, 3, "40");
+    set(d, 4, "16");
+    ok(d);
+    EXPECT_FALSE(d.isVisible());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ManualBarsShortfall,
+    ::testing::Values(
+        // 2 × π × 0.8² / 4 = 1.0053 cm2.
+        ShortfallCase{"two_piles_bottom_bars", TwoPiles, 17.72, 0, "2", "8", "1", "2", "8", 1,
+                      "Aciers inférieurs : section insuffisante\rMis en oeuvre : 1.01 cm2\rSection nécessaire : "
+                      "17.72 cm2"},
+        // Two layers of them: 2.0106 cm2.
+        ShortfallCase{"two_piles_two_layers", TwoPiles, 17.72, 0, "2", "8", "2", "2", "8", 1,
+                      "Aciers inférieurs : section insuffisante\rMis en oeuvre : 2.01 cm2\rSection nécessaire : "
+                      "17.72 cm2"},
+        // 4 HA 10: 3.1416 cm2.
+        ShortfallCase{"footing_side_b", Isolated, 1, 3.2, "4", "12", "1", "4", "10", 3,
+                      "Aciers parallèlles à b : section insuffisante\rMis en oeuvre : 3.14 cm2\rSection "
+                      "nécessaire : 3.20 cm2"},
+        // 5 HA 10: 3.92699 cm2, shown 3.93 as 3.928 is.
+        ShortfallCase{"footing_shown_alike", Strip, 3.928, 0, "5", "10", "1", "4", "10", 1,
+                      "Aciers parallèlles à a : section insuffisante\rMis en oeuvre : 3.927 cm2\rSection "
+                      "nécessaire : 3.928 cm2"},
+        // 5 HA 10 per metre: 3.93 cm2/ml.
+        ShortfallCase{"three_piles_grid", ThreePiles, 1, 5, "6", "16", "1", "5", "10", 3,
+                      "Quadrillages inf. et sup. : section insuffisante\rMis en oeuvre : 3.93 cm2/ml\rSection "
+                      "nécessaire : 5.00 cm2/ml"},
+        ShortfallCase{"one_pile_top_bars", OnePile, 1, 2, "4", "12", "1", "2", "8", 3,
+                      "Aciers supérieurs : section insuffisante\rMis en oeuvre : 1.01 cm2\rSection nécessaire : "
+                      "2.00 cm2"}),
+    [](const ::testing::TestParamInfo<ShortfallCase>& i) { return std::string(i.param.what); });
 
 // A group that the sheet always shows cannot be confirmed empty: the beep,
 // a message naming the group as titled, nothing stored, the dialog open. The
@@ -657,7 +761,8 @@ struct RefusalCase {
   const char* takes;
 };
 
-constexpr const char* kCountTakes = "un nombre entier positif ou nul, 100 000 au plus";
+constexpr const char* kCountTakes = "un nombre entier positif ou nul, 100\u00a0000 au plus";
+constexpr const char* kLayersTakes = "un nombre entier supérieur ou égal à 1, 100\u00a0000 au plus";
 constexpr const char* kDiameterTakes = "un des diamètres disponibles";
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
@@ -713,7 +818,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kCountTakes},
         RefusalCase{"hoop diameter not available", OnePile, 6, "7", "8",
                     "Cadres ou cerces horizontaux intermédiaires, diamètre", kDiameterTakes},
-        RefusalCase{"layers not whole", TwoPiles, 9, "1.5", "1", "Aciers inférieurs, Nb lits", kCountTakes},
+        RefusalCase{"layers not whole", TwoPiles, 9, "1.5", "1", "Aciers inférieurs, Nb lits", kLayersTakes},
+        // Once taken, then "D'accord" failed without a word.
+        RefusalCase{"no layer", TwoPiles, 9, "0", "1", "Aciers inférieurs, Nb lits", kLayersTakes},
+        RefusalCase{"layers huge", TwoPiles, 9, "1e6", "2", "Aciers inférieurs, Nb lits", kLayersTakes},
         RefusalCase{"frames per metre huge", TwoPiles, 7, "1e18", "2",
                     "Cadres ou cerces horizontaux intermédiaires, Nombre", kCountTakes},
         RefusalCase{"frame diameter negative", TwoPiles, 8, "-8", "8",

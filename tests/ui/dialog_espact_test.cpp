@@ -91,7 +91,9 @@ TEST_P(DialogEspactStore, ConfirmStoresTheModeAndBothSpacingsCutTowardZero) {
 INSTANTIATE_TEST_SUITE_P(Cases, DialogEspactStore,
                          ::testing::Values(SpacingCase{true, "12.7", "15", 12, 15},
                                            SpacingCase{true, "10", "20", 10, 20},
-                                           SpacingCase{false, "8", "17.9", 8, 17}, SpacingCase{false, "", "1", 0, 1}));
+                                           SpacingCase{false, "8", "17.9", 8, 17},
+                                           // The least both spacings take.
+                                           SpacingCase{false, "1", "1.9", 1, 1}));
 
 TEST_F(DialogEspactTest, NextOpeningShowsTheTruncatedMinimum) {
   run([](DialogEspact& d) {

@@ -2,7 +2,8 @@
 // that is not a number (letters, a trailing letter, "1e400") or that the
 // field does not take (a negative price, spacing, length or friction, a
 // count that is not whole, a diameter that is not available, a strength
-// below 1): "D'accord" shows a message naming the field and what it takes,
+// or a minimum spacing below 1, a number beyond a field's bound): "D'accord"
+// shows a message naming the field and what it takes, bounds included,
 // the dialog stays open with the field selected, and nothing is stored;
 // once the field holds a value it takes, the dialog stores it and closes.
 // Escape and the window manager's close control cancel every dialog,
@@ -50,9 +51,15 @@ EditField& fieldOf(Window& w) {
 
 void openAttentes() { tervane().Choix_Attentes(); }
 
+// What the messages say the fields take, every bound included (the digits
+// grouped by no-break spaces).
 constexpr const char* kNonNegative = "un nombre positif ou nul";
-constexpr const char* kCount = "un nombre entier positif ou nul";
-constexpr const char* kAtLeastOne = "un nombre supérieur ou égal à 1";
+constexpr const char* kCount =
+    "un nombre entier positif ou nul, 9\u00a0007\u00a0199\u00a0254\u00a0740\u00a0992 au plus";
+constexpr const char* kWithinIntegers =
+    "un nombre positif ou nul, inférieur à 9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0808";
+constexpr const char* kAtLeastOne =
+    "un nombre supérieur ou égal à 1, inférieur à 9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0808";
 constexpr const char* kDiameter = "un des diamètres disponibles";
 
 struct FieldCase {
@@ -101,28 +108,44 @@ constexpr const char* kFriction = "Coef. de frottement terre / massif";
 // The starter bars are asked for with 4 bars of 12 mm already typed, so
 // that a diameter is needed.
 const FieldCase kCases[] = {
-    {"concrete_price_letters", "DialogPrix", showDialogPrix, concreteField, "abc", kConcrete, kNonNegative, "600",
+    {"concrete_price_letters", "DialogPrix", showDialogPrix, concreteField, "abc", kConcrete, kWithinIntegers, "600",
      concretePrice, 600},
-    {"concrete_price_negative", "DialogPrix", showDialogPrix, concreteField, "-600", kConcrete, kNonNegative, "700",
+    {"concrete_price_negative", "DialogPrix", showDialogPrix, concreteField, "-600", kConcrete, kWithinIntegers, "700",
      concretePrice, 700},
-    {"concrete_price_infinite", "DialogPrix", showDialogPrix, concreteField, "1e400", kConcrete, kNonNegative, "600.9",
-     concretePrice, 600},
-    {"concrete_price_trailing_letter", "DialogPrix", showDialogPrix, concreteField, "600F", kConcrete, kNonNegative,
+    {"concrete_price_infinite", "DialogPrix", showDialogPrix, concreteField, "1e400", kConcrete, kWithinIntegers,
+     "600.9", concretePrice, 600},
+    {"concrete_price_trailing_letter", "DialogPrix", showDialogPrix, concreteField, "600F", kConcrete, kWithinIntegers,
      "600", concretePrice, 600},
-    {"steel_price_negative", "DialogPrix", showDialogPrix, steelField, "-0.5", kSteel, kNonNegative, "0", steelPrice,
+    {"steel_price_negative", "DialogPrix", showDialogPrix, steelField, "-0.5", kSteel, kWithinIntegers, "0", steelPrice,
      0},
-    {"steel_price_beyond_the_integers", "DialogPrix", showDialogPrix, steelField, "1e30", kSteel, kNonNegative, "12",
+    // Once refused with "Il faut un nombre positif ou nul", which 1e30 is.
+    {"steel_price_beyond_the_integers", "DialogPrix", showDialogPrix, steelField, "1e30", kSteel, kWithinIntegers, "12",
      steelPrice, 12},
-    {"minimum_spacing_negative", "DialogEspact", showDialogEspact, minimumField, "-10", kMinimum, kNonNegative, "8",
-     minimumSpacing, 8},
-    {"minimum_spacing_infinite", "DialogEspact", showDialogEspact, minimumField, "1e400", kMinimum, kNonNegative, "10",
+    // The bound itself is refused, the last number below it taken.
+    {"concrete_price_at_the_bound", "DialogPrix", showDialogPrix, concreteField, "9223372036854775808", kConcrete,
+     kWithinIntegers, "9223372036854774784", concretePrice, 9223372036854774784.0},
+    // An empty minimum was taken as 0: the S1 sheet then showed 37 HA 6 at
+    // E = 4. Bars keep at least 1 cm apart, as "fixé à" takes.
+    {"minimum_spacing_empty", "DialogEspact", showDialogEspact, minimumField, "", kMinimum, kAtLeastOne, "10",
      minimumSpacing, 10},
+    {"minimum_spacing_zero", "DialogEspact", showDialogEspact, minimumField, "0", kMinimum, kAtLeastOne, "1",
+     minimumSpacing, 1},
+    {"minimum_spacing_below_one", "DialogEspact", showDialogEspact, minimumField, "0.5", kMinimum, kAtLeastOne, "12.7",
+     minimumSpacing, 12},
+    {"minimum_spacing_negative", "DialogEspact", showDialogEspact, minimumField, "-10", kMinimum, kAtLeastOne, "8",
+     minimumSpacing, 8},
+    {"minimum_spacing_infinite", "DialogEspact", showDialogEspact, minimumField, "1e400", kMinimum, kAtLeastOne, "10",
+     minimumSpacing, 10},
+    {"minimum_spacing_beyond_the_integers", "DialogEspact", showDialogEspact, minimumField, "1e19", kMinimum,
+     kAtLeastOne, "10", minimumSpacing, 10},
     // Not used under free spacing, and still not stored.
-    {"fixed_spacing_infinite", "DialogEspact", showDialogEspact, fixedField, "1e400", kFixed, kNonNegative, "20",
+    {"fixed_spacing_infinite", "DialogEspact", showDialogEspact, fixedField, "1e400", kFixed, kWithinIntegers, "20",
      fixedSpacing, 20},
-    {"fixed_spacing_negative", "DialogEspact", showDialogEspact, fixedField, "-15", kFixed, kNonNegative, "15",
+    {"fixed_spacing_negative", "DialogEspact", showDialogEspact, fixedField, "-15", kFixed, kWithinIntegers, "15",
      fixedSpacing, 15},
     {"strength_letters", "DialogFc28", showDialogFc28, strengthField, "abc", "Fc28", kAtLeastOne, "35", strength, 35},
+    {"strength_beyond_the_integers", "DialogFc28", showDialogFc28, strengthField, "1e30", "Fc28", kAtLeastOne, "30",
+     strength, 30},
     {"strength_empty", "DialogFc28", showDialogFc28, strengthField, "", "Fc28", kAtLeastOne, "25", strength, 25},
     {"strength_negative", "DialogFc28", showDialogFc28, strengthField, "-25", "Fc28", kAtLeastOne, "25", strength, 25},
     {"strength_below_one", "DialogFc28", showDialogFc28, strengthField, "0.5", "Fc28", kAtLeastOne, "27.8", strength,
@@ -142,6 +165,8 @@ const FieldCase kCases[] = {
      3},
     {"starter_count_infinite", "DialogAttentes", openAttentes, countField, "1e400", "Nombre", kCount, "0", starterCount,
      0},
+    {"starter_count_beyond_its_bound", "DialogAttentes", openAttentes, countField, "1e16", "Nombre", kCount, "8",
+     starterCount, 8},
     {"starter_diameter_letters", "DialogAttentes", openAttentes, diameterField, "abc", "Diamètre", kDiameter, "14",
      starterDiameter, 14},
     {"starter_diameter_not_a_bar", "DialogAttentes", openAttentes, diameterField, "3", "Diamètre", kDiameter, "16",

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "design/bael.hpp"
 #include "design/erreur.hpp"
@@ -38,17 +39,21 @@ Reading readField(platform::EditField& field, int decimals, bool (*accepts)(doub
   return Reading{*x, false};
 }
 
-// Shows the message that names a refused field of the form; false, so that
-// a check can return it.
-bool refuse(const std::string& name) {
-  showErrorText(incorrectValueMessage(name));
+bool positive(double x) { return x > 0; }
+bool steelGrade(double x) { return x == 215 || x == 235 || x == 400 || x == 500; }
+
+// Shows the message that names a refused field of the form, with what it
+// takes where that is more than its name says; false, so that a check can
+// return it.
+bool refuse(const std::string& name, std::string_view accepts = {}) {
+  showErrorText(incorrectValueMessage(name, accepts));
   return false;
 }
 
 }  // namespace
 
 bool Tervane::Lit_Donnees() {
-  using ui_dialogs::anyNumber, ui_dialogs::nonNegative, ui_dialogs::wholeNonNegative;
+  using ui_dialogs::anyNumber, ui_dialogs::nonNegative;
   BAELState& bael = BAEL();
   const double fc28 = static_cast<double>(bael.Fc28);
   bael.Fbu = 0.85 * fc28 / 1.5;
@@ -72,24 +77,32 @@ bool Tervane::Lit_Donnees() {
     }
   }
 
-  const Reading a = readField(EditField14, 2, anyNumber);
+  // A side that is not a positive length is as incomplete as an empty one:
+  // refused, it keeps what was typed.
+  const Reading a = readField(EditField14, 2, positive);
   Ap = a.value;
-  const Reading b = readField(EditField15, 2, anyNumber);
+  const Reading b = readField(EditField15, 2, positive);
   Bp = b.value;
 
   // Both read before either is written back: writing the shaft field runs
-  // its form rule.
+  // its form rule. A pile diameter whose three diameters of spacing are
+  // beyond the doubles is refused, so that its rule never has to write one.
   const std::optional<double> shaft = platform::readTypedNumber(EditField16.text());
   const std::optional<double> soilOver = platform::readTypedNumber(EditField17.text());
-  const bool shaftRefused = !shaft || !nonNegative(*shaft), soilOverRefused = !soilOver || !nonNegative(*soilOver);
+  const bool shaftRefused =
+      !shaft || !nonNegative(*shaft) || (!isSoilFooting(foundationKind()) && !std::isfinite(3 * *shaft));
+  const bool soilOverRefused = !soilOver || !nonNegative(*soilOver);
   H_fut = shaftRefused ? 0 : *shaft;
   H_terresursemelle = soilOverRefused ? 0 : *soilOver;
   if (!shaftRefused) writeBack(EditField16, H_fut, 2);
   if (!soilOverRefused) writeBack(EditField17, H_terresursemelle, 2);
 
+  // Only the four grades are taken, exactly as typed ("500.7" is no grade);
+  // any other text stays as typed and reads as no steel.
   const std::optional<double> typedFe = platform::readTypedNumber(EditField2.text());
-  bael.FeE = typedFe ? platform::truncToInt(*typedFe) : 0;
-  if (typedFe) EditField2.setText(rtoa(static_cast<double>(bael.FeE), 0));
+  const bool gradeTaken = typedFe && steelGrade(*typedFe);
+  bael.FeE = gradeTaken ? platform::truncToInt(*typedFe) : 0;
+  if (gradeTaken) EditField2.setText(rtoa(static_cast<double>(bael.FeE), 0));
   const double fe = static_cast<double>(bael.FeE);
   bael.SS = fe / 1.15;
 
@@ -141,37 +154,44 @@ bool Tervane::Lit_Donnees() {
     Erreur(1);
     return false;
   }
-  // A side that is not a positive length is as incomplete as an empty one.
-  if (!(Ap > 0) || !(Bp > 0)) {
+  if (a.refused || b.refused) {
     Erreur(3);
     return false;
   }
-  if (typedFe && bael.FeE == 0) {
+  // No steel strength at all (empty, or 0) is message 7; any other grade
+  // not taken, message 9.
+  if (typedFe && *typedFe == 0) {
     Erreur(7);
     return false;
   }
-  if (bael.FeE != 215 && bael.FeE != 235 && bael.FeE != 400 && bael.FeE != 500) {
+  if (!gradeTaken) {
     Erreur(9);
     return false;
   }
+  // Message 2 speaks of the soil stress: a pile cap's slab thickness,
+  // which the same field holds, is named instead.
+  using ui_dialogs::captionName;
+  if (soil.refused && !isSoilFooting(foundationKind())) return refuse(captionName(StaticText5));
   if (soil.refused || (q == 0 && isSoilFooting(foundationKind()))) {
     Erreur(2);
     return false;
   }
-  using ui_dialogs::captionName;
   if (shaftRefused) return refuse(captionName(StaticText8));
   if (soilOverRefused) return refuse(captionName(StaticText9));
   platform::StaticText* sizeCaptions[3] = {&StaticText11, &StaticText12, &StaticText14};
   for (int i = 0; i < 3; ++i)
     if (sizeRefused[i]) return refuse(captionName(*sizeCaptions[i]));
   // The levels are printed as typed, and read as numbers; the count (a
-  // number of footings) is whole, the length of a strip footing not.
+  // number of footings) is whole, up to a bound its message gives, the
+  // length of a strip footing not.
   if (!platform::readTypedNumber(EditField21.text())) return refuse(captionName(StaticText22));
   if (!platform::readTypedNumber(EditField22.text())) return refuse(captionName(StaticText23));
   const std::optional<double> countOrLength = platform::readTypedNumber(EditField23.text());
-  const bool strip = foundationKind() == FoundationKind::Strip;
-  if (!countOrLength || !(strip ? nonNegative(*countOrLength) : wholeNonNegative(*countOrLength)))
-    return refuse(captionName(StaticText24));
+  if (foundationKind() == FoundationKind::Strip) {
+    if (!countOrLength || !nonNegative(*countOrLength)) return refuse(captionName(StaticText24));
+  } else if (!countOrLength || !ui_dialogs::kCount.accepts(*countOrLength)) {
+    return refuse(captionName(StaticText24), ui_dialogs::kCount.phrase);
+  }
   return true;
 }
 
