@@ -177,11 +177,11 @@ void WMetre::Calcul_Totaux() {
     PAcier = k * s + PAcier;
     VBeton = k * c + VBeton;
   }
-  // No test of the concrete total: 0 gives an infinite ratio, an empty list
-  // 0 / 0, shown as rtoa shows them.
   StaticText6.setText(rtoa(PAcier, 2));
   StaticText7.setText(rtoa(VBeton, 2));
-  StaticText9.setText(rtoa(PAcier / VBeton, 2));
+  // Steel per m3 of concrete: none while there is no concrete (an empty
+  // list, rows without concrete), rather than "INF" or "NaN".
+  StaticText9.setText(VBeton == 0 ? std::string() : rtoa(PAcier / VBeton, 2));
 }
 
 void WMetre::ListBox1_DoubleClick() {

@@ -2,6 +2,8 @@
 // pre-fill after a drawing.
 #include <gtest/gtest.h>
 
+#include "app/app.hpp"
+#include "takeoff/takeoff_file.hpp"
 #include "takeoff_fixture.hpp"
 
 using Row = std::array<std::string, 4>;
@@ -182,7 +184,7 @@ TEST_F(TakeOffTest, BackspaceRemovesTheSelectedRowOnly) {
   w.ListBox1.setListIndex(0);
   w.keyDown("Backspace");
   EXPECT_EQ(w.ListBox1.listCount(), 0);
-  EXPECT_EQ(totals(), (Totals{".00", ".00", "NaN"}));
+  EXPECT_EQ(totals(), (Totals{".00", ".00", ""}));
 }
 
 TEST_F(TakeOffTest, DeletingTheRowUnderEditEndsEditMode) {
@@ -262,11 +264,25 @@ TEST_F(TakeOffTest, PreFillInEditModeReplacesTheEditedRow) {
   EXPECT_EQ(w.ListBox1.listCount(), 2);
 }
 
-// A concrete total of 0 gives a ratio shown as rtoa shows it; a count as
-// large as a double holds every whole number of is shown in full.
-TEST_F(TakeOffTest, NonFiniteRatiosAndLargeCountsShowAsRtoaShowsThem) {
+// While there is no concrete, no ratio is shown; once there is, it comes
+// back. A count as large as a double holds every whole number of is shown
+// in full.
+TEST_F(TakeOffTest, NoRatioWhileThereIsNoConcreteAndLargeCountsInFull) {
   enter("A", "2", "10", "0");
-  EXPECT_EQ(totals(), (Totals{"20.00", ".00", "INF"}));
+  EXPECT_EQ(totals(), (Totals{"20.00", ".00", ""}));
+  // Nor in the file, on the clipboard or on paper: the ratio's cell is empty.
+  const std::string file = takeoff::fileText(wMetre().Contents());
+  EXPECT_EQ(file.substr(file.rfind("\tRatio")), "\tRatio : \t\tkg/m3\n");
+  const std::string copied = MetreClipboardText();
+  EXPECT_EQ(copied.substr(copied.rfind("\tRatio")), "\tRatio :\t\tkg/m3");
+  RecordingJob job(1000, 1000);
+  takeoff::Dessine_Liste(job, wMetre().Contents(), true, true);
+  for (const platform::GraphicsOp& op : job.pages.at(0)->opsOf("text")) {
+    EXPECT_EQ(op.text.find("INF"), std::string::npos);
+    EXPECT_EQ(op.text.find("NaN"), std::string::npos);
+  }
+  enter("B", "1", "5", "0,5");
+  EXPECT_EQ(totals(), (Totals{"25.00", ".50", "50.00"}));
   resetWMetre();
   enter("C", "9007199254740992", "1", "1");
   EXPECT_EQ(row(0)[1], "9007199254740992");
