@@ -25,8 +25,15 @@ struct LeadingNumber {
   std::size_t end = 0;
 };
 LeadingNumber leadingNumber(std::string_view text, std::string_view separators);
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+NumberLiteral numberLiteral(std::string_view text, std::string_view separators);
 }  // namespace
+
+bool isTypedBlank(char c) { return c == ' ' || c == '\t'; }
+
+NumberLiteral readNumberLiteral(std::string_view text) {
+  const char separators[] = {g_decimalSeparator, '.', ','};
+  return numberLiteral(text, std::string_view(separators, sizeof separators));
+}
 
 double toDouble(std::string_view text) {
   // Typed numbers take "," as well as "." whatever the locale says.
@@ -35,18 +42,18 @@ double toDouble(std::string_view text) {
 }
 
 std::optional<double> readTypedNumber(std::string_view text) {
-  const char separators[] = {g_decimalSeparator, '.', ','};
-  const LeadingNumber n = leadingNumber(text, std::string_view(separators, sizeof separators));
-  std::size_t rest = n.end;
-  while (rest < text.size() && isBlank(text[rest])) ++rest;
-  if (rest < text.size()) {
-    if (n.end > 0) return std::nullopt;
-    // No number at all: only a text of blanks reads as an empty field.
-    for (char c : text)
-      if (!isBlank(c)) return std::nullopt;
-  }
-  if (!std::isfinite(n.value)) return std::nullopt;
-  return n.value;
+  std::size_t i = 0;
+  while (i < text.size() && isTypedBlank(text[i])) ++i;
+  // Only a text of blanks reads as an empty field.
+  if (i == text.size()) return 0.0;
+  const bool negative = text[i] == '-';
+  if (text[i] == '-' || text[i] == '+') ++i;
+  const NumberLiteral n = readNumberLiteral(text.substr(i));
+  if (n.length == 0) return std::nullopt;
+  i += n.length;
+  while (i < text.size() && isTypedBlank(text[i])) ++i;
+  if (i < text.size() || !std::isfinite(n.value)) return std::nullopt;
+  return negative ? -n.value : n.value;
 }
 
 double val(std::string_view text) { return leadingNumber(text, ".").value; }
@@ -99,9 +106,17 @@ namespace {
 // are the characters read as the decimal separator.
 LeadingNumber leadingNumber(std::string_view text, std::string_view separators) {
   std::size_t i = 0;
-  while (i < text.size() && isBlank(text[i])) ++i;
+  while (i < text.size() && isTypedBlank(text[i])) ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  const NumberLiteral n = numberLiteral(text.substr(i), separators);
+  if (n.length == 0) return {};
+  return {negative ? -n.value : n.value, i + n.length};
+}
+
+NumberLiteral numberLiteral(std::string_view text, std::string_view separators) {
+  std::size_t i = 0;
   std::string buf;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) buf += text[i++];
   bool digits = false;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
     buf += text[i++];

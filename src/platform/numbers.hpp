@@ -53,12 +53,28 @@ void setDecimalSeparator(char c);
 // as 0, as an empty field does.
 double toDouble(std::string_view text);
 
+// The blanks a typed number may have around it: space and tab.
+bool isTypedBlank(char c);
+
+// One number literal as the engineer types it, at the start of `text`:
+// digits with at most one decimal separator ('.', ',' or the locale's) and
+// at least one digit, then an optional exponent (e or E, a sign, digits),
+// the longest such prefix; no sign and no blank. `length` is 0 when the text
+// does not begin with one. The value is what toDouble reads for it; it may
+// be infinite ("1e400").
+struct NumberLiteral {
+  double value = 0;
+  std::size_t length = 0;
+};
+NumberLiteral readNumberLiteral(std::string_view text);
+
 // The one reading of what the engineer types into a number field: the
-// whole text, blanks around it aside, must be one number in the form
-// toDouble reads (a sign, digits with at most one decimal separator, an
-// exponent), and finite. A blank or empty text reads 0, as an empty field
-// always has; any other text gives no number: "abc", "0,4S", "1e400",
-// "1 000", "INF". Every number it reads, toDouble reads the same.
+// whole text, blanks around it aside, must be one number, an optional sign
+// and a number literal (readNumberLiteral), and finite. A blank or empty
+// text reads 0, as an empty field always has; any other text gives no
+// number: "abc", "0,4S", "1e400", "1 000", "INF". Every number it reads,
+// toDouble reads the same. The take-off's entry fields read their numbers
+// with the same literal, so a plain number reads the same there.
 std::optional<double> readTypedNumber(std::string_view text);
 
 // The plain, locale-independent conversions of the framework, used by the

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -35,9 +36,13 @@ std::optional<double> nonFiniteShown(std::string_view s) {
 }  // namespace
 
 double readShownNumber(std::string_view text) {
-  if (text == "INF") return HUGE_VAL;
-  if (text == "-INF") return -HUGE_VAL;
-  if (text == "NaN") return std::nan("");
+  // A sign before a group's value signs it, whatever it is: "+INF" is the
+  // group's infinity, "-NaN" its NaN.
+  std::string_view word = text;
+  const bool negative = word.starts_with('-');
+  if (negative || word.starts_with('+')) word.remove_prefix(1);
+  if (word == "INF") return negative ? -HUGE_VAL : HUGE_VAL;
+  if (word == "NaN") return std::nan("");
   return platform::toDouble(text);
 }
 
@@ -56,8 +61,10 @@ struct KnownValue {
 double readBack(double x) { return x == 0 ? 0.0 : x; }
 
 // The value of the parenthesis-free text s, as Calc describes it. `known`
-// lists the group values within s, in order, at s[begin - base].
-double evaluate(std::string_view s, std::span<const KnownValue> known, std::size_t base) {
+// lists the group values within s, in order, at s[begin - base]. `finite`,
+// when given, is cleared when an operand or a step of the work is not
+// finite.
+double evaluate(std::string_view s, std::span<const KnownValue> known, std::size_t base, bool* finite = nullptr) {
   // The guard prefix: the text always begins with the digit 0 and an
   // operator, so a leading sign adds to or subtracts from 0.
   const std::string_view guard = (!s.empty() && (s.front() == '+' || s.front() == '-')) ? "0" : "0+";
@@ -128,6 +135,7 @@ double evaluate(std::string_view s, std::span<const KnownValue> known, std::size
         f = 1;
         break;
     }
+    if (finite && !(std::isfinite(x) && std::isfinite(f) && std::isfinite(sum))) *finite = false;
     e = next;
   }
   return sum;
@@ -139,10 +147,12 @@ std::string Calc(std::string_view s) { return platform::localeFixedText(evaluate
 
 std::string Calcul(std::string_view s, int decimals) { return rtoa(entryValue(s), decimals); }
 
-double entryValue(std::string_view s) {
-  // A field that shows a non-finite value keeps it: its letters would
-  // otherwise be dropped and the value read as 0.
-  if (const std::optional<double> shown = nonFiniteShown(s)) return *shown;
+namespace {
+
+// The value of the text once its characters other than an expression's are
+// dropped, as Calcul works it out. `finite`, when given, is cleared when a
+// group, an operand or a step of the work is not finite.
+double resolveGroups(std::string_view s, bool* finite) {
   // One pass from left to right. `t` is the text as the groups closed so far
   // left it; `opens` holds the places in `t` of the "(" not yet consumed, and
   // `known` the group values standing in it. The leftmost ")" of the text is
@@ -175,9 +185,9 @@ double entryValue(std::string_view s) {
       while (inside > 0 && known[inside - 1].begin >= o) --inside;
       std::size_t firstInside = inside;
       if (firstInside < known.size() && known[firstInside].begin == o) ++firstInside;
-      const double value = t.empty() ? evaluate({}, {}, 0)
+      const double value = t.empty() ? evaluate({}, {}, 0, finite)
                                      : evaluate(std::string_view(t).substr(o + 1),
-                                                std::span<const KnownValue>(known).subspan(firstInside), o + 1);
+                                                std::span<const KnownValue>(known).subspan(firstInside), o + 1, finite);
       known.resize(inside);
       t.resize(o);
       const std::string text = platform::localeFixedText(value);
@@ -188,92 +198,144 @@ double entryValue(std::string_view s) {
     }
   }
   // The last Calc's text read back is its value read back.
-  return readBack(evaluate(t, known, 0));
+  return readBack(evaluate(t, known, 0, finite));
+}
+
+}  // namespace
+
+double entryValue(std::string_view s) {
+  // A field that shows a non-finite value keeps it: its letters would
+  // otherwise be dropped and the value read as 0.
+  if (const std::optional<double> shown = nonFiniteShown(s)) return *shown;
+  return resolveGroups(s, nullptr);
 }
 
 namespace {
 
-// The blanks an entry may hold anywhere: space, tab, and the no-break
-// spaces that group digits in French (U+00A0, U+202F).
-std::size_t blankLength(std::string_view s, std::size_t i) {
-  if (s[i] == ' ' || s[i] == '\t') return 1;
-  for (std::string_view blank : {std::string_view("\u00a0"), std::string_view("\u202f")})
-    if (s.substr(i).starts_with(blank)) return blank.size();
-  return 0;
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The character beyond ASCII at s[i], UTF-8 of two bytes, and its length; 0
+// for any other.
+std::size_t twoByteChar(std::string_view s, std::size_t i, char32_t& code) {
+  if (i + 1 >= s.size()) return 0;
+  const auto lead = static_cast<unsigned char>(s[i]), next = static_cast<unsigned char>(s[i + 1]);
+  if ((lead & 0xE0) != 0xC0 || (next & 0xC0) != 0x80) return 0;
+  code = static_cast<char32_t>(((lead & 0x1F) << 6) | (next & 0x3F));
+  return 2;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSeparator(char c) { return c == '.' || c == ','; }
+// A letter of the units: ASCII, "µ" and the accented Latin letters (never a
+// blank, such as the no-break space, nor "×" or "÷").
+std::size_t unitLetter(std::string_view s, std::size_t i) {
+  if (isAsciiLetter(s[i])) return 1;
+  char32_t c = 0;
+  const std::size_t n = twoByteChar(s, i, c);
+  const bool letter = c == U'\u00b5' || (c >= U'\u00c0' && c <= U'\u024f' && c != U'\u00d7' && c != U'\u00f7');
+  return n > 0 && letter ? n : 0;
+}
 
-}  // namespace
-
-bool wellFormedEntry(std::string_view s) {
-  // The expression's characters, blanks dropped; what follows the last of
-  // them is the unit.
-  std::string e;
-  std::size_t unitStart = 0;
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if (isExpressionChar(s[i])) unitStart = i + 1;
-  for (std::size_t i = 0; i < unitStart;) {
-    if (const std::size_t blank = blankLength(s, i)) {
-      i += blank;
-    } else if (isExpressionChar(s[i])) {
-      e += s[i++];
+// The length of the unit at s[i]: a letter, then letters, digits and the
+// powers "²" and "³" ("kg", "m3", "m²", "m³"); 0 when s[i] begins none.
+std::size_t unitLength(std::string_view s, std::size_t i) {
+  if (i >= s.size() || unitLetter(s, i) == 0) return 0;
+  std::size_t j = i;
+  while (j < s.size()) {
+    char32_t c = 0;
+    if (const std::size_t n = unitLetter(s, j)) {
+      j += n;
+    } else if (isDigit(s[j])) {
+      ++j;
+    } else if (const std::size_t m = twoByteChar(s, j, c); m > 0 && (c == U'\u00b2' || c == U'\u00b3')) {
+      j += m;
     } else {
-      return false;
+      break;
     }
   }
-  if (e.empty()) {
-    for (std::size_t i = 0; i < s.size();) {
-      const std::size_t blank = blankLength(s, i);
-      if (blank == 0) return false;
-      i += blank;
-    }
-    return true;
-  }
+  return j - i;
+}
+
+// The expression of a well-formed entry as the group resolution reads it:
+// blanks and the unit dropped, each number as platform::localeFixedText
+// writes its value; none when the entry is not well formed.
+std::optional<std::string> expressionOf(std::string_view s) {
+  std::string e;
+  std::size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < s.size() && platform::isTypedBlank(s[i])) ++i;
+  };
+  skipBlanks();
+  if (i == s.size()) return std::string();  // empty or blank: 0
   // Operands and operators in turn: a sign may open an operand at the
   // start, after "(" and after "*" or "/".
   bool operand = true, signAllowed = true;
   std::size_t depth = 0;
-  for (std::size_t i = 0; i < e.size();) {
-    const char c = e[i];
+  while (i < s.size()) {
+    const char c = s[i];
     if (operand) {
       if (c == '(') {
         ++depth;
         signAllowed = true;
+        e += c;
         ++i;
       } else if ((c == '+' || c == '-') && signAllowed) {
         signAllowed = false;
+        e += c;
         ++i;
-      } else if (isDigit(c) || isSeparator(c)) {
-        bool digits = false, separator = false;
-        for (; i < e.size() && (isDigit(e[i]) || isSeparator(e[i])); ++i) {
-          if (isSeparator(e[i])) {
-            if (separator) return false;
-            separator = true;
-          } else {
-            digits = true;
-          }
-        }
-        if (!digits) return false;
+      } else if (const platform::NumberLiteral n = platform::readNumberLiteral(s.substr(i)); n.length > 0) {
+        // The number as a plain number field reads it: "1e3" is a thousand;
+        // digits do not go on past a blank, so "1 000" is two numbers.
+        if (!std::isfinite(n.value)) return std::nullopt;
+        e += platform::localeFixedText(n.value);
+        i += n.length;
         operand = false;
       } else {
-        return false;
+        return std::nullopt;
       }
-    } else {
-      if (c == ')') {
-        if (depth == 0) return false;
-        --depth;
-      } else if (isOperator(c)) {
-        operand = true;
-        signAllowed = c == '*' || c == '/';
-      } else {
-        return false;
-      }
+    } else if (c == ')') {
+      if (depth == 0) return std::nullopt;
+      --depth;
+      e += c;
       ++i;
+    } else if (isOperator(c)) {
+      operand = true;
+      signAllowed = c == '*' || c == '/';
+      e += c;
+      ++i;
+    } else if (const std::size_t unit = unitLength(s, i); unit > 0 && depth == 0) {
+      // The unit ends the entry.
+      i += unit;
+      skipBlanks();
+      if (i < s.size()) return std::nullopt;
+      return e;
+    } else {
+      return std::nullopt;
     }
+    skipBlanks();
   }
-  return !operand && depth == 0;
+  if (operand || depth != 0) return std::nullopt;
+  return e;
+}
+
+}  // namespace
+
+bool wellFormedEntry(std::string_view s) { return expressionOf(s).has_value(); }
+
+std::optional<double> takenValue(std::string_view s) {
+  const std::optional<std::string> e = expressionOf(s);
+  if (!e) return std::nullopt;
+  bool finite = true;
+  const double value = resolveGroups(*e, &finite);
+  if (!finite || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string countText(double x) {
+  // A whole number has no binary noise to drop, and stays exact in full.
+  if (!std::isfinite(x) || x == std::trunc(x)) return platform::localeFixedText(x);
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+  return platform::localeFixedText(std::strtod(std::string(buf, r.ptr).c_str(), nullptr));
 }
 
 }  // namespace takeoff

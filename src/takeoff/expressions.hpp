@@ -2,13 +2,15 @@
 // The take-off's entry fields accept a small arithmetic expression: numbers
 // joined by "+", "-", "*" and "/", with parentheses. These are pure
 // text-to-text functions; they never fail and never ask anything.
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace takeoff {
 
 // Reads a number as the engineer types it (platform::toDouble), except that
-// the three texts of the non-finite values read back as those values, so a
+// the texts of the non-finite values read back as those values, also with
+// a sign before them ("+INF", "-NaN": a sign before a group's value), so a
 // division by zero stays visible instead of turning into 0.
 double readShownNumber(std::string_view text);
 
@@ -33,14 +35,28 @@ std::string Calcul(std::string_view s, int decimals);
 // the field's decimals.
 double entryValue(std::string_view s);
 
-// Whether an entry is an expression the take-off takes: numbers (digits with
-// at most one decimal separator) joined by "+", "-", "*" and "/", a sign at
-// the start of the entry or of a group and after "*" or "/", and groups in
-// parentheses that close; blanks anywhere, which are dropped ("1 000" is a
-// thousand), and a unit after the expression ("12 kg"). Empty or blank, the
-// entry reads 0. Any other character within it ("1e400", "3 x 4"), a missing
-// or doubled operator ("2(3+4)", "5+", "5--3") or a group left open is not
-// taken: dropping it or reading on would give a number nobody typed.
+// Whether an entry is an expression the take-off takes: numbers joined by
+// "+", "-", "*" and "/", a sign at the start of the entry or of a group and
+// after "*" or "/", groups in parentheses that close, blanks between them,
+// and a unit after the expression ("12 kg", "2,5 m3", "0,5 m³": a letter,
+// then letters, digits, "²" or "³"). Each number is read as a number field
+// reads a plain number (platform::readNumberLiteral): "1e3" is a thousand,
+// "1e400" is no number. Empty or blank, the entry reads 0. Any other
+// character within it ("3 x 4"), blanks within a number ("1 000"), a
+// missing or doubled operator ("2(3+4)", "5+", "5--3") or a group left open
+// is not taken: dropping it or reading on would give a number nobody typed.
 bool wellFormedEntry(std::string_view s);
+
+// The value the entry line takes from a field: a well-formed entry whose
+// numbers, groups and every step of the work are finite. None otherwise: a
+// division by zero anywhere ("1/(1/0)" as much as "1/0") gives no value.
+// The operations run in Calcul's order.
+std::optional<double> takenValue(std::string_view s);
+
+// The count of a row as the list shows it: a whole number in full, any
+// other with at most 15 significant digits, so that the noise of binary
+// arithmetic goes ("3*4,2" is 12,6) and a typed number shows as typed
+// ("12,5"); never in exponent form, the locale's decimal separator.
+std::string countText(double x);
 
 }  // namespace takeoff

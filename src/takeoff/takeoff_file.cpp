@@ -7,7 +7,11 @@ namespace takeoff {
 
 namespace {
 
-std::string fileNumber(const std::string& shown) { return platform::localeFixedText(readShownNumber(shown)); }
+// An empty cell (the ratio while there is no concrete) stays empty rather
+// than reading as 0.
+std::string fileNumber(const std::string& shown) {
+  return shown.empty() ? std::string() : platform::localeFixedText(readShownNumber(shown));
+}
 
 std::string fieldText(std::string text) {
   for (char& c : text)

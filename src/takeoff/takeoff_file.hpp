@@ -19,8 +19,10 @@ struct Contents {
 // then "\tTotaux : \t" steel total "\t" concrete total, then
 // "\tRatio : \t" ratio "\tkg/m3"; fields separated by tabs, every line ended
 // by "\n", UTF-8. The numbers are read from their shown texts and written in
-// platform::localeFixedText's form. A tab, CR or LF in a reference is written as a blank,
-// so every line keeps its four fields.
+// platform::localeFixedText's form (a count or length as typed, "12.5"); an
+// empty text (no ratio while there is no concrete) is written empty. A tab,
+// CR or LF in a reference is written as a blank, so every line keeps its
+// four fields.
 std::string fileText(const Contents& c);
 
 }  // namespace takeoff

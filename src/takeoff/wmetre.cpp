@@ -38,9 +38,6 @@ platform::StaticText& label(platform::Window& w, const char* name, int left, int
   return l;
 }
 
-// The count as the plain number reading gives it, cut toward zero.
-std::int64_t countOf(const std::string& text) { return platform::truncToInt(platform::val(text)); }
-
 constexpr const char* kTitle = "Métré Aciers-Béton";
 
 }  // namespace
@@ -49,25 +46,25 @@ WMetre::WMetre()
     : platform::Window("WMetre"),
       StaticText1(label(*this, "StaticText1", 65, 2, 30, 20, 0, "Nom")),
       EditField1(make<platform::EditField>(*this, "EditField1", 67, 222, 34, 22, 1)),
-      EditField2(make<platform::EditField>(*this, "EditField2", 103, 222, 29, 22, 2)),
-      EditField3(make<platform::EditField>(*this, "EditField3", 134, 222, 64, 22, 3)),
-      EditField4(make<platform::EditField>(*this, "EditField4", 203, 222, 56, 22, 4)),
+      EditField2(make<platform::EditField>(*this, "EditField2", 103, 222, 44, 22, 2)),
+      EditField3(make<platform::EditField>(*this, "EditField3", 149, 222, 64, 22, 3)),
+      EditField4(make<platform::EditField>(*this, "EditField4", 218, 222, 56, 22, 4)),
       PushButton1(make<platform::PushButton>(*this, "PushButton1", 4, 220, 58, 22, 5)),
-      ListBox1(make<platform::ListBox>(*this, "ListBox1", 65, 20, 210, 200, 6)),
+      ListBox1(make<platform::ListBox>(*this, "ListBox1", 65, 20, 225, 200, 6)),
       StaticText16(label(*this, "StaticText16", 6, 175, 49, 20, 7, "Modifier")),
       StaticText17(label(*this, "StaticText17", 7, 192, 49, 20, 8, "Ajouter")),
       StaticText2(label(*this, "StaticText2", 102, 2, 29, 20, 9, "Nb")),
-      StaticText3(label(*this, "StaticText3", 135, 2, 38, 20, 10, "Acier")),
-      StaticText4(label(*this, "StaticText4", 203, 2, 38, 20, 11, "Béton")),
-      StaticText5(label(*this, "StaticText5", 84, 246, 45, 20, 12, "Totaux :")),
-      StaticText6(label(*this, "StaticText6", 129, 246, 69, 20, 13, "")),
-      StaticText7(label(*this, "StaticText7", 198, 246, 62, 20, 14, "")),
-      StaticText8(label(*this, "StaticText8", 84, 267, 45, 20, 15, "Ratio :")),
-      StaticText9(label(*this, "StaticText9", 129, 267, 69, 20, 16, "")),
-      StaticText10(label(*this, "StaticText10", 198, 267, 36, 20, 17, "kg/m3")) {
+      StaticText3(label(*this, "StaticText3", 150, 2, 38, 20, 10, "Acier")),
+      StaticText4(label(*this, "StaticText4", 218, 2, 38, 20, 11, "Béton")),
+      StaticText5(label(*this, "StaticText5", 99, 246, 45, 20, 12, "Totaux :")),
+      StaticText6(label(*this, "StaticText6", 144, 246, 69, 20, 13, "")),
+      StaticText7(label(*this, "StaticText7", 213, 246, 62, 20, 14, "")),
+      StaticText8(label(*this, "StaticText8", 99, 267, 45, 20, 15, "Ratio :")),
+      StaticText9(label(*this, "StaticText9", 144, 267, 69, 20, 16, "")),
+      StaticText10(label(*this, "StaticText10", 213, 267, 36, 20, 17, "kg/m3")) {
   setTitle(kTitle);
   setKind(platform::WindowKind::Floating);
-  setSize(275, 300);
+  setSize(290, 300);
   setResizable(false);
   setCloseBox(false);
   setMinimizeBox(false);
@@ -76,13 +73,15 @@ WMetre::WMetre()
   PushButton1.setDefault(true);
   StaticText16.setVisible(false);
   StaticText17.setVisible(false);
-  // The columns start at 65, 100, 130 and 200 across the window, each above
-  // the field that feeds it and the total that sums it. The steel and
-  // concrete columns, their fields and totals are wide enough for the whole
-  // value in the desktop's wider faces: a steel mass of thousands of kg
-  // with its three decimals, totals of six figures before the decimals.
+  // The columns start at 65, 100, 145 and 215 across the window, each above
+  // the field that feeds it and the total that sums it. The count column and
+  // its field hold a strip footing's length with its decimals ("12,75");
+  // the steel and concrete columns, their fields and totals are wide enough
+  // for the whole value in the desktop's wider faces: a steel mass of
+  // thousands of kg with its three decimals, totals of six figures before
+  // the decimals.
   ListBox1.setColumnCount(4);
-  ListBox1.setColumnWidths({35, 30, 70, 60});
+  ListBox1.setColumnWidths({35, 45, 70, 60});
 
   PushButton1.onAction = [this] { PushButton1_Action(); };
   ListBox1.onMouseExit = [this] { ListBox1_MouseExit(); };
@@ -101,12 +100,13 @@ void WMetre::Event_Open() {
 
 // ------------------------------------------------------------------ the rows
 
-// The entry line takes a whole count of at least one footing and finite
-// steel and concrete values, each typed as a number or an expression. On
-// the first field it does not take, a message names the field and says what
-// it takes, the field is selected, and nothing changes: no row, and every
-// field keeps what was typed.
-bool WMetre::entriesTaken() {
+// The entry line takes a count of footings or pile caps, or the length in
+// metres of a strip footing, above 0, and finite steel and concrete values,
+// each typed as a number or an expression. On the first field it does not
+// take, a message names the field and says what it takes, the field is
+// selected, and nothing changes: no row, and every field keeps what was
+// typed.
+std::optional<WMetre::EntryValues> WMetre::entriesTaken() {
   struct Entry {
     platform::EditField& field;
     const platform::StaticText& caption;
@@ -114,28 +114,33 @@ bool WMetre::entriesTaken() {
   };
   const Entry entries[] = {
       {EditField2, StaticText2, true}, {EditField3, StaticText3, false}, {EditField4, StaticText4, false}};
-  for (const Entry& e : entries) {
-    const std::string& text = e.field.text();
-    const double value = takeoff::wellFormedEntry(text) ? takeoff::entryValue(text) : std::nan("");
-    // A count stays exact up to 2^53.
-    const bool taken =
-        e.count ? value >= 1 && value == std::trunc(value) && value <= 9007199254740992.0 : std::isfinite(value);
-    if (taken) continue;
-    showErrorText(incorrectValueMessage(e.caption.text(),
-                                        e.count ? "un nombre entier sup\u00e9rieur ou \u00e9gal \u00e0 1"
-                                                : "un nombre, ou un calcul avec + - * / et des parenth\u00e8ses"));
+  EntryValues values;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Entry& e = entries[k];
+    const std::optional<double> value = takeoff::takenValue(e.field.text());
+    if (value && (!e.count || *value > 0)) {
+      values[k] = *value;
+      continue;
+    }
+    showErrorText(incorrectValueMessage(
+        e.caption.text(), e.count
+                              ? "un nombre sup\u00e9rieur \u00e0 0, ou un calcul avec + - * / et des parenth\u00e8ses"
+                              : "un nombre, ou un calcul avec + - * / et des parenth\u00e8ses"));
     e.field.setSelLength(255);
     e.field.setFocus();
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return values;
 }
 
 void WMetre::PushButton1_Action() {
-  if (!entriesTaken()) return;
-  EditField2.setText(takeoff::Calcul(EditField2.text(), 0));
-  EditField3.setText(takeoff::Calcul(EditField3.text(), 2));
-  EditField4.setText(takeoff::Calcul(EditField4.text(), 2));
+  const std::optional<EntryValues> values = entriesTaken();
+  if (!values) return;
+  // The count as typed, a strip footing's length with its decimals; steel
+  // and concrete with 2 decimals.
+  EditField2.setText(takeoff::countText((*values)[0]));
+  EditField3.setText(rtoa((*values)[1], 2));
+  EditField4.setText(rtoa((*values)[2], 2));
   Ajoute_ligne();
   Calcul_Totaux();
   EditField1.setFocus();
@@ -171,17 +176,17 @@ void WMetre::Calcul_Totaux() {
   VBeton = 0;
   const int n = ListBox1.listCount();
   for (int i = 0; i < n; ++i) {
-    const double k = static_cast<double>(countOf(ListBox1.cell(i, 1)));
+    const double k = takeoff::readShownNumber(ListBox1.cell(i, 1));
     const double s = takeoff::readShownNumber(ListBox1.cell(i, 2));
     const double c = takeoff::readShownNumber(ListBox1.cell(i, 3));
     PAcier = k * s + PAcier;
     VBeton = k * c + VBeton;
   }
-  // No test of the concrete total: 0 gives an infinite ratio, an empty list
-  // 0 / 0, shown as rtoa shows them.
   StaticText6.setText(rtoa(PAcier, 2));
   StaticText7.setText(rtoa(VBeton, 2));
-  StaticText9.setText(rtoa(PAcier / VBeton, 2));
+  // Steel per m3 of concrete: none while there is no concrete (an empty
+  // list, rows without concrete), rather than "INF" or "NaN".
+  StaticText9.setText(VBeton == 0 ? std::string() : rtoa(PAcier / VBeton, 2));
 }
 
 void WMetre::ListBox1_DoubleClick() {

@@ -5,6 +5,7 @@
 // total and the steel ratio in kg/m3, and offers an entry line of four fields
 // and one button. The rows exist only as the rows of its list: the totals,
 // the file, the printout and the clipboard copy read them back from there.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -55,14 +56,16 @@ class WMetre : public platform::Window {
   platform::StaticText& StaticText10;  // "kg/m3"
 
   // -------------------------------------------------------------- events
-  // The button, by click or Return: when the entry line holds a whole count
-  // of at least 1 and finite steel and concrete values, evaluates the count
-  // (0 decimals), steel and concrete (2 decimals) and writes the row and the
-  // totals; otherwise a message names the first field it does not take.
+  // The button, by click or Return: when the entry line holds a count (or a
+  // strip footing's length) above 0 and finite steel and concrete values,
+  // evaluates the count (shown as typed, takeoff::countText), steel and
+  // concrete (2 decimals) and writes the row and the totals; otherwise a
+  // message names the first field it does not take.
   void PushButton1_Action();
-  // Whether the entry line is taken; when not, the message is shown and the
-  // field selected.
-  bool entriesTaken();
+  // The values of the count, steel and concrete fields when the entry line
+  // is taken; when not, none, the message is shown and the field selected.
+  using EntryValues = std::array<double, 3>;
+  std::optional<EntryValues> entriesTaken();
   // The pointer over the list shows the diagonal double arrow.
   void ListBox1_MouseEnter();
   void ListBox1_MouseExit();

@@ -328,6 +328,35 @@ TEST(ReadTypedNumber, TakesWholeFiniteNumbersOnly) {
   setDecimalSeparator('.');
 }
 
+// One number literal at the start of a text, as typed numbers are written:
+// no sign and no blank, digits with one separator, an exponent when it has
+// digits; the longest such prefix. The form's fields and the take-off's
+// entries both read their numbers with it.
+TEST(ReadNumberLiteral, ReadsTheLongestLiteralAtTheStart) {
+  for (char separator : {'.', ','}) {
+    setDecimalSeparator(separator);
+    const struct {
+      const char* text;
+      double value;
+      std::size_t length;
+    } cases[] = {
+        {"12,5 m3", 12.5, 4}, {"12.5", 12.5, 4}, {",5", 0.5, 2}, {"7.", 7, 2},    {"1e3kg", 1000, 3},
+        {"1E-2", 0.01, 4},    {"2e", 2, 1},      {"2e+", 2, 1},  {"1 000", 1, 1}, {"1,5,3", 1.5, 3},
+        {"3*4", 3, 1},        {"-1", 0, 0},      {"+1", 0, 0},   {" 1", 0, 0},    {".", 0, 0},
+        {"", 0, 0},           {"kg", 0, 0},      {"e3", 0, 0},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " with " + separator);
+      const NumberLiteral n = readNumberLiteral(c.text);
+      EXPECT_EQ(n.value, c.value);
+      EXPECT_EQ(n.length, c.length);
+    }
+    EXPECT_TRUE(std::isinf(readNumberLiteral("1e400").value));
+    EXPECT_EQ(readNumberLiteral("1e400").length, 5u);
+  }
+  setDecimalSeparator('.');
+}
+
 TEST(ToDouble, RoundTripsFormattedNumbers) {
   setDecimalSeparator('.');
   for (double x : {0.35, -0.35, 1.25, 100.0, -12.5}) EXPECT_DOUBLE_EQ(toDouble(formatMask(x, "-#.00")), x);

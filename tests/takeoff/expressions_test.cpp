@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -105,6 +106,9 @@ TEST_F(Expressions, CommaSeparatorRoundTrips) {
 }
 
 TEST_F(Expressions, DivisionByZeroStaysVisible) {
+  EXPECT_EQ(takeoff::Calcul("10*+(1/0)", 2), "INF");  // a sign before a group signs its value, whatever it is
+  EXPECT_EQ(takeoff::Calcul("10*-(1/0)", 2), "-INF");
+  EXPECT_EQ(takeoff::Calcul("10*-(0/0)", 2), "NaN");
   EXPECT_EQ(takeoff::Calcul("1/0", 2), "INF");
   EXPECT_EQ(takeoff::Calcul("-1/0", 2), "-INF");
   EXPECT_EQ(takeoff::Calcul("2*(1/0)", 2), "INF");
@@ -155,37 +159,138 @@ TEST_F(Expressions, OnePassGivesTheValuesOfTheRewriteOncePerClose) {
   }
 }
 
-// What the entry line takes: expressions as written, blanks anywhere and a
-// unit after them; nothing that the cleaning would join or that reads on
-// past a missing operand.
+// What the entry line takes: expressions as written, blanks between their
+// parts and a unit after them; nothing that the cleaning would join or that
+// reads on past a missing operand.
 TEST_F(Expressions, WellFormedEntries) {
-  for (const char* entry : {"",          "  ",      "2+3*4", "10-4/2", "-5+2",         "+7",          "2*(3+4)",
-                            "((1+2)*3)", "-(2+3)",  "12 kg", "1 000",  "1\u00a0000,5", "5*-3",        "2*(1-4)",
-                            "12/-4",     "5-(0-3)", ",5",    "5.",     "(-2)",         "0,5 m\u00b3", "(1.5+2,5)*2 kg"})
+  for (const char* entry : {"",        "  ",          "2+3*4",        "10-4/2",     "-5+2",   "+7",
+                            "2*(3+4)", "((1+2)*3)",   "-(2+3)",       "12 kg",      "12kg",   "2,5 m3",
+                            "2,5m3",   "0,5 m\u00b3", "12 m2",        "12 m\u00b2", "5*-3",   "2*(1-4)",
+                            "12/-4",   "5-(0-3)",     ",5",           "5.",         "(-2)",   "(1.5+2,5)*2 kg",
+                            "1e3",     "1,5e-1",      "2 * 3 kg  ",   "10*+(2)",    "1E3 kg", " 12,5 ",
+                            "2e",      "3 \u00b5m",   "2 m\u00e8tres"})
     EXPECT_TRUE(takeoff::wellFormedEntry(entry)) << entry;
-  for (const char* entry : {"abc",    "kg",   "kg 12",  "1e400", "1,5e-1", "3 x 4", "0,5 m3", "2(3+4)", "(3+4)2",
-                            "1+2)*3", "(2+3", ")5",     "*5",    "5+",     "5+-3",  "5--3",   "1.2.3",  "1,,2",
-                            ".",      "()",   "(2)(3)", "INF",   "NaN",    "2**3",  "-",      "+-1"})
+  for (const char* entry :
+       {"abc",    "kg",         "kg 12",     "1e400",      "3 x 4",        "12 kg 3", "12 kg+1",    "(12 kg)",
+        "2(3+4)", "(3+4)2",     "1+2)*3",    "(2+3",       ")5",           "*5",      "5+",         "5+-3",
+        "5--3",   "1.2.3",      "1,,2",      ".",          "()",           "(2)(3)",  "INF",        "NaN",
+        "2**3",   "-",          "+-1",       "1 000",      "1\u00a0000,5", "1 000,5", "12,5 kg3 4", "2 ? 3",
+        "2 m3)",  "1\u00a0000", "12 \u00b3", "2 \u00d7 3", "2\u00a0kg"})
     EXPECT_FALSE(takeoff::wellFormedEntry(entry)) << entry;
 }
 
+// What the entry line takes from a field, against plain arithmetic: the
+// value, or none (refused). A division by zero anywhere gives none, also
+// when a later step would make the value finite again; a unit after the
+// value leaves it as it is.
+TEST_F(Expressions, TakenValuesAreTheirArithmetic) {
+  const struct {
+    const char* entry;
+    std::optional<double> value;
+  } cases[] = {
+      {"2,5 m3", 2.5},  {"2,5m3", 2.5},     {"0,5 m\u00b3", 0.5}, {"12 m2", 12},
+      {"12 kg", 12},    {"1e3", 1000},      {"1,5e-1", 0.15},     {"2*1e2 kg", 200},
+      {"10*+(2)", 20},  {"10*-(2+3)", -50}, {"-(2+3)*2", -10},    {"2*+(1/4)", 0.5},
+      {"", 0},          {"12,5", 12.5},     {"10*+(1/0)", {}},    {"10*-(0/0)", {}},
+      {"1/+(1/0)", {}}, {"1/(1/0)", {}},    {"(1/0)*0", {}},      {"1/0", {}},
+      {"0/0", {}},      {"1e400", {}},      {"1e300*1e300", {}},  {"1 000", {}},
+      {"3 x 4", {}},    {"2,5 m3 4", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const std::optional<double> value = takeoff::takenValue(c.entry);
+    ASSERT_EQ(value.has_value(), c.value.has_value());
+    if (c.value) {
+      EXPECT_NEAR(*value, *c.value, kOrderOfOperations * std::max(1.0, std::fabs(*c.value)));
+    }
+  }
+}
+
+// A plain number reads the same in the take-off as in a number field of
+// the form, or is refused by both: the take-off only adds its operators,
+// groups and units on top, and a word after a number is its unit.
+TEST_F(Expressions, PlainNumbersReadAsANumberFieldReadsThem) {
+  for (char separator : {'.', ','}) {
+    platform::setDecimalSeparator(separator);
+    for (const char* text : {"12,5",   "12.5",  " 12,5 ", "1e3",      "1E3",   "-1,5e2", "+4",  ",45",      "7.",
+                             "0",      "-0",    "1e308",  "4.9e-324", "\t3\t", "",       " ",   "1 000",    "1e400",
+                             "-1e400", "1,5,3", "1.2.3",  ".",        "+",     "-",      "--1", "\u00a012", "INF"}) {
+      SCOPED_TRACE(std::string(text) + " with " + separator);
+      const std::optional<double> field = platform::readTypedNumber(text);
+      const std::optional<double> taken = takeoff::takenValue(text);
+      ASSERT_EQ(taken.has_value(), field.has_value());
+      if (field) {
+        EXPECT_EQ(*taken, *field);
+      }
+    }
+    // The number before a unit, as the form reads the number alone.
+    const struct {
+      const char* text;
+      const char* number;
+    } withUnit[] = {{"2,5 m3", "2,5"}, {"1e3kg", "1e3"}, {"2e", "2"}, {"0,4S", "0,4"}, {"-1,5e-1 t", "-1,5e-1"}};
+    for (const auto& c : withUnit) {
+      SCOPED_TRACE(std::string(c.text) + " with " + separator);
+      EXPECT_FALSE(platform::readTypedNumber(c.text).has_value());
+      EXPECT_EQ(takeoff::takenValue(c.text), platform::readTypedNumber(c.number));
+    }
+  }
+  platform::setDecimalSeparator('.');
+}
+
+// The count of a row: a typed number as typed, a whole number in full, the
+// noise of binary arithmetic dropped.
+TEST_F(Expressions, CountsShowAsTyped) {
+  const struct {
+    double value;
+    const char* shown;
+  } cases[] = {{12.5, "12.5"},
+               {1, "1"},
+               {3 * 4.2, "12.6"},
+               {0.1 + 0.2, "0.3"},
+               {1.0 / 3, "0.333333333333333"},
+               {9007199254740992.0, "9007199254740992"},
+               {1e20, "100000000000000000000"},
+               {0.05, "0.05"}};
+  for (const auto& c : cases) EXPECT_EQ(takeoff::countText(c.value), c.shown) << c.shown;
+  platform::setDecimalSeparator(',');
+  EXPECT_EQ(takeoff::countText(12.5), "12,5");
+  EXPECT_EQ(takeoff::readShownNumber(takeoff::countText(12.5)), 12.5);
+}
+
 // A small evaluator of the arithmetic an entry means, left to right with
-// the usual precedence: what a well-formed entry must come to.
+// the usual precedence: what a well-formed entry must come to. It notes
+// whether a step is not finite (a division by zero), and whether a
+// divisor worked out from other numbers is so near zero that the other
+// order of operations may find it 0 or not: such an entry is not compared.
 class Arithmetic {
  public:
   explicit Arithmetic(std::string_view s) : s_(s) {}
   double value() { return sum(); }
+  bool finite = true;
+  bool nearZeroDivisor = false;
 
  private:
+  double note(double x) {
+    if (!std::isfinite(x)) finite = false;
+    return x;
+  }
   double sum() {
     double x = product();
-    while (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) x = s_[i_++] == '+' ? x + product() : x - product();
+    while (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-'))
+      x = note(s_[i_++] == '+' ? x + product() : x - product());
     return x;
   }
   double product() {
     double x = signedFactor();
-    while (i_ < s_.size() && (s_[i_] == '*' || s_[i_] == '/'))
-      x = s_[i_++] == '*' ? x * signedFactor() : x / signedFactor();
+    while (i_ < s_.size() && (s_[i_] == '*' || s_[i_] == '/')) {
+      if (s_[i_++] == '*') {
+        x = note(x * signedFactor());
+      } else {
+        const double y = signedFactor();
+        if (!literal_ && std::fabs(y) < kNearZero) nearZeroDivisor = true;
+        x = note(x / y);
+      }
+    }
     return x;
   }
   double signedFactor() {
@@ -198,19 +303,24 @@ class Arithmetic {
       ++i_;
       const double x = sum();
       ++i_;  // ")"
+      literal_ = false;
       return x;
     }
     const std::size_t start = i_;
     while (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.')) ++i_;
+    literal_ = true;
     return std::strtod(std::string(s_.substr(start, i_ - start)).c_str(), nullptr);
   }
+  static constexpr double kNearZero = 1e-9;
   std::string_view s_;
   std::size_t i_ = 0;
+  bool literal_ = false;  // the last factor read was a number as written
 };
 
-// Random well-formed entries (groups, signs after operators, negative
-// groups after "-") come to what their arithmetic says, to the rounding of
-// the other order of operations.
+// Random well-formed entries (groups, signs after operators and before
+// groups, negative groups after "-", divisions by zero, a unit after them)
+// come to what their arithmetic says, to the rounding of the other order of
+// operations, or are refused when a step of their arithmetic is not finite.
 TEST_F(Expressions, WellFormedEntriesComeToTheirArithmetic) {
   std::mt19937 random(61);
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -222,19 +332,32 @@ TEST_F(Expressions, WellFormedEntriesComeToTheirArithmetic) {
       if ((t == 0 || e.back() == '*' || e.back() == '/') && pick(3) == 0) e += "+-"[pick(2)];
       if (depth > 0 && pick(3) == 0)
         e += "(" + expression(depth - 1) + ")";
+      else if (pick(6) == 0)
+        e += "0";
       else
         e += std::to_string(1 + pick(9)) + (pick(2) ? "." + std::to_string(pick(10)) : "");
     }
     return e;
   };
+  int refused = 0, compared = 0;
   for (int n = 0; n < 5000; ++n) {
     const std::string entry = expression(2);
     ASSERT_TRUE(takeoff::wellFormedEntry(entry)) << entry;
-    const double expected = Arithmetic(entry).value();
-    const double value = takeoff::entryValue(entry);
-    if (!std::isfinite(expected)) continue;
-    EXPECT_NEAR(value, expected, kOrderOfOperations * std::max(1.0, std::fabs(expected))) << entry;
+    Arithmetic arithmetic(entry);
+    const double expected = arithmetic.value();
+    if (arithmetic.nearZeroDivisor) continue;
+    const std::optional<double> value = takeoff::takenValue(n % 2 ? entry + " m3" : entry);
+    ASSERT_EQ(value.has_value(), arithmetic.finite) << entry;
+    if (!value) {
+      ++refused;
+      continue;
+    }
+    ++compared;
+    EXPECT_NEAR(*value, expected, kOrderOfOperations * std::max(1.0, std::fabs(expected))) << entry;
   }
+  // Both kinds are well represented.
+  EXPECT_GT(refused, 200);
+  EXPECT_GT(compared, 2500);
 }
 
 TEST_F(Expressions, LongEntriesKeepTheirValues) {

@@ -66,7 +66,7 @@ TEST_F(QtTakeOff, TypedRowsEditsAndDeletionGoThroughTheWidgets) {
   auto* concrete = static_cast<QLineEdit*>(widget(w.EditField4));
   auto* list = static_cast<QTreeWidget*>(widget(w.ListBox1));
   auto* button = static_cast<QPushButton*>(widget(w.PushButton1));
-  EXPECT_EQ(list->geometry(), QRect(65, 20, 210, 200));
+  EXPECT_EQ(list->geometry(), QRect(65, 20, 225, 200));
   EXPECT_EQ(list->columnWidth(2), 70);
 
   QTest::keyClicks(reference, "S1");
@@ -176,8 +176,11 @@ TEST_F(QtTakeOff, FieldsAndTotalsShowTheirWholeValues) {
   }
   w.EditField4.setText("12.541");
   EXPECT_TRUE(showsWhole(concrete));
-  w.EditField2.setText("125");
-  EXPECT_TRUE(showsWhole(count));
+  // A count of three figures, a strip footing's length with its decimals.
+  for (const char* value : {"125", "12,5", "12,75"}) {
+    w.EditField2.setText(value);
+    EXPECT_TRUE(showsWhole(count)) << value;
+  }
 
   w.EditField1.setText("S1");
   w.EditField2.setText("12");
@@ -194,6 +197,19 @@ TEST_F(QtTakeOff, FieldsAndTotalsShowTheirWholeValues) {
         << total->text() << " at the window's own size";
   }
   EXPECT_TRUE(showsWhole(steel));
+  // A strip footing's length in the list's Nb column, whole at its own size.
+  w.EditField1.setText("F1");
+  w.EditField2.setText("12,75");
+  w.EditField3.setText("26.47");
+  w.EditField4.setText(".15");
+  w.PushButton1.push();
+  auto* list = static_cast<QTreeWidget*>(widget(w.ListBox1));
+  const QTreeWidgetItem* length = list->topLevelItem(1);
+  ASSERT_NE(length, nullptr);
+  EXPECT_EQ(length->text(1).toStdString(), "12.75");
+  EXPECT_LT(QFontMetrics(length->font(1)).horizontalAdvance(length->text(1)), list->columnWidth(1));
+  EXPECT_EQ(QFontInfo(length->font(1)).pixelSize(), QFontInfo(list->font()).pixelSize()) << "at the list's own size";
+  w.EditField3.setText("178.728");
   QWidget* top = qt->viewOf(w)->widget();
   const std::filesystem::path out = std::filesystem::path(TERVANE_TEST_OUT) / "takeoff";
   std::filesystem::create_directories(out);

@@ -49,8 +49,15 @@ TEST_F(TakeOffFile, LinesKeepFourFieldsWhateverTheReference) {
             "P 1 2 \t3\t-1.25\t0\n"
             "\tTotaux : \t0\t0\n"
             "\tRatio : \tNaN\tkg/m3\n");
-  // Before any total was computed the labels are empty.
-  EXPECT_EQ(takeoff::fileText({}), "\tTotaux : \t0\t0\n\tRatio : \t0\tkg/m3\n");
+  // An empty label is written empty, not as 0: the ratio while there is no
+  // concrete, every label before any total was computed.
+  c.ratio = "";
+  EXPECT_EQ(takeoff::fileText(c),
+            "\t1\t12\t0.5\n"
+            "P 1 2 \t3\t-1.25\t0\n"
+            "\tTotaux : \t0\t0\n"
+            "\tRatio : \t\tkg/m3\n");
+  EXPECT_EQ(takeoff::fileText({}), "\tTotaux : \t\t\n\tRatio : \t\tkg/m3\n");
   platform::setDecimalSeparator(',');
   EXPECT_EQ(takeoff::fileText({{}, "102,60", "4,95", "20,73"}), "\tTotaux : \t102,6\t4,95\n\tRatio : \t20,73\tkg/m3\n");
 }

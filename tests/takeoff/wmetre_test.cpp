@@ -2,6 +2,12 @@
 // pre-fill after a drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/app.hpp"
+#include "platform/numbers.hpp"
+#include "platform/text.hpp"
+#include "takeoff/takeoff_file.hpp"
 #include "takeoff_fixture.hpp"
 
 using Row = std::array<std::string, 4>;
@@ -15,14 +21,14 @@ TEST_F(TakeOffTest, FirstUseCreatesAnEmptyHiddenFloatingWindow) {
   EXPECT_TRUE(w.isOpen());
   EXPECT_EQ(w.title(), "Métré Aciers-Béton");
   EXPECT_EQ(w.kind(), platform::WindowKind::Floating);
-  EXPECT_EQ(w.width(), 275);
+  EXPECT_EQ(w.width(), 290);
   EXPECT_EQ(w.height(), 300);
   EXPECT_FALSE(w.resizable());
   EXPECT_FALSE(w.closeBox());
   EXPECT_EQ(w.controls().size(), 18u);
   EXPECT_EQ(w.PushButton1.caption(), "Ajouter");
   EXPECT_EQ(w.defaultButton(), &w.PushButton1);
-  EXPECT_EQ(w.ListBox1.columnWidths(), (std::vector<int>{35, 30, 70, 60}));
+  EXPECT_EQ(w.ListBox1.columnWidths(), (std::vector<int>{35, 45, 70, 60}));
   EXPECT_EQ(totals(), (Totals{"", "", ""}));
   EXPECT_FALSE(w.Est_Modifie);
   EXPECT_FALSE(w.Myfile.has_value());
@@ -49,11 +55,12 @@ TEST_F(TakeOffTest, TotalsSumCountTimesValue) {
   EXPECT_EQ(totals(), (Totals{"80.00", "8.00", "10.00"}));
 }
 
-// An entry line the take-off does not take: a count that is not a whole
-// number of at least one footing (typed or worked out), and steel or
+// An entry line the take-off does not take: a count (or a strip footing's
+// length) that is not a number above 0, typed or worked out, and steel or
 // concrete that is not a number or an expression of finite value. A message
 // names the field and says what it takes, the field is selected, no row is
-// added and every field keeps what was typed.
+// added and every field keeps what was typed, at the first press and at the
+// second.
 struct RefusedEntry {
   const char* count;
   const char* steel;
@@ -64,20 +71,28 @@ struct RefusedEntry {
 
 TEST_F(TakeOffTest, AnEntryNotTakenIsNamedAndAddsNothing) {
   enter("A", "2", "10", "1");
-  const std::string count = "Valeur incorrecte : Nb\rIl faut un nombre entier supérieur ou égal à 1.";
+  const std::string count =
+      "Valeur incorrecte : Nb\rIl faut un nombre sup\u00e9rieur \u00e0 0, ou un calcul avec + - * / et des "
+      "parenth\u00e8ses.";
   const std::string steel =
-      "Valeur incorrecte : Acier\rIl faut un nombre, ou un calcul avec + - * / et des parenthèses.";
+      "Valeur incorrecte : Acier\rIl faut un nombre, ou un calcul avec + - * / et des parenth\u00e8ses.";
   const std::string concrete =
-      "Valeur incorrecte : Béton\rIl faut un nombre, ou un calcul avec + - * / et des parenthèses.";
+      "Valeur incorrecte : B\u00e9ton\rIl faut un nombre, ou un calcul avec + - * / et des parenth\u00e8ses.";
   const RefusedEntry cases[] = {
-      {"0", "12.5", "3", "Nb", 2},     {"-2", "12.5", "3", "Nb", 2},       {"", "12.5", "3", "Nb", 2},
-      {"0.4", "12.5", "3", "Nb", 2},   {"1-3", "12.5", "3", "Nb", 2},      {"2,5", "12.5", "3", "Nb", 2},
-      {"5/2", "12.5", "3", "Nb", 2},   {"abc", "12.5", "3", "Nb", 2},      {"1e400", "12.5", "3", "Nb", 2},
-      {"3 x 4", "12.5", "3", "Nb", 2}, {"2(3+4)", "12.5", "3", "Nb", 2},   {"(2", "12.5", "3", "Nb", 2},
-      {"1e30", "12.5", "3", "Nb", 2},  {"2", "abc", "3", "Acier", 3},      {"2", "12,5kg3", "3", "Acier", 3},
-      {"2", "1/0", "3", "Acier", 3},   {"2", "5+", "3", "Acier", 3},       {"2", "5--3", "3", "Acier", 3},
-      {"2", "1.2.3", "3", "Acier", 3}, {"2", "12.5", "0,5m3", "Béton", 4}, {"2", "12.5", "0/0", "Béton", 4},
-      {"2", "12.5", "kg", "Béton", 4},
+      {"0", "12.5", "3", "Nb", 2},           {"-2", "12.5", "3", "Nb", 2},
+      {"-12.5", "12.5", "3", "Nb", 2},       {"", "12.5", "3", "Nb", 2},
+      {"1-3", "12.5", "3", "Nb", 2},         {"abc", "12.5", "3", "Nb", 2},
+      {"1e400", "12.5", "3", "Nb", 2},       {"3 x 4", "12.5", "3", "Nb", 2},
+      {"2(3+4)", "12.5", "3", "Nb", 2},      {"(2", "12.5", "3", "Nb", 2},
+      {"1 000", "12.5", "3", "Nb", 2},       {"0/0", "12.5", "3", "Nb", 2},
+      {"10*+(1/0)", "12.5", "3", "Nb", 2},   {"2", "abc", "3", "Acier", 3},
+      {"2", "12,5 kg 3", "3", "Acier", 3},   {"2", "1/0", "3", "Acier", 3},
+      {"2", "5+", "3", "Acier", 3},          {"2", "5--3", "3", "Acier", 3},
+      {"2", "1.2.3", "3", "Acier", 3},       {"2", "10*+(1/0)", "3", "Acier", 3},
+      {"2", "1/+(1/0)", "3", "Acier", 3},    {"2", "1/(1/0)", "3", "Acier", 3},
+      {"2", "1 000", "3", "Acier", 3},       {"2", "12.5", "0,5 m3 2", "B\u00e9ton", 4},
+      {"2", "12.5", "0/0", "B\u00e9ton", 4}, {"2", "12.5", "10*-(0/0)", "B\u00e9ton", 4},
+      {"2", "12.5", "kg", "B\u00e9ton", 4},
   };
   WMetre& w = wMetre();
   for (const RefusedEntry& c : cases) {
@@ -86,26 +101,40 @@ TEST_F(TakeOffTest, AnEntryNotTakenIsNamedAndAddsNothing) {
     hb->beeps = 0;
     enter("B", c.count, c.steel, c.concrete);
     const std::string field = c.field;
-    EXPECT_EQ(errors, std::vector<std::string>{field == "Nb" ? count : field == "Acier" ? steel : concrete});
-    EXPECT_EQ(hb->beeps, 1);
-    EXPECT_EQ(w.ListBox1.listCount(), 1);
-    EXPECT_EQ(fields(), (Row{"B", c.count, c.steel, c.concrete}));
-    EXPECT_EQ(totals(), (Totals{"20.00", "2.00", "10.00"}));
-    EXPECT_EQ(w.focusedControl(), w.find("EditField" + std::to_string(c.selected)));
-    EXPECT_EQ(static_cast<platform::EditField*>(w.focusedControl())->selLength(), 255);
+    const std::string& message = field == "Nb" ? count : field == "Acier" ? steel : concrete;
+    for (int press = 1; press <= 2; ++press) {
+      SCOPED_TRACE(press);
+      if (press == 2) w.PushButton1.push();
+      EXPECT_EQ(errors, std::vector<std::string>(static_cast<std::size_t>(press), message));
+      EXPECT_EQ(hb->beeps, press);
+      EXPECT_EQ(w.ListBox1.listCount(), 1);
+      EXPECT_EQ(fields(), (Row{"B", c.count, c.steel, c.concrete}));
+      EXPECT_EQ(totals(), (Totals{"20.00", "2.00", "10.00"}));
+      EXPECT_EQ(w.focusedControl(), w.find("EditField" + std::to_string(c.selected)));
+      EXPECT_EQ(static_cast<platform::EditField*>(w.focusedControl())->selLength(), 255);
+    }
   }
 }
 
 // Well-formed entries are taken as they read: expressions, a unit after the
-// number, digits grouped by blanks, a sign after an operator.
+// number (one with a digit too), a number with an exponent, a sign after an
+// operator or before a group; a count (or a strip footing's length) with
+// decimals is kept with them.
 TEST_F(TakeOffTest, WellFormedEntriesAreTaken) {
-  enter("A", "2*3", "12 kg", "0,5 m\u00b3");
-  enter("B", "1 000", "5-(0-3)", "(1+2)/4");
-  enter("C", "+4", "2*-3", ",25");
+  const struct {
+    Row typed, row;
+  } cases[] = {
+      {{"A", "2*3", "12 kg", "0,5 m\u00b3"}, {"A", "6", "12.00", ".50"}},
+      {{"B", "1e3", "5-(0-3)", "(1+2)/4"}, {"B", "1000", "8.00", ".75"}},
+      {{"C", "+4", "2*-3", ",25"}, {"C", "4", "-6.00", ".25"}},
+      {{"D", "12,5", "10*+(2)", "2,5 m3"}, {"D", "12.5", "20.00", "2.50"}},
+      {{"E", "3*4.2", "1,5e2 kg", "0,5m3"}, {"E", "12.6", "150.00", ".50"}},
+      {{"F", "5/2", "-(1+2)*2", "12 m2"}, {"F", "2.5", "-6.00", "12.00"}},
+      {{"G", "0.4", "1.255", "0"}, {"G", "0.4", "1.26", ".00"}},
+  };
+  for (const auto& c : cases) enter(c.typed[0], c.typed[1], c.typed[2], c.typed[3]);
   EXPECT_TRUE(errors.empty());
-  EXPECT_EQ(row(0), (Row{"A", "6", "12.00", ".50"}));
-  EXPECT_EQ(row(1), (Row{"B", "1000", "8.00", ".75"}));
-  EXPECT_EQ(row(2), (Row{"C", "4", "-6.00", ".25"}));
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(row(i), cases[i].row) << i;
 }
 
 TEST_F(TakeOffTest, ReturnActsAsTheButton) {
@@ -182,7 +211,7 @@ TEST_F(TakeOffTest, BackspaceRemovesTheSelectedRowOnly) {
   w.ListBox1.setListIndex(0);
   w.keyDown("Backspace");
   EXPECT_EQ(w.ListBox1.listCount(), 0);
-  EXPECT_EQ(totals(), (Totals{".00", ".00", "NaN"}));
+  EXPECT_EQ(totals(), (Totals{".00", ".00", ""}));
 }
 
 TEST_F(TakeOffTest, DeletingTheRowUnderEditEndsEditMode) {
@@ -262,11 +291,89 @@ TEST_F(TakeOffTest, PreFillInEditModeReplacesTheEditedRow) {
   EXPECT_EQ(w.ListBox1.listCount(), 2);
 }
 
-// A concrete total of 0 gives a ratio shown as rtoa shows it; a count as
-// large as a double holds every whole number of is shown in full.
-TEST_F(TakeOffTest, NonFiniteRatiosAndLargeCountsShowAsRtoaShowsThem) {
+// A strip footing's length pre-filled after a drawing is its row's Nb: the
+// row's steel and concrete, per metre, count 12.5 times in the totals and
+// the ratio; the list, the printout, the file and the clipboard show it as
+// typed, and so does the entry line when the row is taken back to be
+// replaced. Steel 45.3 kg/m and concrete 0.6 m3/m: 12.5 × 45.3 = 566.25 kg
+// and 12.5 × 0.6 = 7.5 m3, 75.50 kg/m3; with a row of 2 × 10 kg and 2 ×
+// 1 m3, 586.25 kg, 9.50 m3 and 61.71 kg/m3.
+TEST_F(TakeOffTest, AStripFootingLengthCountsWithItsDecimals) {
+  Module1().NbSem = "F1";
+  Module1().Pda = 45.3;
+  Module1().Vb = 0.6;
+  WMetre& w = wMetre();
+  w.AjouteAuto("12,5");
+  EXPECT_EQ(fields(), (Row{"F1", "12,5", "45.300", ".600"}));
+  w.PushButton1.push();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(row(0), (Row{"F1", "12.5", "45.30", ".60"}));
+  EXPECT_EQ(totals(), (Totals{"566.25", "7.50", "75.50"}));
+  enter("S1", "2", "10", "1");
+  EXPECT_EQ(totals(), (Totals{"586.25", "9.50", "61.71"}));
+
+  EXPECT_EQ(takeoff::fileText(w.Contents()),
+            "F1\t12.5\t45.3\t0.6\n"
+            "S1\t2\t10\t1\n"
+            "\tTotaux : \t586.25\t9.5\n"
+            "\tRatio : \t61.71\tkg/m3\n");
+  const std::string end(platform::kTextLineEnd);
+  EXPECT_EQ(MetreClipboardText(), "F1\t12.5\t45.30\t.60" + end + "S1\t2\t10.00\t1.00" + end + end +
+                                      "\tTotaux :\t586.25\t9.50" + end + "\tRatio :\t61.71\tkg/m3");
+  RecordingJob job(1000, 1000);
+  takeoff::Dessine_Liste(job, w.Contents(), true, true);
+  std::vector<std::string> printed;
+  for (const platform::GraphicsOp& op : job.pages.at(0)->opsOf("text")) printed.push_back(op.text);
+  EXPECT_NE(std::find(printed.begin(), printed.end(), "12.5"), printed.end());
+
+  // Taken back and replaced unchanged.
+  w.ListBox1.doubleClick(0);
+  EXPECT_EQ(fields(), (Row{"F1", "12.5", "45.30", ".60"}));
+  w.PushButton1.push();
+  EXPECT_EQ(row(0), (Row{"F1", "12.5", "45.30", ".60"}));
+  EXPECT_EQ(totals(), (Totals{"586.25", "9.50", "61.71"}));
+  EXPECT_TRUE(errors.empty());
+
+  // In a French locale the length shows with its comma.
+  platform::setDecimalSeparator(',');
+  w.AjouteAuto("12,5");
+  w.PushButton1.push();
+  EXPECT_EQ(row(2), (Row{"F1", "12,5", "45,30", ",60"}));
+  EXPECT_EQ(totals(), (Totals{"1152,50", "17,00", "67,79"}));
+  platform::setDecimalSeparator('.');
+}
+
+// An isolated footing's count, pre-filled, stays a whole count.
+TEST_F(TakeOffTest, AFootingCountStaysWhole) {
+  Module1().NbSem = "S1";
+  Module1().Pda = 12;
+  Module1().Vb = 1.35;
+  wMetre().AjouteAuto("3");
+  EXPECT_EQ(fields()[1], "3");
+  wMetre().PushButton1.push();
+  EXPECT_EQ(row(0), (Row{"S1", "3", "12.00", "1.35"}));
+  EXPECT_EQ(totals(), (Totals{"36.00", "4.05", "8.89"}));
+}
+
+// While there is no concrete, no ratio is shown; once there is, it comes
+// back. A count as large as a double holds every whole number of is shown
+// in full.
+TEST_F(TakeOffTest, NoRatioWhileThereIsNoConcreteAndLargeCountsInFull) {
   enter("A", "2", "10", "0");
-  EXPECT_EQ(totals(), (Totals{"20.00", ".00", "INF"}));
+  EXPECT_EQ(totals(), (Totals{"20.00", ".00", ""}));
+  // Nor in the file, on the clipboard or on paper: the ratio's cell is empty.
+  const std::string file = takeoff::fileText(wMetre().Contents());
+  EXPECT_EQ(file.substr(file.rfind("\tRatio")), "\tRatio : \t\tkg/m3\n");
+  const std::string copied = MetreClipboardText();
+  EXPECT_EQ(copied.substr(copied.rfind("\tRatio")), "\tRatio :\t\tkg/m3");
+  RecordingJob job(1000, 1000);
+  takeoff::Dessine_Liste(job, wMetre().Contents(), true, true);
+  for (const platform::GraphicsOp& op : job.pages.at(0)->opsOf("text")) {
+    EXPECT_EQ(op.text.find("INF"), std::string::npos);
+    EXPECT_EQ(op.text.find("NaN"), std::string::npos);
+  }
+  enter("B", "1", "5", "0,5");
+  EXPECT_EQ(totals(), (Totals{"25.00", ".50", "50.00"}));
   resetWMetre();
   enter("C", "9007199254740992", "1", "1");
   EXPECT_EQ(row(0)[1], "9007199254740992");

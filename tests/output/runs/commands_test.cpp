@@ -5,6 +5,7 @@
 
 #include "design/cap_bars.hpp"
 #include "output/runs/run_document.hpp"
+#include "platform/numbers.hpp"
 #include "run_fixture.hpp"
 #include "support/tolerances.hpp"
 
@@ -132,6 +133,34 @@ TEST_F(CommandsTest, DessinerWritesTheSheetAndPreFillsTheTakeOff) {
   EXPECT_EQ(metre->EditField3.text(), rtoa(Module1().Pda, 3));
   EXPECT_EQ(metre->EditField4.text(), rtoa(Module1().Vb, 3));
   EXPECT_EQ(metre->ListBox1.listCount(), 0);
+}
+
+// A strip footing 12,5 m long: its length pre-fills the take-off's Nb as
+// typed, and the row takes it with its decimals, the steel and concrete
+// per metre counting 12.5 times in the totals (26.47 kg and 0.15 m3 a
+// metre today: 330.88 kg, 1.88 m3, 176.47 kg/m3).
+TEST_F(CommandsTest, AStripFootingsLengthIsItsTakeOffRowsNb) {
+  w->PopupMenu1.setListIndex(1);
+  testsupport::typeJob(
+      *w, {.reference = "F1", .G = {"0.12", "", ""}, .Q = {"0.04", "", ""}, .a = "0.20", .feE = "400", .q = "0.3"});
+  w->EditField23.type("12,5");
+  pressCalculer();
+  w->PushButton2.push();
+  WMetre& metre = wMetre();
+  EXPECT_EQ(metre.EditField1.text(), "F1");
+  EXPECT_EQ(metre.EditField2.text(), "12,5");
+  metre.PushButton1.push();
+  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(metre.ListBox1.listCount(), 1);
+  const std::string steel = rtoa(Module1().Pda, 2), concrete = rtoa(Module1().Vb, 2);
+  EXPECT_EQ(metre.ListBox1.cell(0, 1), "12.5");
+  EXPECT_EQ(metre.ListBox1.cell(0, 2), steel);
+  EXPECT_EQ(metre.ListBox1.cell(0, 3), concrete);
+  const double s = platform::toDouble(steel), c = platform::toDouble(concrete);
+  ASSERT_GT(c, 0);
+  EXPECT_EQ(metre.StaticText6.text(), rtoa(12.5 * s, 2));
+  EXPECT_EQ(metre.StaticText7.text(), rtoa(12.5 * c, 2));
+  EXPECT_EQ(metre.StaticText9.text(), rtoa(12.5 * s / (12.5 * c), 2));
 }
 
 // Neither output item: nothing printed or written, the document still
