@@ -402,6 +402,16 @@ class Tervane : public platform::Window {
   // changes nothing of it until the next calculation completes.
   void keepNoteInput();
   note::NoteInput keptNote_;
+  // The size fields take a completed run's sizes, which the next press
+  // reads as imposed: what the run wrote there (sizeResults_) and what the
+  // engineer had typed before it (sizesTyped_), so that a press that does
+  // not complete gives back what was typed instead of leaving sizes that no
+  // completed calculation of this form found. Empty results: no run's
+  // sizes are on the form.
+  std::array<std::string, 3> sizeResults_;
+  std::array<std::string, 3> sizesTyped_;
+  std::array<std::string, 3> sizesAsTyped() const;
+  void giveBackTypedSizes(const std::array<std::string, 3>& typed);
 
   // ---- phases of Lance_Calcul (src/ui/calculation/calcul_lance.cpp)
   struct Sizes {

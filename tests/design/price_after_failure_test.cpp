@@ -260,6 +260,10 @@ class StoppedPress : public CalculationTest, public ::testing::WithParamInterfac
       out.push_back(t->name() + (t->visible() ? " shown " : " hidden ") + t->text());
     return out;
   }
+  // The size fields: an earlier run's sizes there are results too.
+  std::vector<std::string> sizeFields() const {
+    return {w->EditField18.text(), w->EditField19.text(), w->EditField20.text()};
+  }
   void typeForm(const StoppedPressCase& c) {
     w->PopupMenu1.setListIndex(c.kind);
     testsupport::typeJob(*w, c.kind >= 2 ? kCap : testsupport::kStandardFooting);
@@ -302,6 +306,7 @@ TEST_P(StoppedPress, LeavesNoResultOfAnEarlierPress) {
   w = &tervane();
   errors.clear();
   typeForm(c);
+  const std::vector<std::string> typedSizes = sizeFields();
   ASSERT_TRUE(w->Lance_Calcul());
   ASSERT_NE(w->StaticText21.text(), "");
   ASSERT_NE(w->StaticText18.text(), "");
@@ -309,15 +314,15 @@ TEST_P(StoppedPress, LeavesNoResultOfAnEarlierPress) {
   const WDessin* note = Module1().FDessin.get();
   ASSERT_NE(note, nullptr);
   // Its sizes are in the size fields now, as the next press reads them.
-  w->EditField18.setText("");
-  w->EditField19.setText(c.kind == 1 ? "1" : "");
-  w->EditField20.setText("");
+  ASSERT_NE(w->EditField18.text(), "");
 
   errors.clear();
   pressStopped(c);
   EXPECT_EQ(errors, messagesOf(c.stop));
   EXPECT_EQ(freshErrors, messagesOf(c.stop));
   EXPECT_EQ(resultLabels(), fresh);
+  // The size fields are back to what was typed before the completed press.
+  EXPECT_EQ(sizeFields(), typedSizes);
   for (const platform::StaticText* t : {&w->StaticText18, &w->StaticText19, &w->StaticText20, &w->StaticText21,
                                         &w->StaticText29, &w->StaticText30, &w->StaticText32, &w->StaticText33})
     EXPECT_EQ(t->text(), "") << t->name();
@@ -346,5 +351,35 @@ std::vector<StoppedPressCase> stoppedPressCases() {
 
 INSTANTIATE_TEST_SUITE_P(KindsAndStops, StoppedPress, ::testing::ValuesIn(stoppedPressCases()),
                          [](const ::testing::TestParamInfo<StoppedPressCase>& i) { return i.param.name; });
+
+// The size fields hold the sizes of a completed press, which the next one
+// imposes; a press that stops gives back what the engineer typed: the sizes
+// typed before the first of those presses, or what was typed since.
+TEST_F(StoppedPress, SizeFieldsGiveBackWhatWasTyped) {
+  const auto sizes = [&] {
+    return std::vector<std::string>{w->EditField18.text(), w->EditField19.text(), w->EditField20.text()};
+  };
+  recordErrors();
+  testsupport::typeJob(*w, testsupport::kStandardFooting);
+  w->EditField20.type("0.6");  // an imposed height
+  ASSERT_TRUE(w->Lance_Calcul());
+  const std::vector<std::string> found = sizes();
+  ASSERT_NE(found[0], "");
+  // A second press imposes the sizes found, and finds them again.
+  ASSERT_TRUE(w->Lance_Calcul());
+  ASSERT_EQ(sizes(), found);
+  w->EditField2.type("300");
+  EXPECT_FALSE(w->Lance_Calcul());
+  EXPECT_EQ(sizes(), (std::vector<std::string>{"", "", "0.6"}));
+
+  // A side typed after a completed press is the engineer's: it stays.
+  w->EditField2.type("500");
+  w->EditField20.setText("");
+  ASSERT_TRUE(w->Lance_Calcul());
+  w->EditField18.type("2.5");
+  w->EditField2.type("300");
+  EXPECT_FALSE(w->Lance_Calcul());
+  EXPECT_EQ(sizes(), (std::vector<std::string>{"2.50", "", ""}));
+}
 
 }  // namespace

@@ -132,9 +132,11 @@ std::string combinationNames(std::vector<std::int64_t> numbers) {
 bool Tervane::Lance_Calcul() {
   const FoundationKind kind = foundationKind();
   calculationCompleted_ = false;
+  const std::array<std::string, 3> sizesTyped = sizesAsTyped();
   startRun();
   if (!Lit_Donnees()) {
     endAfterInputError();
+    giveBackTypedSizes(sizesTyped);
     return false;
   }
   Calcul_Ancrage(BAEL().FeE);
@@ -161,8 +163,36 @@ bool Tervane::Lance_Calcul() {
   if (completed) {
     keepCalculatedFoundation();
     keepNoteInput();
+    sizeResults_ = {EditField18.text(), EditField19.text(), EditField20.text()};
+    sizesTyped_ = sizesTyped;
+  } else {
+    giveBackTypedSizes(sizesTyped);
   }
   return completed;
+}
+
+// What the engineer typed in the size fields: a field that still holds the
+// size the last completed run wrote there stands for what was typed before
+// that run (empty for a size to be found, "1" for a strip's metre run).
+std::array<std::string, 3> Tervane::sizesAsTyped() const {
+  const platform::EditField* fields[] = {&EditField18, &EditField19, &EditField20};
+  std::array<std::string, 3> typed;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string& shown = fields[k]->text();
+    typed[k] = !sizeResults_[k].empty() && shown == sizeResults_[k] ? sizesTyped_[k] : shown;
+  }
+  return typed;
+}
+
+// A press that did not complete: the size fields that held an earlier
+// run's results get back what was typed before it; a field the engineer
+// has typed into since keeps its text (refused or not).
+void Tervane::giveBackTypedSizes(const std::array<std::string, 3>& typed) {
+  platform::EditField* fields[] = {&EditField18, &EditField19, &EditField20};
+  for (std::size_t k = 0; k < 3; ++k)
+    if (!sizeResults_[k].empty() && fields[k]->text() == sizeResults_[k]) fields[k]->setText(typed[k]);
+  sizeResults_ = {};
+  sizesTyped_ = {};
 }
 
 // Steps 1 and 2 of a run; what one run tells the engineer once is cleared.
