@@ -1,11 +1,13 @@
 #include "takeoff/expressions.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -212,47 +214,27 @@ double entryValue(std::string_view s) {
 
 namespace {
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The character beyond ASCII at s[i], UTF-8 of two bytes, and its length; 0
-// for any other.
-std::size_t twoByteChar(std::string_view s, std::size_t i, char32_t& code) {
-  if (i + 1 >= s.size()) return 0;
-  const auto lead = static_cast<unsigned char>(s[i]), next = static_cast<unsigned char>(s[i + 1]);
-  if ((lead & 0xE0) != 0xC0 || (next & 0xC0) != 0x80) return 0;
-  code = static_cast<char32_t>(((lead & 0x1F) << 6) | (next & 0x3F));
-  return 2;
-}
-
-// A letter of the units: ASCII, "µ" and the accented Latin letters (never a
-// blank, such as the no-break space, nor "×" or "÷").
-std::size_t unitLetter(std::string_view s, std::size_t i) {
-  if (isAsciiLetter(s[i])) return 1;
-  char32_t c = 0;
-  const std::size_t n = twoByteChar(s, i, c);
-  const bool letter = c == U'\u00b5' || (c >= U'\u00c0' && c <= U'\u024f' && c != U'\u00d7' && c != U'\u00f7');
-  return n > 0 && letter ? n : 0;
-}
-
-// The length of the unit at s[i]: a letter, then letters, digits and the
-// powers "²" and "³" ("kg", "m3", "m²", "m³"); 0 when s[i] begins none.
+// The length of the unit at s[i], 0 when s[i] begins none. The units are
+// those of what the take-off counts, weighs and measures: "kg", "t", "m",
+// "ml", "m2", "m3", "m²", "m³", in capitals too. A unit is one of these
+// words, not any word: "3x2" or "2e" would otherwise read as 3 and 2 with
+// a unit, a number nobody meant.
 std::size_t unitLength(std::string_view s, std::size_t i) {
-  if (i >= s.size() || unitLetter(s, i) == 0) return 0;
-  std::size_t j = i;
-  while (j < s.size()) {
-    char32_t c = 0;
-    if (const std::size_t n = unitLetter(s, j)) {
-      j += n;
-    } else if (isDigit(s[j])) {
-      ++j;
-    } else if (const std::size_t m = twoByteChar(s, j, c); m > 0 && (c == U'\u00b2' || c == U'\u00b3')) {
-      j += m;
-    } else {
-      break;
-    }
+  static constexpr std::string_view kUnits[] = {"m\u00b2", "m\u00b3", "kg", "ml", "m2", "m3", "t", "m"};
+  std::string lowered(s.substr(i));
+  for (char& c : lowered) c = lowerAscii(c);
+  const std::string_view rest(lowered);
+  for (std::string_view unit : kUnits) {
+    if (!rest.starts_with(unit)) continue;
+    // The whole word: a letter or a digit right after it makes another.
+    const std::string_view after = rest.substr(unit.size());
+    const bool wordGoesOn = !after.empty() && (std::isalnum(static_cast<unsigned char>(after[0])) ||
+                                               static_cast<unsigned char>(after[0]) >= 0x80);
+    if (!wordGoesOn) return unit.size();
   }
-  return j - i;
+  return 0;
 }
 
 // The expression of a well-formed entry as the group resolution reads it:

@@ -38,8 +38,8 @@ double entryValue(std::string_view s);
 // Whether an entry is an expression the take-off takes: numbers joined by
 // "+", "-", "*" and "/", a sign at the start of the entry or of a group and
 // after "*" or "/", groups in parentheses that close, blanks between them,
-// and a unit after the expression ("12 kg", "2,5 m3", "0,5 m³": a letter,
-// then letters, digits, "²" or "³"). Each number is read as a number field
+// and a unit after the expression ("12 kg", "2,5 m3", "0,5 m³", "12,5 ml":
+// one of kg, t, m, ml, m2, m3, m², m³). Each number is read as a number field
 // reads a plain number (platform::readNumberLiteral): "1e3" is a thousand,
 // "1e400" is no number. Empty or blank, the entry reads 0. Any other
 // character within it ("3 x 4"), blanks within a number ("1 000"), a

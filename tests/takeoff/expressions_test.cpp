@@ -163,19 +163,20 @@ TEST_F(Expressions, OnePassGivesTheValuesOfTheRewriteOncePerClose) {
 // parts and a unit after them; nothing that the cleaning would join or that
 // reads on past a missing operand.
 TEST_F(Expressions, WellFormedEntries) {
-  for (const char* entry : {"",        "  ",          "2+3*4",        "10-4/2",     "-5+2",   "+7",
-                            "2*(3+4)", "((1+2)*3)",   "-(2+3)",       "12 kg",      "12kg",   "2,5 m3",
-                            "2,5m3",   "0,5 m\u00b3", "12 m2",        "12 m\u00b2", "5*-3",   "2*(1-4)",
-                            "12/-4",   "5-(0-3)",     ",5",           "5.",         "(-2)",   "(1.5+2,5)*2 kg",
-                            "1e3",     "1,5e-1",      "2 * 3 kg  ",   "10*+(2)",    "1E3 kg", " 12,5 ",
-                            "2e",      "3 \u00b5m",   "2 m\u00e8tres"})
+  for (const char* entry :
+       {"",          "  ",         "2+3*4",          "10-4/2",  "-5+2",     "+7",         "2*(3+4)",
+        "((1+2)*3)", "-(2+3)",     "12 kg",          "12kg",    "2,5 m3",   "2,5m3",      "0,5 m\u00b3",
+        "12 m2",     "12 m\u00b2", "5*-3",           "2*(1-4)", "12/-4",    "5-(0-3)",    ",5",
+        "5.",        "(-2)",       "(1.5+2,5)*2 kg", "1e3",     "1,5e-1",   "2 * 3 kg  ", "10*+(2)",
+        "1E3 kg",    " 12,5 ",     "12,5 ml",        "3 T",     "2 M\u00b3"})
     EXPECT_TRUE(takeoff::wellFormedEntry(entry)) << entry;
   for (const char* entry :
-       {"abc",    "kg",         "kg 12",     "1e400",      "3 x 4",        "12 kg 3", "12 kg+1",    "(12 kg)",
-        "2(3+4)", "(3+4)2",     "1+2)*3",    "(2+3",       ")5",           "*5",      "5+",         "5+-3",
-        "5--3",   "1.2.3",      "1,,2",      ".",          "()",           "(2)(3)",  "INF",        "NaN",
-        "2**3",   "-",          "+-1",       "1 000",      "1\u00a0000,5", "1 000,5", "12,5 kg3 4", "2 ? 3",
-        "2 m3)",  "1\u00a0000", "12 \u00b3", "2 \u00d7 3", "2\u00a0kg"})
+       {"abc",    "kg",         "kg 12",         "1e400",      "3 x 4",        "12 kg 3", "12 kg+1",    "(12 kg)",
+        "2(3+4)", "(3+4)2",     "1+2)*3",        "(2+3",       ")5",           "*5",      "5+",         "5+-3",
+        "5--3",   "1.2.3",      "1,,2",          ".",          "()",           "(2)(3)",  "INF",        "NaN",
+        "2**3",   "-",          "+-1",           "1 000",      "1\u00a0000,5", "1 000,5", "12,5 kg3 4", "2 ? 3",
+        "2 m3)",  "1\u00a0000", "12 \u00b3",     "2 \u00d7 3", "2\u00a0kg",    "3x2",     "3x4",        "2e",
+        "0,4S",   "3 \u00b5m",  "2 m\u00e8tres", "2 kgs",      "2 m4"})
     EXPECT_FALSE(takeoff::wellFormedEntry(entry)) << entry;
 }
 
@@ -194,7 +195,7 @@ TEST_F(Expressions, TakenValuesAreTheirArithmetic) {
       {"", 0},          {"12,5", 12.5},     {"10*+(1/0)", {}},    {"10*-(0/0)", {}},
       {"1/+(1/0)", {}}, {"1/(1/0)", {}},    {"(1/0)*0", {}},      {"1/0", {}},
       {"0/0", {}},      {"1e400", {}},      {"1e300*1e300", {}},  {"1 000", {}},
-      {"3 x 4", {}},    {"2,5 m3 4", {}},
+      {"3 x 4", {}},    {"2,5 m3 4", {}},   {"3x2", {}},          {"2e", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -208,13 +209,14 @@ TEST_F(Expressions, TakenValuesAreTheirArithmetic) {
 
 // A plain number reads the same in the take-off as in a number field of
 // the form, or is refused by both: the take-off only adds its operators,
-// groups and units on top, and a word after a number is its unit.
+// groups and units on top.
 TEST_F(Expressions, PlainNumbersReadAsANumberFieldReadsThem) {
   for (char separator : {'.', ','}) {
     platform::setDecimalSeparator(separator);
-    for (const char* text : {"12,5",   "12.5",  " 12,5 ", "1e3",      "1E3",   "-1,5e2", "+4",  ",45",      "7.",
-                             "0",      "-0",    "1e308",  "4.9e-324", "\t3\t", "",       " ",   "1 000",    "1e400",
-                             "-1e400", "1,5,3", "1.2.3",  ".",        "+",     "-",      "--1", "\u00a012", "INF"}) {
+    for (const char* text :
+         {"12,5",  "12.5",  " 12,5 ",   "1e3",   "1E3", "-1,5e2",   "+4",    ",45",   "7.",     "0",
+          "-0",    "1e308", "4.9e-324", "\t3\t", "",    " ",        "1 000", "1e400", "-1e400", "1,5,3",
+          "1.2.3", ".",     "+",        "-",     "--1", "\u00a012", "INF",   "2e",    "0,4S",   "0x10"}) {
       SCOPED_TRACE(std::string(text) + " with " + separator);
       const std::optional<double> field = platform::readTypedNumber(text);
       const std::optional<double> taken = takeoff::takenValue(text);
@@ -227,7 +229,7 @@ TEST_F(Expressions, PlainNumbersReadAsANumberFieldReadsThem) {
     const struct {
       const char* text;
       const char* number;
-    } withUnit[] = {{"2,5 m3", "2,5"}, {"1e3kg", "1e3"}, {"2e", "2"}, {"0,4S", "0,4"}, {"-1,5e-1 t", "-1,5e-1"}};
+    } withUnit[] = {{"2,5 m3", "2,5"}, {"1e3kg", "1e3"}, {"12,5 ml", "12,5"}, {"-1,5e-1 t", "-1,5e-1"}};
     for (const auto& c : withUnit) {
       SCOPED_TRACE(std::string(c.text) + " with " + separator);
       EXPECT_FALSE(platform::readTypedNumber(c.text).has_value());
