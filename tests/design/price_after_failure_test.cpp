@@ -236,17 +236,6 @@ std::vector<std::string> messagesOf(Stop stop) {
   return {};
 }
 
-// A cap on three piles of 0.50 m, 1.50 m apart, under a 0.40 m column,
-// which completes on one to four piles.
-constexpr testsupport::TypedJob kCap{.reference = "P1",
-                                     .G = {"1.2", "", ""},
-                                     .a = "0.4",
-                                     .b = "0.4",
-                                     .shaft = "0.5",
-                                     .soil = "1.5",
-                                     .feE = "400",
-                                     .q = "0.2"};
-
 class StoppedPress : public CalculationTest, public ::testing::WithParamInterface<StoppedPressCase> {
  protected:
   // Every label a press writes (status, combination number, sizes over
@@ -266,7 +255,7 @@ class StoppedPress : public CalculationTest, public ::testing::WithParamInterfac
   }
   void typeForm(const StoppedPressCase& c) {
     w->PopupMenu1.setListIndex(c.kind);
-    testsupport::typeJob(*w, c.kind >= 2 ? kCap : testsupport::kStandardFooting);
+    testsupport::typeJob(*w, c.kind >= 2 ? testsupport::kStandardCap : testsupport::kStandardFooting);
   }
   // The change that stops the next press, and that press.
   void pressStopped(const StoppedPressCase& c) {

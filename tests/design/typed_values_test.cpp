@@ -35,16 +35,6 @@ const std::string kCountMessage =
     named("Nombre") +
     "\rIl faut un nombre entier positif ou nul, 9\u00a0007\u00a0199\u00a0254\u00a0740\u00a0992 au plus.";
 
-// A cap on three piles of 0.50 m, 1.50 m apart, under a 0.40 m column.
-constexpr testsupport::TypedJob kCap{.reference = "P1",
-                                     .G = {"1.2", "", ""},
-                                     .a = "0.4",
-                                     .b = "0.4",
-                                     .shaft = "0.5",
-                                     .soil = "1.5",
-                                     .feE = "400",
-                                     .q = "0.2"};
-
 class TypedValues : public CalculationTest {
  protected:
   struct Press {
@@ -73,7 +63,7 @@ TEST_P(TypedValueInTheForm, GetsTheFieldsMessageOnEveryPress) {
   const TypedCase& c = GetParam();
   recordErrors();
   w->PopupMenu1.setListIndex(c.kind);
-  testsupport::typeJob(*w, c.kind >= 2 ? kCap : testsupport::kStandardFooting);
+  testsupport::typeJob(*w, c.kind >= 2 ? testsupport::kStandardCap : testsupport::kStandardFooting);
   // The same form with a well-formed number completes and shows its price.
   ASSERT_TRUE(w->Lance_Calcul());
   const std::string priceBefore = w->StaticText21.text();

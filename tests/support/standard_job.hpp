@@ -39,6 +39,17 @@ struct TypedJob {
 inline constexpr TypedJob kStandardFooting{
     .reference = "S1", .G = {"0.5", "", ""}, .Q = {"0.2", "", ""}, .a = "0.4", .b = "0.3", .feE = "400", .q = "0.2"};
 
+// Cap "P1" on piles of 0.50 m, 1.50 m apart, under a column 0.4 × 0.4 m:
+// G 1.2 MN, FeE 400, slab 0.2 m; it completes on one to four piles.
+inline constexpr TypedJob kStandardCap{.reference = "P1",
+                                       .G = {"1.2", "", ""},
+                                       .a = "0.4",
+                                       .b = "0.4",
+                                       .shaft = "0.5",
+                                       .soil = "1.5",
+                                       .feE = "400",
+                                       .q = "0.2"};
+
 // Types the job's texts into the window's fields (the foundation type and
 // the rules are the caller's to choose first).
 void typeJob(Tervane& w, const TypedJob& job);
