@@ -42,18 +42,14 @@ double toDouble(std::string_view text) {
 }
 
 std::optional<double> readTypedNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && isTypedBlank(text[i])) ++i;
-  // Only a text of blanks reads as an empty field.
-  if (i == text.size()) return 0.0;
-  const bool negative = text[i] == '-';
-  if (text[i] == '-' || text[i] == '+') ++i;
-  const NumberLiteral n = readNumberLiteral(text.substr(i));
-  if (n.length == 0) return std::nullopt;
-  i += n.length;
-  while (i < text.size() && isTypedBlank(text[i])) ++i;
-  if (i < text.size() || !std::isfinite(n.value)) return std::nullopt;
-  return negative ? -n.value : n.value;
+  const char separators[] = {g_decimalSeparator, '.', ','};
+  const LeadingNumber n = leadingNumber(text, std::string_view(separators, sizeof separators));
+  // Only blanks may follow the number; a text of blanks alone reads as an
+  // empty field.
+  std::size_t rest = n.end;
+  while (rest < text.size() && isTypedBlank(text[rest])) ++rest;
+  if (rest < text.size() || !std::isfinite(n.value)) return std::nullopt;
+  return n.value;
 }
 
 double val(std::string_view text) { return leadingNumber(text, ".").value; }
