@@ -80,8 +80,9 @@ TEST_F(Expressions, CommaSeparatorRoundTrips) {
 }
 
 // What the entry line takes: expressions as written, blanks between their
-// parts and a unit after them; nothing that the cleaning would join or that
-// reads on past a missing operand.
+// parts and a unit after them; nothing that would read only with a
+// character dropped or two numbers joined, or by reading on past a missing
+// operand.
 TEST_F(Expressions, WellFormedEntries) {
   for (const char* entry :
        {"",          "  ",         "2+3*4",          "10-4/2",  "-5+2",     "+7",         "2*(3+4)",
