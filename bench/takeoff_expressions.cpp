@@ -1,5 +1,6 @@
-// Evaluating a take-off entry of one megabyte. Target: each under a second
-// (the time grows in proportion to the length of the entry).
+// Taking the value of a take-off entry of one megabyte, as the entry line
+// takes it (takeoff::takenValue). Target: each under a second (the time
+// grows in proportion to the length of the entry).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -37,20 +38,26 @@ std::string nestedLongValueEntry() {
   return s;
 }
 
+// Every entry here is one the entry line takes: one it refused would time
+// only the reading up to its fault.
 void run(benchmark::State& state, const std::string& entry) {
   platform::setDecimalSeparator('.');
-  for (auto _ : state) benchmark::DoNotOptimize(takeoff::Calcul(entry, 2));
+  if (!takeoff::takenValue(entry)) {
+    state.SkipWithError("the entry is not taken");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(takeoff::takenValue(entry));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(entry.size()));
 }
 
-void BM_Calcul_Flat1MB(benchmark::State& state) { run(state, flatEntry()); }
-BENCHMARK(BM_Calcul_Flat1MB)->Unit(benchmark::kMillisecond);
+void BM_TakenValue_Flat1MB(benchmark::State& state) { run(state, flatEntry()); }
+BENCHMARK(BM_TakenValue_Flat1MB)->Unit(benchmark::kMillisecond);
 
-void BM_Calcul_Nested1MB(benchmark::State& state) { run(state, nestedEntry()); }
-BENCHMARK(BM_Calcul_Nested1MB)->Unit(benchmark::kMillisecond);
+void BM_TakenValue_Nested1MB(benchmark::State& state) { run(state, nestedEntry()); }
+BENCHMARK(BM_TakenValue_Nested1MB)->Unit(benchmark::kMillisecond);
 
-void BM_Calcul_NestedLongValue1MB(benchmark::State& state) { run(state, nestedLongValueEntry()); }
-BENCHMARK(BM_Calcul_NestedLongValue1MB)->Unit(benchmark::kMillisecond);
+void BM_TakenValue_NestedLongValue1MB(benchmark::State& state) { run(state, nestedLongValueEntry()); }
+BENCHMARK(BM_TakenValue_NestedLongValue1MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

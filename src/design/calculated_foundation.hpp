@@ -2,10 +2,12 @@
 // The calculated foundation as one plain value: what a completed design
 // leaves of the foundation, its bars and its starter bars, with the job it
 // belongs to and the options it was designed under. The main window fills
-// it once, right after a completed run (and again once the drawing command
-// has had the bars and the starter bars chosen); every output (the drawing
-// sheet, its quantities, the condensed rows, the calculation note) reads
-// this value and never the window.
+// it right after a completed run, and again once the drawing command has
+// had the bars and the starter bars chosen; the drawing sheet, its
+// quantities and the condensed rows draw from this value. The calculation
+// note reads the copy kept when the calculation completed, with what that
+// calculation read of the form besides (the crack class, the soil stress,
+// the loads, the options), all gathered from the window at that moment.
 //
 // Units: lengths m, bar diameters mm, forces MN, moments MN·m, strengths
 // MPa. Names that the window and the design state give these values are

@@ -20,53 +20,35 @@ namespace {
 
 bool isOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/'; }
 
-// The characters an expression keeps.
-bool isExpressionChar(char c) {
-  return c != '\0' && std::string_view("+-*/.,0123456789()").find(c) != std::string_view::npos;
-}
-
-// The value of a field holding only one of the texts a non-finite value is
-// shown with ("INF", "-INF", "NaN"), blanks around it aside.
-std::optional<double> nonFiniteShown(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  s = s.substr(first, s.find_last_not_of(" \t") - first + 1);
-  if (s == "INF" || s == "-INF" || s == "NaN") return readShownNumber(s);
-  return std::nullopt;
-}
-
 }  // namespace
 
 double readShownNumber(std::string_view text) {
-  // A sign before a group's value signs it, whatever it is: "+INF" is the
-  // group's infinity, "-NaN" its NaN.
-  std::string_view word = text;
-  const bool negative = word.starts_with('-');
-  if (negative || word.starts_with('+')) word.remove_prefix(1);
-  if (word == "INF") return negative ? -HUGE_VAL : HUGE_VAL;
-  if (word == "NaN") return std::nan("");
+  if (text == "INF") return HUGE_VAL;
+  if (text == "-INF") return -HUGE_VAL;
+  if (text == "NaN") return std::nan("");
   return platform::toDouble(text);
 }
 
 namespace {
 
-// A group's value standing in the text as platform::localeFixedText wrote it: where it
-// begins (counted from `base`, see evaluate), its length, and the number that
-// text reads back as. An operand that is exactly that text needs no reading.
+// A group's value standing in the text as platform::localeFixedText wrote
+// it: where it begins (counted from `base`, see evaluate), its length, and
+// the number that text reads back as. An operand that is exactly that text
+// needs no reading.
 struct KnownValue {
   std::size_t begin = 0, length = 0;
   double value = 0;
 };
 
-// The number platform::localeFixedText's text of x reads back as: x itself, but zero
-// without its sign (-0 is written "0").
+// The number platform::localeFixedText's text of x reads back as: x itself,
+// but zero without its sign (-0 is written "0").
 double readBack(double x) { return x == 0 ? 0.0 : x; }
 
-// The value of the parenthesis-free text s, as Calc describes it. `known`
-// lists the group values within s, in order, at s[begin - base]. `finite`,
-// when given, is cleared when an operand or a step of the work is not
-// finite.
-double evaluate(std::string_view s, std::span<const KnownValue> known, std::size_t base, bool* finite = nullptr) {
+// The value of the parenthesis-free text s, as takenValue describes it: the
+// operands are read from the right. `known` lists the group values within
+// s, in order, at s[begin - base]. `finite` is cleared when an operand or a
+// step of the work is not finite.
+double evaluate(std::string_view s, std::span<const KnownValue> known, std::size_t base, bool& finite) {
   // The guard prefix: the text always begins with the digit 0 and an
   // operator, so a leading sign adds to or subtracts from 0.
   const std::string_view guard = (!s.empty() && (s.front() == '+' || s.front() == '-')) ? "0" : "0+";
@@ -93,11 +75,13 @@ double evaluate(std::string_view s, std::span<const KnownValue> known, std::size
     std::int64_t start = g + 1;
     char op = g >= 2 ? at(g) : '+';
     std::int64_t next = g - 1;
-    // Signs right after an operator sign the operand: a group of negative
-    // value after "-" ("5-(0-3)", read as "5--3") is subtracted, and after a
-    // sign ("2*+(0-3)", read as "2*+-3") keeps its own. The first character
-    // of the run of operators is the operator; the last sign stays with the
-    // operand's text, each "-" before it turns the operand's sign.
+    // Signs right after an operator sign the operand: a sign typed after
+    // "*" or "/" ("5*-3"), and a group of negative value that takes its
+    // group's place after an operator ("5-(0-3)", read as "5--3", is
+    // subtracted; "2*+(0-3)", read as "2*+-3", keeps its own). The first
+    // character of the run of operators is the operator; the last sign
+    // stays with the operand's text, each "-" before it turns the operand's
+    // sign.
     double sign = 1;
     if (g >= 3 && (op == '+' || op == '-')) {
       std::int64_t run = g;
@@ -120,7 +104,7 @@ double evaluate(std::string_view s, std::span<const KnownValue> known, std::size
     while (k > 0 && static_cast<std::int64_t>(known[k - 1].begin - base) > first) --k;
     const bool isKnown =
         k > 0 && static_cast<std::int64_t>(known[k - 1].begin - base) == first && known[k - 1].length == operand.size();
-    const double x = sign * (isKnown ? known[k - 1].value : readShownNumber(operand));
+    const double x = sign * (isKnown ? known[k - 1].value : platform::toDouble(operand));
     switch (op) {
       case '*':
         f = f * x;
@@ -137,59 +121,40 @@ double evaluate(std::string_view s, std::span<const KnownValue> known, std::size
         f = 1;
         break;
     }
-    if (finite && !(std::isfinite(x) && std::isfinite(f) && std::isfinite(sum))) *finite = false;
+    if (!(std::isfinite(x) && std::isfinite(f) && std::isfinite(sum))) finite = false;
     e = next;
   }
   return sum;
 }
 
-}  // namespace
-
-std::string Calc(std::string_view s) { return platform::localeFixedText(evaluate(s, {}, 0)); }
-
-std::string Calcul(std::string_view s, int decimals) { return rtoa(entryValue(s), decimals); }
-
-namespace {
-
-// The value of the text once its characters other than an expression's are
-// dropped, as Calcul works it out. `finite`, when given, is cleared when a
-// group, an operand or a step of the work is not finite.
-double resolveGroups(std::string_view s, bool* finite) {
+// The value of a well-formed entry's expression (expressionOf), its groups
+// closed and matched. `finite` is cleared when a group, an operand or a
+// step of the work is not finite.
+double resolveGroups(std::string_view s, bool& finite) {
   // One pass from left to right. `t` is the text as the groups closed so far
-  // left it; `opens` holds the places in `t` of the "(" not yet consumed, and
-  // `known` the group values standing in it. The leftmost ")" of the text is
-  // always the next one read, since every ")" before it is resolved, so the
-  // groups close in the same order as when the text is rewritten once per
-  // ")". Each character is copied and evaluated once; a group's value text
-  // is written once and read once more by the group around it, and not
-  // even read when it stands alone as an operand.
+  // left it; `opens` holds the places in `t` of the "(" not yet closed, and
+  // `known` the group values standing in it. Each ")" closes the group of
+  // the nearest "(" before it, so the innermost group of the leftmost
+  // nesting is worked out first, and groups in the order of their closing
+  // parentheses. Each character is copied and evaluated once; a group's
+  // value text is written once and read once more by the group around it,
+  // and not even read when it stands alone as an operand.
   std::string t;
   t.reserve(s.size());
   std::vector<std::size_t> opens;
   std::vector<KnownValue> known;
   for (char c : s) {
-    if (!isExpressionChar(c)) continue;
     if (c == '(') {
       opens.push_back(t.size());
       t += c;
     } else if (c == ')') {
-      // The opening is the nearest "(" left of the ")". Without one it is
-      // the first character, whatever it is; a ")" that comes first has
-      // none, and nothing stands before its group's value.
-      std::size_t o = 0;
-      if (!opens.empty()) {
-        o = opens.back();
-        opens.pop_back();
-      }
-      // The values after the opening are inside the group; one that begins
-      // at it loses its first character to it.
+      const std::size_t o = opens.back();
+      opens.pop_back();
+      // The values after the opening are inside the group.
       std::size_t inside = known.size();
-      while (inside > 0 && known[inside - 1].begin >= o) --inside;
-      std::size_t firstInside = inside;
-      if (firstInside < known.size() && known[firstInside].begin == o) ++firstInside;
-      const double value = t.empty() ? evaluate({}, {}, 0, finite)
-                                     : evaluate(std::string_view(t).substr(o + 1),
-                                                std::span<const KnownValue>(known).subspan(firstInside), o + 1, finite);
+      while (inside > 0 && known[inside - 1].begin > o) --inside;
+      const double value = evaluate(std::string_view(t).substr(o + 1),
+                                    std::span<const KnownValue>(known).subspan(inside), o + 1, finite);
       known.resize(inside);
       t.resize(o);
       const std::string text = platform::localeFixedText(value);
@@ -199,18 +164,10 @@ double resolveGroups(std::string_view s, bool* finite) {
       t += c;
     }
   }
-  // The last Calc's text read back is its value read back.
   return readBack(evaluate(t, known, 0, finite));
 }
 
 }  // namespace
-
-double entryValue(std::string_view s) {
-  // A field that shows a non-finite value keeps it: its letters would
-  // otherwise be dropped and the value read as 0.
-  if (const std::optional<double> shown = nonFiniteShown(s)) return *shown;
-  return resolveGroups(s, nullptr);
-}
 
 namespace {
 
@@ -307,17 +264,37 @@ std::optional<double> takenValue(std::string_view s) {
   const std::optional<std::string> e = expressionOf(s);
   if (!e) return std::nullopt;
   bool finite = true;
-  const double value = resolveGroups(*e, &finite);
+  const double value = resolveGroups(*e, finite);
   if (!finite || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
-std::string countText(double x) {
-  // A whole number has no binary noise to drop, and stays exact in full.
-  if (!std::isfinite(x) || x == std::trunc(x)) return platform::localeFixedText(x);
+namespace {
+
+// x with the noise of binary arithmetic dropped: at most 15 significant
+// digits, which every double of them keeps. A whole number has no noise to
+// drop, and stays exact in full.
+double withoutNoise(double x) {
+  if (!std::isfinite(x) || x == std::trunc(x)) return x;
   char buf[32];
   const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-  return platform::localeFixedText(std::strtod(std::string(buf, r.ptr).c_str(), nullptr));
+  return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
+}
+
+}  // namespace
+
+std::string countText(double x) { return platform::localeFixedText(withoutNoise(x)); }
+
+std::string confirmedText(double x, int decimals) {
+  const double v = withoutNoise(x);
+  if (!std::isfinite(v) || platform::roundAsFormatted(v, decimals) == v) return rtoa(v, decimals);
+  // More decimals than rtoa shows: all of them, without the zero that rtoa
+  // writes none of before the separator ("0,1234" as ",1234").
+  std::string text = platform::localeFixedText(v);
+  const std::size_t zero = text.starts_with('-') ? 1 : 0;
+  if (text.size() > zero + 1 && text[zero] == '0' && text[zero + 1] == platform::decimalSeparator())
+    text.erase(zero, 1);
+  return text;
 }
 
 }  // namespace takeoff

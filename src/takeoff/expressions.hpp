@@ -1,39 +1,21 @@
 #pragma once
 // The take-off's entry fields accept a small arithmetic expression: numbers
-// joined by "+", "-", "*" and "/", with parentheses. These are pure
-// text-to-text functions; they never fail and never ask anything.
+// joined by "+", "-", "*" and "/", with parentheses, and a unit after them.
+// These are pure functions of the text: they ask nothing and show nothing.
+// An entry that is not such an expression, or whose work is not finite,
+// gives no value, and the entry line names the field instead of adding a
+// row.
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace takeoff {
 
-// Reads a number as the engineer types it (platform::toDouble), except that
-// the texts of the non-finite values read back as those values, also with
-// a sign before them ("+INF", "-NaN": a sign before a group's value), so a
-// division by zero stays visible instead of turning into 0.
+// Reads a number the take-off shows (a row's cell, a total, the ratio) as
+// platform::toDouble does, except that "INF", "-INF" and "NaN", as rtoa
+// shows a total or a ratio beyond the doubles, read back as those values,
+// so that the file writes what the window shows instead of 0.
 double readShownNumber(std::string_view text);
-
-// The value of a text that holds no parenthesis, written by
-// platform::localeFixedText.
-// Products and quotients bind tighter than sums; the text is read from the
-// right, so the rounding follows that order ("3/5" is 0.6000000000000001).
-// Where two operator characters meet, a sign right after the first signs
-// the operand that follows ("5*-3" is -15, "5--3" is 8), as the value of a
-// negative group does when it takes the group's place ("5-(0-3)").
-std::string Calc(std::string_view s);
-
-// The value of an entry field, formatted by rtoa with `decimals` decimals.
-// Every character but "+-*/.,0123456789()" is dropped first; then each group
-// is replaced by its value, the group closed by the leftmost ")" first. The
-// time grows in proportion to the length of the entry. A field that holds
-// just "INF", "-INF" or "NaN", as a non-finite value is shown, keeps that
-// value, so editing or re-evaluating a row does not turn it into 0.
-std::string Calcul(std::string_view s, int decimals);
-
-// The number Calcul formats: the value of the entry before its rounding to
-// the field's decimals.
-double entryValue(std::string_view s);
 
 // Whether an entry is an expression the take-off takes: numbers joined by
 // "+", "-", "*" and "/", a sign at the start of the entry or of a group and
@@ -50,7 +32,15 @@ bool wellFormedEntry(std::string_view s);
 // The value the entry line takes from a field: a well-formed entry whose
 // numbers, groups and every step of the work are finite. None otherwise: a
 // division by zero anywhere ("1/(1/0)" as much as "1/0") gives no value.
-// The operations run in Calcul's order.
+// Each group is worked out first, the one closed first first, and stands
+// in the expression as its value's shortest text, which reads back as that
+// value. Within a group, products and quotients bind tighter than sums; the
+// operations run from the right: a term's factor is built from its last
+// operand to its first, and the terms are added from the last to the first,
+// so the rounding follows that order: "3/5" is 3 × (1 / 5),
+// 0.6000000000000001; "0.3+0.2+0.1" is (0.1 + 0.2) + 0.3,
+// 0.6000000000000001, where "0.1+0.2+0.3" is 0.6. The time grows in
+// proportion to the length of the entry.
 std::optional<double> takenValue(std::string_view s);
 
 // The count of a row as the list shows it: a whole number in full, any
@@ -58,5 +48,13 @@ std::optional<double> takenValue(std::string_view s);
 // arithmetic goes ("3*4,2" is 12,6) and a typed number shows as typed
 // ("12,5"); never in exponent form, the locale's decimal separator.
 std::string countText(double x);
+
+// A value a row keeps as it was confirmed (the steel mass of one footing):
+// the value with the noise of binary arithmetic dropped as countText drops
+// it, written as rtoa writes it with `decimals` decimals when they hold it
+// ("45,300", the entry line's pre-filled "3,263") and with every decimal it
+// has when they do not ("12,3456"); never in exponent form. Read back, the
+// text is the value the row counts.
+std::string confirmedText(double x, int decimals);
 
 }  // namespace takeoff

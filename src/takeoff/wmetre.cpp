@@ -40,6 +40,10 @@ platform::StaticText& label(platform::Window& w, const char* name, int left, int
 
 constexpr const char* kTitle = "Métré Aciers-Béton";
 
+// The decimals of the steel mass and the concrete volume, in the entry line
+// pre-filled after a drawing and in the rows: grams and litres.
+constexpr int kDecimals = 3;
+
 }  // namespace
 
 WMetre::WMetre()
@@ -78,8 +82,8 @@ WMetre::WMetre()
   // its field hold a strip footing's length with its decimals ("12,75");
   // the steel and concrete columns, their fields and totals are wide enough
   // for the whole value in the desktop's wider faces: a steel mass of
-  // thousands of kg with its three decimals, totals of six figures before
-  // the decimals.
+  // thousands of kg and a concrete volume of tens of m3, each with its three
+  // decimals, totals of six figures before the decimals.
   ListBox1.setColumnCount(4);
   ListBox1.setColumnWidths({35, 45, 70, 60});
 
@@ -136,11 +140,13 @@ std::optional<WMetre::EntryValues> WMetre::entriesTaken() {
 void WMetre::PushButton1_Action() {
   const std::optional<EntryValues> values = entriesTaken();
   if (!values) return;
-  // The count as typed, a strip footing's length with its decimals; steel
-  // and concrete with 2 decimals.
+  // What the row keeps, and the totals count: the count as typed, a strip
+  // footing's length with its decimals; the steel as confirmed, with the
+  // entry line's three decimals (grams) and any further ones typed; the
+  // concrete to the litre, as the entry line shows it.
   EditField2.setText(takeoff::countText((*values)[0]));
-  EditField3.setText(rtoa((*values)[1], 2));
-  EditField4.setText(rtoa((*values)[2], 2));
+  EditField3.setText(takeoff::confirmedText((*values)[1], kDecimals));
+  EditField4.setText(rtoa((*values)[2], kDecimals));
   Ajoute_ligne();
   Calcul_Totaux();
   EditField1.setFocus();
@@ -238,8 +244,8 @@ void WMetre::ListBox1_MouseExit() { platform::backend().setMouseCursor(platform:
 void WMetre::AjouteAuto(const std::string& count) {
   EditField1.setText(Module1().NbSem);
   EditField2.setText(count);
-  EditField3.setText(rtoa(Module1().Pda, 3));
-  EditField4.setText(rtoa(Module1().Vb, 3));
+  EditField3.setText(rtoa(Module1().Pda, kDecimals));
+  EditField4.setText(rtoa(Module1().Vb, kDecimals));
   EditField1.setFocus();
 }
 

@@ -58,9 +58,11 @@ class WMetre : public platform::Window {
   // -------------------------------------------------------------- events
   // The button, by click or Return: when the entry line holds a count (or a
   // strip footing's length) above 0 and finite steel and concrete values,
-  // evaluates the count (shown as typed, takeoff::countText), steel and
-  // concrete (2 decimals) and writes the row and the totals; otherwise a
-  // message names the first field it does not take.
+  // evaluates the count (shown as typed, takeoff::countText), the steel (as
+  // confirmed, takeoff::confirmedText with 3 decimals) and the concrete (to
+  // the litre, 3 decimals) and writes the row and the totals, which count
+  // the values the row shows; otherwise a message names the first field it
+  // does not take.
   void PushButton1_Action();
   // The values of the count, steel and concrete fields when the entry line
   // is taken; when not, none, the message is shown and the field selected.

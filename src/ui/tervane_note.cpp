@@ -11,8 +11,9 @@
 namespace {
 
 // What the note states, as the calculation that has just completed read and
-// left it: the crack class, the soil stress as typed, the load unit and its
-// labels, the friction options and every working value.
+// left it: the crack class, the soil stress as it wrote it back into its
+// field (its value with 3 decimals, in full when they do not hold it), the
+// load unit and its labels, the friction options and every working value.
 note::NoteInput noteInput(const Tervane& w) {
   const Module1State& m = Module1();
   note::NoteInput in;

@@ -1,9 +1,9 @@
-// Forms that once gave a result that was not sound or not final: pile caps
-// whose height search passes 10 m, "économique" footings whose rounds of
-// design and economic height search had not settled, a message 8 of a round
-// that was not the last, a soil stress typed as "1e400". Each gives its
-// messages, completes or not, and a second "Calculer" on the form the first
-// one leaves shows the same and says the same.
+// Forms at the edges of the design's searches: pile caps whose height
+// search passes 10 m, "économique" footings whose rounds of design and
+// economic height search take more than one round to settle, a message 8 of
+// a round that is not the last, a soil stress typed as "1e400". Each gives
+// its messages, completes or not, and a second "Calculer" on the form the
+// first one leaves shows the same and says the same.
 #include <algorithm>
 #include <string>
 #include <vector>

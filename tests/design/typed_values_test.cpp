@@ -187,8 +187,9 @@ constexpr testsupport::TypedJob kS1{.reference = "S1",
                                     .feE = "500",
                                     .q = "0,3"};
 
-// A load typed "abc" was read as 0: the footing came out 1,68 × 1,27 × 0,37
-// instead of 1,97 × 1,49 × 0,44, and the field was rewritten ",00".
+// A load typed "abc" is refused by name and kept as typed: nothing is
+// designed or priced. Typed as a number in any of its spellings, S1 comes
+// to 1,97 × 1,49 × 0,44 (on a Q of 0 it would be 1,68 × 1,27 × 0,37).
 TEST_F(TypedValues, AFootingIsDesignedOnlyOnTheLoadsTyped) {
   recordErrors();
   testsupport::typeJob(*w, kS1);
@@ -212,10 +213,10 @@ TEST_F(TypedValues, AFootingIsDesignedOnlyOnTheLoadsTyped) {
   }
 }
 
-// A pile spacing that is not a number was rewritten by the diameter's rule
-// (3 × the diameter) when the diameter was written back, so that a second
-// press completed a cap on a spacing nobody typed. The field keeps what was
-// typed and each press names it.
+// A pile spacing that is not a number keeps what was typed, also when the
+// diameter is written back or typed again (its rule raises a spacing to
+// 3 × the diameter), and each press names it: no cap is completed on a
+// spacing nobody typed.
 TEST_F(TypedValues, APileSpacingRefusedIsNeverRewritten) {
   recordErrors();
   for (int kind : {2, 3, 4, 5}) {
@@ -243,11 +244,11 @@ TEST_F(TypedValues, APileSpacingRefusedIsNeverRewritten) {
   EXPECT_EQ(w->EditField17.text(), "1.5");
 }
 
-// Two piles 1,20 apart, then a diameter of 1e308 (or 6e307): the spacing
-// showed "INF", and the refusal named the spacing that was typed right; on
-// one pile it named a field the engineer cannot edit. Three diameters of
-// spacing would be beyond the doubles: the diameter's rule leaves the
-// spacing as typed, and each press names the diameter.
+// Two piles 1,20 apart, then a diameter of 1e308 (or 6e307), and the same
+// on one pile: three diameters of spacing would be beyond the doubles. The
+// diameter's rule leaves the spacing as typed (never "INF"), and each press
+// names the diameter, not the spacing typed right nor, on one pile, a field
+// the engineer cannot edit.
 TEST_F(TypedValues, APileDiameterWithNoFiniteSpacingIsRefusedByName) {
   recordErrors();
   for (int kind : {3, 2}) {
@@ -282,8 +283,8 @@ TEST_F(TypedValues, APileDiameterWithNoFiniteSpacingIsRefusedByName) {
   }
 }
 
-// The column sides keep what was typed when a field before them is the one
-// named: "-0,5" was shown back as "-.50" whatever the message.
+// The column sides keep what was typed ("-0.5", not "-.50") when a field
+// before them is the one named, and when they are named themselves.
 TEST_F(TypedValues, RefusedColumnSidesKeepTheirTextWhenAnotherFieldIsNamed) {
   recordErrors();
   testsupport::typeJob(*w, kS1);
@@ -307,10 +308,9 @@ TEST_F(TypedValues, RefusedColumnSidesKeepTheirTextWhenAnotherFieldIsNamed) {
   }
 }
 
-// A grade that is not one of the four was truncated ("500,7" designed as
-// 500, "0,5" emptied with message 7): it is refused with message 9, stays
-// as typed, and nothing is designed from it; a grade typed in another
-// spelling of one of the four is taken and shown as the grade.
+// A grade that is not one of the four ("500,7", "0,5") is refused with
+// message 9, stays as typed, and nothing is designed from it; a grade typed
+// in another spelling of one of the four is taken and shown as the grade.
 TEST_F(TypedValues, OnlyTheFourSteelGradesAreTaken) {
   recordErrors();
   testsupport::typeJob(*w, kS1);

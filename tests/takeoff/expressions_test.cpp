@@ -1,5 +1,5 @@
-// Entry-field expressions: the values of the typed texts, the text that goes
-// back into an expression, and the order of the floating-point operations.
+// Entry-field expressions: what the entry line takes, the value it takes,
+// and the order of the floating-point operations.
 #include "takeoff/expressions.hpp"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "design/module1.hpp"
 #include "platform/numbers.hpp"
@@ -31,61 +32,23 @@ class Expressions : public ::testing::Test {
   void TearDown() override { platform::setDecimalSeparator('.'); }
 };
 
-struct Case {
-  const char* entry;
-  const char* lastCalc;  // the text the last Calc evaluates
-  double value;
-};
-
-// The entries a count, steel or concrete field may hold, the text left once
-// the groups are resolved, and the value.
-const Case kCases[] = {
-    {"2+3*4", "2+3*4", 14},
-    {"10-4/2", "10-4/2", 8},
-    {"8/2/2", "8/2/2", 2},
-    {"2-3-4", "2-3-4", -5},
-    {"-5+2", "-5+2", -3},
-    {"+7", "+7", 7},
-    {"2*(3+4)", "2*7", 14},
-    {"(1+2)*(3+4)", "3*7", 21},
-    {"((1+2)*3)", "9", 9},
-    {"(2*(3+4))", "14", 14},
-    {"-(2+3)", "-5", -5},
-    {"2(3+4)", "27", 27},  // the group's value joins the digit before it
-    {"(3+4)2", "72", 72},  // and the digit after it
-    {"12 kg", "12", 12},   // letters and blanks are dropped
-    {"3 x 4", "34", 34},   // the digits join
-    {"1 000", "1000", 1000},
-    {"1+2)*3", "2*3", 6},     // the unmatched ")" consumes the first character as its opening
-    {"(2+3", "(2+3", 3},      // "(2" reads as no number
-    {"", "", 0},              // the guard "0+" alone
-    {")5", "05", 5},          // the empty group's value, then 5
-    {"*5", "*5", 0},          // 5 times the guard's reading
-    {"5+", "5+", 5},          // the trailing sign ends the operand
-    {"5*-3", "5*-3", -15},    // a sign after "*" signs the next operand
-    {"2*(1-4)", "2*-3", -6},  // also a group's negative value
-    {"12/-4", "12/-4", -3},
-    {"5+-3", "5+-3", 2},  // a sign after an operator signs the next operand
-    {"5--3", "5--3", 8},
-    {"5-(0-3)", "5--3", 8},  // also a group's negative value after "-"
-};
-
-TEST_F(Expressions, TypedEntriesKeepTheirValues) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.entry);
-    EXPECT_EQ(takeoff::Calc(c.lastCalc), platform::localeFixedText(c.value));
-    EXPECT_EQ(takeoff::Calcul(c.entry, 2), rtoa(c.value, 2));
-    EXPECT_EQ(takeoff::Calcul(c.entry, 0), rtoa(c.value, 0));
-  }
-}
-
+// The operations run from the right: a term's factor from its last operand
+// to its first, the terms from the last to the first, each group first.
 TEST_F(Expressions, OperationsRunFromTheRight) {
-  EXPECT_EQ(takeoff::Calc("3/5"), "0.6000000000000001");  // 3 × (1 / 5)
-  EXPECT_EQ(takeoff::Calc("0.1+0.2+0.3"), "0.6");         // 0.3 + 0.2 first, then 0.1
-  EXPECT_EQ(takeoff::Calc("0.3+0.2+0.1"), "0.6000000000000001");
-  EXPECT_EQ(takeoff::Calc("1/3"), "0.3333333333333333");
-  EXPECT_EQ(takeoff::Calcul("45.304", 2), "45.30");
-  EXPECT_EQ(takeoff::Calcul("2.5", 0), "3");
+  const struct {
+    const char* entry;
+    double value;
+  } cases[] = {
+      {"0.3+0.2+0.1", 0.6000000000000001},  // 0.1 + 0.2 first, then 0.3
+      {"0.1+0.2+0.3", 0.6},                 // 0.3 + 0.2 first, then 0.1
+      {"(0.1+0.2)+0.3", 0.6000000000000001},
+      {"0.1+(0.2+0.3)", 0.6},
+      {"3/5", 0.6000000000000001},  // 3 × (1 / 5)
+      {"1/3", 0.3333333333333333},
+      {"0.1*0.2*0.3", 0.006},  // (0.3 × 0.2) × 0.1
+      {"8/2/2", 2},            // 8 × ((1 / 2) / 2)
+  };
+  for (const auto& c : cases) EXPECT_EQ(takeoff::takenValue(c.entry), c.value) << c.entry;
 }
 
 TEST_F(Expressions, ShownNumbersReadBackExactlyWithoutExponent) {
@@ -95,73 +58,31 @@ TEST_F(Expressions, ShownNumbersReadBackExactlyWithoutExponent) {
     EXPECT_EQ(text.find_first_of("eE+"), std::string::npos) << text;
     EXPECT_EQ(takeoff::readShownNumber(text), x) << text;
   }
+  // A total or a ratio beyond the doubles, as rtoa shows it.
+  EXPECT_EQ(takeoff::readShownNumber("INF"), HUGE_VAL);
+  EXPECT_EQ(takeoff::readShownNumber("-INF"), -HUGE_VAL);
   EXPECT_TRUE(std::isnan(takeoff::readShownNumber("NaN")));
 }
 
+// A group's value stands in the expression as text with the locale's
+// separator, and reads back as the same value: an entry comes to the same
+// with the comma as with the point, which it reads as a separator too.
 TEST_F(Expressions, CommaSeparatorRoundTrips) {
-  platform::setDecimalSeparator(',');
-  EXPECT_EQ(takeoff::Calc("3/5"), "0,6000000000000001");
-  EXPECT_EQ(takeoff::Calcul("(0,5+1)*2", 2), "3,00");
-  EXPECT_EQ(takeoff::Calcul("1.5+1", 2), "2,50");  // the point still reads as a separator
-}
-
-TEST_F(Expressions, DivisionByZeroStaysVisible) {
-  EXPECT_EQ(takeoff::Calcul("10*+(1/0)", 2), "INF");  // a sign before a group signs its value, whatever it is
-  EXPECT_EQ(takeoff::Calcul("10*-(1/0)", 2), "-INF");
-  EXPECT_EQ(takeoff::Calcul("10*-(0/0)", 2), "NaN");
-  EXPECT_EQ(takeoff::Calcul("1/0", 2), "INF");
-  EXPECT_EQ(takeoff::Calcul("-1/0", 2), "-INF");
-  EXPECT_EQ(takeoff::Calcul("2*(1/0)", 2), "INF");
-  EXPECT_EQ(takeoff::Calcul("2*(0-1/0)", 2), "-INF");
-  EXPECT_EQ(takeoff::Calcul("0/0", 2), "NaN");
-  EXPECT_EQ(takeoff::Calcul("(1/0)*0", 0), "NaN");
-}
-
-TEST_F(Expressions, ManyParenthesesEndWithOnePassEach) {
-  const std::string open(2000, '('), close(2000, ')');
-  EXPECT_EQ(takeoff::Calcul(open + "1+2" + close, 0), "3");
-  EXPECT_EQ(takeoff::Calcul(close + "7", 0), "7");
-}
-
-// The groups resolved as the rule says it word for word: the whole text
-// rewritten once per ")", the group closed by the leftmost ")" first.
-std::string rewrittenOncePerClose(std::string_view s, int decimals) {
-  std::string t;
-  for (char c : s)
-    if (std::string_view("+-*/.,0123456789()").find(c) != std::string_view::npos && c != '\0') t += c;
-  for (std::size_t close = t.find(')'); close != std::string::npos; close = t.find(')')) {
-    // The nearest "(" left of the ")", never looking at the first
-    // character, which opens the group when no "(" is found.
-    std::size_t open = 0;
-    for (std::size_t p = close; p-- > 1;)
-      if (t[p] == '(') {
-        open = p;
-        break;
-      }
-    const std::string value = takeoff::Calc(close == 0 ? std::string() : t.substr(open + 1, close - open - 1));
-    t = (close == 0 ? std::string() : t.substr(0, open)) + value + t.substr(close + 1);
+  for (const char* entry : {"3/5", "(1/3)*3", "(0,5+1)*2", "1.5+1", "((1/7)+(2/3))*(1/9)", "-(2/3)*3,3 m3"}) {
+    platform::setDecimalSeparator('.');
+    const std::optional<double> point = takeoff::takenValue(entry);
+    platform::setDecimalSeparator(',');
+    ASSERT_TRUE(point.has_value()) << entry;
+    EXPECT_EQ(takeoff::takenValue(entry), point) << entry;
   }
-  return rtoa(takeoff::readShownNumber(takeoff::Calc(t)), decimals);
-}
-
-TEST_F(Expressions, OnePassGivesTheValuesOfTheRewriteOncePerClose) {
-  for (const Case& c : kCases) EXPECT_EQ(rewrittenOncePerClose(c.entry, 2), rtoa(c.value, 2)) << c.entry;
-  // Random entries over the characters that matter, unmatched and empty
-  // groups, doubled signs and separators included, plus a letter and a blank
-  // that the cleaning drops.
-  std::mt19937 random(46);
-  const std::string_view alphabet = "((()))+-*/.,0123456789 x";
-  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1), length(0, 40);
-  for (int n = 0; n < 20000; ++n) {
-    std::string entry;
-    for (std::size_t k = length(random); k > 0; --k) entry += alphabet[pick(random)];
-    ASSERT_EQ(takeoff::Calcul(entry, 2), rewrittenOncePerClose(entry, 2)) << entry;
-  }
+  EXPECT_EQ(takeoff::takenValue("(0,5+1)*2"), 3);
+  EXPECT_EQ(takeoff::takenValue("1.5+1"), 2.5);
 }
 
 // What the entry line takes: expressions as written, blanks between their
-// parts and a unit after them; nothing that the cleaning would join or that
-// reads on past a missing operand.
+// parts and a unit after them; nothing that would read only with a
+// character dropped or two numbers joined, or by reading on past a missing
+// operand.
 TEST_F(Expressions, WellFormedEntries) {
   for (const char* entry :
        {"",          "  ",         "2+3*4",          "10-4/2",  "-5+2",     "+7",         "2*(3+4)",
@@ -189,13 +110,58 @@ TEST_F(Expressions, TakenValuesAreTheirArithmetic) {
     const char* entry;
     std::optional<double> value;
   } cases[] = {
-      {"2,5 m3", 2.5},  {"2,5m3", 2.5},     {"0,5 m\u00b3", 0.5}, {"12 m2", 12},
-      {"12 kg", 12},    {"1e3", 1000},      {"1,5e-1", 0.15},     {"2*1e2 kg", 200},
-      {"10*+(2)", 20},  {"10*-(2+3)", -50}, {"-(2+3)*2", -10},    {"2*+(1/4)", 0.5},
-      {"", 0},          {"12,5", 12.5},     {"10*+(1/0)", {}},    {"10*-(0/0)", {}},
-      {"1/+(1/0)", {}}, {"1/(1/0)", {}},    {"(1/0)*0", {}},      {"1/0", {}},
-      {"0/0", {}},      {"1e400", {}},      {"1e300*1e300", {}},  {"1 000", {}},
-      {"3 x 4", {}},    {"2,5 m3 4", {}},   {"3x2", {}},          {"2e", {}},
+      {"2,5 m3", 2.5},
+      {"2,5m3", 2.5},
+      {"0,5 m\u00b3", 0.5},
+      {"12 m2", 12},
+      {"12 kg", 12},
+      {"1e3", 1000},
+      {"1,5e-1", 0.15},
+      {"2*1e2 kg", 200},
+      {"10*+(2)", 20},
+      {"10*-(2+3)", -50},
+      {"-(2+3)*2", -10},
+      {"2*+(1/4)", 0.5},
+      {"", 0},
+      {"12,5", 12.5},
+      {"10*+(1/0)", {}},
+      {"10*-(0/0)", {}},
+      {"1/+(1/0)", {}},
+      {"1/(1/0)", {}},
+      {"(1/0)*0", {}},
+      {"1/0", {}},
+      {"0/0", {}},
+      {"1e400", {}},
+      {"1e300*1e300", {}},
+      {"1 000", {}},
+      {"3 x 4", {}},
+      {"2,5 m3 4", {}},
+      {"3x2", {}},
+      {"2e", {}},
+      // Products and quotients bind tighter than sums, each group is one
+      // operand, a sign after "*" or "/" or a negative group after "-"
+      // signs what follows.
+      {"2+3*4", 14},
+      {"10-4/2", 8},
+      {"8/2/2", 2},
+      {"2-3-4", -5},
+      {"-5+2", -3},
+      {"+7", 7},
+      {"2*(3+4)", 14},
+      {"(1+2)*(3+4)", 21},
+      {"((1+2)*3)", 9},
+      {"(2*(3+4))", 14},
+      {"-(2+3)", -5},
+      {"5*-3", -15},
+      {"2*(1-4)", -6},
+      {"12/-4", -3},
+      {"5-(0-3)", 8},
+      {"5*-(0-3)", 15},
+      {"5+(-3)", 2},
+      {"10*-(1/0)", {}},
+      {"-1/0", {}},
+      {"2*(1/0)", {}},
+      {"2*(0-1/0)", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -259,14 +225,43 @@ TEST_F(Expressions, CountsShowAsTyped) {
   EXPECT_EQ(takeoff::readShownNumber(takeoff::countText(12.5)), 12.5);
 }
 
-// A small evaluator of the arithmetic an entry means, left to right with
-// the usual precedence: what a well-formed entry must come to. It notes
-// whether a step is not finite (a division by zero), and whether a
-// divisor worked out from other numbers is so near zero that the other
-// order of operations may find it 0 or not: such an entry is not compared.
+// A row's steel as confirmed: with the entry line's three decimals when
+// they hold it, with every decimal it has when they do not, the noise of
+// binary arithmetic dropped; read back, the value the row counts.
+TEST_F(Expressions, ValuesShowAsConfirmed) {
+  const struct {
+    double value;
+    const char* shown;
+  } cases[] = {{3.263, "3.263"},
+               {45.3, "45.300"},
+               {10, "10.000"},
+               {-6, "-6.000"},
+               {0, ".000"},
+               {12.3456, "12.3456"},
+               {0.1537, ".1537"},
+               {3 * 4.2, "12.600"},
+               {10.0 / 3, "3.33333333333333"},
+               {1e-7, ".0000001"},
+               {1e20, "100000000000000000000.000"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(takeoff::confirmedText(c.value, 3), c.shown) << c.shown;
+    EXPECT_EQ(takeoff::readShownNumber(c.shown), takeoff::readShownNumber(takeoff::countText(c.value))) << c.shown;
+  }
+  platform::setDecimalSeparator(',');
+  EXPECT_EQ(takeoff::confirmedText(3.263, 3), "3,263");
+  EXPECT_EQ(takeoff::confirmedText(-0.1537, 3), "-,1537");
+}
+
+// A small evaluator of the arithmetic an entry means, with the usual
+// precedence, in one of two orders: left to right, what a well-formed entry
+// must come to; or in the take-off's order, from the right, which the entry
+// must come to exactly. It notes whether a step is not finite (a division
+// by zero), and whether a divisor worked out from other numbers is so near
+// zero that the other order of operations may find it 0 or not: left to
+// right, such an entry is not compared.
 class Arithmetic {
  public:
-  explicit Arithmetic(std::string_view s) : s_(s) {}
+  Arithmetic(std::string_view s, bool fromTheRight) : s_(s), fromTheRight_(fromTheRight) {}
   double value() { return sum(); }
   bool finite = true;
   bool nearZeroDivisor = false;
@@ -276,23 +271,42 @@ class Arithmetic {
     if (!std::isfinite(x)) finite = false;
     return x;
   }
+  // The terms, the first one's operator "+", its sign on its first factor.
   double sum() {
-    double x = product();
-    while (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-'))
-      x = note(s_[i_++] == '+' ? x + product() : x - product());
+    std::vector<double> terms{product()};
+    std::vector<char> ops{'+'};
+    while (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) {
+      ops.push_back(s_[i_++]);
+      terms.push_back(product());
+    }
+    auto step = [&](double x, std::size_t j) { return note(ops[j] == '+' ? x + terms[j] : x - terms[j]); };
+    double x = 0;
+    if (fromTheRight_) {
+      for (std::size_t j = terms.size(); j-- > 0;) x = step(x, j);
+    } else {
+      x = terms[0];
+      for (std::size_t j = 1; j < terms.size(); ++j) x = step(x, j);
+    }
     return x;
   }
+  // From the right: the factor is built from the last operand down to the
+  // second, then multiplies the first.
   double product() {
-    double x = signedFactor();
+    std::vector<double> factors{signedFactor()};
+    std::vector<char> ops{'*'};
     while (i_ < s_.size() && (s_[i_] == '*' || s_[i_] == '/')) {
-      if (s_[i_++] == '*') {
-        x = note(x * signedFactor());
-      } else {
-        const double y = signedFactor();
-        if (!literal_ && std::fabs(y) < kNearZero) nearZeroDivisor = true;
-        x = note(x / y);
-      }
+      ops.push_back(s_[i_++]);
+      factors.push_back(signedFactor());
+      if (ops.back() == '/' && !literal_ && std::fabs(factors.back()) < kNearZero) nearZeroDivisor = true;
     }
+    auto step = [&](double x, std::size_t j) { return note(ops[j] == '*' ? x * factors[j] : x / factors[j]); };
+    if (fromTheRight_) {
+      double f = 1;
+      for (std::size_t j = factors.size(); j-- > 1;) f = step(f, j);
+      return note(f * factors[0]);
+    }
+    double x = factors[0];
+    for (std::size_t j = 1; j < factors.size(); ++j) x = step(x, j);
     return x;
   }
   double signedFactor() {
@@ -315,14 +329,17 @@ class Arithmetic {
   }
   static constexpr double kNearZero = 1e-9;
   std::string_view s_;
+  bool fromTheRight_;
   std::size_t i_ = 0;
   bool literal_ = false;  // the last factor read was a number as written
 };
 
 // Random well-formed entries (groups, signs after operators and before
 // groups, negative groups after "-", divisions by zero, a unit after them)
-// come to what their arithmetic says, to the rounding of the other order of
-// operations, or are refused when a step of their arithmetic is not finite.
+// come exactly to their arithmetic worked in the take-off's order, and to
+// what their arithmetic says left to right, to the rounding of the other
+// order of operations; or they are refused when a step of their arithmetic
+// is not finite.
 TEST_F(Expressions, WellFormedEntriesComeToTheirArithmetic) {
   std::mt19937 random(61);
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -341,14 +358,21 @@ TEST_F(Expressions, WellFormedEntriesComeToTheirArithmetic) {
     }
     return e;
   };
-  int refused = 0, compared = 0;
+  int refused = 0, compared = 0, inOrder = 0;
   for (int n = 0; n < 5000; ++n) {
     const std::string entry = expression(2);
     ASSERT_TRUE(takeoff::wellFormedEntry(entry)) << entry;
-    Arithmetic arithmetic(entry);
+    const std::optional<double> value = takeoff::takenValue(n % 2 ? entry + " m3" : entry);
+    Arithmetic takeOffOrder(entry, true);
+    const double exact = takeOffOrder.value();
+    ASSERT_EQ(value.has_value(), takeOffOrder.finite) << entry;
+    if (value) {
+      ++inOrder;
+      EXPECT_EQ(*value, exact) << entry;
+    }
+    Arithmetic arithmetic(entry, false);
     const double expected = arithmetic.value();
     if (arithmetic.nearZeroDivisor) continue;
-    const std::optional<double> value = takeoff::takenValue(n % 2 ? entry + " m3" : entry);
     ASSERT_EQ(value.has_value(), arithmetic.finite) << entry;
     if (!value) {
       ++refused;
@@ -360,6 +384,7 @@ TEST_F(Expressions, WellFormedEntriesComeToTheirArithmetic) {
   // Both kinds are well represented.
   EXPECT_GT(refused, 200);
   EXPECT_GT(compared, 2500);
+  EXPECT_GT(inOrder, 2500);
 }
 
 TEST_F(Expressions, LongEntriesKeepTheirValues) {
@@ -367,14 +392,15 @@ TEST_F(Expressions, LongEntriesKeepTheirValues) {
   std::string nested(50000, '(');
   nested += "0.5";
   for (int i = 0; i < 50000; ++i) nested += "+1)";
-  EXPECT_EQ(takeoff::Calcul(nested, 2), "50000.50");
+  EXPECT_EQ(takeoff::takenValue(nested), 50000.5);
   // 10,000 groups side by side, each 12.25, and 1: sums of exact values.
   std::string flat;
   for (int i = 0; i < 10000; ++i) flat += "(12.5+3*4)/2+";
-  EXPECT_EQ(takeoff::Calcul(flat + "1", 2), "122501.00");
-  // Each unmatched ")" consumes the first character: "12" becomes "2", then
-  // the empty group's "0", which the 3 joins.
-  EXPECT_EQ(takeoff::Calcul("12" + std::string(20000, ')') + "3", 0), "3");
+  EXPECT_EQ(takeoff::takenValue(flat + "1"), 122501);
+  // Thousands of groups left open, or closed without an opening, are
+  // refused.
+  EXPECT_FALSE(takeoff::takenValue(std::string(20000, '(') + "1+2").has_value());
+  EXPECT_FALSE(takeoff::takenValue("12" + std::string(20000, ')') + "3").has_value());
 }
 
 }  // namespace

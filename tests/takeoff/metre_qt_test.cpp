@@ -9,14 +9,18 @@
 #include <QEnterEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +30,12 @@
 #include "platform/numbers.hpp"
 #include "platform/qt/qt_backend.hpp"
 #include "platform/qt/qt_binder.hpp"
+#include "platform/qt/qt_graphics.hpp"
 #include "platform/text.hpp"
 #include "support/qt_program_test.hpp"
+#include "support/text_face.hpp"
 #include "takeoff/dmetre.hpp"
+#include "takeoff/printout.hpp"
 #include "takeoff/wmetre.hpp"
 
 namespace {
@@ -76,7 +83,7 @@ TEST_F(QtTakeOff, TypedRowsEditsAndDeletionGoThroughTheWidgets) {
   QTest::keyClick(concrete, Qt::Key_Return);  // the default button
   ASSERT_EQ(list->topLevelItemCount(), 1);
   EXPECT_EQ(list->topLevelItem(0)->text(1).toStdString(), "6");
-  EXPECT_EQ(list->topLevelItem(0)->text(3).toStdString(), ".50");
+  EXPECT_EQ(list->topLevelItem(0)->text(3).toStdString(), ".500");
   EXPECT_TRUE(count->text().isEmpty());
   EXPECT_EQ(w.StaticText9.text(), "20.00");
 
@@ -138,12 +145,16 @@ TEST_F(QtTakeOff, LongTotalsShowAllTheirDigits) {
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << total->text();
     EXPECT_GE(label->fontInfo().pixelSize() * 4, own * 3) << total->text();
   }
-  // The row's steel mass in its column of 50 too.
+  // The row's steel mass and concrete volume with their three decimals in
+  // their columns too.
   auto* list = static_cast<QTreeWidget*>(widget(w.ListBox1));
   const QTreeWidgetItem* row = list->topLevelItem(0);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->text(2).toStdString(), "1268.40");
-  EXPECT_LT(QFontMetrics(row->font(2)).horizontalAdvance(row->text(2)), list->columnWidth(2));
+  EXPECT_EQ(row->text(2).toStdString(), "1268.400");
+  EXPECT_EQ(row->text(3).toStdString(), "4.500");
+  for (int column : {2, 3})
+    EXPECT_LT(QFontMetrics(row->font(column)).horizontalAdvance(row->text(column)), list->columnWidth(column))
+        << row->text(column).toStdString();
   EXPECT_FALSE(row->font(2).italic());
   w.hide();
 }
@@ -161,9 +172,10 @@ bool showsWhole(QLineEdit* field) {
 // The values of a take-off of heavy footings, in the desktop's own face
 // (wider than the one the window was first laid out for): the pre-filled
 // steel mass with its three decimals, a four-figure one, the concrete and
-// the count show whole in their fields at their own size, and the totals
-// of six figures in their labels; the picture of the window is kept in the
-// build folder for a look.
+// the count show whole in their fields at their own size, the totals of
+// six figures in their labels, and the rows' count, steel and concrete in
+// their columns; the picture of the window is kept in the build folder for
+// a look.
 TEST_F(QtTakeOff, FieldsAndTotalsShowTheirWholeValues) {
   WMetre& w = wMetre();
   w.show();
@@ -197,18 +209,41 @@ TEST_F(QtTakeOff, FieldsAndTotalsShowTheirWholeValues) {
         << total->text() << " at the window's own size";
   }
   EXPECT_TRUE(showsWhole(steel));
-  // A strip footing's length in the list's Nb column, whole at its own size.
+  // A strip footing's length in the list's Nb column, its steel and
+  // concrete of a metre with their three decimals in theirs, and a steel
+  // mass of thousands of kg, each whole at its own size; the one of tens of
+  // thousands whole too, in a font no smaller than three quarters of the
+  // list's.
   w.EditField1.setText("F1");
   w.EditField2.setText("12,75");
-  w.EditField3.setText("26.47");
-  w.EditField4.setText(".15");
+  w.EditField3.setText("26.472");
+  w.EditField4.setText(".154");
+  w.PushButton1.push();
+  w.EditField1.setText("S2");
+  w.EditField2.setText("1");
+  w.EditField3.setText("4268.425");
+  w.EditField4.setText("12.541");
   w.PushButton1.push();
   auto* list = static_cast<QTreeWidget*>(widget(w.ListBox1));
   const QTreeWidgetItem* length = list->topLevelItem(1);
   ASSERT_NE(length, nullptr);
   EXPECT_EQ(length->text(1).toStdString(), "12.75");
-  EXPECT_LT(QFontMetrics(length->font(1)).horizontalAdvance(length->text(1)), list->columnWidth(1));
-  EXPECT_EQ(QFontInfo(length->font(1)).pixelSize(), QFontInfo(list->font()).pixelSize()) << "at the list's own size";
+  EXPECT_EQ(length->text(2).toStdString(), "26.472");
+  EXPECT_EQ(length->text(3).toStdString(), ".154");
+  EXPECT_EQ(list->topLevelItem(0)->text(2).toStdString(), "14130.870");
+  const int own = QFontInfo(list->font()).pixelSize();
+  for (int r = 0; r < list->topLevelItemCount(); ++r) {
+    const QTreeWidgetItem* row = list->topLevelItem(r);
+    for (int column : {1, 2, 3}) {
+      SCOPED_TRACE(row->text(column).toStdString());
+      EXPECT_LT(QFontMetrics(row->font(column)).horizontalAdvance(row->text(column)), list->columnWidth(column));
+      if (r == 0 && column == 2) {
+        EXPECT_GE(QFontInfo(row->font(column)).pixelSize() * 4, own * 3);
+      } else {
+        EXPECT_EQ(QFontInfo(row->font(column)).pixelSize(), own) << "at the list's own size";
+      }
+    }
+  }
   w.EditField3.setText("178.728");
   QWidget* top = qt->viewOf(w)->widget();
   const std::filesystem::path out = std::filesystem::path(TERVANE_TEST_OUT) / "takeoff";
@@ -239,7 +274,7 @@ TEST_F(QtTakeOff, CopiedTakeOffReadsBackFromTheClipboard) {
   EXPECT_EQ(qt->clipboardText(), copied);
   const std::vector<std::string> lines = linesOf(copied);
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "S1\t2\t45.30\t1.80");
+  EXPECT_EQ(lines[0], "S1\t2\t45.300\t1.800");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[4], "\tRatio :\t" + w.StaticText9.text() + "\tkg/m3");
 
@@ -253,6 +288,100 @@ TEST_F(QtTakeOff, CopiedTakeOffReadsBackFromTheClipboard) {
   ASSERT_EQ(again.size(), 6u);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(std::count(again[i].begin(), again[i].end(), '\t'), 3) << again[i];
   w.hide();
+}
+
+// A page of the printout drawn by the program's Qt graphics into a picture
+// at twice its size, noting where each text stands and how wide it is.
+class PicturePage : public platform::QtGraphics {
+ public:
+  PicturePage(QPainter& painter, double width, double height) : QtGraphics(painter, width, height) {}
+  void drawText(const std::string& text, double x, double y, double angleDeg) override {
+    placed.push_back({text, x, y, stringWidth(text)});
+    QtGraphics::drawText(text, x, y, angleDeg);
+  }
+  struct Placed {
+    std::string text;
+    double x, y, width;
+  };
+  std::vector<Placed> placed;
+};
+
+class PictureJob : public takeoff::PrintJob {
+ public:
+  static constexpr int kZoom = 2;
+  PictureJob(int width, int height)
+      : width_(width), height_(height), image_(width * kZoom, height * kZoom, QImage::Format_RGB32) {
+    image_.fill(Qt::white);
+    painter_.begin(&image_);
+    painter_.scale(kZoom, kZoom);
+    page_ = std::make_unique<PicturePage>(painter_, width, height);
+  }
+  int pageWidth() const override { return width_; }
+  int pageHeight() const override { return height_; }
+  platform::Graphics& page() override { return *page_; }
+  void nextPage() override { ++pagesBegun; }
+  const PicturePage& drawn() const { return *page_; }
+  void save(const std::filesystem::path& file) {
+    painter_.end();
+    image_.save(QString::fromStdString(file.string()));
+  }
+  int pagesBegun = 0;
+
+ private:
+  int width_, height_;
+  QImage image_;
+  QPainter painter_;
+  std::unique_ptr<PicturePage> page_;
+};
+
+// Between two texts of a printed line: the gap of 10 between the columns,
+// less the unit a column's width loses to its truncation to whole units.
+constexpr double kLeastPrintedGap = 9;
+
+// The take-off printed in the run's face, rows with their steel and concrete
+// to three decimals and more, a long reference and the totals: each column
+// as wide as its widest cell, so that on every line each text ends clear of
+// the next one, and every text within the page; the picture of the page is
+// kept in the build folder for a look.
+TEST_F(QtTakeOff, PrintedColumnsHoldTheirWidestCells) {
+  ASSERT_TRUE(testsupport::drawsHelveticaInTheRunsFace());
+  WMetre& w = wMetre();
+  const std::array<std::array<const char*, 4>, 5> typed = {{{"F1", "12,5", "3,263", ",154"},
+                                                            {"S1", "2", "1268,4", "4,5"},
+                                                            {"Semelle filante axe B", "12,75", "4268,425", "12,541"},
+                                                            {"S3", "1", "10/3", "1/3"},
+                                                            {"S4", "3", "12,3456", "0,1537"}}};
+  for (const auto& t : typed) {
+    w.EditField1.setText(t[0]);
+    w.EditField2.setText(t[1]);
+    w.EditField3.setText(t[2]);
+    w.EditField4.setText(t[3]);
+    w.PushButton1.push();
+  }
+  ASSERT_EQ(w.ListBox1.listCount(), 5);
+  PictureJob job(595, 842);
+  takeoff::Dessine_Liste(job, w.Contents(), true, true);
+  EXPECT_EQ(job.pagesBegun, 0);
+  std::map<double, std::vector<PicturePage::Placed>> lines;
+  for (const PicturePage::Placed& p : job.drawn().placed) lines[p.y].push_back(p);
+  for (auto& [y, line] : lines) {
+    std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      SCOPED_TRACE(line[i].text);
+      EXPECT_GE(line[i].x, 0);
+      EXPECT_LE(line[i].x + line[i].width, job.pageWidth());
+      if (i + 1 < line.size()) {
+        EXPECT_LE(line[i].x + line[i].width + kLeastPrintedGap, line[i + 1].x);
+      }
+    }
+  }
+  for (const char* cell : {"3.263", ".154", "1268.400", "4268.425", "12.541", "3.33333333333333", "12.3456"})
+    EXPECT_TRUE(std::any_of(job.drawn().placed.begin(), job.drawn().placed.end(), [&](const auto& p) {
+      return p.text == cell;
+    })) << cell;
+  const std::filesystem::path out = std::filesystem::path(TERVANE_TEST_OUT) / "takeoff";
+  std::filesystem::create_directories(out);
+  job.save(out / ("metre_printout" + testsupport::textFaceSuffix() + ".png"));
 }
 
 }  // namespace

@@ -270,7 +270,7 @@ TEST_F(TakeOffTest, PrintingGoesThroughThePlatformPrinter) {
   ASSERT_EQ(job.sheets.size(), 1u);
   std::vector<std::string> texts;
   for (const auto& op : job.sheets[0]->opsOf("text")) texts.push_back(op.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"Métré", "S1", "2", "45.30", "1.80", "Totaux :", "90.60", "3.60",
+  EXPECT_EQ(texts, (std::vector<std::string>{"Métré", "S1", "2", "45.300", "1.800", "Totaux :", "90.60", "3.60",
                                              "Ratio :", "25.17 kg/m3"}));
 }
 

@@ -40,7 +40,7 @@ TEST_F(TakeOffTest, FirstUseCreatesAnEmptyHiddenFloatingWindow) {
 TEST_F(TakeOffTest, EntryLineBecomesARowWithTotals) {
   enter("S1", "2*3", "10", "0.5");
   ASSERT_EQ(wMetre().ListBox1.listCount(), 1);
-  EXPECT_EQ(row(0), (Row{"S1", "6", "10.00", ".50"}));
+  EXPECT_EQ(row(0), (Row{"S1", "6", "10.000", ".500"}));
   EXPECT_EQ(totals(), (Totals{"60.00", "3.00", "20.00"}));
   EXPECT_EQ(fields(), (Row{"", "", "", ""}));
   EXPECT_TRUE(wMetre().Est_Modifie);
@@ -134,22 +134,43 @@ TEST_F(TakeOffTest, AnEntryNotTakenIsNamedAndAddsNothing) {
 // Well-formed entries are taken as they read: expressions, a unit after the
 // number (one with a digit too), a number with an exponent, a sign after an
 // operator or before a group; a count (or a strip footing's length) with
-// decimals is kept with them.
+// decimals is kept with them. A row keeps the count as typed, the steel as
+// confirmed (three decimals, and every further one typed) and the concrete
+// to the litre, and the totals count what the row shows. The strip F1 of
+// 12,5 m pre-filled "12,5 | 3,263 | ,154": 12,5 × 3,263 = 40,7875 kg and
+// 12,5 × 0,154 = 1,925 m3, 21,19 kg/m3.
 TEST_F(TakeOffTest, WellFormedEntriesAreTaken) {
   const struct {
     Row typed, row;
+    Totals totals;
   } cases[] = {
-      {{"A", "2*3", "12 kg", "0,5 m\u00b3"}, {"A", "6", "12.00", ".50"}},
-      {{"B", "1e3", "5-(0-3)", "(1+2)/4"}, {"B", "1000", "8.00", ".75"}},
-      {{"C", "+4", "2*-3", ",25"}, {"C", "4", "-6.00", ".25"}},
-      {{"D", "12,5", "10*+(2)", "2,5 m3"}, {"D", "12.5", "20.00", "2.50"}},
-      {{"E", "3*4.2", "1,5e2 kg", "0,5m3"}, {"E", "12.6", "150.00", ".50"}},
-      {{"F", "5/2", "-(1+2)*2", "12 m2"}, {"F", "2.5", "-6.00", "12.00"}},
-      {{"G", "0.4", "1.255", "0"}, {"G", "0.4", "1.26", ".00"}},
+      {{"A", "2*3", "12 kg", "0,5 m\u00b3"}, {"A", "6", "12.000", ".500"}, {"72.00", "3.00", "24.00"}},
+      {{"B", "1e3", "5-(0-3)", "(1+2)/4"}, {"B", "1000", "8.000", ".750"}, {"8000.00", "750.00", "10.67"}},
+      {{"C", "+4", "2*-3", ",25"}, {"C", "4", "-6.000", ".250"}, {"-24.00", "1.00", "-24.00"}},
+      {{"D", "12,5", "10*+(2)", "2,5 m3"}, {"D", "12.5", "20.000", "2.500"}, {"250.00", "31.25", "8.00"}},
+      {{"E", "3*4.2", "1,5e2 kg", "0,5m3"}, {"E", "12.6", "150.000", ".500"}, {"1890.00", "6.30", "300.00"}},
+      {{"F", "5/2", "-(1+2)*2", "12 m2"}, {"F", "2.5", "-6.000", "12.000"}, {"-15.00", "30.00", "-.50"}},
+      {{"G", "0.4", "1.255", "0"}, {"G", "0.4", "1.255", ".000"}, {".50", ".00", ""}},
+      {{"F1", "12,5", "3,263", ",154"}, {"F1", "12.5", "3.263", ".154"}, {"40.79", "1.93", "21.19"}},
+      {{"H", "3", "12,3456", "0,1537"}, {"H", "3", "12.3456", ".154"}, {"37.04", ".46", "80.17"}},
+      {{"I", "2", "10/3", "1/3"}, {"I", "2", "3.33333333333333", ".333"}, {"6.67", ".67", "10.01"}},
+      {{"J", "1", "3*4.2", "0.1+0.2"}, {"J", "1", "12.600", ".300"}, {"12.60", ".30", "42.00"}},
   };
-  for (const auto& c : cases) enter(c.typed[0], c.typed[1], c.typed[2], c.typed[3]);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed[0]);
+    resetWMetre();
+    enter(c.typed[0], c.typed[1], c.typed[2], c.typed[3]);
+    EXPECT_EQ(row(0), c.row);
+    EXPECT_EQ(totals(), c.totals);
+    // Taken back, the row gives the entry line what it holds, and confirmed
+    // again it keeps it.
+    wMetre().ListBox1.doubleClick(0);
+    EXPECT_EQ(fields(), c.row);
+    wMetre().PushButton1.push();
+    EXPECT_EQ(row(0), c.row);
+    EXPECT_EQ(totals(), c.totals);
+  }
   EXPECT_TRUE(errors.empty());
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(row(i), cases[i].row) << i;
 }
 
 TEST_F(TakeOffTest, ReturnActsAsTheButton) {
@@ -172,12 +193,12 @@ TEST_F(TakeOffTest, EditThenReplaceKeepsTheRowInPlace) {
   EXPECT_TRUE(w.ListBox1.cellItalic(1, 0));
   EXPECT_FALSE(w.ListBox1.cellItalic(1, 1));
   EXPECT_EQ(w.PushButton1.caption(), "Modifier");
-  EXPECT_EQ(fields(), (Row{"B", "3", "20.00", "2.00"}));
+  EXPECT_EQ(fields(), (Row{"B", "3", "20.000", "2.000"}));
 
   w.EditField3.type("30");
   w.PushButton1.push();
   EXPECT_EQ(w.ListBox1.listCount(), 3);
-  EXPECT_EQ(row(1), (Row{"B", "3", "30.00", "2.00"}));
+  EXPECT_EQ(row(1), (Row{"B", "3", "30.000", "2.000"}));
   EXPECT_FALSE(w.ListBox1.cellItalic(1, 0));
   EXPECT_FALSE(w.Modif_en_cours);
   EXPECT_EQ(w.ListBox1.listIndex(), -1);
@@ -195,11 +216,11 @@ TEST_F(TakeOffTest, SelectingAnotherRowLeavesEditModeWithTheFieldsKept) {
   EXPECT_FALSE(w.Modif_en_cours);
   EXPECT_FALSE(w.ListBox1.cellItalic(0, 0));
   EXPECT_EQ(w.PushButton1.caption(), "Ajouter");
-  EXPECT_EQ(fields(), (Row{"A", "2", "10.00", "1.00"}));
+  EXPECT_EQ(fields(), (Row{"A", "2", "10.000", "1.000"}));
   w.PushButton1.push();
   ASSERT_EQ(w.ListBox1.listCount(), 3);
-  EXPECT_EQ(row(2), (Row{"A", "2", "10.00", "1.00"}));
-  EXPECT_EQ(row(0), (Row{"A", "2", "10.00", "1.00"}));
+  EXPECT_EQ(row(2), (Row{"A", "2", "10.000", "1.000"}));
+  EXPECT_EQ(row(0), (Row{"A", "2", "10.000", "1.000"}));
 }
 
 TEST_F(TakeOffTest, BackspaceRemovesTheSelectedRowOnly) {
@@ -287,7 +308,7 @@ TEST_F(TakeOffTest, PreFillWaitsInTheHiddenWindow) {
   EXPECT_EQ(errors.size(), 1u);
   w.EditField2.type("2");
   w.PushButton1.push();
-  EXPECT_EQ(row(1), (Row{"S4", "2", "45.30", "1.80"}));
+  EXPECT_EQ(row(1), (Row{"S4", "2", "45.300", "1.800"}));
 }
 
 TEST_F(TakeOffTest, PreFillInEditModeReplacesTheEditedRow) {
@@ -302,59 +323,65 @@ TEST_F(TakeOffTest, PreFillInEditModeReplacesTheEditedRow) {
   EXPECT_TRUE(w.Modif_en_cours);
   EXPECT_EQ(w.PushButton1.caption(), "Modifier");
   w.PushButton1.push();
-  EXPECT_EQ(row(0), (Row{"S9", "1", "12.00", "1.35"}));
+  EXPECT_EQ(row(0), (Row{"S9", "1", "12.000", "1.350"}));
   EXPECT_EQ(w.ListBox1.listCount(), 2);
 }
 
-// A strip footing's length pre-filled after a drawing is its row's Nb: the
-// row's steel and concrete, per metre, count 12.5 times in the totals and
-// the ratio; the list, the printout, the file and the clipboard show it as
-// typed, and so does the entry line when the row is taken back to be
-// replaced. Steel 45.3 kg/m and concrete 0.6 m3/m: 12.5 × 45.3 = 566.25 kg
-// and 12.5 × 0.6 = 7.5 m3, 75.50 kg/m3; with a row of 2 × 10 kg and 2 ×
-// 1 m3, 586.25 kg, 9.50 m3 and 61.71 kg/m3.
+// A strip footing's length pre-filled after a drawing is its row's Nb, and
+// the steel and concrete of a metre as the entry line shows them are what
+// the row keeps: the strip F1 of 12,5 m, 3,26318 kg and 0,15372 m3 a metre,
+// pre-filled "12,5 | 3,263 | ,154". The totals count 12,5 times what the
+// row shows: 12,5 × 3,263 = 40,7875 kg and 12,5 × 0,154 = 1,925 m3,
+// 21,19 kg/m3; with a row of 2 × 10 kg and 2 × 1 m3, 60,7875 kg, 3,925 m3
+// and 15,49 kg/m3. The list, the printout, the file and the clipboard show
+// the row so, and so does the entry line when the row is taken back to be
+// replaced.
 TEST_F(TakeOffTest, AStripFootingLengthCountsWithItsDecimals) {
   Module1().NbSem = "F1";
-  Module1().Pda = 45.3;
-  Module1().Vb = 0.6;
+  Module1().Pda = 3.26318;
+  Module1().Vb = 0.15372;
   WMetre& w = wMetre();
   w.AjouteAuto("12,5");
-  EXPECT_EQ(fields(), (Row{"F1", "12,5", "45.300", ".600"}));
+  EXPECT_EQ(fields(), (Row{"F1", "12,5", "3.263", ".154"}));
   w.PushButton1.push();
   EXPECT_TRUE(errors.empty());
-  EXPECT_EQ(row(0), (Row{"F1", "12.5", "45.30", ".60"}));
-  EXPECT_EQ(totals(), (Totals{"566.25", "7.50", "75.50"}));
+  EXPECT_EQ(row(0), (Row{"F1", "12.5", "3.263", ".154"}));
+  EXPECT_EQ(totals(), (Totals{"40.79", "1.93", "21.19"}));
   enter("S1", "2", "10", "1");
-  EXPECT_EQ(totals(), (Totals{"586.25", "9.50", "61.71"}));
+  EXPECT_EQ(totals(), (Totals{"60.79", "3.93", "15.49"}));
+  EXPECT_EQ(w.PAcier, 12.5 * 3.263 + 20);
+  EXPECT_EQ(w.VBeton, 12.5 * 0.154 + 2);
 
   EXPECT_EQ(takeoff::fileText(w.Contents()),
-            "F1\t12.5\t45.3\t0.6\n"
+            "F1\t12.5\t3.263\t0.154\n"
             "S1\t2\t10\t1\n"
-            "\tTotaux : \t586.25\t9.5\n"
-            "\tRatio : \t61.71\tkg/m3\n");
+            "\tTotaux : \t60.79\t3.93\n"
+            "\tRatio : \t15.49\tkg/m3\n");
   const std::string end(platform::kTextLineEnd);
-  EXPECT_EQ(MetreClipboardText(), "F1\t12.5\t45.30\t.60" + end + "S1\t2\t10.00\t1.00" + end + end +
-                                      "\tTotaux :\t586.25\t9.50" + end + "\tRatio :\t61.71\tkg/m3");
+  EXPECT_EQ(MetreClipboardText(), "F1\t12.5\t3.263\t.154" + end + "S1\t2\t10.000\t1.000" + end + end +
+                                      "\tTotaux :\t60.79\t3.93" + end + "\tRatio :\t15.49\tkg/m3");
   RecordingJob job(1000, 1000);
   takeoff::Dessine_Liste(job, w.Contents(), true, true);
   std::vector<std::string> printed;
   for (const platform::GraphicsOp& op : job.pages.at(0)->opsOf("text")) printed.push_back(op.text);
-  EXPECT_NE(std::find(printed.begin(), printed.end(), "12.5"), printed.end());
+  for (const char* cell : {"12.5", "3.263", ".154", "10.000", "1.000", "60.79", "3.93"})
+    EXPECT_NE(std::find(printed.begin(), printed.end(), cell), printed.end()) << cell;
 
   // Taken back and replaced unchanged.
   w.ListBox1.doubleClick(0);
-  EXPECT_EQ(fields(), (Row{"F1", "12.5", "45.30", ".60"}));
+  EXPECT_EQ(fields(), (Row{"F1", "12.5", "3.263", ".154"}));
   w.PushButton1.push();
-  EXPECT_EQ(row(0), (Row{"F1", "12.5", "45.30", ".60"}));
-  EXPECT_EQ(totals(), (Totals{"586.25", "9.50", "61.71"}));
+  EXPECT_EQ(row(0), (Row{"F1", "12.5", "3.263", ".154"}));
+  EXPECT_EQ(totals(), (Totals{"60.79", "3.93", "15.49"}));
   EXPECT_TRUE(errors.empty());
 
-  // In a French locale the length shows with its comma.
+  // In a French locale the length and the values show with their comma.
   platform::setDecimalSeparator(',');
   w.AjouteAuto("12,5");
+  EXPECT_EQ(fields(), (Row{"F1", "12,5", "3,263", ",154"}));
   w.PushButton1.push();
-  EXPECT_EQ(row(2), (Row{"F1", "12,5", "45,30", ",60"}));
-  EXPECT_EQ(totals(), (Totals{"1152,50", "17,00", "67,79"}));
+  EXPECT_EQ(row(2), (Row{"F1", "12,5", "3,263", ",154"}));
+  EXPECT_EQ(totals(), (Totals{"101,58", "5,85", "17,36"}));
   platform::setDecimalSeparator('.');
 }
 
@@ -366,7 +393,7 @@ TEST_F(TakeOffTest, AFootingCountStaysWhole) {
   wMetre().AjouteAuto("3");
   EXPECT_EQ(fields()[1], "3");
   wMetre().PushButton1.push();
-  EXPECT_EQ(row(0), (Row{"S1", "3", "12.00", "1.35"}));
+  EXPECT_EQ(row(0), (Row{"S1", "3", "12.000", "1.350"}));
   EXPECT_EQ(totals(), (Totals{"36.00", "4.05", "8.89"}));
 }
 
@@ -395,18 +422,19 @@ TEST_F(TakeOffTest, NoRatioWhileThereIsNoConcreteAndLargeCountsInFull) {
   EXPECT_EQ(totals()[0], "9007199254740992.00");
 }
 
-// A row that shows a non-finite value (from a take-off file) taken back
-// into the entry line is refused until the value is corrected.
+// The entry line takes no value that is not finite, not even one a row's
+// cell shows: taken back, such a row is refused until the value is
+// corrected, and then kept as confirmed.
 TEST_F(TakeOffTest, ANonFiniteRowTakenBackIsRefusedUntilCorrected) {
   WMetre& w = wMetre();
-  w.ListBox1.addRow({"A", "1", "INF", "1.00"});
+  w.ListBox1.addRow({"A", "1", "INF", "1.000"});
   w.ListBox1.doubleClick(0);
   w.PushButton1.push();
   EXPECT_EQ(errors.size(), 1u);
-  EXPECT_EQ(row(0), (Row{"A", "1", "INF", "1.00"}));
+  EXPECT_EQ(row(0), (Row{"A", "1", "INF", "1.000"}));
   EXPECT_TRUE(w.Modif_en_cours);
   w.EditField3.type("12");
   w.PushButton1.push();
-  EXPECT_EQ(row(0), (Row{"A", "1", "12.00", "1.00"}));
+  EXPECT_EQ(row(0), (Row{"A", "1", "12.000", "1.000"}));
   EXPECT_EQ(totals(), (Totals{"12.00", "1.00", "12.00"}));
 }

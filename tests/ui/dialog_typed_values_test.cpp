@@ -118,14 +118,14 @@ const FieldCase kCases[] = {
      "600", concretePrice, 600},
     {"steel_price_negative", "DialogPrix", showDialogPrix, steelField, "-0.5", kSteel, kWithinIntegers, "0", steelPrice,
      0},
-    // Once refused with "Il faut un nombre positif ou nul", which 1e30 is.
+    // 1e30 is positive: the message gives the bound it passes.
     {"steel_price_beyond_the_integers", "DialogPrix", showDialogPrix, steelField, "1e30", kSteel, kWithinIntegers, "12",
      steelPrice, 12},
     // The bound itself is refused, the last number below it taken.
     {"concrete_price_at_the_bound", "DialogPrix", showDialogPrix, concreteField, "9223372036854775808", kConcrete,
      kWithinIntegers, "9223372036854774784", concretePrice, 9223372036854774784.0},
-    // An empty minimum was taken as 0: the S1 sheet then showed 37 HA 6 at
-    // E = 4. Bars keep at least 1 cm apart, as "fixé à" takes.
+    // An empty minimum is refused: bars keep at least 1 cm apart, as "fixé
+    // à" takes (a minimum of 0 would give the S1 sheet 37 HA 6 at E = 4).
     {"minimum_spacing_empty", "DialogEspact", showDialogEspact, minimumField, "", kMinimum, kAtLeastOne, "10",
      minimumSpacing, 10},
     {"minimum_spacing_zero", "DialogEspact", showDialogEspact, minimumField, "0", kMinimum, kAtLeastOne, "1",

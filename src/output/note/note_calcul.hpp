@@ -37,7 +37,7 @@ struct NoteInput {
   CalculatedFoundation foundation;
   std::int64_t crackClass = 0;                   // 0 "PP", 1 "P", 2 "TP"; any other row: none
   std::int64_t mn = 1;                           // load unit factor on every force and moment shown
-  std::string soilStressText;                    // the soil stress as typed
+  std::string soilStressText;                    // the soil stress as the calculation wrote it back
   std::array<std::string, 5> loadNames;          // "G", "Q", "Sn", "Wn", "Fa"
   std::array<std::string, 5> loadUnits;          // "(MN) =", ...
   std::array<std::array<double, 3>, 5> loads{};  // V, M, H per load case

@@ -136,9 +136,10 @@ TEST_F(CommandsTest, DessinerWritesTheSheetAndPreFillsTheTakeOff) {
 }
 
 // A strip footing 12,5 m long: its length pre-fills the take-off's Nb as
-// typed, and the row takes it with its decimals, the steel and concrete
-// per metre counting 12.5 times in the totals (26.47 kg and 0.15 m3 a
-// metre today: 330.88 kg, 1.88 m3, 176.47 kg/m3).
+// typed, and the row takes it with its decimals, and the steel and concrete
+// per metre as the entry line shows them, with three decimals, counting
+// 12.5 times in the totals (26.472 kg and 0.154 m3 a metre today: 330.90 kg,
+// 1.93 m3, 171.90 kg/m3).
 TEST_F(CommandsTest, AStripFootingsLengthIsItsTakeOffRowsNb) {
   w->PopupMenu1.setListIndex(1);
   testsupport::typeJob(
@@ -152,7 +153,7 @@ TEST_F(CommandsTest, AStripFootingsLengthIsItsTakeOffRowsNb) {
   metre.PushButton1.push();
   EXPECT_TRUE(errors.empty());
   ASSERT_EQ(metre.ListBox1.listCount(), 1);
-  const std::string steel = rtoa(Module1().Pda, 2), concrete = rtoa(Module1().Vb, 2);
+  const std::string steel = rtoa(Module1().Pda, 3), concrete = rtoa(Module1().Vb, 3);
   EXPECT_EQ(metre.ListBox1.cell(0, 1), "12.5");
   EXPECT_EQ(metre.ListBox1.cell(0, 2), steel);
   EXPECT_EQ(metre.ListBox1.cell(0, 3), concrete);
