@@ -198,6 +198,7 @@ void Tervane::CreateControls() {
   CheckBox1.onAction = [this] { CheckBox1_Action(); };
   CheckBox1.onOpen = [this] { CheckBox1_Open(); };
   EditField16.onTextChange = [this] { EditField16_TextChange(); };
+  EditField17.onTextChange = [this] { EditField17_TextChange(); };
   CheckBox2.onAction = [this] { CheckBox2_Action(); };
 }
 

@@ -198,6 +198,7 @@ class Tervane : public platform::Window {
   void CheckBox1_Action();
   void CheckBox1_Open();
   void EditField16_TextChange();
+  void EditField17_TextChange();
   void CheckBox2_Action();
 
   // Load grid.
@@ -387,10 +388,34 @@ class Tervane : public platform::Window {
   void soilFootingRules(FoundationKind kind);
   void pileCapRules();
 
+  // Sets a flag for the length of a scope and puts back its value however
+  // the scope ends.
+  class FlagScope {
+   public:
+    explicit FlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = before_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+   private:
+    bool& flag_;
+    bool before_;
+  };
+
   // Whether the foundation-type rules last shaped the form for a pile cap.
   bool formIsPileCap_ = false;
   // Set while restoreSelections puts back the saved foundation type.
   bool restoringSelections_ = false;
+  // The pile spacing as the engineer typed it (or a form rule set it): the
+  // pile-diameter rule shows three diameters when they are more, and gives
+  // this spacing back when the diameter comes down again, so that a
+  // diameter typed on the way to another ("6" before "0,6", "1e30" before
+  // "1e308") leaves nothing behind. spacingRaised_ while the field shows the
+  // rule's spacing; rewritingPileFields_ while the rule or the calculation
+  // writes the two fields, which is nobody's typing.
+  std::string typedSpacing_;
+  bool spacingRaised_ = false;
+  bool rewritingPileFields_ = false;
   // Set by Lance_Calcul: the latest run completed.
   bool calculationCompleted_ = false;
   // The value the outputs read (keepCalculatedFoundation).

@@ -156,12 +156,7 @@ void Tervane::typeOptionRules(FoundationKind kind) {
 }
 
 void Tervane::restoreSelections(int foundationType, int planShape, int crackClass) {
-  // Cleared again however the type's rules end.
-  struct Restoring {
-    bool& flag;
-    explicit Restoring(bool& f) : flag(f) { flag = true; }
-    ~Restoring() { flag = false; }
-  } restoring(restoringSelections_);
+  const FlagScope restoring(restoringSelections_);
   PopupMenu1.setListIndex(foundationType);
   PopupMenu2.setListIndex(planShape);
   PopupMenu3.setListIndex(crackClass);
@@ -280,18 +275,34 @@ void Tervane::CheckBox2_Action() {
   }
 }
 
-// Piles stand at least three diameters apart: the spacing is raised, never
-// lowered, as the diameter is typed. A spacing the calculation refuses (not
-// a number, or negative) is left as typed for it to name, and so is the
-// spacing when the diameter is not a number, or so large that three of it
-// are beyond the doubles: the calculation names the diameter then.
+// Piles stand at least three diameters apart: the spacing shows three
+// diameters when they are more than the spacing the engineer typed, and
+// that spacing otherwise. The rule follows the diameter as it is typed and
+// corrected, so it works out each time from the engineer's own spacing,
+// never from one it raised: a diameter on the way to another leaves
+// nothing behind. A diameter that is not a number, or so large that three
+// of it are beyond the doubles, raises nothing (the calculation names the
+// diameter). A spacing the calculation refuses (not a number, or negative)
+// is left as typed for it to name.
 void Tervane::EditField16_TextChange() {
-  if (isSoilFooting(foundationKind())) return;
+  if (rewritingPileFields_ || isSoilFooting(foundationKind())) return;
+  const std::optional<double> typed = platform::readTypedNumber(typedSpacing_);
+  if (!typed || *typed < 0) return;
   const std::optional<double> d = platform::readTypedNumber(EditField16.text());
-  const std::optional<double> s = platform::readTypedNumber(EditField17.text());
-  if (!d || !s || *s < 0) return;
-  const double spacing = 3 * *d;
-  if (std::isfinite(spacing) && spacing > *s) EditField17.setText(platform::localeSignificantText(spacing, 15));
+  const double threeDiameters = d ? 3 * *d : 0;
+  const bool raise = std::isfinite(threeDiameters) && threeDiameters > *typed;
+  if (!raise && !spacingRaised_) return;
+  spacingRaised_ = raise;
+  const FlagScope rewriting(rewritingPileFields_);
+  EditField17.setText(raise ? platform::localeSignificantText(threeDiameters, 15) : typedSpacing_);
+}
+
+// A spacing typed by the engineer, or set by a form rule, is the one the
+// pile-diameter rule works from; the rule's own spacing, and the
+// calculation writing back the value it read, are not.
+void Tervane::EditField17_TextChange() {
+  if (!rewritingPileFields_) spacingRaised_ = false;
+  if (!spacingRaised_) typedSpacing_ = EditField17.text();
 }
 
 // ------------------------------------- plan shape, crack class, condensed

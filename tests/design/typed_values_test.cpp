@@ -282,6 +282,49 @@ TEST_F(TypedValues, APileDiameterWithNoFiniteSpacingIsRefusedByName) {
   }
 }
 
+// Two piles 1,20 apart: the diameter typed "1e308" key by key left the
+// spacing of the passing "1e30" ("3e+30"), and with the diameter corrected
+// "Calculer" only said message 10; "6" corrected to "0,6" left 18. The
+// spacing follows the finished diameter and never goes below the one
+// typed: the press names the diameter, then completes on the spacing of
+// the diameter corrected; with a smaller diameter the spacing typed comes
+// back, and the press completes on it.
+TEST_F(TypedValues, APileDiameterTypedKeyByKeyLeavesNoSpacingBehind) {
+  recordErrors();
+  w->PopupMenu1.setListIndex(3);
+  testsupport::typeJob(
+      *w,
+      {.reference = "P2", .G = {"1,5", "", ""}, .a = "0,40", .b = "0,40", .soil = "1,20", .feE = "500", .q = "0.2"});
+  testsupport::typeByKeys(w->EditField16, "1e308");
+  EXPECT_EQ(w->EditField17.text(), "1,20");
+  for (int pressNo = 0; pressNo < 2; ++pressNo) {
+    const Press p = press(shaftOrPile);
+    EXPECT_FALSE(p.completed);
+    EXPECT_EQ(p.messages, std::vector<std::string>{named("Diamètre pieu (m)")});
+    EXPECT_EQ(p.typedField, "1e308");
+    EXPECT_EQ(w->EditField17.text(), "1.20");
+  }
+  testsupport::typeByKeys(w->EditField16, "6");
+  EXPECT_EQ(w->EditField17.text(), "18");
+  testsupport::typeByKeys(w->EditField16, "0,6");
+  EXPECT_EQ(w->EditField17.text(), "1.8");
+  for (int pressNo = 0; pressNo < 2; ++pressNo) {
+    const Press p = press(soilOrSpacing);
+    EXPECT_TRUE(p.completed);
+    EXPECT_TRUE(p.messages.empty());
+    EXPECT_EQ(p.typedField, "1.80");
+    EXPECT_EQ(Module1().e_pieux, 1.8);
+  }
+  testsupport::typeByKeys(w->EditField16, "0,3");
+  EXPECT_EQ(w->EditField17.text(), "1.20");
+  testsupport::typeByKeys(w->EditField16, "0,35");
+  EXPECT_EQ(w->EditField17.text(), "1.20");
+  const Press p = press(soilOrSpacing);
+  EXPECT_TRUE(p.completed);
+  EXPECT_EQ(p.typedField, "1.20");
+  EXPECT_EQ(Module1().e_pieux, 1.2);
+}
+
 // The column sides keep what was typed when a field before them is the one
 // named: "-0,5" was shown back as "-.50" whatever the message.
 TEST_F(TypedValues, RefusedColumnSidesKeepTheirTextWhenAnotherFieldIsNamed) {

@@ -434,11 +434,6 @@ TEST_F(Rules, TypeChangeUnticksTheShaftFirst) {
   EXPECT_EQ(w->StaticText7.text(), "b voile (m) =");
 }
 
-// Steps of typing, each the whole text of the field after a keystroke.
-void typeByKeys(platform::EditField& f, const std::string& text) {
-  for (std::size_t n = 1; n <= text.size(); ++n) f.type(text.substr(0, n));
-}
-
 struct SpacingCase {
   const char* name;
   int type;
@@ -447,16 +442,30 @@ struct SpacingCase {
   const char* spacingAfter;
 };
 
+// The spacing follows the diameter as it is typed and corrected: three
+// diameters when they are more than the spacing typed, the spacing typed
+// otherwise. Once raised at each key and never lowered, so that a diameter
+// on the way to another was left behind: "6" before "0,6" left 18, a
+// passing "1e30" left "3e+30", and a smaller diameter kept the raised
+// spacing.
 TEST_F(Rules, PileSpacingFollowsThreeDiameters) {
   const std::vector<SpacingCase> cases = {
       {"empty spacing, 0.5 typed", 3, "", {"0.5"}, "1.5"},
       {"spacing 2, diameter 0.6", 3, "2", {"0.6"}, "2"},
       {"spacing 2, diameter 0.7", 4, "2", {"0.7"}, "2.1"},
-      {"raised, then a smaller diameter", 5, "2", {"0.7", "0.5"}, "2.1"},
+      {"raised, then a smaller diameter", 5, "2", {"0.7", "0.5"}, "2"},
       {"triple equal to the spacing", 3, "1.5", {"0.5"}, "1.5"},
       {"one pile: the closed field is raised", 2, "", {"0.4"}, "1.2"},
       {"isolated: a shaft height", 0, "0.3", {"1.5"}, "0.3"},
       {"strip: a shaft height", 1, "", {"2"}, ""},
+      {"2 piles 1,20 apart, diameter 0,6", 3, "1,20", {"0,6"}, "1.8"},
+      {"then 0,3: the spacing typed again", 3, "1,20", {"0,6", "0,3"}, "1,20"},
+      {"6 corrected to 0,6", 3, "1,20", {"6", "0,6"}, "1.8"},
+      {"1e308 key by key", 3, "1,20", {"1e308"}, "1,20"},
+      {"1e308, then 0,5", 4, "1,20", {"1e308", "0,5"}, "1.5"},
+      {"empty spacing, diameter emptied", 3, "", {"0.5", ""}, ""},
+      {"a diameter that is not a number", 5, "1,20", {"0,6", "0,6x"}, "1,20"},
+      {"a negative diameter", 3, "1,20", {"0,6", "-0,6"}, "1,20"},
   };
   for (const SpacingCase& sc : cases) {
     SCOPED_TRACE(sc.name);
@@ -464,12 +473,32 @@ TEST_F(Rules, PileSpacingFollowsThreeDiameters) {
     w->EditField16.setEnabled(true);
     w->EditField16.setText("");
     w->EditField17.setText(sc.spacing);
-    for (const auto& d : sc.diameters) {
-      w->EditField16.setText("");
-      typeByKeys(w->EditField16, d);
-    }
+    for (const auto& d : sc.diameters) testsupport::typeByKeys(w->EditField16, d);
     EXPECT_EQ(w->EditField17.text(), sc.spacingAfter);
   }
+}
+
+// At each key of "1e308" the spacing is three diameters of what the field
+// holds, or the spacing typed: "1e30" shows its own, which goes with it.
+TEST_F(Rules, PileSpacingAtEachKeyOfTheDiameter) {
+  w->PopupMenu1.setListIndex(3);
+  w->EditField17.type("1,20");
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"1", "3"}, {"1e", "1,20"}, {"1e3", "3000"}, {"1e30", "3e+30"}, {"1e308", "1,20"}};
+  for (const auto& [diameter, spacing] : keys) {
+    w->EditField16.type(diameter);
+    EXPECT_EQ(w->EditField17.text(), spacing) << diameter;
+  }
+  // A spacing typed while the rule shows its own is the engineer's: the
+  // rule works from it.
+  w->EditField16.type("0,6");
+  w->EditField17.type("2");
+  w->EditField16.type("0,5");
+  EXPECT_EQ(w->EditField17.text(), "2");
+  w->EditField16.type("0,8");
+  EXPECT_EQ(w->EditField17.text(), "2.4");
+  w->EditField16.type("0,6");
+  EXPECT_EQ(w->EditField17.text(), "2");
 }
 
 TEST_F(Rules, SpacingStaysEmptyWhileTheDiameterReadsZero) {
