@@ -207,6 +207,15 @@ class Tervane : public platform::Window {
 
   // Clears the form ("Effacer", "Nouveau").
   void Efface();
+  // A change of foundation type, like a press that does not complete,
+  // leaves no result of an earlier press on the form: the combination
+  // number, the steel areas, their plain-concrete marks and the price are
+  // emptied, and "Note calcul" waits for the next completed calculation.
+  void dropEarlierPress();
+  // "Fichier" > "Nouveau": the form cleared as "Effacer" clears it, no
+  // result of the last job's presses left, and "Dessiner" and "Note calcul"
+  // disabled as on a fresh window until the next completed calculation.
+  void clearForNewJob();
 
   // Puts back the three pop-up selections saved with the preferences. The
   // form takes the shape of the restored foundation type, as when it is
@@ -432,11 +441,17 @@ class Tervane : public platform::Window {
   // engineer had typed before it (sizesTyped_), so that a press that does
   // not complete gives back what was typed instead of leaving sizes that no
   // completed calculation of this form found. Empty results: no run's
-  // sizes are on the form.
+  // sizes are on the form. A size field changed by anything but a run (the
+  // engineer's typing, "Effacer", a form rule) no longer holds a run's
+  // size, even when it shows the same text: what it holds is the
+  // engineer's. writingSizes_ while a run writes the fields.
   std::array<std::string, 3> sizeResults_;
   std::array<std::string, 3> sizesTyped_;
+  bool writingSizes_ = false;
   std::array<std::string, 3> sizesAsTyped() const;
   void giveBackTypedSizes(const std::array<std::string, 3>& typed);
+  void sizeFieldChanged(std::size_t k);
+  void forgetSizeResults();
 
   // ---- phases of Lance_Calcul (src/ui/calculation/calcul_lance.cpp)
   struct Sizes {

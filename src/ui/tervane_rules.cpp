@@ -129,6 +129,16 @@ void Tervane::PopupMenu1_Change() {
   else
     pileCapRules();
   formIsPileCap_ = !isSoilFooting(kind);
+  dropEarlierPress();
+}
+
+void Tervane::dropEarlierPress() {
+  for (platform::StaticText* t :
+       {&StaticText13, &StaticText18, &StaticText20, &StaticText21, &StaticText32, &StaticText33})
+    t->setText("");
+  calculationCompleted_ = false;
+  PushButton4.setEnabled(false);
+  forgetSizeResults();
 }
 
 // A footing on soil takes a concrete of 20 MPa at most, a pile cap one of
@@ -363,4 +373,10 @@ void Tervane::Efface() {
        {&StaticText13, &StaticText18, &StaticText20, &StaticText21, &StaticText31, &StaticText32, &StaticText33})
     t->setText("");
   EditField1.setFocus();
+}
+
+void Tervane::clearForNewJob() {
+  Efface();
+  dropEarlierPress();
+  PushButton2.setEnabled(false);
 }

@@ -148,7 +148,6 @@ struct TypeCase {
   bool ef17Enabled;
   const char* ef19;
   bool ef19Enabled;
-  const char* results;  // StaticText18 and StaticText20
   std::string st24;
   bool soil;
   const char* units;
@@ -158,17 +157,17 @@ struct TypeCase {
 TEST_F(Rules, FormAfterEachFoundationType) {
   const std::vector<TypeCase> cases = {
       {0, "Sol, q (MPa) =", "a poteau (m) =", "b poteau (m) =", "hauteur fût (m) =", "Terre sur semelle =", "0.4", "",
-       true, "0.6", "0.7", true, "", true, "", kCountLabel, true, "(T) =", 20},
+       true, "0.6", "0.7", true, "", true, kCountLabel, true, "(T) =", 20},
       {1, "Sol, q (MPa) =", "a voile (m) =", "b voile (m) =", "hauteur fût (m) =", "Terre sur semelle =", "0.4", "1",
-       false, "0.6", "0.7", true, "1", false, "", "Longueur :", true, "(T/ml) =", 20},
+       false, "0.6", "0.7", true, "1", false, "Longueur :", true, "(T/ml) =", 20},
       {2, "Epaisseur dalle (m) =", "a poteau (m) =", "b poteau (m) =", "Diamètre pieu (m) =", "Entraxe pieux (m) =", "",
-       "", true, "", "", false, "", true, "5.00", kCountLabel, false, "(T) =", 25},
+       "", true, "", "", false, "", true, kCountLabel, false, "(T) =", 25},
       {3, "Epaisseur dalle (m) =", "a poteau (m) =", "b poteau (m) =", "Diamètre pieu (m) =", "Entraxe pieux (m) =", "",
-       "", true, "", "", true, "", true, "5.00", kCountLabel, false, "(T) =", 25},
+       "", true, "", "", true, "", true, kCountLabel, false, "(T) =", 25},
       {4, "Epaisseur dalle (m) =", "a poteau (m) =", "b poteau (m) =", "Diamètre pieu (m) =", "Entraxe pieux (m) =", "",
-       "", true, "", "", true, "", true, "5.00", kCountLabel, false, "(T) =", 25},
+       "", true, "", "", true, "", true, kCountLabel, false, "(T) =", 25},
       {5, "Epaisseur dalle (m) =", "a poteau (m) =", "b poteau (m) =", "Diamètre pieu (m) =", "Entraxe pieux (m) =", "",
-       "", true, "", "", true, "", true, "5.00", kCountLabel, false, "(T) =", 25},
+       "", true, "", "", true, "", true, kCountLabel, false, "(T) =", 25},
   };
   for (const TypeCase& tc : cases) {
     SCOPED_TRACE("type " + std::to_string(tc.type));
@@ -179,6 +178,10 @@ TEST_F(Rules, FormAfterEachFoundationType) {
     w->PopupMenu2.setListIndex(1);
     w->PopupMenu3.setListIndex(2);
     fillForm();
+    // The results of an earlier press, and the buttons it enabled.
+    for (auto* t : {&w->StaticText13, &w->StaticText21, &w->StaticText32, &w->StaticText33}) t->setText("r");
+    w->PushButton2.setEnabled(true);
+    w->PushButton4.setEnabled(true);
     w->PopupMenu1.setListIndex(tc.type);
 
     EXPECT_EQ(w->StaticText5.text(), tc.st5);
@@ -199,8 +202,12 @@ TEST_F(Rules, FormAfterEachFoundationType) {
     EXPECT_EQ(w->EditField19.text(), tc.ef19);
     EXPECT_EQ(w->EditField19.enabled(), tc.ef19Enabled);
     EXPECT_EQ(w->EditField20.text(), "");
-    EXPECT_EQ(w->StaticText18.text(), tc.results);
-    EXPECT_EQ(w->StaticText20.text(), tc.soil ? "" : "6.00");
+    // No result of an earlier press stays beside a form of another kind:
+    // once the steel areas stayed beside a pile cap, and the combination
+    // number and the price beside every kind.
+    for (auto* t :
+         {&w->StaticText13, &w->StaticText18, &w->StaticText20, &w->StaticText21, &w->StaticText32, &w->StaticText33})
+      EXPECT_EQ(t->text(), "") << t->name();
     EXPECT_EQ(w->StaticText24.text(), tc.st24);
     EXPECT_EQ(w->CheckBox1.enabled(), tc.soil);
     EXPECT_FALSE(w->CheckBox1.value());
@@ -221,8 +228,11 @@ TEST_F(Rules, FormAfterEachFoundationType) {
     EXPECT_EQ(w->EditField23.text(), "3");
     EXPECT_EQ(w->PopupMenu2.listIndex(), 1);
     EXPECT_EQ(w->PopupMenu3.listIndex(), 2);
+    // "Note calcul" waits for the next completed calculation; "Dessiner"
+    // calculates first.
     EXPECT_TRUE(w->PushButton1.enabled());
-    EXPECT_FALSE(w->PushButton2.enabled());
+    EXPECT_TRUE(w->PushButton2.enabled());
+    EXPECT_FALSE(w->PushButton4.enabled());
   }
 }
 
