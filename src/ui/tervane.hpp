@@ -425,6 +425,12 @@ class Tervane : public platform::Window {
   std::string typedSpacing_;
   bool spacingRaised_ = false;
   bool rewritingPileFields_ = false;
+  // The moments and horizontal forces (columns M and H of the five rows)
+  // that ticking "Dessin condensé" set aside, given back when it is
+  // unticked. True when one of them is not 0.
+  bool setMomentsAside();
+  void giveMomentsBack();
+  std::array<std::array<std::string, 2>, 5> momentsSetAside_{};
   // Set by Lance_Calcul: the latest run completed.
   bool calculationCompleted_ = false;
   // The value the outputs read (keepCalculatedFoundation).

@@ -11,6 +11,7 @@
 
 #include "design/bael.hpp"
 #include "design/module1.hpp"
+#include "platform/backend.hpp"
 #include "platform/numbers.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
@@ -218,7 +219,10 @@ void Tervane::soilFootingRules(FoundationKind kind) {
 
 void Tervane::pileCapRules() {
   EditField3.setText("");
+  // A pile cap takes no moment: those set aside for condensed drawing go
+  // with the columns the cap empties.
   Disable_M_H();
+  momentsSetAside_ = {};
   CheckBox1.setEnabled(false);
   CheckBox2.setEnabled(false);
   EditField14.setText("");
@@ -330,17 +334,53 @@ void Tervane::PopupMenu3_Change() {
   StaticText20.setText("");
 }
 
+// Condensed drawing tabulates footings under a centred load: ticking it
+// closes the moment and horizontal-force columns and sets aside what was
+// typed there, saying so when a moment or a force is set aside; unticking
+// gives it back.
 void Tervane::CheckBox1_Action() {
   const bool condensed = CheckBox1.value();
+  bool momentSetAside = false;
   if (!condensed) {
     Enable_M_H();
+    giveMomentsBack();
     CheckBox2.setEnabled(true);
   } else {
+    momentSetAside = setMomentsAside();
     Disable_M_H();
     CheckBox2.setValue(false);
     CheckBox2.setEnabled(false);
   }
   Module1().Fl_Dessin_Cond = condensed;
+  if (momentSetAside) {
+    platform::MessageBoxRequest box;
+    box.message =
+        "Dessin condens\u00e9 : les moments et efforts horizontaux saisis sont mis de c\u00f4t\u00e9 ; la semelle "
+        "est calcul\u00e9e et dessin\u00e9e pour la charge centr\u00e9e. Ils sont rendus quand la case est "
+        "d\u00e9coch\u00e9e.";
+    platform::backend().messageBox(box);
+  }
+}
+
+bool Tervane::setMomentsAside() {
+  platform::ControlArray<platform::EditField>* grid[5] = {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
+  bool notZero = false;
+  for (std::size_t k = 0; k < 5; ++k)
+    for (int c = 1; c <= 2; ++c) {
+      const std::string& text = (*grid[k])(c).text();
+      momentsSetAside_[k][static_cast<std::size_t>(c - 1)] = text;
+      // Anything typed that does not read as 0 is a moment or a force.
+      const std::optional<double> x = platform::readTypedNumber(text);
+      if (!x || *x != 0) notZero = true;
+    }
+  return notZero;
+}
+
+void Tervane::giveMomentsBack() {
+  platform::ControlArray<platform::EditField>* grid[5] = {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
+  for (std::size_t k = 0; k < 5; ++k)
+    for (int c = 1; c <= 2; ++c) (*grid[k])(c).setText(momentsSetAside_[k][static_cast<std::size_t>(c - 1)]);
+  momentsSetAside_ = {};
 }
 
 void Tervane::CheckBox1_Open() { Module1().Fl_Dessin_Cond = CheckBox1.value(); }
@@ -351,8 +391,12 @@ void Tervane::PushButton3_Action() { Efface(); }
 
 // Empties what the engineer typed for one foundation and the results shown;
 // the steel grade, the soil stress, the selections, the options and every
-// enabled state stay. The strip footing's fixed "1" stays too.
+// enabled state stay. The strip footing's fixed "1" stays too. Nothing
+// typed before is remembered: no moment set aside for condensed drawing,
+// no size of an earlier run.
 void Tervane::Efface() {
+  momentsSetAside_ = {};
+  forgetSizeResults();
   EditField1.setText("");
   for (int i = 0; i < 3; ++i) {
     EditG(i).setText("");

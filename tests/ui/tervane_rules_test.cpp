@@ -548,15 +548,98 @@ TEST_F(Rules, CrackClassChangeEmptiesOnlyTheSteel) {
   EXPECT_EQ(w->EditField20.text(), "0.8");
 }
 
-TEST_F(Rules, CondensedDrawingClosesMomentsAndForces) {
-  fillForm();
-  w->CheckBox1.click();
-  expectMH(false, "");
-  EXPECT_TRUE(Module1().Fl_Dessin_Cond);
-  for (auto* a : grid()) EXPECT_EQ((*a)(0).text(), "1");
-  w->CheckBox1.click();
-  expectMH(true, "");
-  EXPECT_FALSE(Module1().Fl_Dessin_Cond);
+const std::string kMomentsSetAside =
+    "Dessin condens\u00e9 : les moments et efforts horizontaux saisis sont mis de c\u00f4t\u00e9 ; la semelle est "
+    "calcul\u00e9e et dessin\u00e9e pour la charge centr\u00e9e. Ils sont rendus quand la case est "
+    "d\u00e9coch\u00e9e.";
+
+// What happens to the form between ticking "Dessin condensé" and unticking it.
+enum class WhileCondensed { Nothing, Calculation, Effacer, StripAndBack, PileCapAndBack };
+
+struct CondensedCase {
+  const char* name;
+  int type;
+  std::vector<std::string> typed;  // M and H of G, Q, Sn, Wn, Fa, in that order
+  WhileCondensed between;
+  bool said;                       // the tick says that something is set aside
+  std::vector<std::string> given;  // M and H after the untick
+};
+
+// Ticking "Dessin condensé" closes the moment and horizontal-force columns
+// and sets aside what was typed there, saying so when a moment or a force is
+// set aside (the schedule is then drawn for the centred load); unticking
+// opens them with what was typed, which was lost (",00" came back after a
+// calculation, nothing otherwise). "Effacer" and a pile cap empty them.
+TEST_F(Rules, CondensedDrawingSetsMomentsAsideAndGivesThemBack) {
+  const std::vector<std::string> none(10, "");
+  const std::vector<std::string> moment = {"", "", "", "", "", "", "0,03", "", "", ""};
+  const std::vector<std::string> zeros = {"0", ",00", "", "", "", "", "", "", "", "0e3"};
+  const std::vector<std::string> every = {"1", "-2", "3", "4", ",5", "6", "7", "8", "9", "10"};
+  const std::vector<std::string> letters = {"", "", "abc", "", "", "", "", "", "", ""};
+  const std::vector<CondensedCase> cases = {
+      {"a moment", 0, moment, WhileCondensed::Nothing, true, moment},
+      {"nothing typed", 0, none, WhileCondensed::Nothing, false, none},
+      {"zeros", 0, zeros, WhileCondensed::Nothing, false, zeros},
+      {"every field of a strip", 1, every, WhileCondensed::Nothing, true, every},
+      {"what is not a number", 0, letters, WhileCondensed::Nothing, true, letters},
+      {"a calculation wrote ,00", 0, moment, WhileCondensed::Calculation, true, moment},
+      {"across the other soil footing", 0, moment, WhileCondensed::StripAndBack, true, moment},
+      {"Effacer empties them", 0, moment, WhileCondensed::Effacer, true, none},
+      {"a pile cap empties them", 0, every, WhileCondensed::PileCapAndBack, true, none},
+  };
+  for (const CondensedCase& cc : cases) {
+    SCOPED_TRACE(cc.name);
+    resetTervane();
+    w = &tervane();
+    testsupport::useStandardOptions(20);
+    w->PopupMenu1.setListIndex(cc.type);
+    testsupport::typeJob(*w, testsupport::kStandardFooting);
+    std::size_t n = 0;
+    for (auto* a : grid())
+      for (int c = 1; c < 3; ++c) (*a)(c).type(cc.typed[n++]);
+    hb->messageBoxes.clear();
+
+    w->CheckBox1.click();
+    expectMH(false, "");
+    EXPECT_TRUE(Module1().Fl_Dessin_Cond);
+    if (cc.said) {
+      ASSERT_EQ(hb->messageBoxes.size(), 1u);
+      EXPECT_EQ(hb->messageBoxes[0].message, kMomentsSetAside);
+    } else {
+      EXPECT_TRUE(hb->messageBoxes.empty());
+    }
+    switch (cc.between) {
+      case WhileCondensed::Nothing:
+        break;
+      case WhileCondensed::Calculation:
+        ASSERT_TRUE(w->Lance_Calcul());
+        expectMH(false, ".00");
+        break;
+      case WhileCondensed::Effacer:
+        w->PushButton3.push();
+        break;
+      case WhileCondensed::StripAndBack:
+        w->PopupMenu1.setListIndex(1);
+        w->PopupMenu1.setListIndex(0);
+        break;
+      case WhileCondensed::PileCapAndBack:
+        w->PopupMenu1.setListIndex(4);
+        w->PopupMenu1.setListIndex(cc.type);
+        break;
+    }
+    w->CheckBox1.click();
+    std::vector<std::string> given;
+    for (auto* a : grid())
+      for (int c = 1; c < 3; ++c) given.push_back((*a)(c).text());
+    EXPECT_EQ(given, cc.given);
+    expectMH(true, nullptr);
+    EXPECT_FALSE(Module1().Fl_Dessin_Cond);
+    // The vertical loads were never set aside.
+    if (cc.between != WhileCondensed::Effacer) {
+      EXPECT_EQ(w->EditG(0).text(), cc.between == WhileCondensed::Calculation ? ".50" : "0.5");
+    }
+    EXPECT_EQ(hb->messageBoxes.size(), cc.said ? 1u : 0u) << "the untick says nothing";
+  }
 }
 
 TEST_F(Rules, CondensedDrawingUnticksAndClosesTheShaft) {
