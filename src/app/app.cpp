@@ -257,7 +257,7 @@ bool App1::_BetonAutre_Action() {
 
 bool App1::_FileNew_Action() {
   Tervane& w = tervane();
-  w.Efface();
+  w.clearForNewJob();
   w.setTitle(TitleWithSite(w.title(), ""));
   askSiteIdentity();
   w.setTitle(w.title() + Module1().Nom_chantier);

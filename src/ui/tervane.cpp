@@ -198,6 +198,10 @@ void Tervane::CreateControls() {
   CheckBox1.onAction = [this] { CheckBox1_Action(); };
   CheckBox1.onOpen = [this] { CheckBox1_Open(); };
   EditField16.onTextChange = [this] { EditField16_TextChange(); };
+  EditField17.onTextChange = [this] { EditField17_TextChange(); };
+  EditField18.onTextChange = [this] { sizeFieldChanged(0); };
+  EditField19.onTextChange = [this] { sizeFieldChanged(1); };
+  EditField20.onTextChange = [this] { sizeFieldChanged(2); };
   CheckBox2.onAction = [this] { CheckBox2_Action(); };
 }
 

@@ -198,6 +198,7 @@ class Tervane : public platform::Window {
   void CheckBox1_Action();
   void CheckBox1_Open();
   void EditField16_TextChange();
+  void EditField17_TextChange();
   void CheckBox2_Action();
 
   // Load grid.
@@ -206,6 +207,15 @@ class Tervane : public platform::Window {
 
   // Clears the form ("Effacer", "Nouveau").
   void Efface();
+  // A change of foundation type, like a press that does not complete,
+  // leaves no result of an earlier press on the form: the combination
+  // number, the steel areas, their plain-concrete marks and the price are
+  // emptied, and "Note calcul" waits for the next completed calculation.
+  void dropEarlierPress();
+  // "Fichier" > "Nouveau": the form cleared as "Effacer" clears it, no
+  // result of the last job's presses left, and "Dessiner" and "Note calcul"
+  // disabled as on a fresh window until the next completed calculation.
+  void clearForNewJob();
 
   // Puts back the three pop-up selections saved with the preferences. The
   // form takes the shape of the restored foundation type, as when it is
@@ -387,10 +397,40 @@ class Tervane : public platform::Window {
   void soilFootingRules(FoundationKind kind);
   void pileCapRules();
 
+  // Sets a flag for the length of a scope and puts back its value however
+  // the scope ends.
+  class FlagScope {
+   public:
+    explicit FlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = before_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+   private:
+    bool& flag_;
+    bool before_;
+  };
+
   // Whether the foundation-type rules last shaped the form for a pile cap.
   bool formIsPileCap_ = false;
   // Set while restoreSelections puts back the saved foundation type.
   bool restoringSelections_ = false;
+  // The pile spacing as the engineer typed it (or a form rule set it): the
+  // pile-diameter rule shows three diameters when they are more, and gives
+  // this spacing back when the diameter comes down again, so that a
+  // diameter typed on the way to another ("6" before "0,6", "1e30" before
+  // "1e308") leaves nothing behind. spacingRaised_ while the field shows the
+  // rule's spacing; rewritingPileFields_ while the rule or the calculation
+  // writes the two fields, which is nobody's typing.
+  std::string typedSpacing_;
+  bool spacingRaised_ = false;
+  bool rewritingPileFields_ = false;
+  // The moments and horizontal forces (columns M and H of the five rows)
+  // that ticking "Dessin condensé" set aside, given back when it is
+  // unticked. True when one of them is not 0.
+  bool setMomentsAside();
+  void giveMomentsBack();
+  std::array<std::array<std::string, 2>, 5> momentsSetAside_{};
   // Set by Lance_Calcul: the latest run completed.
   bool calculationCompleted_ = false;
   // The value the outputs read (keepCalculatedFoundation).
@@ -407,11 +447,17 @@ class Tervane : public platform::Window {
   // engineer had typed before it (sizesTyped_), so that a press that does
   // not complete gives back what was typed instead of leaving sizes that no
   // completed calculation of this form found. Empty results: no run's
-  // sizes are on the form.
+  // sizes are on the form. A size field changed by anything but a run (the
+  // engineer's typing, "Effacer", a form rule) no longer holds a run's
+  // size, even when it shows the same text: what it holds is the
+  // engineer's. writingSizes_ while a run writes the fields.
   std::array<std::string, 3> sizeResults_;
   std::array<std::string, 3> sizesTyped_;
+  bool writingSizes_ = false;
   std::array<std::string, 3> sizesAsTyped() const;
   void giveBackTypedSizes(const std::array<std::string, 3>& typed);
+  void sizeFieldChanged(std::size_t k);
+  void forgetSizeResults();
 
   // ---- phases of Lance_Calcul (src/ui/calculation/calcul_lance.cpp)
   struct Sizes {

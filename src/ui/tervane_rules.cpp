@@ -11,6 +11,7 @@
 
 #include "design/bael.hpp"
 #include "design/module1.hpp"
+#include "platform/backend.hpp"
 #include "platform/numbers.hpp"
 #include "ui/menu_bar.hpp"
 #include "ui/tervane.hpp"
@@ -129,6 +130,16 @@ void Tervane::PopupMenu1_Change() {
   else
     pileCapRules();
   formIsPileCap_ = !isSoilFooting(kind);
+  dropEarlierPress();
+}
+
+void Tervane::dropEarlierPress() {
+  for (platform::StaticText* t :
+       {&StaticText13, &StaticText18, &StaticText20, &StaticText21, &StaticText32, &StaticText33})
+    t->setText("");
+  calculationCompleted_ = false;
+  PushButton4.setEnabled(false);
+  forgetSizeResults();
 }
 
 // A footing on soil takes a concrete of 20 MPa at most, a pile cap one of
@@ -156,12 +167,7 @@ void Tervane::typeOptionRules(FoundationKind kind) {
 }
 
 void Tervane::restoreSelections(int foundationType, int planShape, int crackClass) {
-  // Cleared again however the type's rules end.
-  struct Restoring {
-    bool& flag;
-    explicit Restoring(bool& f) : flag(f) { flag = true; }
-    ~Restoring() { flag = false; }
-  } restoring(restoringSelections_);
+  const FlagScope restoring(restoringSelections_);
   PopupMenu1.setListIndex(foundationType);
   PopupMenu2.setListIndex(planShape);
   PopupMenu3.setListIndex(crackClass);
@@ -213,7 +219,10 @@ void Tervane::soilFootingRules(FoundationKind kind) {
 
 void Tervane::pileCapRules() {
   EditField3.setText("");
+  // A pile cap takes no moment: those set aside for condensed drawing go
+  // with the columns the cap empties.
   Disable_M_H();
+  momentsSetAside_ = {};
   CheckBox1.setEnabled(false);
   CheckBox2.setEnabled(false);
   EditField14.setText("");
@@ -280,18 +289,34 @@ void Tervane::CheckBox2_Action() {
   }
 }
 
-// Piles stand at least three diameters apart: the spacing is raised, never
-// lowered, as the diameter is typed. A spacing the calculation refuses (not
-// a number, or negative) is left as typed for it to name, and so is the
-// spacing when the diameter is not a number, or so large that three of it
-// are beyond the doubles: the calculation names the diameter then.
+// Piles stand at least three diameters apart: the spacing shows three
+// diameters when they are more than the spacing the engineer typed, and
+// that spacing otherwise. The rule follows the diameter as it is typed and
+// corrected, so it works out each time from the engineer's own spacing,
+// never from one it raised: a diameter on the way to another leaves
+// nothing behind. A diameter that is not a number, or so large that three
+// of it are beyond the doubles, raises nothing (the calculation names the
+// diameter). A spacing the calculation refuses (not a number, or negative)
+// is left as typed for it to name.
 void Tervane::EditField16_TextChange() {
-  if (isSoilFooting(foundationKind())) return;
+  if (rewritingPileFields_ || isSoilFooting(foundationKind())) return;
+  const std::optional<double> typed = platform::readTypedNumber(typedSpacing_);
+  if (!typed || *typed < 0) return;
   const std::optional<double> d = platform::readTypedNumber(EditField16.text());
-  const std::optional<double> s = platform::readTypedNumber(EditField17.text());
-  if (!d || !s || *s < 0) return;
-  const double spacing = 3 * *d;
-  if (std::isfinite(spacing) && spacing > *s) EditField17.setText(platform::localeSignificantText(spacing, 15));
+  const double threeDiameters = d ? 3 * *d : 0;
+  const bool raise = std::isfinite(threeDiameters) && threeDiameters > *typed;
+  if (!raise && !spacingRaised_) return;
+  spacingRaised_ = raise;
+  const FlagScope rewriting(rewritingPileFields_);
+  EditField17.setText(raise ? platform::localeSignificantText(threeDiameters, 15) : typedSpacing_);
+}
+
+// A spacing typed by the engineer, or set by a form rule, is the one the
+// pile-diameter rule works from; the rule's own spacing, and the
+// calculation writing back the value it read, are not.
+void Tervane::EditField17_TextChange() {
+  if (!rewritingPileFields_) spacingRaised_ = false;
+  if (!spacingRaised_) typedSpacing_ = EditField17.text();
 }
 
 // ------------------------------------- plan shape, crack class, condensed
@@ -309,17 +334,53 @@ void Tervane::PopupMenu3_Change() {
   StaticText20.setText("");
 }
 
+// Condensed drawing tabulates footings under a centred load: ticking it
+// closes the moment and horizontal-force columns and sets aside what was
+// typed there, saying so when a moment or a force is set aside; unticking
+// gives it back.
 void Tervane::CheckBox1_Action() {
   const bool condensed = CheckBox1.value();
+  bool momentSetAside = false;
   if (!condensed) {
     Enable_M_H();
+    giveMomentsBack();
     CheckBox2.setEnabled(true);
   } else {
+    momentSetAside = setMomentsAside();
     Disable_M_H();
     CheckBox2.setValue(false);
     CheckBox2.setEnabled(false);
   }
   Module1().Fl_Dessin_Cond = condensed;
+  if (momentSetAside) {
+    platform::MessageBoxRequest box;
+    box.message =
+        "Dessin condens\u00e9 : les moments et efforts horizontaux saisis sont mis de c\u00f4t\u00e9 ; la semelle "
+        "est calcul\u00e9e et dessin\u00e9e pour la charge centr\u00e9e. Ils sont rendus quand la case est "
+        "d\u00e9coch\u00e9e.";
+    platform::backend().messageBox(box);
+  }
+}
+
+bool Tervane::setMomentsAside() {
+  platform::ControlArray<platform::EditField>* grid[5] = {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
+  bool notZero = false;
+  for (std::size_t k = 0; k < 5; ++k)
+    for (int c = 1; c <= 2; ++c) {
+      const std::string& text = (*grid[k])(c).text();
+      momentsSetAside_[k][static_cast<std::size_t>(c - 1)] = text;
+      // Anything typed that does not read as 0 is a moment or a force.
+      const std::optional<double> x = platform::readTypedNumber(text);
+      if (!x || *x != 0) notZero = true;
+    }
+  return notZero;
+}
+
+void Tervane::giveMomentsBack() {
+  platform::ControlArray<platform::EditField>* grid[5] = {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
+  for (std::size_t k = 0; k < 5; ++k)
+    for (int c = 1; c <= 2; ++c) (*grid[k])(c).setText(momentsSetAside_[k][static_cast<std::size_t>(c - 1)]);
+  momentsSetAside_ = {};
 }
 
 void Tervane::CheckBox1_Open() { Module1().Fl_Dessin_Cond = CheckBox1.value(); }
@@ -330,8 +391,12 @@ void Tervane::PushButton3_Action() { Efface(); }
 
 // Empties what the engineer typed for one foundation and the results shown;
 // the steel grade, the soil stress, the selections, the options and every
-// enabled state stay. The strip footing's fixed "1" stays too.
+// enabled state stay. The strip footing's fixed "1" stays too. Nothing
+// typed before is remembered: no moment set aside for condensed drawing,
+// no size of an earlier run.
 void Tervane::Efface() {
+  momentsSetAside_ = {};
+  forgetSizeResults();
   EditField1.setText("");
   for (int i = 0; i < 3; ++i) {
     EditG(i).setText("");
@@ -352,4 +417,10 @@ void Tervane::Efface() {
        {&StaticText13, &StaticText18, &StaticText20, &StaticText21, &StaticText31, &StaticText32, &StaticText33})
     t->setText("");
   EditField1.setFocus();
+}
+
+void Tervane::clearForNewJob() {
+  Efface();
+  dropEarlierPress();
+  PushButton2.setEnabled(false);
 }

@@ -10,6 +10,7 @@
 #include "platform/headless/recording_graphics.hpp"
 #include "platform/text.hpp"
 #include "support/golden.hpp"
+#include "support/standard_job.hpp"
 #include "ui/dialog_fc28.hpp"
 
 namespace {
@@ -151,6 +152,33 @@ TEST_F(AppTest, NewJobsNeverAccumulateSiteNames) {
   EXPECT_EQ(BAEL().Fc28, 30);
   EXPECT_TRUE(Beton30().checked());
   EXPECT_TRUE(ChA_auto().checked());
+}
+
+// "Note calcul" printed the previous site's note after "Nouveau", beside
+// its combination number and price: a new job leaves no result of the last
+// one, and "Dessiner" and "Note calcul" wait for its first completed
+// calculation, as on a fresh window.
+TEST_F(AppTest, ANewJobLeavesNoResultOfTheLastOne) {
+  sites = {{"Départ", "1", ""}, {"Suivant", "2", ""}};
+  start();
+  testsupport::useStandardOptions();
+  Tervane& w = tervane();
+  testsupport::typeJob(w, testsupport::kStandardFooting);
+  w.PushButton1.push();
+  ASSERT_TRUE(w.lastCalculationCompleted());
+  ASSERT_NE(w.StaticText21.text(), "");
+  ASSERT_TRUE(w.PushButton4.enabled());
+  EXPECT_FALSE(FileNew().choose());
+  EXPECT_EQ(w.title(), "Tervane B.A. : Suivant");
+  for (const platform::StaticText* t : {&w.StaticText13, &w.StaticText18, &w.StaticText20, &w.StaticText21})
+    EXPECT_EQ(t->text(), "") << t->name();
+  EXPECT_FALSE(w.lastCalculationCompleted());
+  EXPECT_FALSE(w.PushButton2.enabled());
+  EXPECT_FALSE(w.PushButton4.enabled());
+  testsupport::typeJob(w, testsupport::kStandardFooting);
+  w.PushButton1.push();
+  EXPECT_TRUE(w.PushButton2.enabled());
+  EXPECT_TRUE(w.PushButton4.enabled());
 }
 
 // ------------------------------------------------------------- site dialog

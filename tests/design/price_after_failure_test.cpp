@@ -341,6 +341,84 @@ std::vector<StoppedPressCase> stoppedPressCases() {
 INSTANTIATE_TEST_SUITE_P(KindsAndStops, StoppedPress, ::testing::ValuesIn(stoppedPressCases()),
                          [](const ::testing::TestParamInfo<StoppedPressCase>& i) { return i.param.name; });
 
+// A change of foundation type, or a new job, after a completed press.
+struct EarlierPressCase {
+  std::string name;
+  int kind;
+  int next;  // the type picked; -1: "Fichier" > "Nouveau"
+};
+
+void PrintTo(const EarlierPressCase& c, std::ostream* os) { *os << c.name; }
+
+class EarlierPressGone : public CalculationTest, public ::testing::WithParamInterface<EarlierPressCase> {
+ protected:
+  void typeForm(int kind) {
+    testsupport::typeJob(*w, kind >= 2 ? testsupport::kStandardCap : testsupport::kStandardFooting);
+  }
+  // The combination number, the steel areas, their plain-concrete marks
+  // and the price.
+  std::vector<std::string> results() const {
+    std::vector<std::string> out;
+    for (const platform::StaticText* t :
+         {&w->StaticText13, &w->StaticText18, &w->StaticText20, &w->StaticText21, &w->StaticText32, &w->StaticText33})
+      out.push_back(t->text());
+    return out;
+  }
+};
+
+// The combination number and the price of the earlier press stayed beside
+// the form of another kind, and "Note calcul" printed its note (after
+// "Nouveau", the previous site's). Like a press that does not complete, a
+// type change and a new job leave no result of an earlier press; "Note
+// calcul" (and after a new job "Dessiner", as on a fresh window) comes back
+// with the next completed press.
+TEST_P(EarlierPressGone, UntilTheNextCompletedPress) {
+  const EarlierPressCase& c = GetParam();
+  recordErrors();
+  w->PopupMenu1.setListIndex(c.kind);
+  typeForm(c.kind);
+  ASSERT_TRUE(w->Lance_Calcul());
+  ASSERT_NE(w->StaticText13.text(), "");
+  ASSERT_NE(w->StaticText21.text(), "");
+  w->PushButton4.push();
+  const WDessin* note = Module1().FDessin.get();
+  ASSERT_NE(note, nullptr);
+
+  if (c.next >= 0)
+    w->PopupMenu1.pick(c.next);
+  else
+    w->clearForNewJob();
+  EXPECT_EQ(results(), std::vector<std::string>(6, ""));
+  EXPECT_FALSE(w->lastCalculationCompleted());
+  EXPECT_FALSE(w->PushButton4.enabled());
+  EXPECT_EQ(w->PushButton2.enabled(), c.next >= 0);
+  const int beeps = hb->beeps;
+  w->PushButton4.push();
+  EXPECT_EQ(Module1().FDessin.get(), note) << "no note of the earlier press";
+  EXPECT_EQ(hb->beeps, beeps);
+
+  const int kind = c.next >= 0 ? c.next : c.kind;
+  typeForm(kind);
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_TRUE(errors.empty());
+  EXPECT_NE(w->StaticText13.text(), "");
+  EXPECT_NE(w->StaticText21.text(), "");
+  EXPECT_TRUE(w->PushButton2.enabled());
+  EXPECT_TRUE(w->PushButton4.enabled());
+  w->PushButton4.push();
+  EXPECT_NE(Module1().FDessin.get(), note);
+  EXPECT_NE(Module1().FDessin.get(), nullptr);
+}
+
+const EarlierPressCase kEarlierPressCases[] = {
+    {"isolated_to_strip", 0, 1},       {"strip_to_isolated", 1, 0},      {"isolated_to_two_piles", 0, 3},
+    {"three_piles_to_isolated", 4, 0}, {"one_pile_to_four_piles", 2, 5}, {"isolated_new_job", 0, -1},
+    {"strip_new_job", 1, -1},          {"four_piles_new_job", 5, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(TypeChangeOrNewJob, EarlierPressGone, ::testing::ValuesIn(kEarlierPressCases),
+                         [](const ::testing::TestParamInfo<EarlierPressCase>& i) { return i.param.name; });
+
 // The size fields hold the sizes of a completed press, which the next one
 // imposes; a press that stops gives back what the engineer typed: the sizes
 // typed before the first of those presses, or what was typed since.
@@ -370,5 +448,167 @@ TEST_F(StoppedPress, SizeFieldsGiveBackWhatWasTyped) {
   EXPECT_FALSE(w->Lance_Calcul());
   EXPECT_EQ(sizes(), (std::vector<std::string>{"2.50", "", ""}));
 }
+
+// ------------------------------------------- sizes typed after the form is emptied
+
+using Field = platform::EditField& (*)(Tervane&);
+platform::EditField& loadG(Tervane& t) { return t.EditG(0); }
+platform::EditField& columnA(Tervane& t) { return t.EditField14; }
+platform::EditField& columnB(Tervane& t) { return t.EditField15; }
+platform::EditField& grade(Tervane& t) { return t.EditField2; }
+platform::EditField& sideA(Tervane& t) { return t.EditField18; }
+platform::EditField& height(Tervane& t) { return t.EditField20; }
+
+// What comes between the completed press and the sizes typed.
+enum class Between { Nothing, Effacer, NewJob, StripAndBack, PlanShapeAndBack };
+
+struct TypedSinceCase {
+  std::string name;
+  Between between;
+  // Typed key by key, in this order, after `between`.
+  std::vector<std::pair<Field, const char*>> typed;
+  std::string message;  // of both presses
+  // The sizes typed, which keep their text on both presses.
+  std::vector<std::pair<Field, const char*>> kept;
+  // Then the refused text corrected: the press completes on the sizes
+  // typed, as on a fresh window with `fresh` typed.
+  std::vector<std::pair<Field, const char*>> corrected;
+  testsupport::TypedJob fresh;
+  std::vector<std::string> designed;
+};
+
+void PrintTo(const TypedSinceCase& c, std::ostream* os) { *os << c.name; }
+
+// Loads in MN, concrete 25 MPa: an isolated footing, G 0,5 MN, column
+// 0,30 x 0,30, Fe 500, q 0,25, which comes out 1,70 x 1,70 x 0,40.
+constexpr testsupport::TypedJob kFirstFooting{
+    .reference = "S1", .G = {"0,5", "", ""}, .a = "0,30", .b = "0,30", .feE = "500", .q = "0,25"};
+
+class SizesTypedSince : public CalculationTest, public ::testing::WithParamInterface<TypedSinceCase> {
+ protected:
+  std::vector<std::string> sizes() const {
+    return {w->EditField18.text(), w->EditField19.text(), w->EditField20.text()};
+  }
+  void typeEach(const std::vector<std::pair<Field, const char*>>& texts) {
+    for (const auto& [field, text] : texts) testsupport::typeByKeys(field(*w), text);
+  }
+  void emptyTheForm(Between between) {
+    switch (between) {
+      case Between::Nothing:
+        break;
+      case Between::Effacer:
+        w->PushButton3.push();
+        break;
+      case Between::NewJob:
+        w->clearForNewJob();
+        break;
+      case Between::StripAndBack:
+        w->PopupMenu1.pick(1);
+        w->PopupMenu1.pick(0);
+        break;
+      case Between::PlanShapeAndBack:
+        w->PopupMenu2.pick(1);
+        w->PopupMenu2.pick(0);
+        break;
+    }
+  }
+};
+
+// A size field was taken for the last run's own result when its text was
+// that result's, after "Effacer" or a type change had emptied it: a press
+// that did not complete emptied the size typed since ("1.70" again), and
+// the next designed the footing without it (2,16 x 2,16 x 0,52 in place of
+// the imposed A). Once the form is emptied no earlier run's size is
+// remembered, and a size typed since is the engineer's.
+TEST_P(SizesTypedSince, AreTheEngineers) {
+  const TypedSinceCase& c = GetParam();
+  recordErrors();
+  testsupport::typeJob(*w, kFirstFooting);
+  ASSERT_TRUE(w->Lance_Calcul());
+  ASSERT_EQ(sizes(), (std::vector<std::string>{"1.70", "1.70", ".40"}));
+
+  emptyTheForm(c.between);
+  typeEach(c.typed);
+  for (int pressNo = 0; pressNo < 2; ++pressNo) {
+    errors.clear();
+    EXPECT_FALSE(w->Lance_Calcul());
+    EXPECT_EQ(errors, std::vector<std::string>{c.message});
+    for (const auto& [field, text] : c.kept) EXPECT_EQ(field(*w).text(), text) << field(*w).name();
+  }
+  if (c.corrected.empty()) return;
+  typeEach(c.corrected);
+  errors.clear();
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_TRUE(errors.empty());
+  const std::vector<std::string> designed = sizes();
+  EXPECT_EQ(designed, c.designed);
+
+  testsupport::resetProgramState();
+  testsupport::useStandardOptions();
+  w = &tervane();
+  testsupport::typeJob(*w, c.fresh);
+  ASSERT_TRUE(w->Lance_Calcul());
+  EXPECT_EQ(sizes(), designed);
+}
+
+// The next footing, G 0,8 under the same column, with A imposed "1.70" and
+// a slip in the grade; corrected, 1,70 x 2,77 x 0,67 as on a fresh window.
+const std::vector<std::pair<Field, const char*>> kNextFooting = {
+    {loadG, "0,8"}, {columnA, "0,30"}, {columnB, "0,30"}, {sideA, "1.70"}, {grade, "500,7"}};
+constexpr testsupport::TypedJob kNextFootingFresh{
+    .reference = "S1", .G = {"0,8", "", ""}, .a = "0,30", .b = "0,30", .feE = "500", .q = "0,25", .A = "1.70"};
+constexpr testsupport::TypedJob kFirstFootingImposedA{
+    .reference = "S1", .G = {"0,5", "", ""}, .a = "0,30", .b = "0,30", .feE = "500", .q = "0,25", .A = "1.70"};
+
+const TypedSinceCase kTypedSinceCases[] = {
+    {"effacer",
+     Between::Effacer,
+     kNextFooting,
+     kFe,
+     {{sideA, "1.70"}},
+     {{grade, "500"}},
+     kNextFootingFresh,
+     {"1.70", "2.77", ".67"}},
+    {"new_job",
+     Between::NewJob,
+     kNextFooting,
+     kFe,
+     {{sideA, "1.70"}},
+     {{grade, "500"}},
+     kNextFootingFresh,
+     {"1.70", "2.77", ".67"}},
+    // Picking "filante" and back "isolée", then A "1.70", H ".40" and G
+    // "abc": the refusal emptied A and H.
+    {"strip_and_back",
+     Between::StripAndBack,
+     {{sideA, "1.70"}, {height, ".40"}, {loadG, "abc"}},
+     "Valeur incorrecte : G (V)",
+     {{sideA, "1.70"}, {height, ".40"}},
+     {},
+     {},
+     {}},
+    {"plan_shape_and_back",
+     Between::PlanShapeAndBack,
+     {{sideA, "1.70"}, {grade, "500,7"}},
+     kFe,
+     {{sideA, "1.70"}},
+     {{grade, "500"}},
+     kFirstFootingImposedA,
+     {"1.70", "1.68", ".40"}},
+    // A run's size typed again over it, key by key, is the engineer's too;
+    // the sizes the run found and nobody typed go back to what was typed
+    // before it.
+    {"typed_over_the_result",
+     Between::Nothing,
+     {{sideA, "1.70"}, {grade, "500,7"}},
+     kFe,
+     {{sideA, "1.70"}},
+     {{grade, "500"}},
+     kFirstFootingImposedA,
+     {"1.70", "1.68", ".40"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AfterACompletedPress, SizesTypedSince, ::testing::ValuesIn(kTypedSinceCases),
+                         [](const ::testing::TestParamInfo<TypedSinceCase>& i) { return i.param.name; });
 
 }  // namespace

@@ -283,6 +283,47 @@ TEST_F(TypedValues, APileDiameterWithNoFiniteSpacingIsRefusedByName) {
   }
 }
 
+// Two piles 1,20 apart, the diameter typed key by key: a passing "1e30"
+// leaves no spacing behind, a diameter beyond the doubles is named on both
+// presses, "6" corrected to "0,6" leaves three diameters (1,8), and the
+// spacing follows the finished diameter down to the one typed, on which the
+// press then completes.
+TEST_F(TypedValues, APileDiameterTypedKeyByKeyLeavesNoSpacingBehind) {
+  recordErrors();
+  w->PopupMenu1.setListIndex(3);
+  testsupport::typeJob(
+      *w,
+      {.reference = "P2", .G = {"1,5", "", ""}, .a = "0,40", .b = "0,40", .soil = "1,20", .feE = "500", .q = "0.2"});
+  testsupport::typeByKeys(w->EditField16, "1e308");
+  EXPECT_EQ(w->EditField17.text(), "1,20");
+  for (int pressNo = 0; pressNo < 2; ++pressNo) {
+    const Press p = press(shaftOrPile);
+    EXPECT_FALSE(p.completed);
+    EXPECT_EQ(p.messages, std::vector<std::string>{named("Diamètre pieu (m)")});
+    EXPECT_EQ(p.typedField, "1e308");
+    EXPECT_EQ(w->EditField17.text(), "1.20");
+  }
+  testsupport::typeByKeys(w->EditField16, "6");
+  EXPECT_EQ(w->EditField17.text(), "18");
+  testsupport::typeByKeys(w->EditField16, "0,6");
+  EXPECT_EQ(w->EditField17.text(), "1.8");
+  for (int pressNo = 0; pressNo < 2; ++pressNo) {
+    const Press p = press(soilOrSpacing);
+    EXPECT_TRUE(p.completed);
+    EXPECT_TRUE(p.messages.empty());
+    EXPECT_EQ(p.typedField, "1.80");
+    EXPECT_EQ(Module1().e_pieux, 1.8);
+  }
+  testsupport::typeByKeys(w->EditField16, "0,3");
+  EXPECT_EQ(w->EditField17.text(), "1.20");
+  testsupport::typeByKeys(w->EditField16, "0,35");
+  EXPECT_EQ(w->EditField17.text(), "1.20");
+  const Press p = press(soilOrSpacing);
+  EXPECT_TRUE(p.completed);
+  EXPECT_EQ(p.typedField, "1.20");
+  EXPECT_EQ(Module1().e_pieux, 1.2);
+}
+
 // The column sides keep what was typed ("-0.5", not "-.50") when a field
 // before them is the one named, and when they are named themselves.
 TEST_F(TypedValues, RefusedColumnSidesKeepTheirTextWhenAnotherFieldIsNamed) {

@@ -41,4 +41,9 @@ void typeJob(Tervane& w, const TypedJob& job) {
   put(w.EditField19, job.B);
 }
 
+void typeByKeys(platform::EditField& field, const std::string& text) {
+  field.type("");
+  for (std::size_t n = 1; n <= text.size(); ++n) field.type(text.substr(0, n));
+}
+
 }  // namespace testsupport

@@ -4,6 +4,9 @@
 // the engineer types them.
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include "platform/controls.hpp"
 
 class Tervane;
 
@@ -53,5 +56,11 @@ inline constexpr TypedJob kStandardCap{.reference = "P1",
 // Types the job's texts into the window's fields (the foundation type and
 // the rules are the caller's to choose first).
 void typeJob(Tervane& w, const TypedJob& job);
+
+// Types a text into a field key by key, as the engineer does: the field
+// takes each text it holds on the way ("1", "1e", "1e3", ...), and every
+// key is a change of its text, even when the text typed is the one it
+// held.
+void typeByKeys(platform::EditField& field, const std::string& text);
 
 }  // namespace testsupport

@@ -148,7 +148,6 @@ struct TypeCase {
   bool ef17Enabled;
   const char* ef19;
   bool ef19Enabled;
-  const char* results;  // StaticText18 and StaticText20
   std::string st24;
   bool soil;
   const char* units;
@@ -158,17 +157,17 @@ struct TypeCase {
 TEST_F(Rules, FormAfterEachFoundationType) {
   const std::vector<TypeCase> cases = {
       {0, "Sol, q (MPa) =", "a poteau (m) =", "b poteau (m) =", "hauteur fût (m) =", "Terre sur semelle =", "0.4", "",
-       true, "0.6", "0.7", true, "", true, "", kCountLabel, true, "(T) =", 20},
+       true, "0.6", "0.7", true, "", true, kCountLabel, true, "(T) =", 20},
       {1, "Sol, q (MPa) =", "a voile (m) =", "b voile (m) =", "hauteur fût (m) =", "Terre sur semelle =", "0.4", "1",
-       false, "0.6", "0.7", true, "1", false, "", "Longueur :", true, "(T/ml) =", 20},
+       false, "0.6", "0.7", true, "1", false, "Longueur :", true, "(T/ml) =", 20},
       {2, "Epaisseur dalle (m) =", "a poteau (m) =", "b poteau (m) =", "Diamètre pieu (m) =", "Entraxe pieux (m) =", "",
-       "", true, "", "", false, "", true, "5.00", kCountLabel, false, "(T) =", 25},
+       "", true, "", "", false, "", true, kCountLabel, false, "(T) =", 25},
       {3, "Epaisseur dalle (m) =", "a poteau (m) =", "b poteau (m) =", "Diamètre pieu (m) =", "Entraxe pieux (m) =", "",
-       "", true, "", "", true, "", true, "5.00", kCountLabel, false, "(T) =", 25},
+       "", true, "", "", true, "", true, kCountLabel, false, "(T) =", 25},
       {4, "Epaisseur dalle (m) =", "a poteau (m) =", "b poteau (m) =", "Diamètre pieu (m) =", "Entraxe pieux (m) =", "",
-       "", true, "", "", true, "", true, "5.00", kCountLabel, false, "(T) =", 25},
+       "", true, "", "", true, "", true, kCountLabel, false, "(T) =", 25},
       {5, "Epaisseur dalle (m) =", "a poteau (m) =", "b poteau (m) =", "Diamètre pieu (m) =", "Entraxe pieux (m) =", "",
-       "", true, "", "", true, "", true, "5.00", kCountLabel, false, "(T) =", 25},
+       "", true, "", "", true, "", true, kCountLabel, false, "(T) =", 25},
   };
   for (const TypeCase& tc : cases) {
     SCOPED_TRACE("type " + std::to_string(tc.type));
@@ -179,6 +178,10 @@ TEST_F(Rules, FormAfterEachFoundationType) {
     w->PopupMenu2.setListIndex(1);
     w->PopupMenu3.setListIndex(2);
     fillForm();
+    // The results of an earlier press, and the buttons it enabled.
+    for (auto* t : {&w->StaticText13, &w->StaticText21, &w->StaticText32, &w->StaticText33}) t->setText("r");
+    w->PushButton2.setEnabled(true);
+    w->PushButton4.setEnabled(true);
     w->PopupMenu1.setListIndex(tc.type);
 
     EXPECT_EQ(w->StaticText5.text(), tc.st5);
@@ -199,8 +202,12 @@ TEST_F(Rules, FormAfterEachFoundationType) {
     EXPECT_EQ(w->EditField19.text(), tc.ef19);
     EXPECT_EQ(w->EditField19.enabled(), tc.ef19Enabled);
     EXPECT_EQ(w->EditField20.text(), "");
-    EXPECT_EQ(w->StaticText18.text(), tc.results);
-    EXPECT_EQ(w->StaticText20.text(), tc.soil ? "" : "6.00");
+    // No result of an earlier press stays beside a form of another kind:
+    // once the steel areas stayed beside a pile cap, and the combination
+    // number and the price beside every kind.
+    for (auto* t :
+         {&w->StaticText13, &w->StaticText18, &w->StaticText20, &w->StaticText21, &w->StaticText32, &w->StaticText33})
+      EXPECT_EQ(t->text(), "") << t->name();
     EXPECT_EQ(w->StaticText24.text(), tc.st24);
     EXPECT_EQ(w->CheckBox1.enabled(), tc.soil);
     EXPECT_FALSE(w->CheckBox1.value());
@@ -221,8 +228,11 @@ TEST_F(Rules, FormAfterEachFoundationType) {
     EXPECT_EQ(w->EditField23.text(), "3");
     EXPECT_EQ(w->PopupMenu2.listIndex(), 1);
     EXPECT_EQ(w->PopupMenu3.listIndex(), 2);
+    // "Note calcul" waits for the next completed calculation; "Dessiner"
+    // calculates first.
     EXPECT_TRUE(w->PushButton1.enabled());
-    EXPECT_FALSE(w->PushButton2.enabled());
+    EXPECT_TRUE(w->PushButton2.enabled());
+    EXPECT_FALSE(w->PushButton4.enabled());
   }
 }
 
@@ -434,11 +444,6 @@ TEST_F(Rules, TypeChangeUnticksTheShaftFirst) {
   EXPECT_EQ(w->StaticText7.text(), "b voile (m) =");
 }
 
-// Steps of typing, each the whole text of the field after a keystroke.
-void typeByKeys(platform::EditField& f, const std::string& text) {
-  for (std::size_t n = 1; n <= text.size(); ++n) f.type(text.substr(0, n));
-}
-
 struct SpacingCase {
   const char* name;
   int type;
@@ -447,16 +452,30 @@ struct SpacingCase {
   const char* spacingAfter;
 };
 
+// The spacing follows the diameter as it is typed and corrected: three
+// diameters when they are more than the spacing typed, the spacing typed
+// otherwise. Once raised at each key and never lowered, so that a diameter
+// on the way to another was left behind: "6" before "0,6" left 18, a
+// passing "1e30" left "3e+30", and a smaller diameter kept the raised
+// spacing.
 TEST_F(Rules, PileSpacingFollowsThreeDiameters) {
   const std::vector<SpacingCase> cases = {
       {"empty spacing, 0.5 typed", 3, "", {"0.5"}, "1.5"},
       {"spacing 2, diameter 0.6", 3, "2", {"0.6"}, "2"},
       {"spacing 2, diameter 0.7", 4, "2", {"0.7"}, "2.1"},
-      {"raised, then a smaller diameter", 5, "2", {"0.7", "0.5"}, "2.1"},
+      {"raised, then a smaller diameter", 5, "2", {"0.7", "0.5"}, "2"},
       {"triple equal to the spacing", 3, "1.5", {"0.5"}, "1.5"},
       {"one pile: the closed field is raised", 2, "", {"0.4"}, "1.2"},
       {"isolated: a shaft height", 0, "0.3", {"1.5"}, "0.3"},
       {"strip: a shaft height", 1, "", {"2"}, ""},
+      {"2 piles 1,20 apart, diameter 0,6", 3, "1,20", {"0,6"}, "1.8"},
+      {"then 0,3: the spacing typed again", 3, "1,20", {"0,6", "0,3"}, "1,20"},
+      {"6 corrected to 0,6", 3, "1,20", {"6", "0,6"}, "1.8"},
+      {"1e308 key by key", 3, "1,20", {"1e308"}, "1,20"},
+      {"1e308, then 0,5", 4, "1,20", {"1e308", "0,5"}, "1.5"},
+      {"empty spacing, diameter emptied", 3, "", {"0.5", ""}, ""},
+      {"a diameter that is not a number", 5, "1,20", {"0,6", "0,6x"}, "1,20"},
+      {"a negative diameter", 3, "1,20", {"0,6", "-0,6"}, "1,20"},
   };
   for (const SpacingCase& sc : cases) {
     SCOPED_TRACE(sc.name);
@@ -464,12 +483,32 @@ TEST_F(Rules, PileSpacingFollowsThreeDiameters) {
     w->EditField16.setEnabled(true);
     w->EditField16.setText("");
     w->EditField17.setText(sc.spacing);
-    for (const auto& d : sc.diameters) {
-      w->EditField16.setText("");
-      typeByKeys(w->EditField16, d);
-    }
+    for (const auto& d : sc.diameters) testsupport::typeByKeys(w->EditField16, d);
     EXPECT_EQ(w->EditField17.text(), sc.spacingAfter);
   }
+}
+
+// At each key of "1e308" the spacing is three diameters of what the field
+// holds, or the spacing typed: "1e30" shows its own, which goes with it.
+TEST_F(Rules, PileSpacingAtEachKeyOfTheDiameter) {
+  w->PopupMenu1.setListIndex(3);
+  w->EditField17.type("1,20");
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"1", "3"}, {"1e", "1,20"}, {"1e3", "3000"}, {"1e30", "3e+30"}, {"1e308", "1,20"}};
+  for (const auto& [diameter, spacing] : keys) {
+    w->EditField16.type(diameter);
+    EXPECT_EQ(w->EditField17.text(), spacing) << diameter;
+  }
+  // A spacing typed while the rule shows its own is the engineer's: the
+  // rule works from it.
+  w->EditField16.type("0,6");
+  w->EditField17.type("2");
+  w->EditField16.type("0,5");
+  EXPECT_EQ(w->EditField17.text(), "2");
+  w->EditField16.type("0,8");
+  EXPECT_EQ(w->EditField17.text(), "2.4");
+  w->EditField16.type("0,6");
+  EXPECT_EQ(w->EditField17.text(), "2");
 }
 
 TEST_F(Rules, SpacingStaysEmptyWhileTheDiameterReadsZero) {
@@ -509,15 +548,98 @@ TEST_F(Rules, CrackClassChangeEmptiesOnlyTheSteel) {
   EXPECT_EQ(w->EditField20.text(), "0.8");
 }
 
-TEST_F(Rules, CondensedDrawingClosesMomentsAndForces) {
-  fillForm();
-  w->CheckBox1.click();
-  expectMH(false, "");
-  EXPECT_TRUE(Module1().Fl_Dessin_Cond);
-  for (auto* a : grid()) EXPECT_EQ((*a)(0).text(), "1");
-  w->CheckBox1.click();
-  expectMH(true, "");
-  EXPECT_FALSE(Module1().Fl_Dessin_Cond);
+const std::string kMomentsSetAside =
+    "Dessin condens\u00e9 : les moments et efforts horizontaux saisis sont mis de c\u00f4t\u00e9 ; la semelle est "
+    "calcul\u00e9e et dessin\u00e9e pour la charge centr\u00e9e. Ils sont rendus quand la case est "
+    "d\u00e9coch\u00e9e.";
+
+// What happens to the form between ticking "Dessin condensé" and unticking it.
+enum class WhileCondensed { Nothing, Calculation, Effacer, StripAndBack, PileCapAndBack };
+
+struct CondensedCase {
+  const char* name;
+  int type;
+  std::vector<std::string> typed;  // M and H of G, Q, Sn, Wn, Fa, in that order
+  WhileCondensed between;
+  bool said;                       // the tick says that something is set aside
+  std::vector<std::string> given;  // M and H after the untick
+};
+
+// Ticking "Dessin condensé" closes the moment and horizontal-force columns
+// and sets aside what was typed there, saying so when a moment or a force is
+// set aside (the schedule is then drawn for the centred load); unticking
+// opens them with what was typed, which was lost (",00" came back after a
+// calculation, nothing otherwise). "Effacer" and a pile cap empty them.
+TEST_F(Rules, CondensedDrawingSetsMomentsAsideAndGivesThemBack) {
+  const std::vector<std::string> none(10, "");
+  const std::vector<std::string> moment = {"", "", "", "", "", "", "0,03", "", "", ""};
+  const std::vector<std::string> zeros = {"0", ",00", "", "", "", "", "", "", "", "0e3"};
+  const std::vector<std::string> every = {"1", "-2", "3", "4", ",5", "6", "7", "8", "9", "10"};
+  const std::vector<std::string> letters = {"", "", "abc", "", "", "", "", "", "", ""};
+  const std::vector<CondensedCase> cases = {
+      {"a moment", 0, moment, WhileCondensed::Nothing, true, moment},
+      {"nothing typed", 0, none, WhileCondensed::Nothing, false, none},
+      {"zeros", 0, zeros, WhileCondensed::Nothing, false, zeros},
+      {"every field of a strip", 1, every, WhileCondensed::Nothing, true, every},
+      {"what is not a number", 0, letters, WhileCondensed::Nothing, true, letters},
+      {"a calculation wrote ,00", 0, moment, WhileCondensed::Calculation, true, moment},
+      {"across the other soil footing", 0, moment, WhileCondensed::StripAndBack, true, moment},
+      {"Effacer empties them", 0, moment, WhileCondensed::Effacer, true, none},
+      {"a pile cap empties them", 0, every, WhileCondensed::PileCapAndBack, true, none},
+  };
+  for (const CondensedCase& cc : cases) {
+    SCOPED_TRACE(cc.name);
+    resetTervane();
+    w = &tervane();
+    testsupport::useStandardOptions(20);
+    w->PopupMenu1.setListIndex(cc.type);
+    testsupport::typeJob(*w, testsupport::kStandardFooting);
+    std::size_t n = 0;
+    for (auto* a : grid())
+      for (int c = 1; c < 3; ++c) (*a)(c).type(cc.typed[n++]);
+    hb->messageBoxes.clear();
+
+    w->CheckBox1.click();
+    expectMH(false, "");
+    EXPECT_TRUE(Module1().Fl_Dessin_Cond);
+    if (cc.said) {
+      ASSERT_EQ(hb->messageBoxes.size(), 1u);
+      EXPECT_EQ(hb->messageBoxes[0].message, kMomentsSetAside);
+    } else {
+      EXPECT_TRUE(hb->messageBoxes.empty());
+    }
+    switch (cc.between) {
+      case WhileCondensed::Nothing:
+        break;
+      case WhileCondensed::Calculation:
+        ASSERT_TRUE(w->Lance_Calcul());
+        expectMH(false, ".00");
+        break;
+      case WhileCondensed::Effacer:
+        w->PushButton3.push();
+        break;
+      case WhileCondensed::StripAndBack:
+        w->PopupMenu1.setListIndex(1);
+        w->PopupMenu1.setListIndex(0);
+        break;
+      case WhileCondensed::PileCapAndBack:
+        w->PopupMenu1.setListIndex(4);
+        w->PopupMenu1.setListIndex(cc.type);
+        break;
+    }
+    w->CheckBox1.click();
+    std::vector<std::string> given;
+    for (auto* a : grid())
+      for (int c = 1; c < 3; ++c) given.push_back((*a)(c).text());
+    EXPECT_EQ(given, cc.given);
+    expectMH(true, nullptr);
+    EXPECT_FALSE(Module1().Fl_Dessin_Cond);
+    // The vertical loads were never set aside.
+    if (cc.between != WhileCondensed::Effacer) {
+      EXPECT_EQ(w->EditG(0).text(), cc.between == WhileCondensed::Calculation ? ".50" : "0.5");
+    }
+    EXPECT_EQ(hb->messageBoxes.size(), cc.said ? 1u : 0u) << "the untick says nothing";
+  }
 }
 
 TEST_F(Rules, CondensedDrawingUnticksAndClosesTheShaft) {

@@ -130,6 +130,8 @@ std::string combinationNames(std::vector<std::int64_t> numbers) {
 }  // namespace
 
 bool Tervane::Lance_Calcul() {
+  // What the run writes into the size fields is its own, not the engineer's.
+  const FlagScope writing(writingSizes_);
   const FoundationKind kind = foundationKind();
   calculationCompleted_ = false;
   const std::array<std::string, 3> sizesTyped = sizesAsTyped();
@@ -191,6 +193,18 @@ void Tervane::giveBackTypedSizes(const std::array<std::string, 3>& typed) {
   platform::EditField* fields[] = {&EditField18, &EditField19, &EditField20};
   for (std::size_t k = 0; k < 3; ++k)
     if (!sizeResults_[k].empty() && fields[k]->text() == sizeResults_[k]) fields[k]->setText(typed[k]);
+  forgetSizeResults();
+}
+
+// The engineer (or "Effacer", or a form rule) changed a size field: it holds
+// no run's size any more.
+void Tervane::sizeFieldChanged(std::size_t k) {
+  if (writingSizes_) return;
+  sizeResults_[k].clear();
+  sizesTyped_[k].clear();
+}
+
+void Tervane::forgetSizeResults() {
   sizeResults_ = {};
   sizesTyped_ = {};
 }

@@ -84,8 +84,9 @@ bool Tervane::Lit_Donnees() {
   const Reading b = readField(EditField15, 2, positive);
   Bp = b.value;
 
-  // Both read before either is written back: writing the shaft field runs
-  // its form rule. A pile diameter whose three diameters of spacing are
+  // Both read before either is written back. Writing them back changes no
+  // value: it runs no pile-diameter rule, and a spacing that rule raised
+  // stays the rule's. A pile diameter whose three diameters of spacing are
   // beyond the doubles is refused, so that its rule never has to write one.
   const std::optional<double> shaft = platform::readTypedNumber(EditField16.text());
   const std::optional<double> soilOver = platform::readTypedNumber(EditField17.text());
@@ -94,8 +95,11 @@ bool Tervane::Lit_Donnees() {
   const bool soilOverRefused = !soilOver || !nonNegative(*soilOver);
   H_fut = shaftRefused ? 0 : *shaft;
   H_terresursemelle = soilOverRefused ? 0 : *soilOver;
-  if (!shaftRefused) writeBack(EditField16, H_fut, 2);
-  if (!soilOverRefused) writeBack(EditField17, H_terresursemelle, 2);
+  {
+    const FlagScope rewriting(rewritingPileFields_);
+    if (!shaftRefused) writeBack(EditField16, H_fut, 2);
+    if (!soilOverRefused) writeBack(EditField17, H_terresursemelle, 2);
+  }
 
   // Only the four grades are taken, exactly as typed ("500.7" is no grade);
   // any other text stays as typed and reads as no steel.
