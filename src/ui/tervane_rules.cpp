@@ -304,11 +304,15 @@ void Tervane::EditField16_TextChange() {
   if (!typed || *typed < 0) return;
   const std::optional<double> d = platform::readTypedNumber(EditField16.text());
   const double threeDiameters = d ? 3 * *d : 0;
-  const bool raise = std::isfinite(threeDiameters) && threeDiameters > *typed;
+  // Compared as shown: 3 x 0,4 is 1.2000000000000002, which shows as 1.2 and
+  // must not rewrite a typed "1,20".
+  const std::string shown = platform::localeSignificantText(threeDiameters, 15);
+  const std::optional<double> shownValue = platform::readTypedNumber(shown);
+  const bool raise = std::isfinite(threeDiameters) && shownValue && *shownValue > *typed;
   if (!raise && !spacingRaised_) return;
   spacingRaised_ = raise;
   const FlagScope rewriting(rewritingPileFields_);
-  EditField17.setText(raise ? platform::localeSignificantText(threeDiameters, 15) : typedSpacing_);
+  EditField17.setText(raise ? shown : typedSpacing_);
 }
 
 // A spacing typed by the engineer, or set by a form rule, is the one the

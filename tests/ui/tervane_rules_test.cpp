@@ -454,10 +454,8 @@ struct SpacingCase {
 
 // The spacing follows the diameter as it is typed and corrected: three
 // diameters when they are more than the spacing typed, the spacing typed
-// otherwise. Once raised at each key and never lowered, so that a diameter
-// on the way to another was left behind: "6" before "0,6" left 18, a
-// passing "1e30" left "3e+30", and a smaller diameter kept the raised
-// spacing.
+// otherwise, so that a diameter on the way to another, or a smaller one,
+// leaves nothing behind.
 TEST_F(Rules, PileSpacingFollowsThreeDiameters) {
   const std::vector<SpacingCase> cases = {
       {"empty spacing, 0.5 typed", 3, "", {"0.5"}, "1.5"},
@@ -470,6 +468,7 @@ TEST_F(Rules, PileSpacingFollowsThreeDiameters) {
       {"strip: a shaft height", 1, "", {"2"}, ""},
       {"2 piles 1,20 apart, diameter 0,6", 3, "1,20", {"0,6"}, "1.8"},
       {"then 0,3: the spacing typed again", 3, "1,20", {"0,6", "0,3"}, "1,20"},
+      {"diameter 0,4: three of it show as the spacing typed", 3, "1,20", {"0,4"}, "1,20"},
       {"6 corrected to 0,6", 3, "1,20", {"6", "0,6"}, "1.8"},
       {"1e308 key by key", 3, "1,20", {"1e308"}, "1,20"},
       {"1e308, then 0,5", 4, "1,20", {"1e308", "0,5"}, "1.5"},
