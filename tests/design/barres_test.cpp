@@ -91,17 +91,46 @@ TEST_F(BarsTest, LargeDiametersAreNeverChosen) {
     for (int c = 1; c <= 2; ++c) EXPECT_EQ(AI()[r][c], 0);
 }
 
+// The counts follow from the imposed spacing, Floor(side less the covers /
+// spacing) + 1, the staggered shorter bars of a group (rows 3 and 4)
+// counted with it: every trial of the diameters lays them, not the
+// full-length half a staggering trial before it left in the row.
 TEST_F(BarsTest, ImposedSpacingGivesTheCounts) {
-  w->Cla = 36;
-  Module1().Espact_utilisateur = 15;
-  w->Asem = 2.0;
-  w->Bsem = 1.5;
-  Module1().A[1] = 5;
-  Module1().A[2] = 5;
-  w->Choixacier2();
-  EXPECT_EQ(AI()[1][1], 10);  // Floor(1.42 / 15 × 100) + 1
-  EXPECT_EQ(AI()[2][1], 13);  // Floor(1.92 / 15 × 100) + 1
-  EXPECT_EQ(hb->beeps, 0);
+  const struct {
+    const char* name;
+    std::int64_t spacing;  // cm
+    std::int64_t cla;
+    double A, B;
+    double required1, required2;  // cm²
+    double group1, group2;        // bars, staggered ones included
+    double full1, full2;          // of which full length
+    double diameter1, diameter2;  // mm
+  } cases[] = {
+      // Floor(1.42 / 15 × 100) + 1 and Floor(1.92 / 15 × 100) + 1; 8 mm
+      // bars, straight.
+      {"1.42 and 1.92 m at 15 cm", 15, 36, 2.0, 1.5, 5, 5, 10, 13, 10, 13, 8, 8},
+      // 7.59 m at 8 cm: 95 bars, 48 of them full length; 8.38 m: 105, 53.
+      // 14 mm bars, the least that carry the areas with these counts (95
+      // of 12 mm carry 107.4 cm², 105 of them 118.8).
+      {"7.59 and 8.38 m at 8 cm, staggered", 8, 44, 8.46, 7.67, 131.296, 119.166, 95, 105, 48, 53, 14, 14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    w->Cla = c.cla;
+    Module1().Espact_utilisateur = c.spacing;
+    w->Asem = c.A;
+    w->Bsem = c.B;
+    Module1().A[1] = c.required1;
+    Module1().A[2] = c.required2;
+    w->Choixacier2();
+    EXPECT_EQ(AI()[1][1] + AI()[3][1], c.group1);
+    EXPECT_EQ(AI()[2][1] + AI()[4][1], c.group2);
+    EXPECT_EQ(AI()[1][1], c.full1);
+    EXPECT_EQ(AI()[2][1], c.full2);
+    EXPECT_EQ(AI()[1][2], c.diameter1);
+    EXPECT_EQ(AI()[2][2], c.diameter2);
+    EXPECT_EQ(hb->beeps, 0);
+  }
 }
 
 TEST_F(BarsTest, ImposedSpacingWantsStrictlyMoreArea) {

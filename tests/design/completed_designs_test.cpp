@@ -5,7 +5,8 @@
 //
 // What "built as shown" means here: each bar group keeps to the spacing
 // rule in force (no closer than the minimum spacing, or than the typed
-// spacing), the plan holds its column and a pile cap's holds its piles, and
+// spacing, and under a typed spacing a footing's groups as many bars as keep
+// to it), the plan holds its column and a pile cap's holds its piles, and
 // a three-pile cap's plan view, as the sheet draws it, is a simple polygon
 // with every pile's circle and the column inside it.
 #include <algorithm>
@@ -57,10 +58,13 @@ std::optional<double> spreadOver(double width, double count) {
 }
 
 // The spacings of a completed design's bar groups, each with its limit and
-// a name, as the rules that chose them space them.
+// a name, as the rules that chose them space them; and where a typed
+// spacing lays a footing's bars, the spacing one bar more would give, which
+// is closer than the typed one.
 struct Spacing {
   std::string group;
   double spacing = 0, least = 0;
+  std::optional<double> withOneMore = std::nullopt;
 };
 
 std::vector<Spacing> spacings(const Tervane& w) {
@@ -80,6 +84,10 @@ std::vector<Spacing> spacings(const Tervane& w) {
       // staggered into the row two below.
       add("bars along A", spreadOver(B - 0.08, AI[1][1] + AI[3][1]), least);
       add("bars along B", spreadOver(A - 0.08, AI[2][1] + AI[4][1]), least);
+      if (!m.Espact_libre && out.size() == 2) {
+        out[0].withOneMore = (B - 0.08) / (AI[1][1] + AI[3][1]);
+        out[1].withOneMore = (A - 0.08) / (AI[2][1] + AI[4][1]);
+      }
       break;
     case FoundationKind::OnePile:
       add("bars along A", spreadOver(B - 0.08, AI[1][1]), least);
@@ -115,8 +123,13 @@ std::vector<Spacing> spacings(const Tervane& w) {
 }
 
 void expectSpacingsKept(const Tervane& w, const std::string& form) {
-  for (const Spacing& s : spacings(w))
+  for (const Spacing& s : spacings(w)) {
     EXPECT_GE(s.spacing, s.least - kSpacingRounding) << form << ": " << s.group << " at " << s.spacing << " m";
+    if (s.withOneMore) {
+      EXPECT_LT(*s.withOneMore, s.least + kSpacingRounding)
+          << form << ": " << s.group << " at " << s.spacing << " m, wider than a typed " << s.least << " m lays them";
+    }
+  }
 }
 
 // ------------------------------------------------ the plan as drawn
@@ -492,6 +505,24 @@ INSTANTIATE_TEST_SUITE_P(Forms, CompletedForm,
                                   .shown = {"1.90", "1.90", "1.01"},
                                   .messages = {kNoBarChosen},
                                   .sheet = false},
+                             // Under a typed 8 cm, 95 bars across B and 105 across A, each group
+                             // staggered: once, every trial of the bar choice after the first
+                             // started from the full-length half the one before left, which the
+                             // area topped up to the fewest bars that carry it, 24 + 23 along B
+                             // standing 18.2 cm apart.
+                             Form{.name = "footing_staggered_under_a_typed_spacing",
+                                  .crackClass = 1,
+                                  .fc28 = 22,
+                                  .typedSpacing = 8,
+                                  .job = {.reference = "S2",
+                                          .G = {"2.933", "", ""},
+                                          .Q = {"1.355", "", ""},
+                                          .Wn = {"0.331", "", "0.030"},
+                                          .a = "0.45",
+                                          .b = "0.40",
+                                          .feE = "500",
+                                          .q = "0.160"},
+                                  .shown = {"8.46", "7.67", "2.05"}},
                              // A 0.70 m cap under a 0.90 m column.
                              Form{.name = "one_pile_narrower_than_its_column",
                                   .kind = 2,

@@ -8,6 +8,7 @@
 
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
+#include "drawing/objects/objet_line.hpp"
 #include "drawing/objects/objet_string.hpp"
 #include "output/sheet/sheet_check.hpp"
 #include "platform/numbers.hpp"
@@ -30,6 +31,8 @@ constexpr double kLetterHeight = 1;
 // Between the words of a bar line, in any face: with the side bearings of
 // their letters about a space.
 constexpr double kBarLineWordGap = 2.5;
+// A label stands on its leader 1 to 3 points above it.
+constexpr double kOverItsLeader = 4;
 
 using sheet::Box;
 using Text = sheet::TextBox;
@@ -88,6 +91,31 @@ std::vector<std::string> overlappingTexts(const WDessin& d) {
     for (std::size_t j = i + 1; j < all.size(); ++j) {
       if (sheet::overlap(all[i].box, all[j].box)) out.push_back(quoted(all[i]) + " and " + quoted(all[j]) + " overlap");
     }
+  return out;
+}
+
+std::vector<std::string> labelsPastTheirLeaders(const WDessin& d) {
+  std::vector<std::string> out;
+  const std::vector<sheet::Stroke> lines = sheet::strokes(d, 1, d.Liste_Objet.size());
+  for (const Text& t : texts(d)) {
+    const auto* s = dynamic_cast<const Objet_String*>(d.Liste_Objet[t.object].get());
+    if (s == nullptr || s->RotAngle != 0) continue;
+    for (const sheet::Stroke& l : lines) {
+      if (dynamic_cast<const Objet_Line*>(d.Liste_Objet[l.object].get()) == nullptr) continue;
+      const double left = std::min(l.x1, l.x2), right = std::max(l.x1, l.x2);
+      const double under = l.y1 - t.box.bottom;
+      // A level line under the label's baseline, from its start on.
+      if (std::abs(l.y1 - l.y2) > kTouch || under < -kTouch || under > kOverItsLeader) continue;
+      if (left > t.box.left + kTouch || right <= t.box.left) continue;
+      if (right < t.box.right - kTouch) {
+        std::ostringstream m;
+        m << quoted(t) << " runs " << t.box.right - right << " points past the end of its leader (" << l.x1 << ", "
+          << l.y1 << ") to (" << l.x2 << ", " << l.y2 << ")";
+        out.push_back(m.str());
+        break;
+      }
+    }
+  }
   return out;
 }
 
@@ -174,7 +202,8 @@ std::vector<std::string> pageFaults(const WDessin& d, double width, double heigh
 
 std::vector<std::string> sheetFaults(const WDessin& d, const CalculatedFoundation& f, double width, double height) {
   std::vector<std::string> out = pageFaults(d, width, height);
-  for (auto&& list : {crowdedBarLines(d), massAgainstSchedule(d, f)}) out.insert(out.end(), list.begin(), list.end());
+  for (auto&& list : {labelsPastTheirLeaders(d), crowdedBarLines(d), massAgainstSchedule(d, f)})
+    out.insert(out.end(), list.begin(), list.end());
   return out;
 }
 

@@ -2,7 +2,7 @@
 // What a one-footing sheet must hold to on paper, checked on its document as
 // composed (footer included): every object inside the printable page and
 // above the footer, no text crossed by a line or overlapping another text,
-// and the printed steel mass the sum of the printed schedule rows (count ×
+// no label running past the end of its leader, and the printed steel mass the sum of the printed schedule rows (count ×
 // cut length × mass per metre of the diameter) to 0.01 kg. Each fault comes
 // back as one line of text, for a test's message.
 //
@@ -29,6 +29,13 @@ std::vector<std::string> objectsOffThePage(const WDessin& d, double width, doubl
 // The texts crossed by a line, and the pairs of texts that overlap.
 std::vector<std::string> crossedTexts(const WDessin& d);
 std::vector<std::string> overlappingTexts(const WDessin& d);
+
+// The labels of a one-footing sheet's sections that run past the end of the
+// leader they stand on: a text whose baseline stands at most 4 points above
+// a level line that starts under or left of it and ends before the text
+// does. (A condensed sheet's texts stand over the lines of its grid and its
+// sketches, which are no leaders.)
+std::vector<std::string> labelsPastTheirLeaders(const WDessin& d);
 
 // The bar lines of the schedule whose words stand too close to read apart:
 // the count, "HA", the diameter, the "x" and the length less than 2.5

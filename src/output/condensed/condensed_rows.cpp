@@ -106,18 +106,14 @@ std::string whole(std::int64_t n) { return rtoa(static_cast<double>(n), 0); }
 // The hook of a straight bar of d mm: 15 cm at 10 mm, 1.5 cm more per mm.
 std::int64_t hookCm(std::int64_t d) { return floorWhole(15 + 1.5 * static_cast<double>(d - 10)); }
 
-// Bars spread over `width` cm with n - 1 gaps, under the spacing imposed on
-// them if any; a single bar has no gap.
-std::int64_t spreadSpacing(double width, std::int64_t n, std::optional<std::int64_t> imposed) {
+// Bars spread over `width` cm with n - 1 gaps; a single bar has no gap.
+std::int64_t spreadSpacing(double width, std::int64_t n) {
   if (n <= 1) return 0;
-  return printedSpacing(width / static_cast<double>(n - 1), imposed);
+  return printedSpacing(width / static_cast<double>(n - 1));
 }
 
-// Bars at 100 cm divided by their count, under the spacing imposed on them
-// if any.
-std::int64_t perMetreSpacing(std::int64_t n, std::optional<std::int64_t> imposed = std::nullopt) {
-  return n > 0 ? printedSpacing(100 / static_cast<double>(n), imposed) : 0;
-}
+// Bars at 100 cm divided by their count.
+std::int64_t perMetreSpacing(std::int64_t n) { return n > 0 ? printedSpacing(100 / static_cast<double>(n)) : 0; }
 
 // The straight bar with a hook at each end, its two dimensions above.
 void straightSketch(const TAcier& bar, double x1, double y1) {
@@ -221,7 +217,7 @@ void TSem_F::StockeDonnees(const CalculatedFoundation& f) {
   m1.Nombre = floorWhole(f.AI[1][1]);
   m1.Diam = floorWhole(f.AI[1][2]);
   m1.L = f.AI[1][3];
-  m1.e = perMetreSpacing(m1.Nombre, imposedSpacingOf(f));
+  m1.e = perMetreSpacing(m1.Nombre);
   m1.cote1 = Largeur - 8;
   m1.cote2 = hookCm(m1.Diam);
 
@@ -229,7 +225,7 @@ void TSem_F::StockeDonnees(const CalculatedFoundation& f) {
   m2.Nombre = floorWhole(f.AI[2][1]);
   m2.Diam = floorWhole(f.AI[2][2]);
   m2.L = f.AI[2][3];
-  m2.e = spreadSpacing(static_cast<double>(Largeur - 8), m2.Nombre, imposedSpacingOf(f));
+  m2.e = spreadSpacing(static_cast<double>(Largeur - 8), m2.Nombre);
   m2.cote1 = floorWhole(Longueur, 100) - 8;
   m2.cote2 = hookCm(m2.Diam);
 
@@ -253,7 +249,7 @@ void TSem_I::StockeDonneesI(const CalculatedFoundation& f) {
   b = floorWhole(f.Bp, 100);
   Nombre = platform::truncToInt(platform::toDouble(f.countOrLength));
   Longueur = static_cast<double>(floorWhole(f.Bsem, 100));
-  Aciers[0].e = spreadSpacing(Longueur - 8.0, Aciers[0].Nombre, imposedSpacingOf(f));
+  Aciers[0].e = spreadSpacing(Longueur - 8.0, Aciers[0].Nombre);
   Aciers[1].cote1 = platform::truncToInt(Longueur - 8.0);
 }
 

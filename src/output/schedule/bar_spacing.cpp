@@ -1,7 +1,5 @@
 #include "output/schedule/bar_spacing.hpp"
 
-#include <algorithm>
-
 #include "platform/numbers.hpp"
 
 namespace {
@@ -12,12 +10,8 @@ constexpr double kWholeTolerance = 1e-9;
 
 }  // namespace
 
-std::int64_t printedSpacing(double cm, std::optional<std::int64_t> imposedCm) {
-  const std::int64_t real = platform::floorToInt(cm + kWholeTolerance);
-  return imposedCm ? std::min(*imposedCm, real) : real;
-}
+std::int64_t printedSpacing(double cm) { return platform::floorToInt(cm + kWholeTolerance); }
 
-std::optional<std::int64_t> imposedSpacingOf(const CalculatedFoundation& f) {
-  if (f.freeSpacing) return std::nullopt;
-  return f.imposedSpacing;
+double printedSpacingToTheTenth(double cm) {
+  return static_cast<double>(platform::floorToInt(10 * cm + kWholeTolerance)) / 10;
 }

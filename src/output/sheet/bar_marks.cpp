@@ -32,19 +32,22 @@ double rounded(double x) { return static_cast<double>(platform::roundToInt(x)); 
 
 void leader(WDessin& d, double x1, double y1, double x2, double y2) { output::line(d, x1, y1, x2, y2, kThin); }
 
-// "E = " and a spacing in centimetres with `decimals`; empty when the spacing
-// shows as 0 or less, or is not a number.
-std::string spacingText(double cm, int decimals) {
-  const double unit = decimals == 0 ? 1 : std::pow(10.0, -decimals);
-  if (!std::isfinite(cm) || platform::roundToInt(cm / unit) <= 0) return {};
-  return "E = " + rtoa(cm, decimals);
+// "E = " and the spacing of bars standing `cm` centimetres apart, as every
+// document prints it (bar_spacing.hpp): rounded down to the whole
+// centimetre, or to the tenth with one decimal; empty when that shows as 0
+// or less, or the spacing is not a number.
+std::string spacingText(double cm, int decimals = 0) {
+  if (!std::isfinite(cm)) return {};
+  const double printed = decimals == 0 ? static_cast<double>(printedSpacing(cm)) : printedSpacingToTheTenth(cm);
+  if (!(printed > 0)) return {};
+  return "E = " + rtoa(printed, decimals);
 }
 
 // The spacing text of `length` metres shared by `intervals` gaps; empty when
 // there is no gap to share (one bar or none).
-std::string spacingOver(double length, double intervals, int decimals) {
+std::string spacingOver(double length, double intervals) {
   if (!(intervals > 0)) return {};
-  return spacingText(100 * length / intervals, decimals);
+  return spacingText(100 * length / intervals);
 }
 
 // One leader of the section and what stands at its left end: the mark (the
@@ -168,13 +171,13 @@ void onePileMarks(const SectionPlan& p, const BarAnchors& anchors, double dx, st
   const double A = f.Asem, B = f.Bsem, H = f.Hsem, kx = p.kx, ky = p.ky;
   double x = rounded(300 - (B / 2 - 0.04) * kx + dx / 2);
   double y = p.yo + p.capTop + (p.column + H - 0.04) * ky;
-  marks.push_back(bentMark(x, y, y + 20, 1, spacingOver(B - 0.08, f.AI[1][1], 0)));
+  marks.push_back(bentMark(x, y, y + 20, 1, spacingOver(B - 0.08, f.AI[1][1])));
   x = rounded(x + dx / 2 + 2);
   y -= 3;
-  marks.push_back(bentMark(x, y, y + 50, 2, spacingOver(A - 0.08, f.AI[2][1], 0)));
+  marks.push_back(bentMark(x, y, y + 50, 2, spacingOver(A - 0.08, f.AI[2][1])));
   if (f.AI[3][1] > 0)
-    marks.push_back(straightMark(kSectionAxis - (B / 2 - 0.04) * kx + 4, anchors.y_ch, 3,
-                                 spacingOver(H - 0.08, f.AI[3][1] + 1, 0)));
+    marks.push_back(
+        straightMark(kSectionAxis - (B / 2 - 0.04) * kx + 4, anchors.y_ch, 3, spacingOver(H - 0.08, f.AI[3][1] + 1)));
 }
 
 // A cap on two piles, drawn across B: straight leaders from 2 points inside
@@ -205,14 +208,14 @@ void twoPilesMarks(const SectionPlan& p, const BarAnchors& anchors, std::vector<
   const double ySide = ym - (sideBars > 2 ? 1.5 : 0.5) * sideGap * ky;
   const double frames = sideBars > 0 ? std::max(ym, std::min(ySide + kMarkSpacing, (ySide + y_ni) / 2)) : ym;
   s.dx = f.AI[3][1] - 1 > 0 ? (A - 0.1) / (f.AI[3][1] - 1) : 0;
-  Mark frame = straightMark(x, frames, 3, spacingOver(A - 0.1, f.AI[3][1] - 1, 0), 10);
+  Mark frame = straightMark(x, frames, 3, spacingOver(A - 0.1, f.AI[3][1] - 1), 10);
   // Frames of two legs have no pins, and the schedule no cell for them.
   if (f.AI[4][1] > 0) frame.beside = 4;
   marks.push_back(frame);
   if (sideBars > 0) {
     s.dx = sideGap;
     marks.push_back(straightMark(kSectionAxis - (B / 2 - 0.04) * kx + 4, ySide, frame.beside != 0 ? 5 : 4,
-                                 spacingText(100 * sideGap, 0), 10));
+                                 spacingText(100 * sideGap), 10));
   }
 }
 
@@ -291,15 +294,14 @@ void starterMarks(const SectionPlan& p, std::int64_t next, std::vector<Mark>& ma
   }
   std::string label;
   if (cap && H > 0.055 * At[2]) label = "Attente = " + rtoa(100 * At[3], 0);
-  // A wall's starters are given per metre run.
-  if (f.kind == FoundationKind::Strip) label = spacingText(static_cast<double>(printedSpacing(100 / At[1])), 0);
+  if (f.kind == FoundationKind::Strip) label = starterSpacingText(f);
   const double x = rounded(kSectionAxis + ((cap ? f.Bp : f.Ap) / 2 - 0.03) * p.kx);
   Mark starters = straightMark(x, m.starters, next, label, cap ? 10 : 12);
   std::int64_t last = next;
   if (s->unpaired > 0) starters.beside = ++last;
   marks.push_back(starters);
   if (!frames) return;
-  Mark frame = bentMark(kSectionAxis, m.onTheFrames, m.frames, last + 1, spacingText(100 * p.q.Esp_cadres, 0));
+  Mark frame = bentMark(kSectionAxis, m.onTheFrames, m.frames, last + 1, spacingText(100 * p.q.Esp_cadres));
   if (pins) frame.under = last + 2;
   marks.push_back(frame);
 }
@@ -325,11 +327,16 @@ std::string footingSpacingText(const CalculatedFoundation& f, std::int64_t n) {
   const bool perRun = f.kind == FoundationKind::Strip && overB;
   const double intervals = perRun ? N : N - 1;
   if (!(intervals > 0)) return {};
-  const double cm = 100 * (perRun ? S : S - 0.08) / intervals;
-  if (!std::isfinite(cm)) return {};
-  std::string text = spacingText(static_cast<double>(printedSpacing(cm, imposedSpacingOf(f))), 0);
+  std::string text = spacingText(100 * (perRun ? S : S - 0.08) / intervals);
   if (!text.empty() && alternate != 0) text += " alternés";
   return text;
+}
+
+std::string starterSpacingText(const CalculatedFoundation& f) {
+  if (f.kind != FoundationKind::Strip) return {};
+  const std::optional<StarterBars> s = starterBars(f);
+  if (!s || !(s->count > 0)) return {};
+  return spacingText(100 / s->count);
 }
 
 void drawFootingSpacing(const CalculatedFoundation& f, std::int64_t n, std::int64_t x, std::int64_t y, WDessin& d) {

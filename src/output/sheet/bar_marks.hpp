@@ -32,11 +32,20 @@ class WDessin;
 void drawBarMarks(const SectionPlan& plan, const BarAnchors& anchors, WDessin& d);
 
 // The spacing label "E = ... cm" of a footing's row n (1 or 2) with its
-// alternate row n + 2 (" alternés" when it has bars), from the bar counts or
-// the imposed spacing, as every document prints it (bar_spacing.hpp: whole
-// centimetres, never wider than the bars stand); empty when the rows have no
-// spacing (one bar or none). Drawn beside the leader whose left end is
-// (x, y), points. A strip footing's starter bars, given per metre of wall,
-// print their spacing the same way.
+// alternate row n + 2 (" alternés" when it has bars), from the bar counts
+// and the side they spread over, as every document prints it
+// (bar_spacing.hpp: whole centimetres, never wider than the bars stand,
+// under an imposed spacing too); empty when the rows have no spacing (one
+// bar or none). Drawn beside the leader whose left end is (x, y), points.
+// Every other spacing label of the section (a pile cap's bars, frames and
+// side bars, the frames of the starter cage, a strip footing's starters per
+// metre of wall) prints its spacing the same way.
 std::string footingSpacingText(const CalculatedFoundation& f, std::int64_t n);
 void drawFootingSpacing(const CalculatedFoundation& f, std::int64_t n, std::int64_t x, std::int64_t y, WDessin& d);
+
+// The spacing label of a strip footing's starter bars, given per metre of
+// wall: the spacing along the wall of the bars their schedule cell counts
+// (U-bars, each pairing two starters across the wall, or single bars), at
+// which a site sets them out and as their condensed row prints it; empty
+// for any other kind, without starters, or when it shows as 0.
+std::string starterSpacingText(const CalculatedFoundation& f);

@@ -95,6 +95,14 @@ double undersideOf(const SectionPlan& p) {
   return isSoilFooting(p.f.kind) ? p.footingFrame + h * p.ky : p.yo + p.capTop + (h + p.f.Hsem) * p.ky;
 }
 
+// The blinding's label stands 10 points right of the blinding, on a leader
+// 110 points long, which reaches past the label's end by this much at least
+// (as in Helvetica, where the label ends 5 points short of it): in a wider
+// face the leader runs on past the label.
+constexpr double kBlindingLabelX = 10;
+constexpr double kBlindingLeader = 110;
+constexpr double kLeaderPastTheLabel = 5;
+
 // The blinding layer under a footing on soil ("Béton de propreté"), as thick
 // as the levels leave between the excavation and the footing, 5 cm at least;
 // it overhangs a formed footing by 5 cm each side.
@@ -107,9 +115,12 @@ void blinding(WDessin& d, const SectionPlan& p, double x1, double y1) {
   if (0.05 > t) t = 0.05;
   d.Add_Rect(xb1, y1, xb2, y1 + t * p.ky, kOutline, kBlack, 0, false);
   const double yl = y1 + t * p.ky - 0.02 * p.ky;
-  text(d, "Béton de propreté", xb2 + 10, yl + 27, 12);
+  const std::string label = "Béton de propreté";
+  text(d, label, xb2 + kBlindingLabelX, yl + 27, 12);
+  const double leaderEnd =
+      std::max(kBlindingLeader, kBlindingLabelX + output::textWidth(label, 12) + kLeaderPastTheLabel);
   line(d, xb2 - 30, yl, xb2, yl + 30, kThin);
-  line(d, xb2, yl + 30, xb2 + 110, yl + 30, kThin);
+  line(d, xb2, yl + 30, xb2 + leaderEnd, yl + 30, kThin);
 }
 
 std::string pileText(const CalculatedFoundation& f, bool one) {

@@ -22,14 +22,16 @@ struct Lightest {
 };
 
 // Keeps the trial that Tervane::CalLong just priced when it is strictly
-// lighter: among equal masses the first found stays.
+// lighter: among equal masses the first found stays. A group's count is the
+// whole group, its staggered shorter bars (rows 3 and 4) with it: the final
+// CalLong splits it again, as the trial did.
 void keepIfLighter(Lightest& m) {
   const Module1State& s = Module1();
   if (s.Pda < m.mass) {
     m.mass = s.Pda;
-    m.n1 = s.AI[1][1];
+    m.n1 = s.AI[1][1] + s.AI[3][1];
     m.d1 = s.AI[1][2];
-    m.n2 = s.AI[2][1];
+    m.n2 = s.AI[2][1] + s.AI[4][1];
     m.d2 = s.AI[2][2];
   }
 }
@@ -71,21 +73,27 @@ void Tervane::Choixacier2() {
   const double e = static_cast<double>(s.Espact_utilisateur);
   if (e > 0) {
     const FootingBarSite site = footingBarSite();
-    AI[1][1] = floorD((Bsem - 0.08) / e * 100) + 1;
-    AI[2][1] = floorD((Asem - 0.08) / e * 100) + 1;
-    if (site.kind == FoundationKind::TwoPiles) AI[2][1] = AI[1][1];
+    double n1 = floorD((Bsem - 0.08) / e * 100) + 1;
+    double n2 = floorD((Asem - 0.08) / e * 100) + 1;
+    if (site.kind == FoundationKind::TwoPiles) n2 = n1;
     // A three- or four-pile cap's grid is counted per metre: the densest
     // one whose bars stand no closer than the spacing.
     if (site.kind == FoundationKind::ThreePiles || site.kind == FoundationKind::FourPiles)
-      AI[2][1] = densestGrid(site.grid, e / 100);
+      n2 = densestGrid(site.grid, e / 100);
+    // Every trial lays the counts of the spacing: a trial that staggers a
+    // group leaves only its full-length half in the row, and the next trial
+    // would otherwise start from that half, which the area then tops up to
+    // the fewest bars that carry it, standing far wider than the spacing.
     for (int i = 1; i <= kLastDiameterSlot; ++i) {
       if (s.AD[i] == 0) continue;
       AI[1][2] = static_cast<double>(s.AD[i]);
-      if (!(AI[1][1] * barSection(AI[1][2]) > s.A[1])) continue;
+      if (!(n1 * barSection(AI[1][2]) > s.A[1])) continue;
       for (int j = 1; j <= kLastDiameterSlot; ++j) {
         if (s.AD[j] == 0) continue;
         AI[2][2] = static_cast<double>(s.AD[j]);
-        if (!(AI[2][1] * barSection(AI[2][2]) > s.A[2])) continue;
+        if (!(n2 * barSection(AI[2][2]) > s.A[2])) continue;
+        AI[1][1] = n1;
+        AI[2][1] = n2;
         CalLong();
         keepIfLighter(best);
       }

@@ -172,7 +172,8 @@ TEST_F(CondensedRows, OneBarHasNoSpacing) {
 
 // The row and the sheet's spacing labels print one spacing for the same
 // bars: the real spacing rounded down to the whole centimetre, never wider
-// than the bars stand; an imposed spacing as imposed while the bars keep it.
+// than the bars stand, under an imposed spacing too; and for a strip's
+// starters, the spacing along the wall of the bars the row counts.
 TEST_F(CondensedRows, SpacingIsTheSheetsOne) {
   const struct {
     const char* name;
@@ -181,22 +182,34 @@ TEST_F(CondensedRows, SpacingIsTheSheetsOne) {
     double alongA, alongB;      // bars of groups 1 and 2
     std::int64_t imposed;       // cm; 0 for a free spacing
     std::int64_t mark1, mark2;  // cm
+    double starters = 0;        // starter bars a metre of wall, 12 mm, in a footing 0.40 m deep
+    std::int64_t mark3 = 0;     // cm
   } cases[] = {
       // 1.19 m over 11 gaps: 10.8 cm; 1.52 m over 12: 12.7 cm.
       {"10.8 and 12.7 cm", FoundationKind::Isolated, 1.60, 1.27, 12, 13, 0, 10, 12},
       // The footing S1 above: 1.32 m over 8 gaps, 16.5 cm; 1.52 m over 9,
-      // 16.9 cm.
+      // 16.9 cm; the same under a 15 cm imposed, which they keep.
       {"S1", FoundationKind::Isolated, 1.60, 1.40, 9, 10, 0, 16, 16},
-      {"S1, 15 cm imposed", FoundationKind::Isolated, 1.60, 1.40, 9, 10, 15, 15, 15},
+      {"S1, 15 cm imposed", FoundationKind::Isolated, 1.60, 1.40, 9, 10, 15, 16, 16},
       {"bars closer than imposed", FoundationKind::Isolated, 1.60, 1.27, 12, 13, 15, 10, 12},
+      // 95 and 105 bars an imposed 8 cm lays over 7.59 and 8.38 m: 8.07 and
+      // 8.06 cm.
+      {"8 cm imposed", FoundationKind::Isolated, 8.46, 7.67, 95, 105, 8, 8, 8},
       // A strip: 8 bars in its metre of wall, 12.5 cm; 5 across 1.12 m, 28.
       {"strip", FoundationKind::Strip, 1.20, 1, 8, 5, 0, 12, 28},
+      // Under an imposed 50 cm: 2 a metre, 50 cm; 3 across 1.39 m, 69.5 cm.
+      {"strip, 50 cm imposed", FoundationKind::Strip, 1.47, 1, 2, 3, 50, 50, 69},
+      // 12 starters a metre make 6 U-bars, 16.67 cm apart along the wall; 5
+      // make 2 U-bars (and a bar left over), 50 cm apart.
+      {"strip, 12 starters a metre", FoundationKind::Strip, 1.20, 1, 8, 5, 0, 12, 28, 12, 16},
+      {"strip, 5 starters a metre", FoundationKind::Strip, 1.20, 1, 8, 5, 0, 12, 28, 5, 50},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::FoundationBuilder b(c.kind);
     b.sizes(c.A, c.B, 0.4).column(0.3, 0.3).count("1").bars(1, c.alongA, 10, c.A).bars(2, c.alongB, 10, c.B);
     if (c.imposed > 0) b.imposedSpacing(c.imposed);
+    if (c.starters > 0) b.starters(c.starters, 12, 0.56, 0);
     const CalculatedFoundation f = b;
     TSem_I row;
     if (c.kind == FoundationKind::Isolated)
@@ -207,6 +220,10 @@ TEST_F(CondensedRows, SpacingIsTheSheetsOne) {
     EXPECT_EQ(row.Aciers[1].e, c.mark2);
     EXPECT_EQ(footingSpacingText(f, 1), "E = " + std::to_string(c.mark1));
     EXPECT_EQ(footingSpacingText(f, 2), "E = " + std::to_string(c.mark2));
+    if (c.starters > 0) {
+      EXPECT_EQ(row.Aciers[2].e, c.mark3);
+      EXPECT_EQ(starterSpacingText(f), "E = " + std::to_string(c.mark3));
+    }
   }
 }
 

@@ -1,8 +1,13 @@
 // "Dessiner" and "Note calcul" driven from the main window: the routes of the
 // bar choice, what a stopped calculation leaves, the quantities of the
 // drawn foundation, the output tail and the take-off entry.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "design/bael.hpp"
 #include "design/cap_bars.hpp"
 #include "output/runs/run_document.hpp"
 #include "platform/numbers.hpp"
@@ -410,5 +415,136 @@ TEST_F(CommandsTest, OutputsReadTheFoundationKeptAfterTheLastCompletedRun) {
   EXPECT_EQ(w->calculatedFoundation().topLevel, "-0.20");
   EXPECT_EQ(w->calculatedFoundation().At[1], 4);
 }
+
+}  // namespace
+
+namespace {
+
+// A worked case of the spacing labels, typed as the engineer types it.
+struct LabelledCase {
+  const char* name;
+  int kind = 0;
+  int rule = 0;  // plan-shape rule
+  int crackClass = 0;
+  std::int64_t fc28 = 25;
+  std::int64_t imposedSpacing = 0;  // cm; 0: free spacing
+  bool formed = false;
+  testsupport::TypedJob job;
+  std::array<const char*, 3> accidental = {"", "", ""};  // Fa: V, M, H
+  testsupport::StarterBars starters;
+  // What the sheet's schedule lists of the bars ("HA", count, diameter,
+  // "x", length), and the spacing labels of the sheet and of the condensed
+  // row, in order.
+  std::vector<std::string> scheduleLine;
+  std::vector<std::string> sheetLabels, condensedLabels;
+};
+
+void PrintTo(const LabelledCase& c, std::ostream* os) { *os << c.name; }
+
+class SpacingLabels : public OutputRunTest, public ::testing::WithParamInterface<LabelledCase> {
+ protected:
+  // The document's texts that start with "E = ", in order.
+  static std::vector<std::string> spacingTexts() {
+    std::vector<std::string> out;
+    for (const auto& object : Module1().FDessin->Liste_Objet)
+      if (const auto* s = dynamic_cast<const Objet_String*>(object.get()); s && s->Texte.starts_with("E = "))
+        out.push_back(s->Texte);
+    return out;
+  }
+  // Whether the document's texts hold `words` one after the other.
+  static bool holdsInOrder(const std::vector<std::string>& words) {
+    std::vector<std::string> all;
+    for (const auto& object : Module1().FDessin->Liste_Objet)
+      if (const auto* s = dynamic_cast<const Objet_String*>(object.get())) all.push_back(s->Texte);
+    return std::search(all.begin(), all.end(), words.begin(), words.end()) != all.end();
+  }
+};
+
+// The labels of the sheet and of the condensed row say where the bars the
+// schedule counts stand, rounded down: a strip's U-bar starters along the
+// wall (6 U-bars a metre from 12 starters: 16.67 cm, not 8 from the legs),
+// and the bars an imposed spacing lays (95 and 105 bars 8 cm apart, not the
+// 24 + 23 that once stood 18.2 cm apart under an "E = 8 alternés").
+TEST_P(SpacingLabels, SayWhereTheBarsStand) {
+  const LabelledCase& c = GetParam();
+  starters = c.starters;
+  // The concrete is chosen before the foundation type: picking the strip
+  // footing holds 40 MPa to 20; the isolated footing, the type the window
+  // opens with, keeps its 22.
+  BAEL().Fc28 = c.fc28;
+  w->PopupMenu1.setListIndex(c.kind);
+  w->PopupMenu2.setListIndex(c.rule);
+  w->PopupMenu3.setListIndex(c.crackClass);
+  SemelleCoffree().setChecked(c.formed);
+  SemelleNonCoffree().setChecked(!c.formed);
+  Module1().Espact_libre = c.imposedSpacing == 0;
+  if (c.imposedSpacing != 0) Module1().Espact_utilisateur = c.imposedSpacing;
+  testsupport::typeJob(*w, c.job);
+  for (int k = 0; k < 3; ++k) w->EditFa(k).setText(c.accidental[static_cast<std::size_t>(k)]);
+  pressCalculer();
+  noOutput();
+
+  w->PushButton2.push();
+  EXPECT_TRUE(errors.empty());
+  ASSERT_NE(Module1().FDessin, nullptr);
+  EXPECT_TRUE(holdsInOrder(c.scheduleLine));
+  EXPECT_EQ(spacingTexts(), c.sheetLabels);
+
+  w->CheckBox1.setValue(true);
+  w->PushButton2.push();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(spacingTexts(), c.condensedLabels);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedCases, SpacingLabels,
+                         ::testing::Values(LabelledCase{.name = "strip_12_starters_a_metre",
+                                                        .kind = 1,
+                                                        .rule = 2,  // "économique"
+                                                        .fc28 = 40,
+                                                        .formed = true,
+                                                        .job = {.reference = "F1",
+                                                                .G = {"0.467", "", ""},
+                                                                .Q = {"0.124", "", ""},
+                                                                .a = "0.46",
+                                                                .feE = "400",
+                                                                .q = "0.436"},
+                                                        .accidental = {"0.120", "", ""},
+                                                        .starters = {"12", "12", "0.56", ""},
+                                                        .scheduleLine = {"HA", "6", "12", "x", "2.31"},
+                                                        .sheetLabels = {"E = 10", "E = 31", "E = 16"},
+                                                        .condensedLabels = {"E = 10", "E = 31", "E = 16"}},
+                                           LabelledCase{.name = "strip_5_starters_a_metre",
+                                                        .kind = 1,
+                                                        .rule = 2,  // "économique"
+                                                        .fc28 = 40,
+                                                        .formed = true,
+                                                        .job = {.reference = "F1",
+                                                                .G = {"0.467", "", ""},
+                                                                .Q = {"0.124", "", ""},
+                                                                .a = "0.46",
+                                                                .feE = "400",
+                                                                .q = "0.436"},
+                                                        .accidental = {"0.120", "", ""},
+                                                        .starters = {"5", "12", "0.56", ""},
+                                                        .scheduleLine = {"HA", "2", "12", "x", "2.31"},
+                                                        .sheetLabels = {"E = 10", "E = 31", "E = 50"},
+                                                        .condensedLabels = {"E = 10", "E = 31", "E = 50"}},
+                                           LabelledCase{.name = "isolated_8_cm_imposed",
+                                                        .crackClass = 1,
+                                                        .fc28 = 22,
+                                                        .imposedSpacing = 8,
+                                                        .job = {.reference = "S2",
+                                                                .G = {"2.933", "", ""},
+                                                                .Q = {"1.355", "", ""},
+                                                                .Wn = {"0.331", "", "0.030"},
+                                                                .a = "0.45",
+                                                                .b = "0.40",
+                                                                .feE = "500",
+                                                                .q = "0.160"},
+                                                        .starters = {"6", "20", "0.36", "", true},
+                                                        .scheduleLine = {"HA", "53", "14", "x", "7.59"},
+                                                        .sheetLabels = {"E = 8 alternés", "E = 8 alternés"},
+                                                        .condensedLabels = {"E = 8", "E = 8"}}),
+                         [](const ::testing::TestParamInfo<LabelledCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

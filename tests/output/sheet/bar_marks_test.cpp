@@ -200,52 +200,66 @@ TEST_F(BarMarksTest, FootingLeadersMarksAndSpacings) {
   EXPECT_EQ(labels(), (Texts{"E = 19", "E = 19"}));
 }
 
-// Free spacing from the counts (a strip's bars along the wall per metre run,
-// without cover), rounded down to the whole centimetre; or the imposed
-// spacing while the bars stand at least that far apart; alternate
-// rows join the count and are said so, their marks beside the row's (a
-// second mark of a leader stands 20 points left of the first, at x 70).
+// The spacing from the counts (a strip's bars along the wall per metre run,
+// without cover), rounded down to the whole centimetre, under a free or an
+// imposed spacing alike: the bars an imposed spacing lays stand at least
+// that far apart, and the label says where they stand; alternate rows join
+// the count and are said so, their marks beside the row's (a second mark of
+// a leader stands 20 points left of the first, at x 70).
 TEST_F(BarMarksTest, FootingSpacingTexts) {
   const struct {
     FoundationKind kind;
     double A, B;
     double rows[5];
-    bool free;
+    std::int64_t imposed;  // cm; 0: free spacing
     Texts labels;
     std::vector<std::pair<std::string, double>> marks;  // number, left edge
   } cases[] = {
-      {FoundationKind::Isolated, 2, 1.6, {0, 9, 11, 0, 0}, true, {"E = 19", "E = 19"}, {{"1", 90}, {"2", 90}}},
+      {FoundationKind::Isolated, 2, 1.6, {0, 9, 11, 0, 0}, 0, {"E = 19", "E = 19"}, {{"1", 90}, {"2", 90}}},
       {FoundationKind::Isolated,
        2,
        2,
        {0, 6, 5, 6, 6},
-       true,
+       0,
        {"E = 17 alternés", "E = 19 alternés"},
        {{"1", 90}, {"3", 70}, {"2", 90}, {"4", 70}}},
       {FoundationKind::Isolated,
        2,
        2,
        {0, 11, 5, 0, 6},
-       true,
+       0,
        {"E = 19", "E = 19 alternés"},
        {{"1", 90}, {"2", 90}, {"3", 70}}},
-      {FoundationKind::Isolated, 2, 2, {0, 11, 3, 0, 0}, false, {"E = 15", "E = 15"}, {{"1", 90}, {"2", 90}}},
+      // The 13 bars a 15 cm imposed lays over 1.92 m stand 16 cm apart.
+      {FoundationKind::Isolated, 2, 2, {0, 13, 13, 0, 0}, 15, {"E = 16", "E = 16"}, {{"1", 90}, {"2", 90}}},
       // 21 bars over 1.92 m stand 9.6 cm apart, closer than the 15 cm
       // imposed: their own spacing, rounded down.
-      {FoundationKind::Isolated, 2, 2, {0, 21, 3, 0, 0}, false, {"E = 9", "E = 15"}, {{"1", 90}, {"2", 90}}},
+      {FoundationKind::Isolated, 2, 2, {0, 21, 13, 0, 0}, 15, {"E = 9", "E = 16"}, {{"1", 90}, {"2", 90}}},
       // 8 bars in a metre of wall stand 12.5 cm apart, printed rounded down:
       // never wider than the bars stand.
-      {FoundationKind::Strip, 2, 1, {0, 8, 5, 0, 0}, true, {"E = 12", "E = 48"}, {{"1", 90}, {"2", 90}}},
+      {FoundationKind::Strip, 2, 1, {0, 8, 5, 0, 0}, 0, {"E = 12", "E = 48"}, {{"1", 90}, {"2", 90}}},
+      // A strip under an imposed 50 cm: 2 bars a metre of wall, 50 cm apart;
+      // the 3 across 1.39 m stand 69.5 cm apart, printed where they stand.
+      {FoundationKind::Strip, 1.47, 1, {0, 2, 3, 0, 0}, 50, {"E = 50", "E = 69"}, {{"1", 117}, {"2", 117}}},
+      // Isolated, 8.46 x 7.67 under an imposed 8 cm: 95 bars staggered over
+      // 7.59 m and 105 over 8.38 m, 8.07 and 8.06 cm apart.
+      {FoundationKind::Isolated,
+       8.46,
+       7.67,
+       {0, 48, 53, 47, 52},
+       8,
+       {"E = 8 alternés", "E = 8 alternés"},
+       {{"1", -233}, {"3", -253}, {"2", -233}, {"4", -253}}},
       // A strip as wide as its metre run: its row 2 still lies between covers.
-      {FoundationKind::Strip, 1, 1, {0, 4, 5, 0, 0}, true, {"E = 25", "E = 23"}, {{"1", 140}, {"2", 140}}},
+      {FoundationKind::Strip, 1, 1, {0, 4, 5, 0, 0}, 0, {"E = 25", "E = 23"}, {{"1", 140}, {"2", 140}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.labels[0] + " / " + c.labels[1]);
     newDocument();
     CalculatedFoundation f = foundation(c.kind, c.A, c.B, 0.5);
     for (int r = 0; r < 5; ++r) group(f, r, c.rows[r]);
-    f.freeSpacing = c.free;
-    f.imposedSpacing = 15;
+    f.freeSpacing = c.imposed == 0;
+    f.imposedSpacing = c.imposed;
     drawSection(f);
     EXPECT_EQ(labels(), c.labels);
     std::vector<std::pair<std::string, double>> drawn;
@@ -255,9 +269,11 @@ TEST_F(BarMarksTest, FootingSpacingTexts) {
 }
 
 // After the bar groups: the starters, the first frame of the cage from the
-// column's axis (its spacing in cm) and the pins' mark 16 points under the
-// frames' one; a strip's starters carry their spacing along the wall, a
-// cap's anchored starters (deeper than 55 diameters) their length out.
+// column's axis (its spacing in cm, rounded down) and the pins' mark 16
+// points under the frames' one; a strip's starters carry the spacing along
+// the wall of the bars their schedule cell counts (in a footing shallower
+// than 45 starter diameters, U-bars pairing two starters across the wall),
+// a cap's anchored starters (deeper than 55 diameters) their length out.
 TEST_F(BarMarksTest, StarterFrameAndPinMarks) {
   const struct {
     const char* name;
@@ -266,6 +282,7 @@ TEST_F(BarMarksTest, StarterFrameAndPinMarks) {
     std::int64_t frames, pins;
     Texts labels;
     Texts marks;
+    double frameSpacing = 0.2;  // m
   } cases[] = {
       {"isolated, frames and pins",
        FoundationKind::Isolated,
@@ -286,10 +303,43 @@ TEST_F(BarMarksTest, StarterFrameAndPinMarks) {
        {"E = 19", "E = 19", "E = 20"},
        {"1", "2", "3", "4"}},
       {"isolated, no starters", FoundationKind::Isolated, 0.5, 0, 12, 6, 12, {"E = 19", "E = 19"}, {"1", "2"}},
-      {"strip, 4 per metre", FoundationKind::Strip, 0.5, 4, 12, 0, 0, {"E = 18", "E = 19", "E = 25"}, {"1", "2", "3"}},
-      // 8 per metre stand 12.5 cm apart: printed rounded down, as their
-      // condensed row prints them.
-      {"strip, 8 per metre", FoundationKind::Strip, 0.5, 8, 12, 0, 0, {"E = 18", "E = 19", "E = 12"}, {"1", "2", "3"}},
+      // 4 per metre make 2 U-bars 50 cm apart along the wall.
+      {"strip, 4 per metre", FoundationKind::Strip, 0.5, 4, 12, 0, 0, {"E = 18", "E = 19", "E = 50"}, {"1", "2", "3"}},
+      // 8 per metre, 4 U-bars: 25 cm.
+      {"strip, 8 per metre", FoundationKind::Strip, 0.5, 8, 12, 0, 0, {"E = 18", "E = 19", "E = 25"}, {"1", "2", "3"}},
+      // 12 per metre, 6 U-bars: 16.67 cm, printed rounded down, as their
+      // condensed row prints them (not 8, from the 12 legs).
+      {"strip, 12 per metre",
+       FoundationKind::Strip,
+       0.5,
+       12,
+       12,
+       0,
+       0,
+       {"E = 18", "E = 19", "E = 16"},
+       {"1", "2", "3"}},
+      // 5 per metre, 2 U-bars and the bar left over, marked beside them:
+      // the U-bars stand 50 cm apart (not 20, from the 5 legs).
+      {"strip, 5 per metre",
+       FoundationKind::Strip,
+       0.5,
+       5,
+       12,
+       0,
+       0,
+       {"E = 18", "E = 19", "E = 50"},
+       {"1", "2", "3", "4"}},
+      // In a footing 0.60 m deep (45 diameters are 0.54 m) the 8 starters a
+      // metre stand straight, 12.5 cm apart.
+      {"strip, 8 straight per metre",
+       FoundationKind::Strip,
+       0.6,
+       8,
+       12,
+       0,
+       0,
+       {"E = 18", "E = 19", "E = 12"},
+       {"1", "2", "3"}},
       {"strip, 300 per metre", FoundationKind::Strip, 0.5, 300, 12, 0, 0, {"E = 18", "E = 19"}, {"1", "2", "3"}},
       {"cap exactly 55 diameters deep",
        FoundationKind::OnePile,
@@ -301,6 +351,17 @@ TEST_F(BarMarksTest, StarterFrameAndPinMarks) {
        {"E = 17", "E = 17"},
        {"1", "2", "3"}},
       {"deeper cap", FoundationKind::OnePile, 0.9, 4, 16, 0, 0, {"E = 17", "E = 17", "Attente = 60"}, {"1", "2", "3"}},
+      // 25 mm starters: frames 15 diameters, 37.5 cm apart, printed 37.
+      {"isolated, frames 37.5 cm apart",
+       FoundationKind::Isolated,
+       0.5,
+       4,
+       25,
+       6,
+       0,
+       {"E = 19", "E = 19", "E = 37"},
+       {"1", "2", "3", "4"},
+       0.375},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -311,7 +372,7 @@ TEST_F(BarMarksTest, StarterFrameAndPinMarks) {
     DrawnQuantities q;
     q.Nb_cadres = c.frames;
     q.Nb_epingles = c.pins;
-    q.Esp_cadres = 0.2;
+    q.Esp_cadres = c.frameSpacing;
     // The marks alone, on bars left at the top of the page.
     drawBarMarks(plan(f, q), BarAnchors{}, doc());
     EXPECT_EQ(labels(), c.labels);
@@ -340,7 +401,8 @@ TEST_F(BarMarksTest, StarterFrameAndPinMarks) {
 
 // Caps on one and two piles drawn across B = 1.5 under yo = 145. One pile,
 // 0.8 m deep: the spacings of its two frame directions and of its
-// horizontal hoops over the height. Two piles, 0.9 m deep: bottom bars at
+// horizontal hoops over the height, rounded down: 8 bars over 1.42 m are
+// 17.75 cm apart, printed 17. Two piles, 0.9 m deep: bottom bars at
 // 318.5, top bars at 241.5, straight leaders from the right end of the
 // bars; three side bars (odd) put the frames' leader half an interval (10)
 // under the middle, the side bars' one an interval and a half above it; the
@@ -351,7 +413,7 @@ TEST_F(BarMarksTest, OneAndTwoPileCaps) {
   group(onePile, 2, 6);
   group(onePile, 3, 3);
   drawSection(onePile);
-  EXPECT_EQ(labels(), (Texts{"E = 18", "E = 32", "E = 18"}));
+  EXPECT_EQ(labels(), (Texts{"E = 17", "E = 32", "E = 18"}));
   EXPECT_EQ(numbers(), (Texts{"1", "2", "3"}));
   // The hoops' leader from the left side bars to the lowest one.
   const double yHoop = marks()[2].y;
@@ -385,6 +447,16 @@ TEST_F(BarMarksTest, OneAndTwoPileCaps) {
   // The marks leave the side bars' spacing as the sheet's spacing, m.
   EXPECT_NEAR(SubDessin().dx, 0.2, kRoundingTolerance);
 
+  // 7 frames over 1.90 m stand 31.67 cm apart, 2 side bars over 0.80 m
+  // 26.67 cm: printed rounded down.
+  newDocument();
+  group(twoPiles, 0, 2);
+  group(twoPiles, 3, 7);
+  drawSection(twoPiles);
+  EXPECT_EQ(labels(), (Texts{"E = 31", "E = 26"}));
+  group(twoPiles, 0, 3);
+  group(twoPiles, 3, 6);
+
   // Without side bars: no fifth mark, the frames' leader in the middle.
   newDocument();
   group(twoPiles, 0, 0);
@@ -415,8 +487,9 @@ TEST_F(BarMarksTest, OneAndTwoPileCaps) {
 // Caps on three and four piles: group names, the grid spacing with one
 // decimal, the skin bars' mark when there are any, and the starters next.
 // Five grid bars a metre: 12 intervals over C3 - 0.10 = 2.20 m of the
-// three-pile cap of sides 1.80 and 0.50 (C3 = A + B = 2.30), 18.3 cm; 11
-// over A - 0.10 = 1.90 m of the four-pile cap 2.00 wide, 17.3 cm.
+// three-pile cap of sides 1.80 and 0.50 (C3 = A + B = 2.30), 18.33 cm; 11
+// over A - 0.10 = 1.90 m of the four-pile cap 2.00 wide, 17.27 cm: rounded
+// down to the tenth, 18.3 and 17.2.
 TEST_F(BarMarksTest, ThreeAndFourPileCaps) {
   const struct {
     FoundationKind kind;
@@ -434,9 +507,9 @@ TEST_F(BarMarksTest, ThreeAndFourPileCaps) {
        2,
        2,
        4,
-       {"Cadres principaux", "Quadrillage U", "E = 17.3", "Aciers de peau"},
+       {"Cadres principaux", "Quadrillage U", "E = 17.2", "Aciers de peau"},
        {"1", "2", "3", "4", "5"}},
-      {FoundationKind::FourPiles, 2, 2, 0, {"Cadres principaux", "Quadrillage U", "E = 17.3"}, {"1", "2", "3", "4"}},
+      {FoundationKind::FourPiles, 2, 2, 0, {"Cadres principaux", "Quadrillage U", "E = 17.2"}, {"1", "2", "3", "4"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.labels[0] + " " + std::to_string(c.skin));
@@ -462,20 +535,22 @@ TEST_F(BarMarksTest, ThreeAndFourPileCaps) {
 
 // Degenerate bar tables draw without a spacing text and without failing:
 // one bar (n - 1 = 0), an empty row, a single frame of a two-pile cap, no
-// frame at all, a zero imposed spacing. A footing's row without bars has no
-// schedule cell, hence no mark.
+// frame at all; a zero imposed spacing, under which the labels still say
+// where the bars stand. A footing's row without bars has no schedule cell,
+// hence no mark.
 TEST_F(BarMarksTest, DegenerateCountsLeaveTheSpacingEmpty) {
   const struct {
     const char* name;
     FoundationKind kind;
     double rows[5];
-    std::int64_t imposed;  // cm, 0 for a free spacing
+    std::int64_t imposed;  // cm, -1 for a free spacing
     Texts labels;
     Texts marks;
   } cases[] = {
       {"footing, one bar each way", FoundationKind::Isolated, {0, 1, 1, 0, 0}, -1, {}, {"1", "2"}},
-      {"footing, one bar, imposed", FoundationKind::Isolated, {0, 1, 11, 0, 0}, 15, {"E = 15"}, {"1", "2"}},
-      {"footing, zero imposed", FoundationKind::Isolated, {0, 11, 11, 0, 0}, 0, {}, {"1", "2"}},
+      {"footing, one bar, imposed", FoundationKind::Isolated, {0, 1, 11, 0, 0}, 15, {"E = 19"}, {"1", "2"}},
+      // The labels say where the bars stand, whatever the spacing imposed.
+      {"footing, zero imposed", FoundationKind::Isolated, {0, 11, 11, 0, 0}, 0, {"E = 19", "E = 19"}, {"1", "2"}},
       {"footing, empty row 2", FoundationKind::Isolated, {0, 11, 0, 0, 0}, -1, {"E = 19"}, {"1"}},
       {"strip, empty rows", FoundationKind::Strip, {0, 0, 0, 0, 0}, -1, {}, {}},
       {"one pile, empty rows", FoundationKind::OnePile, {0, 0, 0, 0, 0}, -1, {}, {"1", "2"}},

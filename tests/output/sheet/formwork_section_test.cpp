@@ -118,6 +118,38 @@ TEST_F(FormworkSectionTest, BlindingThicknessAndOverhang) {
   }
 }
 
+// The blinding's label stands 10 points right of the blinding on its
+// leader, which runs 110 points (where Helvetica's label ends 5 points short
+// of it) and on past the label's end by 5 points in a wider face, as
+// "Béton de propreté" is in DejaVu Sans: the label never runs past it.
+TEST_F(FormworkSectionTest, BlindingLeaderReachesPastItsLabel) {
+  const struct {
+    const char* face;
+    double charWidth;  // of the size, for every character
+    double leader;     // points from the blinding's right edge
+  } cases[] = {
+      {"as narrow as Helvetica", 0.45, 110},
+      // 17 characters at 12 points: 122.4 points wide.
+      {"wider", 0.6, 10 + 122.4 + 5},
+      {"wider still", 0.75, 10 + 153 + 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face);
+    hb->textMetrics.charWidth = c.charWidth;
+    newDocument();
+    section(foundation(FoundationKind::Isolated, 2, 2, 0.5).levels("10.00", "9.30"));
+    const DrawnSegment blinding = rects().at(0);
+    const DrawnText label = text("Béton de propreté");
+    std::vector<DrawnSegment> leader;
+    for (const DrawnSegment& l : lines())
+      if (l.y1 == l.y2 && l.x1 == blinding.x2 && l.thickness == 0.35) leader.push_back(l);
+    ASSERT_EQ(leader.size(), 1u);
+    EXPECT_NEAR(leader[0].y1, label.y + 3, kAccumulatedTolerance);
+    EXPECT_NEAR(leader[0].x2 - leader[0].x1, c.leader, kAccumulatedTolerance);
+    EXPECT_GE(leader[0].x2, label.right);
+  }
+}
+
 TEST_F(FormworkSectionTest, ColumnStubAndDimensionsWithAndWithoutColumnHeight) {
   // No column height: a 30-point stub open at the top, the width 60 points
   // over the top, only H; pyramidal with a column: H and h at x2 + 100, e at

@@ -31,9 +31,10 @@
 //
 // A sheet is checked as it would print: each object that leaves the page or
 // reaches the footer, each text crossed by a line or overlapping another,
-// and on a one-footing sheet each bar line whose words crowd together and a
-// steel mass that is not the sum of the schedule is printed as a "fault:"
-// line, and the exit status is then 1.
+// and on a one-footing sheet each label that runs past its leader's end,
+// each bar line whose words crowd together and a steel mass that is not the
+// sum of the schedule is printed as a "fault:" line, and the exit status is
+// then 1.
 //
 // The manual reinforcement dialog is confirmed as it opens; the starter-bar
 // dialog gets the "starters" and "hooked" values. Messages shown, beeps and
