@@ -90,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         "Valeur trop grande : Nombre\rIl faut un nombre entier positif ou nul.",
         "Valeur incorrecte : Aciers verticaux : Cadres et \u00e9pingles, Nombre\rIl faut au moins 2 barres, pour "
         "les deux branches du cadre.",
+        "Valeur incorrecte : Aciers verticaux : Cadres et \u00e9pingles, Nombre\rIl faut au plus 100000 barres : "
+        "les aciers verticaux sont li\u00e9s aux 100000 aciers inf\u00e9rieurs d'un lit.",
+        "Cadres ou cerces horizontaux interm\u00e9diaires : section insuffisante\rMis en oeuvre : .00 cm2\rSection "
+        "n\u00e9cessaire : 4.00 cm2/ml",
         "Quadrillages inf. et sup. : section insuffisante\rMis en oeuvre : 3.93 cm2/ml\rSection "
         "n\u00e9cessaire : 5.00 cm2/ml",
         "Aciers parall\u00e8lles \u00e0 b : section insuffisante\rMis en oeuvre : 3.9269908170 cm2\rSection "
