@@ -44,6 +44,20 @@ double densestGrid(const GridExtent& g, double spacing);
 // Floor(nq x) + Floor(nq y) - 2, counted in floating point.
 double gridBarCount(double nq, double x, double y);
 
+// The horizontal hoops of a one-pile cap. Of diameter d mm, the count
+// that gives `required` cm² in all: Floor of the quotient, at least 2, then
+// raised bar by bar until it does. Hoops are admissible when they stand at
+// least `minSpacing` m apart, count + 1 spaces over the cap's height H m
+// less 8 cm.
+double onePileHoopCount(double d, double required);
+bool onePileHoopsSpaced(double count, double H, double minSpacing);
+// The bar choice searches the diameters of slots 1 to 10 for the hoops.
+inline constexpr int kLastHoopDiameterSlot = 10;
+// Whether a diameter of those slots (slot 0 unused, 0 for none) gives
+// admissible hoops. A cap too low for any has none: the bar choice leaves
+// it without hoops, and so may the engineer.
+bool onePileHoopsFit(const std::array<std::int64_t, 14>& diameters, double required, double H, double minSpacing);
+
 // The table that the manual reinforcement dialog stores when it confirms the
 // automatic choice unchanged. Only three- and four-pile caps differ from the
 // calculation's table: the dialog proposes the grid density per metre (its

@@ -123,8 +123,11 @@ void Erreur(std::int64_t n) {
   box.showModal();
 }
 
-std::string incorrectValueMessage(std::string_view field, std::string_view accepts) {
-  std::string text = "Valeur incorrecte : ";
+namespace {
+
+std::string valueMessage(std::string_view heading, std::string_view field, std::string_view accepts) {
+  std::string text(heading);
+  text += " : ";
   text += field;
   if (!accepts.empty()) {
     text += "\rIl faut ";
@@ -132,6 +135,16 @@ std::string incorrectValueMessage(std::string_view field, std::string_view accep
     text += '.';
   }
   return text;
+}
+
+}  // namespace
+
+std::string incorrectValueMessage(std::string_view field, std::string_view accepts) {
+  return valueMessage("Valeur incorrecte", field, accepts);
+}
+
+std::string tooLargeValueMessage(std::string_view field, std::string_view accepts) {
+  return valueMessage("Valeur trop grande", field, accepts);
 }
 
 void showErrorText(const std::string& text) {

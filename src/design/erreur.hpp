@@ -53,5 +53,10 @@ void Erreur(std::int64_t n);
 // when given, what the field takes on a second line ("Il faut un nombre
 // positif ou nul.").
 std::string incorrectValueMessage(std::string_view field, std::string_view accepts = {});
+// The same for a number of the kind the field takes but beyond what the
+// program can hold: "Valeur trop grande : " and the field's name, then what
+// the field takes. No bound is given: the program's limits are not the
+// engineer's.
+std::string tooLargeValueMessage(std::string_view field, std::string_view accepts);
 // Shows a text in a new modal error box, as Erreur shows its messages.
 void showErrorText(const std::string& text);

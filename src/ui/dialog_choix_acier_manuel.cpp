@@ -1,11 +1,10 @@
 #include "ui/dialog_choix_acier_manuel.hpp"
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -129,6 +128,15 @@ std::pair<std::string, std::string> areaTexts(double provided, double required) 
   }
 }
 
+// The controls of a bar group that a shortfall message reads, by group
+// number (1 to 4 from the top): its fields, its title, and the captions and
+// units of its required and provided areas.
+struct AreaLabels {
+  int countField, diameterField, title, requiredCaption, requiredUnit, providedCaption, providedUnit;
+};
+constexpr AreaLabels kAreaLabels[5] = {
+    {}, {1, 2, 1, 2, 4, 7, 9}, {3, 4, 10, 11, 13, 16, 18}, {5, 6, 19, 20, 22, 25, 27}, {7, 8, 28, 29, 31, 34, 36}};
+
 // A bar group of the dialog: its count and diameter fields and its title.
 struct BarGroup {
   int countField, diameterField, title;
@@ -149,26 +157,6 @@ std::string groupTitle(const StaticText& title) {
   std::string s = title.text();
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
-}
-
-// Holds the thread for a number of ticks (sixtieths of a second) so that the
-// corrected count is seen. A clock that stops advancing cannot hold it for
-// ever: after a second without a tick the wait ends.
-void pauseTicks(std::int64_t count) {
-  const std::int64_t start = backend().ticks();
-  std::int64_t last = start;
-  int stalled = 0;
-  for (;;) {
-    const std::int64_t now = backend().ticks();
-    if (now >= start + count || now < start) return;
-    if (now != last) {
-      last = now;
-      stalled = 0;
-      continue;
-    }
-    if (++stalled > 1000) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
 }
 
 }  // namespace
@@ -385,29 +373,56 @@ void DialogChoixAcierManuel::PushButton1_Action() {
     return;
   }
 
-  // The provided areas are compared unrounded: a choice that covers its area
-  // is not refused because the label shows it rounded to 3.14.
-  // Only a two-pile cap has layers; the field holds 1 for the others. A
-  // group that falls short is named with the area its bars provide and the
-  // area it needs, and its count is selected.
+  // Every group that the design needs provides the section it needs: the
+  // provided areas are compared unrounded, so that a choice that covers its
+  // area is not refused because the label shows it rounded to 3.14. A group
+  // that falls short is named with the area its bars provide and the area
+  // it needs, and its count is selected. Only a two-pile cap has layers;
+  // the field holds 1 for the others.
   const double layers = k == FoundationKind::TwoPiles ? number(9) : 1;
-  const double provided[2] = {providedArea(*editFields_[1], *editFields_[2]) * layers,
-                              providedArea(*editFields_[3], *editFields_[4])};
-  struct AreaLabels {
-    int countField, title, requiredCaption, requiredUnit, providedCaption, providedUnit;
-  };
-  constexpr AreaLabels kAreaLabels[2] = {{1, 1, 2, 4, 7, 9}, {3, 10, 11, 13, 16, 18}};
-  for (int g = 0; g < 2; ++g) {
-    const double required = m.A[static_cast<std::size_t>(g + 1)];
-    if (provided[g] + kAreaTolerance >= required) continue;
-    const AreaLabels& l = kAreaLabels[g];
-    const auto [providedText, requiredText] = areaTexts(provided[g], required);
+  auto fallsShort = [&](int group, double required) {
+    const AreaLabels& l = kAreaLabels[group];
+    const double provided =
+        providedArea(*editFields_[l.countField], *editFields_[l.diameterField]) * (group == 1 ? layers : 1);
+    if (provided + kAreaTolerance >= required) return false;
+    const auto [providedText, requiredText] = areaTexts(provided, required);
     ui_dialogs::refuseField(*editFields_[l.countField],
                             groupTitle(*staticTexts_[l.title]) + " : section insuffisante\r" +
                                 staticTexts_[l.providedCaption]->text() + " " + providedText + " " +
                                 staticTexts_[l.providedUnit]->text() + "\r" + staticTexts_[l.requiredCaption]->text() +
                                 " " + requiredText + " " + staticTexts_[l.requiredUnit]->text());
-    return;
+    return true;
+  };
+  if (fallsShort(1, m.A[1]) || fallsShort(2, m.A[2])) return;
+  // The intermediate horizontal frames or hoops of a pile cap: group 3,
+  // against A(3), under one, three or four piles; group 4, against A(0),
+  // under two (whose group 3, the vertical frames and pins, meets A(3) by
+  // the spacing of the frames along the cap). A one-pile cap too low for
+  // any hoop at the minimum spacing has none, as the bar choice leaves it.
+  const bool hoopsNeeded = k == FoundationKind::ThreePiles || k == FoundationKind::FourPiles ||
+                           (k == FoundationKind::OnePile &&
+                            onePileHoopsFit(m.AD, m.A[3], tervane().Hsem, static_cast<double>(m.Stmi) / 100));
+  if (hoopsNeeded && fallsShort(3, m.A[3])) return;
+  if (k == FoundationKind::TwoPiles) {
+    // The vertical bars of a cross-section are tied to the bottom bars of a
+    // layer, one to a bar: there are no more of them than bottom bars. The
+    // frame of the section takes two of them, so fewer than two would leave
+    // a negative number of pins; the field that holds too few is named.
+    const double bottom = number(1), legs = number(5);
+    if (legs > bottom && truncToInt(bottom) >= 2) {
+      const std::string n = rtoa(bottom, 0);
+      ui_dialogs::refuseField(
+          *editFields_[5],
+          incorrectValueMessage(fieldName(5), "au plus " + n + " barres : les aciers verticaux sont li\u00e9s aux " +
+                                                  n + " aciers inf\u00e9rieurs d'un lit"));
+      return;
+    }
+    if (truncToInt(std::min(bottom, legs)) < 2) {
+      const int fewField = bottom < legs ? 1 : 5;
+      ui_dialogs::refuseField(*editFields_[fewField], incorrectValueMessage(fieldName(fewField), kTwoLegs));
+      return;
+    }
+    if (fallsShort(4, m.A[0])) return;
   }
 
   if (k == FoundationKind::OnePile) {
@@ -418,23 +433,6 @@ void DialogChoixAcierManuel::PushButton1_Action() {
     ai[3][1] = count(5);
     ai[3][2] = number(6);
   } else if (k == FoundationKind::TwoPiles) {
-    // The vertical legs cannot outnumber the bottom bars of a layer; the
-    // frame of a cross-section takes two legs, so fewer than two legs would
-    // leave a negative number of pins.
-    const bool tooManyLegs = number(1) < number(5);
-    const double legs = tooManyLegs ? number(1) : number(5);
-    if (platform::truncToInt(legs) < 2) {
-      const int fewField = tooManyLegs ? 1 : 5;
-      ui_dialogs::refuseField(*editFields_[fewField], incorrectValueMessage(fieldName(fewField), kTwoLegs));
-      return;
-    }
-    if (tooManyLegs) {
-      editFields_[5]->setText(editFields_[1]->text());
-      typed[5] = typed[1];
-      backend().refreshNow(*editFields_[5]);
-      backend().beep();
-      pauseTicks(120);
-    }
     ai[1][1] = count(1);
     ai[1][2] = number(2);
     ai[2][1] = count(3);

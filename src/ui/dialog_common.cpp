@@ -20,6 +20,7 @@ bool anyNumber(double) { return true; }
 bool nonNegative(double x) { return x >= 0; }
 bool wholeNonNegative(double x) { return x >= 0 && x <= kExactWholeLimit && x == std::trunc(x); }
 bool nonNegativeInteger(double x) { return x >= 0 && platform::withinIntegers(x); }
+bool wholeNonNegativeInteger(double x) { return nonNegativeInteger(x) && x == std::trunc(x); }
 bool integerAtLeastOne(double x) { return x >= 1 && platform::withinIntegers(x); }
 
 bool availableDiameter(double x) {
@@ -30,6 +31,9 @@ bool availableDiameter(double x) {
 }
 
 bool availableDiameterOrNone(double x) { return x == 0 || availableDiameter(x); }
+
+bool beyondWholeCounts(double x) { return x > kExactWholeLimit; }
+bool beyondIntegers(double x) { return x >= platform::kIntegerLimit; }
 
 namespace {
 
@@ -68,12 +72,17 @@ std::optional<std::vector<double>> readFields(const std::vector<TypedField>& fie
   for (const TypedField& f : fields) {
     const std::optional<double> x = platform::readTypedNumber(f.field->text());
     if (!x || !f.takes.accepts(*x)) {
-      refuseField(*f.field, incorrectValueMessage(f.name, f.takes.phrase));
+      refuseField(*f.field, refusalMessage(f.name, f.takes, x));
       return std::nullopt;
     }
     values.push_back(*x);
   }
   return values;
+}
+
+std::string refusalMessage(std::string_view name, const Takes& takes, std::optional<double> typed) {
+  if (typed && takes.beyondHolding && takes.beyondHolding(*typed)) return tooLargeValueMessage(name, takes.phrase);
+  return incorrectValueMessage(name, takes.phrase);
 }
 
 void refuseField(platform::EditField& field, const std::string& text) {

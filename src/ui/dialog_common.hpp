@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls.hpp"
@@ -54,27 +55,32 @@ bool showAndClose(D& (*accessor)()) {
 struct Takes {
   bool (*accepts)(double);
   const char* phrase;  // what the message says the field takes
+  // The numbers refused only because the program cannot hold them (beyond
+  // the integers, or beyond the whole numbers a double holds): their
+  // message says the value is too large rather than naming a bound no
+  // engineer would recognise. None for a field whose phrase gives its
+  // bound.
+  bool (*beyondHolding)(double) = nullptr;
 };
 bool anyNumber(double);
 bool nonNegative(double x);
-bool wholeNonNegative(double x);    // a count
-bool nonNegativeInteger(double x);  // cut to an integer ≥ 0
-bool integerAtLeastOne(double x);   // cut to an integer ≥ 1
-bool availableDiameter(double x);   // one of the diameters the bar choice may use
-// A phrase states every bound of its rule, the upper ones included; the
-// digits of a bound are grouped by no-break spaces, so that a message never
-// breaks inside a number. 2^53 is the last whole number of a count, 2^63
-// the first number beyond the integers.
+bool wholeNonNegative(double x);         // a count
+bool nonNegativeInteger(double x);       // cut to an integer ≥ 0
+bool wholeNonNegativeInteger(double x);  // an integer ≥ 0, typed without a fraction
+bool integerAtLeastOne(double x);        // cut to an integer ≥ 1
+bool availableDiameter(double x);        // one of the diameters the bar choice may use
+bool beyondWholeCounts(double x);        // beyond 2^53, where a double no longer holds every whole number
+bool beyondIntegers(double x);           // at or beyond 2^63, where no 64-bit integer is
+// A phrase says what the field takes in the engineer's terms. The upper
+// limits of these rules are the program's, not the engineer's: they stay
+// as checks and go unnamed (a refused value beyond them is "trop grande").
 inline constexpr Takes kNonNegative{nonNegative, "un nombre positif ou nul"};
-inline constexpr Takes kCount{wholeNonNegative,
-                              "un nombre entier positif ou nul, "
-                              "9\u00a0007\u00a0199\u00a0254\u00a0740\u00a0992 au plus"};
-inline constexpr Takes kNonNegativeInteger{nonNegativeInteger,
-                                           "un nombre positif ou nul, inf\u00e9rieur \u00e0 "
-                                           "9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0808"};
-inline constexpr Takes kIntegerAtLeastOne{integerAtLeastOne,
-                                          "un nombre sup\u00e9rieur ou \u00e9gal \u00e0 1, inf\u00e9rieur \u00e0 "
-                                          "9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0808"};
+inline constexpr Takes kCount{wholeNonNegative, "un nombre entier positif ou nul", beyondWholeCounts};
+inline constexpr Takes kNonNegativeInteger{nonNegativeInteger, "un nombre positif ou nul", beyondIntegers};
+inline constexpr Takes kWholeNonNegativeInteger{wholeNonNegativeInteger, "un nombre entier positif ou nul",
+                                                beyondIntegers};
+inline constexpr Takes kIntegerAtLeastOne{integerAtLeastOne, "un nombre sup\u00e9rieur ou \u00e9gal \u00e0 1",
+                                          beyondIntegers};
 inline constexpr Takes kAvailableDiameter{availableDiameter, "un des diam\u00e8tres disponibles"};
 // A diameter of a group without bars may also be 0 (or empty).
 bool availableDiameterOrNone(double x);
@@ -97,6 +103,13 @@ struct TypedField {
 // text selected, and there is no result: the dialog stores nothing and
 // stays open. Otherwise the numbers read, in order.
 std::optional<std::vector<double>> readFields(const std::vector<TypedField>& fields);
+
+// The message that refuses a field's text: "Valeur trop grande" for a
+// number refused only because it is beyond what the program holds,
+// "Valeur incorrecte" otherwise (no number, or one the field does not
+// take); both say what the field takes. `typed` is the number read, none
+// when the text is not one.
+std::string refusalMessage(std::string_view name, const Takes& takes, std::optional<double> typed);
 
 // How a dialog refuses what a field holds: the error box shows the text,
 // then the field gets the focus with its text selected. The dialog stores

@@ -37,10 +37,11 @@ void DialogPrix::Event_Open() {
 
 void DialogPrix::PushButton1_Action() {
   // A price is a sum of money: a negative one would price every foundation
-  // below nothing. The fraction of a price typed is dropped.
-  const auto prices =
-      ui_dialogs::readFields({{editField1_, ui_dialogs::captionName(*staticText1_), ui_dialogs::kNonNegativeInteger},
-                              {editField2_, ui_dialogs::captionName(*staticText2_), ui_dialogs::kNonNegativeInteger}});
+  // below nothing. Prices are whole francs, as they are kept: a price typed
+  // with a fraction is refused, never stored without it.
+  using ui_dialogs::captionName, ui_dialogs::kWholeNonNegativeInteger;
+  const auto prices = ui_dialogs::readFields({{editField1_, captionName(*staticText1_), kWholeNonNegativeInteger},
+                                              {editField2_, captionName(*staticText2_), kWholeNonNegativeInteger}});
   if (!prices) return;
   Module1().PrixB = ui_dialogs::storedInteger((*prices)[0]);
   Module1().PrixA = ui_dialogs::storedInteger((*prices)[1]);

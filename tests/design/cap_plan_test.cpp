@@ -1,10 +1,12 @@
 // The plan rules a completed design is checked against: the three-pile cap's
 // one geometry (outline, pile centres, C2, C3, plan area), whether a plan
-// holds its column and its piles, and the spacings of a three- or four-pile
-// cap's grid.
+// holds its column and its piles, the spacings of a three- or four-pile
+// cap's grid, and the hoops a one-pile cap holds.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <stdexcept>
 
@@ -202,6 +204,30 @@ TEST(GridSpacing, NoGridKeepsToTheSpacing) {
   EXPECT_EQ(densestGrid(g, 0.7), 0);
   // One bar per metre: 1.90 / 3 = 63.3 cm apart.
   EXPECT_EQ(densestGrid(g, 0.6), 1);
+}
+
+// A one-pile cap 0.59 m high under a 10 cm minimum takes at most 4 hoops,
+// (0.59 - 0.08) / 5 = 10.2 cm apart. Its 1.18 cm2 of hoops (2 H) are 2 HA 10
+// (1.57 cm2), or 5 HA 6 (1.41 cm2, 2 HA 6 giving 0.57 and 4 HA 6 1.13).
+TEST(OnePileHoops, CountAndSpacing) {
+  EXPECT_TRUE(onePileHoopsSpaced(4, 0.59, 0.1));
+  EXPECT_FALSE(onePileHoopsSpaced(5, 0.59, 0.1));
+  EXPECT_EQ(onePileHoopCount(10, 1.18), 2);
+  EXPECT_EQ(onePileHoopCount(6, 1.18), 5);
+}
+
+// Whether the cap holds hoops at all: some diameter of slots 1 to 10 gives
+// an admissible count. 0.59 m high, 2 HA 10 fit; 6 mm alone would take 5,
+// too many; 0.34 m high, not even two fit (8.7 cm apart); a diameter of
+// slot 11 is not searched.
+TEST(OnePileHoops, FitWhereADiameterGivesFewEnough) {
+  std::array<std::int64_t, 14> diameters{0, 6, 8, 10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0};
+  EXPECT_TRUE(onePileHoopsFit(diameters, 1.18, 0.59, 0.1));
+  EXPECT_FALSE(onePileHoopsFit(diameters, 0.68, 0.34, 0.1));
+  diameters = {0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_FALSE(onePileHoopsFit(diameters, 1.18, 0.59, 0.1));
+  diameters = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 25, 0, 0};
+  EXPECT_FALSE(onePileHoopsFit(diameters, 1.18, 0.59, 0.1));
 }
 
 }  // namespace

@@ -82,16 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         "diam\u00e8tres disponibles.",
         "Valeur incorrecte : Cadres ou cerces horizontaux interm\u00e9diaires, Nombre\rIl faut un nombre entier "
         "positif ou nul, 100\u00a0000 au plus.",
-        "Valeur incorrecte : Espacement des aciers, minimum\rIl faut un nombre sup\u00e9rieur ou \u00e9gal "
-        "\u00e0 1, inf\u00e9rieur \u00e0 9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0808.",
-        "Valeur incorrecte : Prix des aciers en F/kg\rIl faut un nombre positif ou nul, inf\u00e9rieur \u00e0 "
-        "9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0808.",
+        "Valeur trop grande : Espacement des aciers, minimum\rIl faut un nombre sup\u00e9rieur ou \u00e9gal "
+        "\u00e0 1.",
+        "Valeur incorrecte : Prix des aciers en F/kg\rIl faut un nombre entier positif ou nul.",
         "Valeur incorrecte : Aciers inf\u00e9rieurs, Nb lits\rIl faut un nombre entier sup\u00e9rieur ou "
         "\u00e9gal \u00e0 1, 100\u00a0000 au plus.",
-        "Valeur incorrecte : Nombre\rIl faut un nombre entier positif ou nul, "
-        "9\u00a0007\u00a0199\u00a0254\u00a0740\u00a0992 au plus.",
+        "Valeur trop grande : Nombre\rIl faut un nombre entier positif ou nul.",
         "Valeur incorrecte : Aciers verticaux : Cadres et \u00e9pingles, Nombre\rIl faut au moins 2 barres, pour "
         "les deux branches du cadre.",
+        "Valeur incorrecte : Aciers verticaux : Cadres et \u00e9pingles, Nombre\rIl faut au plus 100000 barres : "
+        "les aciers verticaux sont li\u00e9s aux 100000 aciers inf\u00e9rieurs d'un lit.",
+        "Cadres ou cerces horizontaux interm\u00e9diaires : section insuffisante\rMis en oeuvre : .00 cm2\rSection "
+        "n\u00e9cessaire : 4.00 cm2/ml",
         "Quadrillages inf. et sup. : section insuffisante\rMis en oeuvre : 3.93 cm2/ml\rSection "
         "n\u00e9cessaire : 5.00 cm2/ml",
         "Aciers parall\u00e8lles \u00e0 b : section insuffisante\rMis en oeuvre : 3.9269908170 cm2\rSection "

@@ -8,9 +8,10 @@
 // soil stress 2), or with a message naming the field for the fields that
 // have none (the loads, the shaft or pile diameter, the soil over the
 // footing or pile spacing, a pile cap's slab thickness, the imposed sizes,
-// the levels and the count, whose message gives its bounds). Nothing is
-// computed or priced, the field keeps exactly what was typed, and a second
-// press says the same.
+// the levels and the count, whose message says it takes a whole number, or
+// that a whole number beyond what the program holds is too large). Nothing
+// is computed or priced, the field keeps exactly what was typed, and a
+// second press says the same.
 #include <string>
 #include <vector>
 
@@ -31,9 +32,11 @@ struct TypedCase {
 void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
 std::string named(const char* field) { return std::string("Valeur incorrecte : ") + field; }
-const std::string kCountMessage =
-    named("Nombre") +
-    "\rIl faut un nombre entier positif ou nul, 9\u00a0007\u00a0199\u00a0254\u00a0740\u00a0992 au plus.";
+// The count's message says what it takes, without the program's own
+// limit ("9 007 199 254 740 992 au plus", once); a whole number beyond it
+// is too large.
+const std::string kCountMessage = named("Nombre") + "\rIl faut un nombre entier positif ou nul.";
+const std::string kCountTooLarge = "Valeur trop grande : Nombre\rIl faut un nombre entier positif ou nul.";
 
 class TypedValues : public CalculationTest {
  protected:
@@ -169,7 +172,8 @@ const TypedCase kCases[] = {
     {"footing_count", 0, countOrLength, "1e400", kCountMessage},
     {"footing_count_not_whole", 0, countOrLength, "2,5", kCountMessage},
     {"footing_count_negative", 0, countOrLength, "-1", kCountMessage},
-    {"footing_count_beyond_its_bound", 0, countOrLength, "9007199254740994", kCountMessage},
+    {"footing_count_beyond_its_bound", 0, countOrLength, "9007199254740994", kCountTooLarge},
+    {"cap_count_beyond_its_bound", 3, countOrLength, "1e30", kCountTooLarge},
     {"cap_count", 5, countOrLength, "1e400", kCountMessage},
     {"strip_length", 1, countOrLength, "12 m", named("Longueur")},
     {"strip_length_negative", 1, countOrLength, "-12", named("Longueur")},

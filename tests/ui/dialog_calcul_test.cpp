@@ -41,7 +41,7 @@ class DialogToCalculationTest : public DialogTest {
 TEST_F(DialogToCalculationTest, PricesFromTheDialogPriceTheFooting) {
   typeFooting();
   answer<DialogPrix>("DialogPrix", [](DialogPrix& d) {
-    d.EditField1().type("1000.9");
+    d.EditField1().type("1000");
     d.EditField2().type("0");
     d.PushButton1().push();
   });
@@ -49,6 +49,42 @@ TEST_F(DialogToCalculationTest, PricesFromTheDialogPriceTheFooting) {
   pressCalculer();
   // A rectangular footing: the whole block at 1000 per m3, steel free.
   EXPECT_EQ(w->StaticText21.text(), rtoa(1000 * (w->Asem * w->Bsem * w->Hsem), 2));
+}
+
+// A steel price of "1,35" was taken as 1 without a word, and S1 was priced
+// with it. Prices are whole: the fraction is refused by name, nothing is
+// stored, and S1 keeps its price at 10 per kg until a whole price is typed.
+TEST_F(DialogToCalculationTest, ASteelPriceWithAFractionPricesNothing) {
+  testsupport::useStandardOptions();
+  typeFooting();
+  pressCalculer();
+  const std::string atTen = w->StaticText21.text();
+  std::vector<std::string> messages;
+  hb->alwaysModal("DialErreur", [&](platform::Window& box) {
+    messages.push_back(static_cast<DialErreur&>(box).StaticText1().text());
+    static_cast<DialErreur&>(box).PushButton1().push();
+  });
+  answer<DialogPrix>("DialogPrix", [](DialogPrix& d) {
+    d.EditField2().type("1,35");
+    d.PushButton1().push();
+    EXPECT_TRUE(d.isVisible());
+    d.PushButton2().push();
+  });
+  showDialogPrix();
+  EXPECT_EQ(messages, std::vector<std::string>{"Valeur incorrecte : Prix des aciers en F/kg\rIl faut un nombre "
+                                               "entier positif ou nul."});
+  EXPECT_EQ(Module1().PrixA, 10);
+  pressCalculer();
+  EXPECT_EQ(w->StaticText21.text(), atTen);
+  answer<DialogPrix>("DialogPrix", [](DialogPrix& d) {
+    d.EditField2().type("1");
+    d.PushButton1().push();
+  });
+  showDialogPrix();
+  pressCalculer();
+  // The block at 600 per m3 and the steel at 1 per kg.
+  EXPECT_EQ(w->StaticText21.text(), rtoa(600 * (w->Asem * w->Bsem * w->Hsem) + Module1().Pda, 2));
+  EXPECT_NE(w->StaticText21.text(), atTen);
 }
 
 TEST_F(DialogToCalculationTest, OnlyTheDiametersLeftTickedAreChosen) {

@@ -160,7 +160,7 @@ TEST_F(ManualBarsTest, FootingShowsTheWholeCountOfEachDirection) {
 TEST_F(ManualBarsTest, TwoPileCapOpensWithAllFourGroupsAndTheLayerCount) {
   Module1().A = {1.5, 8, 3, 4.5};
   Module1().AI[0] = {0, 3, 8, 0, 0};
-  Module1().AI[1] = {0, 4, 16, 0, 0};
+  Module1().AI[1] = {0, 5, 16, 0, 0};
   Module1().AI[2] = {0, 4, 12, 0, 0};
   Module1().AI[3] = {0, 1, 8, 0, 0};
   Module1().AI[4] = {0, 3, 8, 0, 0};
@@ -179,7 +179,7 @@ TEST_F(ManualBarsTest, TwoPileCapOpensWithAllFourGroupsAndTheLayerCount) {
     EXPECT_EQ(label(d, 12), "3.00");
     EXPECT_EQ(label(d, 21), "4.50");
     EXPECT_EQ(label(d, 30), "1.50");
-    EXPECT_EQ(d.EditField(1).text(), "4");
+    EXPECT_EQ(d.EditField(1).text(), "5");
     EXPECT_EQ(d.EditField(3).text(), "4");
     EXPECT_EQ(d.EditField(5).text(), "5");  // row 4 plus the two legs of the frame
     EXPECT_EQ(d.EditField(6).text(), "8");
@@ -480,28 +480,8 @@ TEST_F(ManualBarsTest, TwoPileStoresFramePinsAndLayers) {
   EXPECT_EQ(hb->beeps, 0);
 }
 
-TEST_F(ManualBarsTest, TwoPileLegsBeyondTheBottomBarsAreLoweredWithABeepAndAPause) {
-  Module1().A = {0, 1, 0, 1};
-  hb->tickStep = 1;
-  run(TwoPiles, [this](Dialog& d) {
-    set(d, 1, "5");
-    set(d, 2, "16");
-    set(d, 4, "12");
-    set(d, 6, "8");
-    set(d, 5, "7");
-    const std::int64_t before = hb->tickCount;
-    ok(d);
-    EXPECT_EQ(d.EditField(5).text(), "5");
-    EXPECT_EQ(hb->beeps, 1);
-    EXPECT_GE(hb->tickCount - before, 120);
-    EXPECT_EQ(hb->refreshed, std::vector<std::string>{"EditField5"});
-    EXPECT_FALSE(d.isVisible());
-  });
-  EXPECT_DOUBLE_EQ(Module1().AI[3][1], 1);
-  EXPECT_DOUBLE_EQ(Module1().AI[4][1], 3);
-}
-
-TEST_F(ManualBarsTest, TwoPileEqualCountsNeedNoCorrection) {
+// As many legs as bottom bars are taken as typed, with no beep.
+TEST_F(ManualBarsTest, TwoPileEqualCountsAreTaken) {
   Module1().A = {0, 1, 0, 1};
   hb->tickStep = 1;
   run(TwoPiles, [](Dialog& d) {
@@ -516,44 +496,68 @@ TEST_F(ManualBarsTest, TwoPileEqualCountsNeedNoCorrection) {
   EXPECT_DOUBLE_EQ(Module1().AI[4][1], 0);  // two legs: the frame alone
 }
 
-// Fewer than two legs would store a negative number of pins: the field
-// that holds too few (the legs, or the bottom bars they may not outnumber)
-// is named and selected. An empty group of legs is refused as every empty
-// group is.
-TEST_F(ManualBarsTest, TwoPileWithFewerThanTwoLegsIsRefused) {
+// The vertical bars of a two-pile cap's cross-section are tied to the
+// bottom bars of a layer, one to a bar. More of them than bottom bars (8
+// with 6) were lowered to the bottom count with a beep and a two-second
+// pause, and the choice went on: now the field is refused with the reason,
+// as fewer than two legs are (they would store a negative number of pins),
+// naming the field that holds too few (the legs, or the bottom bars they
+// may not outnumber). The field is selected and keeps its text, nothing is
+// stored, nothing pauses, and a second press says the same. An empty group
+// of legs is refused as every empty group is.
+TEST_F(ManualBarsTest, TwoPileLegsAreRefusedByName) {
+  constexpr const char* kTwoLegs = "au moins 2 barres, pour les deux branches du cadre";
   struct Case {
     const char *bottom, *legs;
-    int field;  // the field named, 0 for the empty group
+    int field;          // the field named, 0 for the empty group
+    const char* takes;  // what the message says it takes
   };
-  for (Case c : {Case{"4", "1", 5}, Case{"1", "4", 1}, Case{"4", "", 0}}) {
+  const Case cases[] = {
+      {"6", "8", 5, "au plus 6 barres : les aciers verticaux sont liés aux 6 aciers inférieurs d'un lit"},
+      {"2", "3", 5, "au plus 2 barres : les aciers verticaux sont liés aux 2 aciers inférieurs d'un lit"},
+      {"4", "1", 5, kTwoLegs},
+      {"1", "4", 1, kTwoLegs},
+      {"4", "", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.bottom) + "/" + c.legs);
     Module1().A = {0, 0, 0, 1};
     Module1().AI[4] = {0, 7, 7, 7, 0};
-    hb->beeps = 0;
-    errors.clear();
+    hb->tickStep = 1;
     run(TwoPiles, [&](Dialog& d) {
       set(d, 4, "12");
       set(d, 1, c.bottom);
       set(d, 2, "16");
       set(d, 6, "8");
       set(d, 5, c.legs);
-      d.PushButton1().setFocus();
-      ok(d);
-      EXPECT_TRUE(d.isVisible()) << c.bottom << "/" << c.legs;
-      EXPECT_EQ(hb->beeps, 1);
-      EXPECT_EQ(d.EditField(5).text(), c.legs);
-      EXPECT_EQ(d.EditField(1).text(), c.bottom);
-      EXPECT_DOUBLE_EQ(Module1().AI[4][1], 7);
-      if (c.field != 0) {
+      for (int pressNo = 0; pressNo < 2; ++pressNo) {
+        hb->beeps = 0;
+        errors.clear();
+        hb->messageBoxes.clear();
+        d.PushButton1().setFocus();
+        const std::int64_t ticksBefore = hb->tickCount;
+        ok(d);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(hb->beeps, 1);
+        EXPECT_LE(hb->tickCount - ticksBefore, 1);  // no pause
+        EXPECT_TRUE(hb->refreshed.empty());
+        EXPECT_EQ(d.EditField(5).text(), c.legs);
+        EXPECT_EQ(d.EditField(1).text(), c.bottom);
+        EXPECT_DOUBLE_EQ(Module1().AI[4][1], 7);
+        if (c.field == 0) {
+          ASSERT_EQ(hb->messageBoxes.size(), 1u);
+          continue;
+        }
         const std::string name = c.field == 1 ? "Aciers inférieurs" : "Aciers verticaux : Cadres et épingles";
-        EXPECT_EQ(errors, std::vector<std::string>{"Valeur incorrecte : " + name +
-                                                   ", Nombre\rIl faut au moins 2 barres, pour les deux branches "
-                                                   "du cadre."});
+        EXPECT_EQ(errors,
+                  std::vector<std::string>{"Valeur incorrecte : " + name + ", Nombre\rIl faut " + c.takes + "."});
         EXPECT_EQ(d.focusedControl(), &d.EditField(c.field));
         EXPECT_EQ(d.EditField(c.field).selLength(), 255);
       }
       set(d, 1, "3");
       set(d, 5, "3");
       ok(d);
+      EXPECT_FALSE(d.isVisible());
     });
     EXPECT_DOUBLE_EQ(Module1().AI[4][1], 1);
   }
@@ -561,7 +565,10 @@ TEST_F(ManualBarsTest, TwoPileWithFewerThanTwoLegsIsRefused) {
 
 // A choice whose first or second group provides less than it needs was
 // refused with the beep alone (2 HA 8 under a two-pile cap, 1,01 cm2 where
-// 17,72 are needed). The message names the bars that fall short, with the
+// 17,72 are needed), and the intermediate horizontal frames or hoops of a
+// pile cap were taken whatever they provided (none, where the dialog showed
+// .92 cm2/ml needed under two piles or 4.00 under four: the four-pile sheet
+// then had no hoops). The message names the bars that fall short, with the
 // area they provide against the area needed, in the labels' decimals or as
 // many more as tell them apart; their count is selected, nothing is stored,
 // the dialog stays open, and a second press says the same.
@@ -572,6 +579,11 @@ struct ShortfallCase {
   const char *count1, *diameter1, *layers, *count2, *diameter2;
   int field;  // the count selected
   const char* message;
+  // The intermediate frames or hoops: A(3) and group 3 under one, three or
+  // four piles, A(0) and group 4 under two; a group left as proposed where
+  // its count is null.
+  double a3 = 0, a0 = 0;
+  const char *count3 = nullptr, *diameter3 = nullptr, *count4 = nullptr, *diameter4 = nullptr;
 };
 
 void PrintTo(const ShortfallCase& c, std::ostream* os) { *os << c.what; }
@@ -580,7 +592,7 @@ class ManualBarsShortfall : public ManualBarsTest, public ::testing::WithParamIn
 
 TEST_P(ManualBarsShortfall, NamesTheBarsAndBothAreas) {
   const ShortfallCase& c = GetParam();
-  Module1().A = {0, c.a1, c.a2, 0};
+  Module1().A = {c.a0, c.a1, c.a2, c.a3};
   Module1().AI[1] = {0, 3, 8, 1.1, 0};
   Module1().AI[2] = {0, 3, 8, 1.2, 0};
   Module1().AI[3] = {0, 1, 8, 1.2, 0};
@@ -589,12 +601,17 @@ TEST_P(ManualBarsShortfall, NamesTheBarsAndBothAreas) {
   const auto ai = Module1().AI;
   tervane().Nb_quadrillage = 5;
   tervane().C2_3_pieux = tervane().C3_3_pieux = 2;
+  tervane().Hsem = 0.8;  // high enough for the hoops of one pile at 10 cm
   run(c.kind, [&](Dialog& d) {
     set(d, 1, c.count1);
     set(d, 2, c.diameter1);
     if (c.kind == TwoPiles) set(d, 9, c.layers);
     set(d, 3, c.count2);
     set(d, 4, c.diameter2);
+    if (c.count3) set(d, 5, c.count3);
+    if (c.diameter3) set(d, 6, c.diameter3);
+    if (c.count4) set(d, 7, c.count4);
+    if (c.diameter4) set(d, 8, c.diameter4);
     for (int pressNo = 0; pressNo < 2; ++pressNo) {
       errors.clear();
       hb->beeps = 0;
@@ -609,12 +626,17 @@ TEST_P(ManualBarsShortfall, NamesTheBarsAndBothAreas) {
       EXPECT_EQ(d.EditField(3).text(), c.count2);
       EXPECT_EQ(Module1().AI, ai);
     }
-    // Enough bars are taken.
+    // Enough bars are taken (a field the kind leaves disabled takes no
+    // typing).
     set(d, 1, "40");
     set(d, 2, "16");
     set(d, 9, "1");
     set(d, 3, "40");
     set(d, 4, "16");
+    set(d, 5, "40");
+    set(d, 6, "16");
+    set(d, 7, "40");
+    set(d, 8, "16");
     ok(d);
     EXPECT_FALSE(d.isVisible());
   });
@@ -645,7 +667,32 @@ INSTANTIATE_TEST_SUITE_P(
                       "nécessaire : 5.00 cm2/ml"},
         ShortfallCase{"one_pile_top_bars", OnePile, 1, 2, "4", "12", "1", "2", "8", 3,
                       "Aciers supérieurs : section insuffisante\rMis en oeuvre : 1.01 cm2\rSection nécessaire : "
-                      "2.00 cm2"}),
+                      "2.00 cm2"},
+        // No horizontal frame where .92 cm2/ml are needed.
+        ShortfallCase{"two_piles_no_horizontal_frame", TwoPiles, 1, 1, "4", "12", "1", "4", "12", 7,
+                      "Cadres ou cerces horizontaux intermédiaires : section insuffisante\rMis en oeuvre : .00 "
+                      "cm2/ml\rSection nécessaire : .92 cm2/ml",
+                      0, 0.92, nullptr, nullptr, "0", "8"},
+        // 4 HA 6 per metre: 1.1310 cm2/ml.
+        ShortfallCase{"two_piles_horizontal_frames_short", TwoPiles, 1, 1, "4", "12", "1", "4", "12", 7,
+                      "Cadres ou cerces horizontaux intermédiaires : section insuffisante\rMis en oeuvre : 1.13 "
+                      "cm2/ml\rSection nécessaire : 1.50 cm2/ml",
+                      0, 1.5, nullptr, nullptr, "4", "6"},
+        // No hoop where 4.00 cm2/ml are needed.
+        ShortfallCase{"four_piles_no_hoop", FourPiles, 1, 1, "6", "16", "1", "5", "10", 5,
+                      "Cadres ou cerces horizontaux intermédiaires : section insuffisante\rMis en oeuvre : .00 "
+                      "cm2\rSection nécessaire : 4.00 cm2/ml",
+                      4, 0, "0", "10"},
+        // 2 HA 10 per metre: 1.5708 cm2.
+        ShortfallCase{"three_piles_hoops_short", ThreePiles, 1, 1, "6", "16", "1", "5", "10", 5,
+                      "Cadres ou cerces horizontaux intermédiaires : section insuffisante\rMis en oeuvre : 1.57 "
+                      "cm2\rSection nécessaire : 4.00 cm2/ml",
+                      4, 0, "2", "10"},
+        // 2 HA 8: 1.0053 cm2, against 2 H for a cap 0.80 high.
+        ShortfallCase{"one_pile_hoops_short", OnePile, 1, 1, "4", "12", "1", "4", "12", 5,
+                      "Cadres ou cerces horizontaux intermédiaires : section insuffisante\rMis en oeuvre : 1.01 "
+                      "cm2\rSection nécessaire : 1.60 cm2/ml",
+                      1.6, 0, "2", "8"}),
     [](const ::testing::TestParamInfo<ShortfallCase>& i) { return std::string(i.param.what); });
 
 // A group that the sheet always shows cannot be confirmed empty: the beep,
@@ -712,6 +759,39 @@ TEST_F(ManualBarsTest, AnEmptyGroupThatTheSheetShowsIsRefusedByName) {
   }
 }
 
+// The hoops of a one-pile cap are needed where the bar choice can place
+// them: a cap too high for two hoops at the minimum spacing of 10 cm (0.80
+// high: 24 cm apart) refuses none where 1.60 cm2 are needed; a cap too low
+// for them (0.34 high: 8.7 cm apart) has none, as the bar choice leaves it.
+TEST_F(ManualBarsTest, OnePileHoopsAreNeededWhereTheyFit) {
+  struct Case {
+    double H;
+    bool refused;
+  };
+  for (const Case c : {Case{0.8, true}, Case{0.34, false}}) {
+    errors.clear();
+    Module1().A = {0, 1, 1, 2 * c.H};
+    Module1().AI[1] = {0, 4, 12, 0, 0};
+    Module1().AI[2] = {0, 4, 12, 0, 0};
+    Module1().AI[3] = {0, 0, 0, 0, 0};
+    tervane().Hsem = c.H;
+    run(OnePile, [&](Dialog& d) {
+      ok(d);
+      EXPECT_EQ(d.isVisible(), c.refused) << c.H;
+      if (!c.refused) return;
+      EXPECT_EQ(errors, std::vector<std::string>{"Cadres ou cerces horizontaux intermédiaires : section "
+                                                 "insuffisante\rMis en oeuvre : .00 cm2\rSection nécessaire : "
+                                                 "1.60 cm2/ml"});
+      EXPECT_EQ(d.focusedControl(), &d.EditField(5));
+      set(d, 5, "2");
+      set(d, 6, "12");
+      ok(d);
+      EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_DOUBLE_EQ(Module1().AI[3][1], c.refused ? 2 : 0) << c.H;
+  }
+}
+
 // A field that holds no number a bar can have (letters, a diameter of 400
 // digits, one whose area is beyond the doubles) shows no provided area, nor
 // a spacing: never "INF" or "NaN".
@@ -774,7 +854,7 @@ TEST_P(ManualBarsRefusal, TypedValueIsRefusedByName) {
   Module1().A = {0.5, 1, 1, 1};
   Module1().AI[1] = {0, 4, 12, 2.5, 0};
   Module1().AI[2] = {0, 4, 12, 2.5, 0};
-  Module1().AI[3] = {0, 1, 8, 2.5, 0};
+  Module1().AI[3] = {0, 2, 8, 2.5, 0};  // under one pile, 1.01 cm2 of hoops for 1
   Module1().AI[4] = {0, 2, 8, 2.5, 0};
   Module1().AI[0] = {0, 2, 8, 2.5, 0};
   tervane().Nb_quadrillage = 4;  // grid bars per metre of a three- or four-pile cap
@@ -814,7 +894,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"huge count", Isolated, 1, "1e300", "5", "Aciers parallèlles à a, Nombre", kCountTakes},
         RefusalCase{"count not whole", Isolated, 3, "4.5", "6", "Aciers parallèlles à b, Nombre", kCountTakes},
         RefusalCase{"count of letters", Strip, 1, "abc", "4", "Aciers parallèlles à a, Nombre", kCountTakes},
-        RefusalCase{"negative count", OnePile, 5, "-2", "1", "Cadres ou cerces horizontaux intermédiaires, Nombre",
+        RefusalCase{"negative count", OnePile, 5, "-2", "2", "Cadres ou cerces horizontaux intermédiaires, Nombre",
                     kCountTakes},
         RefusalCase{"hoop diameter not available", OnePile, 6, "7", "8",
                     "Cadres ou cerces horizontaux intermédiaires, diamètre", kDiameterTakes},

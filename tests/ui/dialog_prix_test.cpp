@@ -64,7 +64,7 @@ void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.concrete << " | " 
 
 class DialogPrixStore : public DialogPrixTest, public ::testing::WithParamInterface<PriceCase> {};
 
-TEST_P(DialogPrixStore, ConfirmStoresTheTypedPricesCutTowardZero) {
+TEST_P(DialogPrixStore, ConfirmStoresTheTypedPrices) {
   const PriceCase& c = GetParam();
   run([&](DialogPrix& d) {
     d.EditField1().type(c.concrete);
@@ -77,12 +77,14 @@ TEST_P(DialogPrixStore, ConfirmStoresTheTypedPricesCutTowardZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogPrixStore,
-                         ::testing::Values(PriceCase{"850.75", "12.9", 850, 12}, PriceCase{"0", "", 0, 0},
-                                           PriceCase{"1e15", "1,5e1", 1000000000000000, 15}));
+                         ::testing::Values(PriceCase{"850", "12", 850, 12}, PriceCase{"0", "", 0, 0},
+                                           PriceCase{"1e15", "1,5e1", 1000000000000000, 15},
+                                           // Whole numbers typed with decimals of nothing.
+                                           PriceCase{"850.00", "12,0", 850, 12}));
 
 TEST_F(DialogPrixTest, NextOpeningShowsTheStoredPrice) {
   run([](DialogPrix& d) {
-    d.EditField1().type("850.75");
+    d.EditField1().type("850");
     d.PushButton1().push();
   });
   auto shown = run([](DialogPrix& d) { d.PushButton2().push(); });

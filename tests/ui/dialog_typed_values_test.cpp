@@ -1,11 +1,13 @@
 // What the option dialogs and the starter-bar dialog do with a value typed
 // that is not a number (letters, a trailing letter, "1e400") or that the
 // field does not take (a negative price, spacing, length or friction, a
-// count that is not whole, a diameter that is not available, a strength
-// or a minimum spacing below 1, a number beyond a field's bound): "D'accord"
-// shows a message naming the field and what it takes, bounds included,
-// the dialog stays open with the field selected, and nothing is stored;
-// once the field holds a value it takes, the dialog stores it and closes.
+// price with a fraction, a count that is not whole, a diameter that is not
+// available, a strength or a minimum spacing below 1, a number beyond what
+// the program holds): "D'accord" shows a message naming the field and what
+// it takes in the engineer's terms, with no bound of the program's own (a
+// number beyond one is "trop grande"), the dialog stays open with the field
+// selected, and nothing is stored; once the field holds a value it takes,
+// the dialog stores it and closes.
 // Escape and the window manager's close control cancel every dialog,
 // whatever its fields hold.
 #include <array>
@@ -51,16 +53,18 @@ EditField& fieldOf(Window& w) {
 
 void openAttentes() { tervane().Choix_Attentes(); }
 
-// What the messages say the fields take, every bound included (the digits
-// grouped by no-break spaces).
+// What the messages say the fields take. They once gave the program's own
+// limits ("inférieur à 9 223 372 036 854 775 808", "9 007 199 254 740 992
+// au plus"), which no engineer would recognise.
 constexpr const char* kNonNegative = "un nombre positif ou nul";
-constexpr const char* kCount =
-    "un nombre entier positif ou nul, 9\u00a0007\u00a0199\u00a0254\u00a0740\u00a0992 au plus";
-constexpr const char* kWithinIntegers =
-    "un nombre positif ou nul, inférieur à 9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0808";
-constexpr const char* kAtLeastOne =
-    "un nombre supérieur ou égal à 1, inférieur à 9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0808";
+constexpr const char* kCount = "un nombre entier positif ou nul";
+constexpr const char* kWhole = "un nombre entier positif ou nul";
+constexpr const char* kAtLeastOne = "un nombre supérieur ou égal à 1";
 constexpr const char* kDiameter = "un des diamètres disponibles";
+// The headings of a refusal: a value the field does not take, and a number
+// of the kind it takes beyond what the program holds.
+constexpr const char* kIncorrect = "Valeur incorrecte";
+constexpr const char* kTooLarge = "Valeur trop grande";
 
 struct FieldCase {
   const char* name;
@@ -73,6 +77,7 @@ struct FieldCase {
   const char* valid;  // a value the field takes
   double (*value)();  // what the field stores
   double validValue;
+  const char* heading = kIncorrect;
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
@@ -108,22 +113,29 @@ constexpr const char* kFriction = "Coef. de frottement terre / massif";
 // The starter bars are asked for with 4 bars of 12 mm already typed, so
 // that a diameter is needed.
 const FieldCase kCases[] = {
-    {"concrete_price_letters", "DialogPrix", showDialogPrix, concreteField, "abc", kConcrete, kWithinIntegers, "600",
+    {"concrete_price_letters", "DialogPrix", showDialogPrix, concreteField, "abc", kConcrete, kWhole, "600",
      concretePrice, 600},
-    {"concrete_price_negative", "DialogPrix", showDialogPrix, concreteField, "-600", kConcrete, kWithinIntegers, "700",
+    {"concrete_price_negative", "DialogPrix", showDialogPrix, concreteField, "-600", kConcrete, kWhole, "700",
      concretePrice, 700},
-    {"concrete_price_infinite", "DialogPrix", showDialogPrix, concreteField, "1e400", kConcrete, kWithinIntegers,
-     "600.9", concretePrice, 600},
-    {"concrete_price_trailing_letter", "DialogPrix", showDialogPrix, concreteField, "600F", kConcrete, kWithinIntegers,
-     "600", concretePrice, 600},
-    {"steel_price_negative", "DialogPrix", showDialogPrix, steelField, "-0.5", kSteel, kWithinIntegers, "0", steelPrice,
-     0},
-    // 1e30 is positive: the message gives the bound it passes.
-    {"steel_price_beyond_the_integers", "DialogPrix", showDialogPrix, steelField, "1e30", kSteel, kWithinIntegers, "12",
-     steelPrice, 12},
-    // The bound itself is refused, the last number below it taken.
+    {"concrete_price_infinite", "DialogPrix", showDialogPrix, concreteField, "1e400", kConcrete, kWhole, "600",
+     concretePrice, 600},
+    {"concrete_price_trailing_letter", "DialogPrix", showDialogPrix, concreteField, "600F", kConcrete, kWhole, "600",
+     concretePrice, 600},
+    // Prices are whole: a fraction is refused, never dropped.
+    {"concrete_price_fraction", "DialogPrix", showDialogPrix, concreteField, "650,5", kConcrete, kWhole, "650",
+     concretePrice, 650},
+    {"steel_price_fraction", "DialogPrix", showDialogPrix, steelField, "1,35", kSteel, kWhole, "1", steelPrice, 1},
+    {"steel_price_small_fraction", "DialogPrix", showDialogPrix, steelField, "10.001", kSteel, kWhole, "10.000",
+     steelPrice, 10},
+    {"steel_price_negative", "DialogPrix", showDialogPrix, steelField, "-0.5", kSteel, kWhole, "0", steelPrice, 0},
+    // 1e30 is a whole positive number: it is refused as too large.
+    {"steel_price_beyond_the_integers", "DialogPrix", showDialogPrix, steelField, "1e30", kSteel, kWhole, "12",
+     steelPrice, 12, kTooLarge},
+    // The limit itself is refused, the last whole number below it taken.
     {"concrete_price_at_the_bound", "DialogPrix", showDialogPrix, concreteField, "9223372036854775808", kConcrete,
-     kWithinIntegers, "9223372036854774784", concretePrice, 9223372036854774784.0},
+     kWhole, "9223372036854774784", concretePrice, 9223372036854774784.0, kTooLarge},
+    {"concrete_price_negative_beyond_the_integers", "DialogPrix", showDialogPrix, concreteField, "-1e30", kConcrete,
+     kWhole, "600", concretePrice, 600},
     // An empty minimum is refused: bars keep at least 1 cm apart, as "fixé
     // à" takes (a minimum of 0 would give the S1 sheet 37 HA 6 at E = 4).
     {"minimum_spacing_empty", "DialogEspact", showDialogEspact, minimumField, "", kMinimum, kAtLeastOne, "10",
@@ -137,15 +149,17 @@ const FieldCase kCases[] = {
     {"minimum_spacing_infinite", "DialogEspact", showDialogEspact, minimumField, "1e400", kMinimum, kAtLeastOne, "10",
      minimumSpacing, 10},
     {"minimum_spacing_beyond_the_integers", "DialogEspact", showDialogEspact, minimumField, "1e19", kMinimum,
-     kAtLeastOne, "10", minimumSpacing, 10},
+     kAtLeastOne, "10", minimumSpacing, 10, kTooLarge},
     // Not used under free spacing, and still not stored.
-    {"fixed_spacing_infinite", "DialogEspact", showDialogEspact, fixedField, "1e400", kFixed, kWithinIntegers, "20",
+    {"fixed_spacing_infinite", "DialogEspact", showDialogEspact, fixedField, "1e400", kFixed, kNonNegative, "20",
      fixedSpacing, 20},
-    {"fixed_spacing_negative", "DialogEspact", showDialogEspact, fixedField, "-15", kFixed, kWithinIntegers, "15",
+    {"fixed_spacing_negative", "DialogEspact", showDialogEspact, fixedField, "-15", kFixed, kNonNegative, "15",
      fixedSpacing, 15},
+    {"fixed_spacing_beyond_the_integers", "DialogEspact", showDialogEspact, fixedField, "1e19", kFixed, kNonNegative,
+     "15", fixedSpacing, 15, kTooLarge},
     {"strength_letters", "DialogFc28", showDialogFc28, strengthField, "abc", "Fc28", kAtLeastOne, "35", strength, 35},
     {"strength_beyond_the_integers", "DialogFc28", showDialogFc28, strengthField, "1e30", "Fc28", kAtLeastOne, "30",
-     strength, 30},
+     strength, 30, kTooLarge},
     {"strength_empty", "DialogFc28", showDialogFc28, strengthField, "", "Fc28", kAtLeastOne, "25", strength, 25},
     {"strength_negative", "DialogFc28", showDialogFc28, strengthField, "-25", "Fc28", kAtLeastOne, "25", strength, 25},
     {"strength_below_one", "DialogFc28", showDialogFc28, strengthField, "0.5", "Fc28", kAtLeastOne, "27.8", strength,
@@ -166,7 +180,10 @@ const FieldCase kCases[] = {
     {"starter_count_infinite", "DialogAttentes", openAttentes, countField, "1e400", "Nombre", kCount, "0", starterCount,
      0},
     {"starter_count_beyond_its_bound", "DialogAttentes", openAttentes, countField, "1e16", "Nombre", kCount, "8",
-     starterCount, 8},
+     starterCount, 8, kTooLarge},
+    // The last whole number a double holds with its neighbours is taken.
+    {"starter_count_at_its_bound", "DialogAttentes", openAttentes, countField, "9007199254740994", "Nombre", kCount,
+     "9007199254740992", starterCount, 9007199254740992.0, kTooLarge},
     {"starter_diameter_letters", "DialogAttentes", openAttentes, diameterField, "abc", "Diamètre", kDiameter, "14",
      starterDiameter, 14},
     {"starter_diameter_not_a_bar", "DialogAttentes", openAttentes, diameterField, "3", "Diamètre", kDiameter, "16",
@@ -220,7 +237,7 @@ TEST_P(TypedValueInADialog, IsRefusedByNameWithTheFieldSelected) {
   EXPECT_TRUE(refusedOpen);
   EXPECT_EQ(refusalBeeps, 1);
   EXPECT_EQ(messages,
-            std::vector<std::string>{"Valeur incorrecte : " + std::string(c.fieldName) + "\rIl faut " + c.takes + "."});
+            std::vector<std::string>{std::string(c.heading) + " : " + c.fieldName + "\rIl faut " + c.takes + "."});
   EXPECT_EQ(keptText, c.typed);
   EXPECT_TRUE(selected);
   EXPECT_EQ(errors.size(), 2u);

@@ -2,7 +2,6 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "design/bael.hpp"
 #include "design/erreur.hpp"
@@ -42,11 +41,10 @@ Reading readField(platform::EditField& field, int decimals, bool (*accepts)(doub
 bool positive(double x) { return x > 0; }
 bool steelGrade(double x) { return x == 215 || x == 235 || x == 400 || x == 500; }
 
-// Shows the message that names a refused field of the form, with what it
-// takes where that is more than its name says; false, so that a check can
-// return it.
-bool refuse(const std::string& name, std::string_view accepts = {}) {
-  showErrorText(incorrectValueMessage(name, accepts));
+// Shows the message that names a refused field of the form; false, so that
+// a check can return it.
+bool refuse(const std::string& name) {
+  showErrorText(incorrectValueMessage(name));
   return false;
 }
 
@@ -186,15 +184,16 @@ bool Tervane::Lit_Donnees() {
   for (int i = 0; i < 3; ++i)
     if (sizeRefused[i]) return refuse(captionName(*sizeCaptions[i]));
   // The levels are printed as typed, and read as numbers; the count (a
-  // number of footings) is whole, up to a bound its message gives, the
-  // length of a strip footing not.
+  // number of footings) is whole, as its message says, the length of a
+  // strip footing not.
   if (!platform::readTypedNumber(EditField21.text())) return refuse(captionName(StaticText22));
   if (!platform::readTypedNumber(EditField22.text())) return refuse(captionName(StaticText23));
   const std::optional<double> countOrLength = platform::readTypedNumber(EditField23.text());
   if (foundationKind() == FoundationKind::Strip) {
     if (!countOrLength || !nonNegative(*countOrLength)) return refuse(captionName(StaticText24));
   } else if (!countOrLength || !ui_dialogs::kCount.accepts(*countOrLength)) {
-    return refuse(captionName(StaticText24), ui_dialogs::kCount.phrase);
+    showErrorText(ui_dialogs::refusalMessage(captionName(StaticText24), ui_dialogs::kCount, countOrLength));
+    return false;
   }
   return true;
 }

@@ -437,15 +437,12 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
       AI[2][3] = 2 * (H + B) - 8 * (0.04 + d1 / 1000) + 0.025 * d2;
       const double h = 2 * (A + B) - 0.32 - 4 * (d2 + 2 * d1) / 1000;  // hoop length base
       double best = 1000000, bestN = 0, bestD = 0;
-      for (int i = 1; i <= kLastDiameterSlot; ++i) {
+      for (int i = 1; i <= kLastHoopDiameterSlot; ++i) {
         if (s.AD[i] == 0) continue;
         const double d3 = static_cast<double>(s.AD[i]);
-        const double a3 = arithmetic::barSection(d3);
         AI[3][2] = d3;
-        AI[3][1] = arithmetic::floorD(s.A[3] / a3);
-        if (AI[3][1] <= 1) AI[3][1] = 2;
-        arithmetic::topUpBars(AI[3][1], a3, s.A[3]);
-        if ((H - 0.08) / (AI[3][1] + 1) >= stmi) {
+        AI[3][1] = onePileHoopCount(d3, s.A[3]);
+        if (onePileHoopsSpaced(AI[3][1], H, stmi)) {
           AI[3][3] = h + 0.025 * d3;
           s.Pda = arithmetic::massOfBars(AI[3][1], AI[3][2], AI[3][3]);
           if (s.Pda < best) {
