@@ -168,9 +168,14 @@ std::optional<std::pair<Point, Point>> crossEllipse(const Carrier& line, const E
 
 // Where the line meets the line of the radius from the arc's centre c to
 // e: the point of the line (so on a level or upright line at its own y or
-// x), and whether it lies on the radius, up to the roundings it carries.
-// Parallel lines meet only at an end of the radius that is one of the
-// line's two points (samePlace); none otherwise.
+// x), and whether it lies on the radius, up to the roundings it carries,
+// or at the centre, up to the pie's rounding (samePlace): a line passing
+// that near the centre passes through it, where the outline turns from one
+// radius to the other. Along the other radius it runs on the outline up to
+// there and leaves the pie beyond, so it must be cut there even when it
+// meets this radius's line just behind the centre. Parallel lines meet
+// only at an end of the radius that is one of the line's two points
+// (samePlace); none otherwise.
 struct RadiusMeeting {
   Point at;
   bool onRadius;
@@ -191,7 +196,8 @@ std::optional<RadiusMeeting> meetRadius(const Carrier& line, const Point& c, con
   const double t = (wx * ry - wy * rx) / across;
   const double s = (wx * line.d.y - wy * line.d.x) / across;
   const double slack = room / radius;
-  return RadiusMeeting{line.at(t), s >= -slack && s <= 1 + slack};
+  const Point at = line.at(t);
+  return RadiusMeeting{at, (s >= -slack && s <= 1 + slack) || samePlace(at, c, arc)};
 }
 
 // Whether the arc turns a whole turn or more: its pie is the whole disc, as

@@ -64,7 +64,10 @@ bool Intersection_Ligne_Oval(WDessin& document, const Objet_Dessin& shape);
 // rounding), in the same order; then, with withRadii, the crossing with the
 // radius at the start angle and the one at the end angle, each a point of
 // the line whose place along the radius lies between the centre and the
-// curve up to its rounding. A line parallel to a radius meets it only at
+// curve up to its rounding, or that lies at the centre up to the pie's
+// rounding (a billionth of its size): a line passing that near the centre
+// is cut there, where it leaves the outline along the other radius for the
+// outside behind the centre. A line parallel to a radius meets it only at
 // its centre or its end, when that is one of the line's two points. A sweep
 // of a whole turn or more is the whole disc, as the sector test has it: it
 // has no radius to meet. Duplicates stay (a line through the centre meets
