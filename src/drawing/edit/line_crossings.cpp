@@ -284,79 +284,15 @@ bool middleInSector(const Point& m, const Objet_Dessin& arc) {
   return distanceToSegment(m, centre, first) <= room || distanceToSegment(m, centre, last) <= room;
 }
 
-}  // namespace
-
-double ZoomTolerance(const WDessin& document) { return 3 / document.Coef_Zoom; }
-
-bool Intersection_Ligne_Rect(WDessin&, const Objet_Dessin& shape) {
-  return Error_Crash::Guard("WDessin:Intersection_Ligne_Rect", false, [&] {
-    GeometrieState& g = Geometrie();
-    const Point& topLeft = Element(shape.LPoints, 0);
-    const Point& bottomRight = Element(shape.LPoints, 1);
-    if (g.CX1 == g.CX2) {
-      const double x = g.CX1;
-      if (!(shape.Min_x <= x && x <= shape.Max_x)) return false;
-      g.CY1 = topLeft.y;
-      g.CY2 = bottomRight.y;
-      return true;
-    }
-    bool found = false;
-    bool second = false;
-    auto hit = [&](double x, double y) {
-      if (!found) {
-        g.CX1 = x;
-        g.CY1 = y;
-        found = true;
-        return;
-      }
-      // A line through a corner meets it in a side test and again in the top
-      // or bottom test. Letting that repeat replace a distinct second
-      // crossing would leave the corner twice and lose the chord inside.
-      if (second && Points_egal(x, y, g.CX1, g.CY1) && !Points_egal(g.CX2, g.CY2, g.CX1, g.CY1)) return;
-      g.CX2 = x;
-      g.CY2 = y;
-      second = true;
-    };
-    const Point p{g.CX1, g.CY1};
-    const Point q{g.CX2, g.CY2};
-    const Point topRight{bottomRight.x, topLeft.y};
-    const Point bottomLeft{topLeft.x, bottomRight.y};
-    const std::pair<Point, Point> sides[] = {
-        {topLeft, bottomLeft}, {topRight, bottomRight}, {topLeft, topRight}, {bottomLeft, bottomRight}};
-    for (const auto& [a, b] : sides) {
-      // A side along the line is met through the sides at its corners.
-      const auto c = CrossEdge(p, q, a, b);
-      if (c && !c->alongEdge) hit(c->at.x, c->at.y);
-    }
-    // A single hit, a corner met by one of its two sides only, is both
-    // crossings, as when both sides meet it: the caller's second point, left
-    // in place, would pass for a crossing on its own segment.
-    if (found && !second) {
-      g.CX2 = g.CX1;
-      g.CY2 = g.CY1;
-    }
-    return found;
-  });
-}
-
-const Point& CrossingFor(const Point& end, const Point& c1, bool c1On, const Point& c2, bool c2On) {
-  if (!c1On) return c2On ? c2 : end;
-  return c2On && Points_egal(c1.x, c1.y, end.x, end.y) ? c2 : c1;
-}
-
-double CoordinateSize(const Point& a, const Point& b) {
-  return std::abs(a.x) + std::abs(a.y) + std::abs(b.x) + std::abs(b.y);
-}
-
-double CrossingRoom(double size) { return roundingSlack(size); }
-
-std::optional<EdgeCrossing> CrossEdge(const Point& p, const Point& q, const Point& a, const Point& b) {
-  const Carrier line(p, q);
-  const double length = line.length();
-  const double sa = line.side(a);
-  const double sb = line.side(b);
-  if (!(std::isfinite(sa) && std::isfinite(sb) && std::isfinite(length) && length > 0)) return std::nullopt;
+// CrossEdge for the line, the sides of a and b (Carrier::side) known: an
+// end of an edge is judged once for both edges that share it.
+std::optional<EdgeCrossing> crossWithSides(const Carrier& line, const Point& a, const Point& b, double sa, double sb) {
+  const Point& p = line.p;
+  const Point& q = line.q;
+  // Most edges of an outline lie on one side of a line: told first.
   if ((sa > 0 && sb > 0) || (sa < 0 && sb < 0)) return std::nullopt;
+  const double length = line.length();
+  if (!(std::isfinite(sa) && std::isfinite(sb) && std::isfinite(length) && length > 0)) return std::nullopt;
   EdgeCrossing c;
   double size = line.size();
   if (sa == 0 || sb == 0) {
@@ -395,6 +331,79 @@ std::optional<EdgeCrossing> CrossEdge(const Point& p, const Point& q, const Poin
   else if (!line.single && c.along > 0 && c.along < 1)
     c.at = line.inBox(c.at);
   return c;
+}
+
+}  // namespace
+
+double ZoomTolerance(const WDessin& document) { return 3 / document.Coef_Zoom; }
+
+bool Intersection_Ligne_Rect(WDessin&, const Objet_Dessin& shape) {
+  return Error_Crash::Guard("WDessin:Intersection_Ligne_Rect", false, [&] {
+    GeometrieState& g = Geometrie();
+    const Point& topLeft = Element(shape.LPoints, 0);
+    const Point& bottomRight = Element(shape.LPoints, 1);
+    if (g.CX1 == g.CX2) {
+      const double x = g.CX1;
+      if (!(shape.Min_x <= x && x <= shape.Max_x)) return false;
+      g.CY1 = topLeft.y;
+      g.CY2 = bottomRight.y;
+      return true;
+    }
+    bool found = false;
+    bool second = false;
+    auto hit = [&](double x, double y) {
+      if (!found) {
+        g.CX1 = x;
+        g.CY1 = y;
+        found = true;
+        return;
+      }
+      // A line through a corner meets it in a side test and again in the top
+      // or bottom test. Letting that repeat replace a distinct second
+      // crossing would leave the corner twice and lose the chord inside.
+      if (second && Points_egal(x, y, g.CX1, g.CY1) && !Points_egal(g.CX2, g.CY2, g.CX1, g.CY1)) return;
+      g.CX2 = x;
+      g.CY2 = y;
+      second = true;
+    };
+    const Carrier line = Carrier::fromRegisters();
+    // The corners top-left, top-right, bottom-right, bottom-left, each with
+    // its side of the line, judged once for its two sides.
+    const Point corners[] = {topLeft, {bottomRight.x, topLeft.y}, bottomRight, {topLeft.x, bottomRight.y}};
+    double cornerSides[4];
+    for (int k = 0; k < 4; ++k) cornerSides[k] = line.side(corners[k]);
+    // Left, right, top and bottom, by their corners.
+    constexpr int kSides[4][2] = {{0, 3}, {1, 2}, {0, 1}, {3, 2}};
+    for (const auto& [a, b] : kSides) {
+      // A side along the line is met through the sides at its corners.
+      const auto c = crossWithSides(line, corners[a], corners[b], cornerSides[a], cornerSides[b]);
+      if (c && !c->alongEdge) hit(c->at.x, c->at.y);
+    }
+    // A single hit, a corner met by one of its two sides only, is both
+    // crossings, as when both sides meet it: the caller's second point, left
+    // in place, would pass for a crossing on its own segment.
+    if (found && !second) {
+      g.CX2 = g.CX1;
+      g.CY2 = g.CY1;
+    }
+    return found;
+  });
+}
+
+const Point& CrossingFor(const Point& end, const Point& c1, bool c1On, const Point& c2, bool c2On) {
+  if (!c1On) return c2On ? c2 : end;
+  return c2On && Points_egal(c1.x, c1.y, end.x, end.y) ? c2 : c1;
+}
+
+double CoordinateSize(const Point& a, const Point& b) {
+  return std::abs(a.x) + std::abs(a.y) + std::abs(b.x) + std::abs(b.y);
+}
+
+double CrossingRoom(double size) { return roundingSlack(size); }
+
+std::optional<EdgeCrossing> CrossEdge(const Point& p, const Point& q, const Point& a, const Point& b) {
+  const Carrier line(p, q);
+  return crossWithSides(line, a, b, line.side(a), line.side(b));
 }
 
 std::optional<Point> MeetLines(const Point& p, const Point& q, const Point& a, const Point& b) {
