@@ -100,18 +100,20 @@ const Point& CrossingFor(const Point& end, const Point& c1, bool c1On, const Poi
 // sides, or at an end on it; an edge with both ends on it lies along it and
 // meets it at its first end a. An end is judged alike for both edges that
 // share it, so a line through a vertex meets both there at the same point,
-// and a line passing beside it, however near, exactly one of them or, past
-// a corner it cuts, both: never none, never a crossing twice. An edge whose
-// ends lie on one side, or whose values are not all finite, gives none.
+// and a line passing beside it, however near, meets them as their other
+// ends lie: exactly one where the outline goes on across the line, both or
+// neither at a corner the line cuts or passes; a crossing is never lost
+// between two edges, nor found on both. An edge whose ends lie on one side,
+// or whose values are not all finite, gives none.
 //
-// The crossing is a point of the carrier, p + along (q - p): on an exactly
-// upright or level carrier at its own x or y; at an end of the edge, that
-// end's other coordinate; elsewhere the x of an exactly upright edge or the
-// y of a level one. It lies between p and q (onLine) when `along` is in
-// [0, 1] up to the rounding of the values it comes from; one within that of
-// p or q is p or q itself, and one between them lies in their box. Two
-// equal points make the upright line through them, on which only a
-// crossing at that point lies between them.
+// The crossing is a point of the carrier, p + along (q - p), at its own x
+// or y when the carrier is exactly upright or level: at an end of the edge,
+// that end; elsewhere, with the x of an exactly upright edge or the y of a
+// level one. It lies between p and q (onLine) when `along` is in [0, 1] up
+// to the rounding of the coordinates it comes from (CrossingRoom); a
+// crossing within that of p or q is p or q itself, and one between them
+// lies in their box. Two equal points make the upright line through them,
+// on which only a crossing at that point lies between them.
 struct EdgeCrossing {
   Point at;
   double along = 0;
