@@ -50,6 +50,10 @@ constexpr double kUprightShare = 1e-6;
 // that end of the line itself: the crossing of a line ending on an outline
 // is worked out some ulps either side of the end, and off its box.
 constexpr double kEndShare = 1e-13;
+// Two lines whose directions' cross product is no more than this share of
+// the product of their lengths are parallel: they meet, if at all, so far
+// away that rounding alone would place the point.
+constexpr double kParallelShare = 1e-12;
 
 // The line through two points as the callers give them, p + t (q - p): the
 // crossings are points of it worked out from their parameter t, so that
@@ -78,6 +82,7 @@ struct Carrier {
   // The sum of the coordinates' sizes, for how far rounding may put a point
   // worked out from them.
   double size() const { return std::abs(p.x) + std::abs(p.y) + std::abs(q.x) + std::abs(q.y); }
+  double length() const { return std::sqrt(d.x * d.x + d.y * d.y); }
 
   // The point at t. Within kEndShare of an end it is that end; between the
   // ends it stays within their box, which an end's rounding may pass by an
@@ -85,13 +90,30 @@ struct Carrier {
   Point at(double t) const {
     if (std::abs(t) <= kEndShare) return p;
     if (!single && std::abs(t - 1) <= kEndShare) return q;
-    Point x{p.x + t * d.x, p.y + t * d.y};
-    if (!single && t > 0 && t < 1) {
-      x.x = std::clamp(x.x, std::min(p.x, q.x), std::max(p.x, q.x));
-      x.y = std::clamp(x.y, std::min(p.y, q.y), std::max(p.y, q.y));
-    }
+    const Point x = onIt(t);
+    return !single && t > 0 && t < 1 ? inBox(x) : x;
+  }
+  // The point at t as the form gives it, and a point brought into the box
+  // of p and q.
+  Point onIt(double t) const { return {p.x + t * d.x, p.y + t * d.y}; }
+  Point inBox(const Point& x) const {
+    return {std::clamp(x.x, std::min(p.x, q.x), std::max(p.x, q.x)),
+            std::clamp(x.y, std::min(p.y, q.y), std::max(p.y, q.y))};
+  }
+  // A point taken onto an exactly upright or level line: its own x or y.
+  Point fixed(Point x) const {
+    if (d.x == 0) x.x = p.x;
+    if (d.y == 0) x.y = p.y;
     return x;
   }
+  // Where v lies along the line: the t of its foot. `length` is length().
+  double alongAt(const Point& v, double length) const {
+    return ((v.x - p.x) * d.x + (v.y - p.y) * d.y) / length / length;
+  }
+  // Which side of the line v lies on: the sign of the cross product of the
+  // direction with v - p, 0 on the line. The value depends on v and the
+  // line alone, so both edges that share v judge it alike.
+  double side(const Point& v) const { return d.x * (v.y - p.y) - d.y * (v.x - p.x); }
 };
 
 // An ellipse with axes along the drawing's: centre c, half axes a along x
@@ -146,9 +168,14 @@ std::optional<std::pair<Point, Point>> crossEllipse(const Carrier& line, const E
 
 // Where the line meets the line of the radius from the arc's centre c to
 // e: the point of the line (so on a level or upright line at its own y or
-// x), and whether it lies on the radius, up to the roundings it carries.
-// Parallel lines meet only at an end of the radius that is one of the
-// line's two points (samePlace); none otherwise.
+// x), and whether it lies on the radius, up to the roundings it carries,
+// or at the centre, up to the pie's rounding (samePlace): a line passing
+// that near the centre passes through it, where the outline turns from one
+// radius to the other. Along the other radius it runs on the outline up to
+// there and leaves the pie beyond, so it must be cut there even when it
+// meets this radius's line just behind the centre. Parallel lines meet
+// only at an end of the radius that is one of the line's two points
+// (samePlace); none otherwise.
 struct RadiusMeeting {
   Point at;
   bool onRadius;
@@ -159,7 +186,7 @@ std::optional<RadiusMeeting> meetRadius(const Carrier& line, const Point& c, con
   const double across = line.d.x * ry - line.d.y * rx;
   const double radius = std::hypot(rx, ry);
   const double room = roundingSlack(line.size() + std::abs(c.x) + std::abs(c.y) + std::abs(e.x) + std::abs(e.y));
-  if (!(std::abs(across) > 1e-12 * std::hypot(line.d.x, line.d.y) * radius)) {
+  if (!(std::abs(across) > kParallelShare * std::hypot(line.d.x, line.d.y) * radius)) {
     for (const Point& k : {c, e})
       if (samePlace(k, line.p, arc) || samePlace(k, line.q, arc)) return RadiusMeeting{k, true};
     return std::nullopt;
@@ -169,7 +196,8 @@ std::optional<RadiusMeeting> meetRadius(const Carrier& line, const Point& c, con
   const double t = (wx * ry - wy * rx) / across;
   const double s = (wx * line.d.y - wy * line.d.x) / across;
   const double slack = room / radius;
-  return RadiusMeeting{line.at(t), s >= -slack && s <= 1 + slack};
+  const Point at = line.at(t);
+  return RadiusMeeting{at, (s >= -slack && s <= 1 + slack) || samePlace(at, c, arc)};
 }
 
 // Whether the arc turns a whole turn or more: its pie is the whole disc, as
@@ -256,6 +284,55 @@ bool middleInSector(const Point& m, const Objet_Dessin& arc) {
   return distanceToSegment(m, centre, first) <= room || distanceToSegment(m, centre, last) <= room;
 }
 
+// CrossEdge for the line, the sides of a and b (Carrier::side) known: an
+// end of an edge is judged once for both edges that share it.
+std::optional<EdgeCrossing> crossWithSides(const Carrier& line, const Point& a, const Point& b, double sa, double sb) {
+  const Point& p = line.p;
+  const Point& q = line.q;
+  // Most edges of an outline lie on one side of a line: told first.
+  if ((sa > 0 && sb > 0) || (sa < 0 && sb < 0)) return std::nullopt;
+  const double length = line.length();
+  if (!(std::isfinite(sa) && std::isfinite(sb) && std::isfinite(length) && length > 0)) return std::nullopt;
+  EdgeCrossing c;
+  double size = line.size();
+  if (sa == 0 || sb == 0) {
+    // At an end of the edge, the same point for both edges there.
+    const Point& v = sa == 0 ? a : b;
+    c.along = line.alongAt(v, length);
+    c.at = line.fixed(v);
+    c.alongEdge = sa == 0 && sb == 0;
+    size += std::abs(v.x) + std::abs(v.y);
+  } else {
+    // Inside the edge, whose ends lie on either side: the place along the
+    // carrier from the cross product of the two directions, kept between
+    // the places of the edge's ends, so that an edge lying nearly along the
+    // carrier, whose cross product is mostly rounding, is met on itself.
+    const double ex = b.x - a.x;
+    const double ey = b.y - a.y;
+    const double fromA = line.alongAt(a, length);
+    const double fromB = line.alongAt(b, length);
+    double along = ((a.x - p.x) * ey - (a.y - p.y) * ex) / (line.d.x * ey - line.d.y * ex);
+    if (!std::isfinite(along)) along = fromA + sa / (sa - sb) * (fromB - fromA);
+    c.along = std::clamp(along, std::min(fromA, fromB), std::max(fromA, fromB));
+    c.at = line.onIt(c.along);
+    if (a.x == b.x) c.at.x = a.x;
+    if (a.y == b.y) c.at.y = a.y;
+    c.at = line.fixed(c.at);
+    size += CoordinateSize(a, b);
+  }
+  if (!std::isfinite(c.along)) return std::nullopt;
+  const double slack = roundingSlack(size) / length;
+  const double last = line.single ? 0 : 1;
+  c.onLine = c.along >= -slack && c.along <= last + slack;
+  if (std::abs(c.along) <= slack)
+    c.at = p;
+  else if (!line.single && std::abs(c.along - 1) <= slack)
+    c.at = q;
+  else if (!line.single && c.along > 0 && c.along < 1)
+    c.at = line.inBox(c.at);
+  return c;
+}
+
 }  // namespace
 
 double ZoomTolerance(const WDessin& document) { return 3 / document.Coef_Zoom; }
@@ -272,8 +349,6 @@ bool Intersection_Ligne_Rect(WDessin&, const Objet_Dessin& shape) {
       g.CY2 = bottomRight.y;
       return true;
     }
-    const double m = (g.CY2 - g.CY1) / (g.CX2 - g.CX1);
-    const double q = g.CY1 - m * g.CX1;
     bool found = false;
     bool second = false;
     auto hit = [&](double x, double y) {
@@ -291,21 +366,22 @@ bool Intersection_Ligne_Rect(WDessin&, const Objet_Dessin& shape) {
       g.CY2 = y;
       second = true;
     };
-    for (const double x : {topLeft.x, bottomRight.x}) {
-      const double y = x * m + q;
-      if (shape.Min_y <= y && y <= shape.Max_y) hit(x, y);
+    const Carrier line = Carrier::fromRegisters();
+    // The corners top-left, top-right, bottom-right, bottom-left, each with
+    // its side of the line, judged once for its two sides.
+    const Point corners[] = {topLeft, {bottomRight.x, topLeft.y}, bottomRight, {topLeft.x, bottomRight.y}};
+    double cornerSides[4];
+    for (int k = 0; k < 4; ++k) cornerSides[k] = line.side(corners[k]);
+    // Left, right, top and bottom, by their corners.
+    constexpr int kSides[4][2] = {{0, 3}, {1, 2}, {0, 1}, {3, 2}};
+    for (const auto& [a, b] : kSides) {
+      // A side along the line is met through the sides at its corners.
+      const auto c = crossWithSides(line, corners[a], corners[b], cornerSides[a], cornerSides[b]);
+      if (c && !c->alongEdge) hit(c->at.x, c->at.y);
     }
-    // A horizontal line meets neither the top nor the bottom side.
-    if (m != 0) {
-      for (const double y : {topLeft.y, bottomRight.y}) {
-        const double x = (y - q) / m;
-        if (shape.Min_x <= x && x <= shape.Max_x) hit(x, y);
-      }
-    }
-    // A single hit is a line touching a corner whose second report, from the
-    // other side through that corner, was lost to rounding: the corner is
-    // both crossings, as when both reports are found. The caller's second
-    // point, left in place, would pass for a crossing on its own segment.
+    // A single hit, a corner met by one of its two sides only, is both
+    // crossings, as when both sides meet it: the caller's second point, left
+    // in place, would pass for a crossing on its own segment.
     if (found && !second) {
       g.CX2 = g.CX1;
       g.CY2 = g.CY1;
@@ -319,22 +395,30 @@ const Point& CrossingFor(const Point& end, const Point& c1, bool c1On, const Poi
   return c2On && Points_egal(c1.x, c1.y, end.x, end.y) ? c2 : c1;
 }
 
-std::optional<Point> VertexOnLine(const Point& a, const Point& b, const Point& p, const Point& q) {
-  for (const Point& v : {a, b}) {
-    if ((q.x - p.x) * (v.y - p.y) - (q.y - p.y) * (v.x - p.x) != 0) continue;
-    if (Point2_In_Line(v.x, v.y, p.x, p.y, q.x, q.y)) return v;
-  }
-  return std::nullopt;
+double CoordinateSize(const Point& a, const Point& b) {
+  return std::abs(a.x) + std::abs(a.y) + std::abs(b.x) + std::abs(b.y);
 }
 
-double EdgeRounding(const Point& a, const Point& b) {
-  return roundingSlack(std::abs(a.x) + std::abs(a.y) + std::abs(b.x) + std::abs(b.y));
+double CrossingRoom(double size) { return roundingSlack(size); }
+
+std::optional<EdgeCrossing> CrossEdge(const Point& p, const Point& q, const Point& a, const Point& b) {
+  const Carrier line(p, q);
+  return crossWithSides(line, a, b, line.side(a), line.side(b));
 }
 
-bool OnEdgeUpToRounding(const Point& p, const Point& a, const Point& b) {
-  const double room = EdgeRounding(a, b);
-  return p.x >= std::min(a.x, b.x) - room && p.x <= std::max(a.x, b.x) + room && p.y >= std::min(a.y, b.y) - room &&
-         p.y <= std::max(a.y, b.y) + room;
+std::optional<Point> MeetLines(const Point& p, const Point& q, const Point& a, const Point& b) {
+  const Carrier line(p, q);
+  const double ex = b.x - a.x;
+  const double ey = b.y - a.y;
+  const double across = line.d.x * ey - line.d.y * ex;
+  if (!(std::abs(across) > kParallelShare * line.length() * std::hypot(ex, ey))) return std::nullopt;
+  const double along = ((a.x - p.x) * ey - (a.y - p.y) * ex) / across;
+  if (!std::isfinite(along)) return std::nullopt;
+  Point m = line.onIt(along);
+  if (a.x == b.x) m.x = a.x;
+  if (a.y == b.y) m.y = a.y;
+  m = line.fixed(m);
+  return along > 0 && along < 1 ? line.inBox(m) : m;
 }
 
 bool CrossingOnSegment(const Point& c, const Point& a, const Point& b, double tol, const Objet_Dessin& arc) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 
 #include "drawing/document/wdessin.hpp"
@@ -54,6 +55,18 @@ void fitLine(Objet_Dessin& line, double cx, double cy, const Point& m, double to
 
 Point registerPoint() { return {Geometrie().CX1, Geometrie().CY1}; }
 
+// Where the line's carrier p0-p1 meets the line of the polygon edge a-b,
+// from both in their parametric form (MeetLines), so that a line upright or
+// level but for rounding meets it where the upright or level one does.
+// Parallel, they meet only at an end the line shares with the edge, its
+// first end before its second (Points_egal).
+std::optional<Point> meetEdgeLine(const Point& p0, const Point& p1, const Point& a, const Point& b) {
+  if (const std::optional<Point> m = MeetLines(p0, p1, a, b)) return m;
+  for (const Point& end : {p0, p1})
+    if (Points_egal(end.x, end.y, a.x, a.y) || Points_egal(end.x, end.y, b.x, b.y)) return end;
+  return std::nullopt;
+}
+
 // The nearer of the crossings in CX1, CY1 and CX2, CY2 to the click.
 Point nearerCrossing(double x, double y) {
   const GeometrieState& g = Geometrie();
@@ -103,8 +116,9 @@ void ProlongAndCutLines(WDessin& document, double x1, double y1, double x2, doub
         if (edge == 0) return;
         const Point& a = vertices[edge - 1];
         const Point& b = vertices[edge];
-        if (!Intersection_Ligne_Ligne(g.CX1, g.CY1, g.CX2, g.CY2, a.x, a.y, b.x, b.y)) return;
-        m = registerPoint();
+        const std::optional<Point> meeting = meetEdgeLine(p0, p1, a, b);
+        if (!meeting) return;
+        m = *meeting;
         break;
       }
       case ObjectType::Arc: {

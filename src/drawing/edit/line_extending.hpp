@@ -29,8 +29,10 @@ class WDessin;
 //   crossings of the carrier, the one nearer the second click (the second
 //   reported on a tie);
 // - a polygon: the first edge, in vertex order, that the second click lies
-//   on within the tolerance (the edge's own box not widened), and M where
-//   the carrier meets that edge's line;
+//   on within the tolerance, and M where the carrier meets that edge's line,
+//   both in their parametric form (MeetLines, line_crossings.hpp), so that
+//   a line upright or level but for rounding meets it where the upright or
+//   level one does; parallel, they meet only at an end they share;
 // - an arc: of the carrier's crossings lying on the arc itself, the one
 //   nearer the second click.
 // Any other object (a text, a spline, a picture, a texture), no meeting

@@ -23,94 +23,54 @@ namespace {
 using clipping_detail::BufferWalk;
 using clipping_detail::walkBuffer;
 
-// The unbounded line through a segment, described from its anchor end in the
-// equation form of the intersection routines: slope and intercept, or for a
-// vertical line slope 0 and its x as intercept. Results depend on the anchor
-// in their last bits, so each routine keeps the end it is specified from.
+// The unbounded line through a segment, described from its anchor end:
+// results depend on the anchor in their last bits, so each routine keeps the
+// end it is specified from.
 struct Carrier {
   Point anchor;
   Point other;
-  bool notVertical = false;
-  double a = 0;
-  double b = 0;
 };
 
-Carrier carrierOf(const Point& anchor, const Point& other) {
-  Carrier c{anchor, other};
-  c.notVertical = anchor.x != other.x;
-  if (c.notVertical) {
-    c.a = (other.y - anchor.y) / (other.x - anchor.x);
-    c.b = anchor.y - c.a * anchor.x;
-  } else {
-    c.b = anchor.x;
-  }
-  return c;
-}
-
-bool inBox(const Point& p, const Point& a, const Point& b) { return Point2_In_Line(p.x, p.y, a.x, a.y, b.x, b.y); }
-
-// Appends the crossing p of the carrier with the edge a-b when it lies in the
-// boxes of both, or else the edge's vertex on the carrier that rounding made
-// it miss, or else p when it lies on the edge up to rounding
-// (OnEdgeUpToRounding) and in the carrier's box.
-void keepCrossing(const Point& p, const Point& a, const Point& b, const Carrier& c, std::vector<Point>& out) {
-  if (inBox(p, a, b) && inBox(p, c.anchor, c.other)) {
-    out.push_back(p);
-  } else if (const std::optional<Point> v = VertexOnLine(a, b, c.anchor, c.other)) {
-    out.push_back(*v);
-  } else if (OnEdgeUpToRounding(p, a, b) && inBox(p, c.anchor, c.other)) {
-    out.push_back(p);
-  }
-}
-
-// Whether every value a crossing with the carrier is computed from is
-// finite, so that the crossing is a number: one that is not would be taken
-// for lying in every box.
-bool finite(const Carrier& c) {
-  return std::isfinite(c.anchor.x) && std::isfinite(c.anchor.y) && std::isfinite(c.other.x) &&
-         std::isfinite(c.other.y) && std::isfinite(c.a) && std::isfinite(c.b);
+// Appends the crossing of the carrier with the edge a-b when it lies between
+// the segment's ends (CrossEdge).
+void keepCrossing(const Point& a, const Point& b, const Carrier& c, std::vector<Point>& out) {
+  const std::optional<EdgeCrossing> crossing = CrossEdge(c.anchor, c.other, a, b);
+  if (crossing && crossing->onLine) out.push_back(crossing->at);
 }
 
 // Appends to `out` the crossings of the carrier with the chain's edges, in
-// edge order, the closing edge last. With `only`, the edges of the table
-// left out of it, and those whose x lie apart from the segment's by more
-// than the edge's rounding (when `finiteEdge` says theirs give number
-// crossings), are known to give none on the segment and are skipped.
+// edge order, the closing edge last. The table must hold the chain (for the
+// inside tests): an entry missing raises its runtime error here. With
+// `only`, the edges of the table left out of it, and those whose x lie apart
+// from the segment's by more than twice the rounding of a crossing
+// (CrossingRoom), are known to give none on the segment and are skipped.
 void findCrossings(std::span<const Point> chain, const Carrier& c, std::vector<Point>& out,
-                   const std::vector<std::int32_t>* only = nullptr, const std::vector<bool>* finiteEdge = nullptr) {
-  GeometrieState& g = Geometrie();
+                   const std::vector<std::int32_t>* only = nullptr) {
+  const TabEquaDroite& table = Geometrie().Tab_EquaDroite;
   const std::int64_t n = static_cast<std::int64_t>(chain.size()) - 1;
   const Point& first = Element(chain, 0);
   const Point& last = chain[static_cast<std::size_t>(n)];
   auto edge = [&](std::int64_t j) {
-    const Point& prev = chain[static_cast<std::size_t>(j - 1)];
-    const Point& cur = chain[static_cast<std::size_t>(j)];
-    // Where the carrier lies along the edge the routine writes no point:
-    // the edge's first point is then the crossing.
-    g.CX1 = prev.x;
-    g.CY1 = prev.y;
-    const EquationDroite& e = g.Tab_EquaDroite[j];
-    if (!Intersection3_Ligne_Ligne(c.anchor.x, c.a, c.b, c.notVertical, prev.x, e.ad, e.bd, e.dd)) return;
-    keepCrossing({g.CX1, g.CY1}, prev, cur, c, out);
+    static_cast<void>(table[j]);
+    keepCrossing(chain[static_cast<std::size_t>(j - 1)], chain[static_cast<std::size_t>(j)], c, out);
   };
-  if (only != nullptr && finite(c)) {
+  if (only != nullptr) {
     const double left = std::min(c.anchor.x, c.other.x);
     const double right = std::max(c.anchor.x, c.other.x);
+    const double size = CoordinateSize(c.anchor, c.other);
     for (const std::int32_t j : *only) {
       const Point& prev = chain[static_cast<std::size_t>(j - 1)];
       const Point& cur = chain[static_cast<std::size_t>(j)];
-      const double room = EdgeRounding(prev, cur);
+      const double room = 2 * CrossingRoom(size + CoordinateSize(prev, cur));
       const bool apart =
           (prev.x < left - room && cur.x < left - room) || (prev.x > right + room && cur.x > right + room);
-      if (apart && (*finiteEdge)[static_cast<std::size_t>(j)]) continue;
-      edge(j);
+      if (!apart) edge(j);
     }
   } else {
     for (std::int64_t j = 1; j <= n; ++j) edge(j);
   }
   if (first.x == last.x && first.y == last.y) return;
-  if (!Intersection2_Ligne_Ligne(c.anchor.x, c.a, c.b, c.notVertical, last.x, last.y, first.x, first.y)) return;
-  keepCrossing({g.CX1, g.CY1}, last, first, c, out);
+  keepCrossing(last, first, c, out);
 }
 
 // Orders the crossings by distance from `from` with an exchange sort that
@@ -146,7 +106,7 @@ void cutBuffer(std::span<const Point> chain, Inside&& inside, bool removeInside,
   std::vector<Point> crossings;
   std::vector<double> distances;
   walkBuffer([&](BufferWalk& walk, const Point& e, const Point& s) {
-    const Carrier c = carrierOf(e, s);
+    const Carrier c{e, s};
     crossings.clear();
     findCrossings(chain, c, crossings);
     if (crossings.empty()) {
@@ -165,15 +125,14 @@ void cutBuffer(std::span<const Point> chain, Inside&& inside, bool removeInside,
 }
 
 // The inside parts of one tile line appended to the buffer; `testPoint`
-// chooses the point at which a piece is judged, `only` and `finiteEdge`
-// (when given) the edges looked at, as findCrossings takes them.
+// chooses the point at which a piece is judged, `only` (when given) the
+// edges looked at, as findCrossings takes them.
 template <class Inside, class TestPoint>
 void addInsideParts(std::span<const Point> chain, Inside&& inside, TestPoint&& testPoint, const Point& start,
-                    const Point& end, const std::vector<std::int32_t>* only = nullptr,
-                    const std::vector<bool>* finiteEdge = nullptr) {
-  const Carrier c = carrierOf(start, end);
+                    const Point& end, const std::vector<std::int32_t>* only = nullptr) {
+  const Carrier c{start, end};
   std::vector<Point> crossings;
-  findCrossings(chain, c, crossings, only, finiteEdge);
+  findCrossings(chain, c, crossings, only);
   if (crossings.empty()) {
     // Judged in its middle: an end lying on an edge may be taken as inside
     // when the crossing there has been lost to rounding, whichever side the
@@ -236,27 +195,35 @@ OutlineTiles::OutlineTiles(const Objet_Dessin& shape, std::span<const std::pair<
   if (n < 1 || static_cast<double>(n) * static_cast<double>(rows.size()) > kMaxRowFilings) return;
   const TabEquaDroite& table = Geometrie().Tab_EquaDroite;
   if (table.ubound() < n) return;
-  finiteEdge_.assign(static_cast<std::size_t>(n) + 1, false);
-  for (std::int64_t j = 1; j <= n; ++j) {
-    const Point& a = chain_[static_cast<std::size_t>(j - 1)];
-    const Point& b = chain_[static_cast<std::size_t>(j)];
-    // An edge without its line goes the plain way, to fail there.
+  // An edge without its line goes the plain way, to fail there.
+  for (std::int64_t j = 1; j <= n; ++j)
     if (!table.holds(j)) return;
-    const EquationDroite& e = table[j];
-    finiteEdge_[static_cast<std::size_t>(j)] = std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) &&
-                                               std::isfinite(b.y) && std::isfinite(e.ad) && std::isfinite(e.bd);
+  // How far along x the tile lines the rows are made for reach: those of the
+  // tiling of the outline's box, a box's width beyond it at most. A tile
+  // line reaching further is looked at against every edge.
+  double low = chain_[0].x;
+  double high = chain_[0].x;
+  for (const Point& p : chain_) {
+    low = std::min(low, p.x);
+    high = std::max(high, p.x);
   }
+  const double reach = std::max(std::abs(low), std::abs(high)) + (high - low);
+  if (!std::isfinite(reach)) return;
   rowEdges_.resize(rows.size());
+  rowSizes_.resize(rows.size());
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const auto [top, bottom] = rows[r];
+    // The largest size of the coordinates of a tile line of the row.
+    rowSizes_[r] = 2 * (std::max(std::abs(top), std::abs(bottom)) + reach);
     for (std::int64_t j = 1; j <= n; ++j) {
       const Point& a = chain_[static_cast<std::size_t>(j - 1)];
       const Point& b = chain_[static_cast<std::size_t>(j)];
-      // A finite edge wholly above or below the row's lines, by more than
-      // its rounding, meets none of them; every other edge is looked at.
-      const double room = EdgeRounding(a, b);
+      // An edge wholly above or below the row's lines, by more than twice
+      // the rounding of a crossing with one of them, meets none of them;
+      // every other edge is looked at.
+      const double room = 2 * CrossingRoom(rowSizes_[r] + CoordinateSize(a, b));
       const bool apart = (a.y < top - room && b.y < top - room) || (a.y > bottom + room && b.y > bottom + room);
-      if (!(apart && finiteEdge_[static_cast<std::size_t>(j)])) rowEdges_[r].push_back(static_cast<std::int32_t>(j));
+      if (!apart) rowEdges_[r].push_back(static_cast<std::int32_t>(j));
     }
   }
   prepared_ = true;
@@ -270,18 +237,21 @@ void OutlineTiles::add(WDessin& document, std::size_t row, double x1, double y1,
       AddToTextureWithPolygon(document, shape_, x1, y1, x2, y2);
     return;
   }
-  const std::vector<std::int32_t>* only = &rowEdges_.at(row);
+  const Point start{x1, y1};
+  const Point end{x2, y2};
+  const bool withinRow = CoordinateSize(start, end) <= rowSizes_.at(row);
+  const std::vector<std::int32_t>* only = withinRow ? &rowEdges_.at(row) : nullptr;
   if (spline_) {
     Error_Crash::Guard("WDessin:AddToTextureWithSpline", [&] {
       addInsideParts(
-          chain_, [&](const Point& p) { return Point_In_Spline(p.x, p.y, shape_, chain_, bands_); }, midpoint,
-          Point{x1, y1}, Point{x2, y2}, only, &finiteEdge_);
+          chain_, [&](const Point& p) { return Point_In_Spline(p.x, p.y, shape_, chain_, bands_); }, midpoint, start,
+          end, only);
     });
   } else {
     Error_Crash::Guard("WDessin:AddToTextureWithPolygon", [&] {
       addInsideParts(
-          chain_, [&](const Point& p) { return Point_In_Polygon(p.x, p.y, shape_, bands_); }, thirdOfTheWay,
-          Point{x1, y1}, Point{x2, y2}, only, &finiteEdge_);
+          chain_, [&](const Point& p) { return Point_In_Polygon(p.x, p.y, shape_, bands_); }, thirdOfTheWay, start, end,
+          only);
     });
   }
 }

@@ -12,23 +12,23 @@
 // point differs from the first (exact comparison) one more edge closes the
 // outline from the last point back to the first. Every routine expects the
 // shared edge table Geometrie().Tab_EquaDroite to hold this very chain
-// (Construc_TabEquaDroite of the polygon, or of the spline) and the shape's
-// box to be current; the caller builds the table once and empties it after.
-// All other comparisons are exact, with no tolerance.
+// (Construc_TabEquaDroite of the polygon, or of the spline), for the inside
+// tests, and the shape's box to be current; the caller builds the table once
+// and empties it after.
 //
-// A crossing is where the line through the segment meets an edge's line,
-// kept when it lies in the closed boxes of both the edge and the segment,
-// the edge's taken up to the crossing's rounding (OnEdgeUpToRounding). A
-// line lying along an edge meets it at the edge's first point; a line
-// through a vertex meets it once for each edge there. The crossings are put
-// in order of distance from the segment's first-named end (equal distances
-// keep the order found), and each piece between neighbours is judged alone
-// by the inside test at a point along it.
+// A crossing is where the line through the segment meets an edge, as
+// CrossEdge (line_crossings.hpp) has it whatever the directions of both,
+// kept when it lies between the segment's ends up to rounding. A line lying
+// along an edge meets it at the edge's first point; a line through a vertex
+// meets it once for each edge there, at the same point. The crossings are
+// put in order of distance from the segment's first-named end (equal
+// distances keep the order found), and each piece between neighbours is
+// judged alone by the inside test at a point along it.
 //
 // Each routine hands runtime errors (an empty outline, an edge table shorter
 // than the outline) to Error_Crash::Crash with "WDessin:" and its name; the
 // buffer keeps what was done before. Geometrie().CX1, CY1 are left holding
-// whatever the last test wrote. Nothing here is re-entrant.
+// whatever the last inside test wrote. Nothing here is re-entrant.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -80,6 +80,8 @@ class OutlineTiles {
   std::span<const Point> chain_;
   OutlineBands bands_;
   bool prepared_ = false;
-  std::vector<bool> finiteEdge_;
   std::vector<std::vector<std::int32_t>> rowEdges_;
+  // Per row, the largest size of the coordinates of a tile line for which
+  // its edges suffice (CoordinateSize).
+  std::vector<double> rowSizes_;
 };

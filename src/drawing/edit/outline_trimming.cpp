@@ -18,109 +18,62 @@
 
 namespace {
 
-// The carrier in the form the intersection routines take it: the x of end 1,
-// then slope, intercept and not-vertical flag. A vertical carrier keeps its x
-// in the intercept (the edge table does the opposite); the routines read the
-// separate x for a vertical line, so both forms meet alike.
-struct Carrier {
-  double x;
-  double slope;
-  double intercept;
-  bool notVertical;
-};
-
-Carrier carrierThrough(const Point& end1, const Point& end2) {
-  if (end1.x != end2.x) {
-    const double slope = (end2.y - end1.y) / (end2.x - end1.x);
-    return {end1.x, slope, end1.y - slope * end1.x, true};
-  }
-  return {end1.x, 0, end1.x, false};
-}
-
 // Files a crossing of the carrier as lying on the line or beyond it, and
 // keeps the nearest crossing beyond each end up to date; without beyondToo
 // only the crossings on the line are kept.
-void record(OutlineCrossings& out, const Point& crossing, const Point& end1, const Point& end2, bool beyondToo) {
-  if (Point2_In_Line(crossing.x, crossing.y, end1.x, end1.y, end2.x, end2.y)) {
-    out.onLine.push_back(crossing);
+void record(OutlineCrossings& out, const EdgeCrossing& crossing, const Point& end1, const Point& end2, bool beyondToo) {
+  const Point& at = crossing.at;
+  if (crossing.onLine) {
+    out.onLine.push_back(at);
     return;
   }
   if (!beyondToo) return;
   const auto k = static_cast<std::int64_t>(out.beyond.size());
-  out.beyond.push_back(crossing);
-  const double d1 = Distance(crossing.x, crossing.y, end1.x, end1.y);
+  out.beyond.push_back(at);
+  const double d1 = Distance(at.x, at.y, end1.x, end1.y);
   if (out.distance1 > d1) {
     out.distance1 = d1;
     out.nearest1 = k;
   }
-  const double d2 = Distance(crossing.x, crossing.y, end2.x, end2.y);
+  const double d2 = Distance(at.x, at.y, end2.x, end2.y);
   if (out.distance2 > d2) {
     out.distance2 = d2;
     out.nearest2 = k;
   }
 }
 
-// Files the crossing p of the carrier with the edge a-b when it lies on the
-// edge; when rounding put it just off the edge, the edge's vertex that lies
-// on the carrier between the line's ends stands for it, or, with no such
-// vertex, p itself when it lies on the edge up to rounding
-// (OnEdgeUpToRounding).
-void recordEdgeCrossing(OutlineCrossings& out, const Point& p, const Point& a, const Point& b, const Point& end1,
-                        const Point& end2, bool beyondToo) {
-  if (Point2_In_Line(p.x, p.y, a.x, a.y, b.x, b.y)) {
-    record(out, p, end1, end2, beyondToo);
-  } else if (const std::optional<Point> v = VertexOnLine(a, b, end1, end2)) {
-    record(out, *v, end1, end2, beyondToo);
-  } else if (OnEdgeUpToRounding(p, a, b)) {
-    record(out, p, end1, end2, beyondToo);
-  }
+// The box of the line's two ends and the size of their coordinates, for
+// telling the edges that cannot meet the line between them.
+struct LineBox {
+  double left, right, top, bottom, size;
+};
+LineBox lineBox(const Point& end1, const Point& end2) {
+  return {std::min(end1.x, end2.x), std::max(end1.x, end2.x), std::min(end1.y, end2.y), std::max(end1.y, end2.y),
+          CoordinateSize(end1, end2)};
 }
 
-// Whether the crossing of a carrier with the edge a-b, whose line is `edge`,
-// can be neither on the line between `end1` and `end2` nor the vertex that
-// stands for it: their boxes lie apart, by more than the edge's rounding.
-// Only said where every value is finite, so that the crossing computed
-// would be a number: a crossing that is not one would be taken for lying in
-// every box.
-bool edgeMissesLine(const Point& a, const Point& b, const EquationDroite& edge, const Point& end1, const Point& end2) {
-  const double room = EdgeRounding(a, b);
-  const double left = std::min(end1.x, end2.x) - room, right = std::max(end1.x, end2.x) + room;
-  const double top = std::min(end1.y, end2.y) - room, bottom = std::max(end1.y, end2.y) + room;
-  const bool apart = (a.x < left && b.x < left) || (a.x > right && b.x > right) || (a.y < top && b.y < top) ||
-                     (a.y > bottom && b.y > bottom);
-  return apart && std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y) &&
-         std::isfinite(edge.ad) && std::isfinite(edge.bd);
+// Whether the edge a-b, whose coordinates' size is edgeSize, lies apart
+// from the line's box by more than twice the rounding of a crossing of the
+// two (CrossingRoom): it can meet the line nowhere between its ends.
+bool edgeApart(const Point& a, const Point& b, double edgeSize, const LineBox& box) {
+  const double room = 2 * CrossingRoom(box.size + edgeSize);
+  return (a.x < box.left - room && b.x < box.left - room) || (a.x > box.right + room && b.x > box.right + room) ||
+         (a.y < box.top - room && b.y < box.top - room) || (a.y > box.bottom + room && b.y > box.bottom + room);
 }
 
-bool finite(const Carrier& c, const Point& end1, const Point& end2) {
-  return std::isfinite(c.x) && std::isfinite(c.slope) && std::isfinite(c.intercept) && std::isfinite(end1.x) &&
-         std::isfinite(end1.y) && std::isfinite(end2.x) && std::isfinite(end2.y);
-}
-
-// Files the crossing of the carrier with the edge a-b, whose line is `edge`.
-void crossEdge(OutlineCrossings& out, const Carrier& carrier, const Point& a, const Point& b,
-               const EquationDroite& edge, const Point& end1, const Point& end2, bool beyondToo) {
-  GeometrieState& g = Geometrie();
-  // An edge on the carrier yields no point of its own: its start stands.
-  g.CX1 = a.x;
-  g.CY1 = a.y;
-  if (!Intersection3_Ligne_Ligne(carrier.x, carrier.slope, carrier.intercept, carrier.notVertical, a.x, edge.ad,
-                                 edge.bd, edge.dd))
-    return;
-  recordEdgeCrossing(out, {g.CX1, g.CY1}, a, b, end1, end2, beyondToo);
+// Files the crossing of the line's carrier with the edge a-b, if any.
+void crossEdge(OutlineCrossings& out, const Point& a, const Point& b, const Point& end1, const Point& end2,
+               bool beyondToo) {
+  if (const std::optional<EdgeCrossing> c = CrossEdge(end1, end2, a, b)) record(out, *c, end1, end2, beyondToo);
 }
 
 // Files the crossing with the edge that closes an open outline, if any.
-void crossClosingEdge(OutlineCrossings& out, const Carrier& carrier, std::span<const Point> outline, const Point& end1,
-                      const Point& end2, bool beyondToo) {
+void crossClosingEdge(OutlineCrossings& out, std::span<const Point> outline, const Point& end1, const Point& end2,
+                      bool beyondToo) {
   const Point& first = outline.front();
   const Point& last = outline.back();
   if (first.x == last.x && first.y == last.y) return;
-  // The closing edge has no entry in the table: its line is formed on the spot.
-  GeometrieState& g = Geometrie();
-  if (Intersection2_Ligne_Ligne(carrier.x, carrier.slope, carrier.intercept, carrier.notVertical, last.x, last.y,
-                                first.x, first.y))
-    recordEdgeCrossing(out, {g.CX1, g.CY1}, last, first, end1, end2, beyondToo);
+  crossEdge(out, last, first, end1, end2, beyondToo);
 }
 
 // One cutter call on the line at `index`: the ends as they came in, the
@@ -266,20 +219,21 @@ OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std:
                                       bool beyondToo) {
   OutlineCrossings out;
   if (outline.empty()) return out;
-  const Carrier carrier = carrierThrough(end1, end2);
-  GeometrieState& g = Geometrie();
+  const TabEquaDroite& table = Geometrie().Tab_EquaDroite;
+  const LineBox box = lineBox(end1, end2);
   const auto n = static_cast<std::int64_t>(outline.size()) - 1;
-  // Without the crossings beyond the ends, an edge whose box lies apart from
-  // the line's gives nothing.
-  const bool skipApart = !beyondToo && finite(carrier, end1, end2);
   for (std::int64_t i = 1; i <= n; ++i) {
     const Point& a = outline[static_cast<std::size_t>(i - 1)];
     const Point& b = outline[static_cast<std::size_t>(i)];
-    const EquationDroite& edge = g.Tab_EquaDroite[i];
-    if (skipApart && edgeMissesLine(a, b, edge, end1, end2)) continue;
-    crossEdge(out, carrier, a, b, edge, end1, end2, beyondToo);
+    // The table must hold this outline, for the inside tests that follow:
+    // one that does not raises its runtime error here.
+    static_cast<void>(table[i]);
+    // Without the crossings beyond the ends, an edge apart from the line
+    // gives nothing.
+    if (!beyondToo && edgeApart(a, b, CoordinateSize(a, b), box)) continue;
+    crossEdge(out, a, b, end1, end2, beyondToo);
   }
-  crossClosingEdge(out, carrier, outline, end1, end2, beyondToo);
+  crossClosingEdge(out, outline, end1, end2, beyondToo);
   return out;
 }
 
@@ -293,12 +247,7 @@ TrimOutline::TrimOutline(std::span<const Point> outline) : outline_(outline), ba
   for (std::int64_t i = 1; i <= n; ++i) {
     const Point& a = outline[static_cast<std::size_t>(i - 1)];
     const Point& b = outline[static_cast<std::size_t>(i)];
-    const EquationDroite& line = table[i];
-    const bool finite = std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y) &&
-                        std::isfinite(line.ad) && std::isfinite(line.bd);
-    const double room = EdgeRounding(a, b);
-    edges_.push_back({a, b, line, std::min(a.x, b.x) - room, std::max(a.x, b.x) + room, std::min(a.y, b.y) - room,
-                      std::max(a.y, b.y) + room, finite});
+    edges_.push_back({a, b, CoordinateSize(a, b)});
   }
 }
 
@@ -306,19 +255,12 @@ OutlineCrossings TrimOutline::crossings(const Point& end1, const Point& end2, bo
   const auto n = static_cast<std::int64_t>(outline_.size()) - 1;
   if (n < 1 || edges_.empty()) return LineOutlineCrossings(end1, end2, outline_, beyondToo);
   OutlineCrossings out;
-  const Carrier carrier = carrierThrough(end1, end2);
-  const bool skipApart = !beyondToo && finite(carrier, end1, end2);
-  // Where every value is finite, an edge lies apart from the line exactly
-  // when its box, widened by its rounding, does (edgeMissesLine).
-  const double lowX = std::min(end1.x, end2.x);
-  const double highX = std::max(end1.x, end2.x);
-  const double lowY = std::min(end1.y, end2.y);
-  const double highY = std::max(end1.y, end2.y);
+  const LineBox box = lineBox(end1, end2);
   for (const Edge& e : edges_) {
-    if (skipApart && e.finite && (e.highX < lowX || e.lowX > highX || e.highY < lowY || e.lowY > highY)) continue;
-    crossEdge(out, carrier, e.a, e.b, e.line, end1, end2, beyondToo);
+    if (!beyondToo && edgeApart(e.a, e.b, e.size, box)) continue;
+    crossEdge(out, e.a, e.b, end1, end2, beyondToo);
   }
-  crossClosingEdge(out, carrier, outline_, end1, end2, beyondToo);
+  crossClosingEdge(out, outline_, end1, end2, beyondToo);
   return out;
 }
 

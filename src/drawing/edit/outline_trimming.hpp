@@ -2,20 +2,22 @@
 // Trimming one line object against the outline of a polygon or a spline, the
 // work of the trim command for those two shapes.
 //
-// Units: drawing units (points), y growing downwards. Every comparison is
-// exact, with no tolerance, but for a crossing that rounding put just off
-// its edge (OnEdgeUpToRounding, line_crossings.hpp).
+// Units: drawing units (points), y growing downwards.
 //
 // The outline is a list of points P(0)..P(n) joined by straight edges and
 // closed by an extra edge from P(n) back to P(0) when the two differ in x or
 // in y. Geometrie().Tab_EquaDroite must hold the edge table of that same
-// list (Construc_TabEquaDroite) when a routine here runs; the trim command
-// builds it once before its first line and empties it after its last.
+// list (Construc_TabEquaDroite) when a routine here runs, for the inside
+// tests; the trim command builds it once before its first line and empties
+// it after its last.
 //
-// The line's carrier is the unbounded line through its ends, anchored at end
-// 1 (LPoints[0]); end 2 is LPoints[1]. A carrier crossing that lies in the
-// closed box of the line's two ends lies on the line (a crossing exactly at
-// an end included); any other lies beyond one of its ends.
+// The line's carrier is the unbounded line through its ends, end 1
+// (LPoints[0]) and end 2 (LPoints[1]). It meets each edge as CrossEdge
+// (line_crossings.hpp) has it, whatever the directions of both: a crossing
+// is a point of the carrier, lying on the line when it lies between its
+// ends up to rounding (a crossing at an end is that end), beyond one of
+// them otherwise. A line through a vertex meets both edges there, at the
+// same point.
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -47,17 +49,17 @@ struct OutlineCrossings {
 // The crossings of the carrier of end1-end2 with the outline. The edge table
 // must have been built from `outline`. An outline of one point has no edge
 // and gives none. Without beyondToo the crossings beyond the ends are left
-// out (and the edges that could give no other skipped). Writes
-// Geometrie().CX1, CY1. Runtime errors (an edge table shorter than the
-// outline) pass to the caller.
+// out (and the edges that could give no other skipped). The intersection
+// registers are left as they were. Runtime errors (an edge table shorter
+// than the outline) pass to the caller.
 OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std::span<const Point> outline,
                                       bool beyondToo = true);
 
 // An outline made ready once for the many lines of a trim command: the bands
 // of its edges for the inside tests and, when the edge table holds a line
-// for each of its edges, each edge with that line, its box and whether all
-// its values are finite. It looks at the outline and the table only when it
-// is made: both must stay as they are while it is in use.
+// for each of its edges, each edge with the size of its coordinates. It
+// looks at the outline and the table only when it is made: both must stay as
+// they are while it is in use.
 class TrimOutline {
  public:
   TrimOutline() = default;
@@ -66,18 +68,14 @@ class TrimOutline {
   std::span<const Point> points() const { return outline_; }
   const OutlineBands& bands() const { return bands_; }
   // LineOutlineCrossings over this outline: the same crossings in the same
-  // order, the same writes to Geometrie().CX1, CY1, and without reading the
-  // table again when every edge was made ready.
+  // order, without reading the table again when every edge was made ready.
   OutlineCrossings crossings(const Point& end1, const Point& end2, bool beyondToo) const;
 
  private:
   struct Edge {
     Point a;
     Point b;
-    EquationDroite line;
-    // The edge's box widened by its rounding (EdgeRounding).
-    double lowX, highX, lowY, highY;
-    bool finite;
+    double size;  // CoordinateSize(a, b)
   };
   std::span<const Point> outline_;
   OutlineBands bands_;

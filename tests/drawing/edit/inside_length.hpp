@@ -1,11 +1,13 @@
 #pragma once
-// How much of a segment lies inside a pie or an ellipse, worked out apart
-// from the cutters, in long double, as the seeded sweeps check them; and how
-// much of the segment buffer a clipping kept.
+// How much of a segment lies inside a pie, an ellipse or a closed outline of
+// straight edges, worked out apart from the cutters, in long double, as the
+// seeded sweeps check them; and how much of the segment buffer a clipping
+// kept.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "edit_fixture.hpp"
 
@@ -75,6 +77,45 @@ inline double insideLength(const Point& a, const Point& b, double cx, double cy,
     inside = std::abs(sweep) <= 180 ? both : length(fromLow) + length(toHigh) - both;
   }
   return static_cast<double>(inside * std::sqrt(dx * dx + dy * dy));
+}
+
+// The length of the part of the segment a-b inside the outline through the
+// points (closed by the edge from the last back to the first when they
+// differ), by the even-odd rule: the segment cut where it crosses each edge,
+// each stretch judged at its middle by the count of edges a ray from there
+// along +x crosses.
+inline double insideOutlineLength(const Point& a, const Point& b, const std::vector<Point>& outline) {
+  const std::size_t n = outline.size();
+  const Real dx = Real{b.x} - a.x, dy = Real{b.y} - a.y;
+  std::vector<Real> cuts{0, 1};
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point& p = outline[i];
+    const Point& q = outline[(i + 1) % n];
+    const Real ex = Real{q.x} - p.x, ey = Real{q.y} - p.y;
+    const Real across = dx * ey - dy * ex;
+    if (across == 0) continue;
+    const Real wx = Real{p.x} - a.x, wy = Real{p.y} - a.y;
+    const Real t = (wx * ey - wy * ex) / across;
+    const Real s = (wx * dy - wy * dx) / across;
+    if (s >= 0 && s <= 1 && t > 0 && t < 1) cuts.push_back(t);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  const auto inside = [&](Real x, Real y) {
+    bool in = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Point& p = outline[i];
+      const Point& q = outline[(i + 1) % n];
+      if ((p.y > y) == (q.y > y)) continue;
+      if (x < p.x + (y - p.y) * (Real{q.x} - p.x) / (Real{q.y} - p.y)) in = !in;
+    }
+    return in;
+  };
+  Real kept = 0;
+  for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const Real middle = (cuts[k] + cuts[k + 1]) / 2;
+    if (inside(a.x + middle * dx, a.y + middle * dy)) kept += cuts[k + 1] - cuts[k];
+  }
+  return static_cast<double>(kept * std::sqrt(dx * dx + dy * dy));
 }
 
 // The length of the segment buffer's pieces.

@@ -1,7 +1,10 @@
 // Where a line crosses a rectangle, an ellipse and an arc with its radii.
 #include "drawing/edit/line_crossings.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "drawing/geometry/geometrie.hpp"
@@ -64,8 +67,96 @@ TEST_F(CrossingsTest, RectangleCrossingsComeInTestOrderLeftRightTopBottom) {
       // A vertical line keeps its x registers and gets the top and bottom.
       {"vertical on the right side", {{100, -7}, {100, 99}}, true, {100, 0}, {100, 50}},
       {"vertical just outside", {{100.5, -7}, {100.5, 99}}, false, {}, {}},
+      // The level line (-120, 30)-(180, 30) turned a quarter turn: upright
+      // but for rounding, it meets the top and the bottom at x = 30.
+      {"upright but for rounding", {{29.999999999999972, -120}, {30.000000000000011, 180}}, true, {30, 0}, {30, 50}},
   };
   for (const BoxCase& c : cases) expectBoxCase(c, Intersection_Ligne_Rect, rect);
+}
+
+// One edge against a line, whatever the directions of both: the crossing,
+// where it lies along the line, and whether it lies between the line's
+// two points.
+TEST_F(CrossingsTest, AnEdgeIsMetWhateverTheDirections) {
+  struct EdgeCase {
+    const char* name;
+    Line line;
+    Line edge;
+    bool meets;
+    Point at;
+    bool onLine;
+    bool alongEdge;
+  };
+  // The level line (-120, 30)-(180, 30) turned a quarter turn, and the
+  // triangle side from (80, -20) to (10, 90), met at y = 58.57.
+  const Line turned{{29.999999999999972, -120}, {30.000000000000011, 180}};
+  const Point onSide{30, -20 + 110.0 * 50 / 70};
+  const EdgeCase cases[] = {
+      {"upright but for rounding", turned, {{80, -20}, {10, 90}}, true, onSide, true, false},
+      {"the same, the edge the other way", turned, {{10, 90}, {80, -20}}, true, onSide, true, false},
+      {"the same, the line the other way", {turned.p2, turned.p1}, {{80, -20}, {10, 90}}, true, onSide, true, false},
+      {"a level edge gives its own y", {{0, 0}, {3, 7}}, {{-10, 5}, {10, 5}}, true, {15.0 / 7, 5}, true, false},
+      {"beyond the line's second point", {{0, 0}, {1, 1}}, {{5, 0}, {5, 10}}, true, {5, 5}, false, false},
+      {"at the line's end, up to rounding",
+       {{0, 0}, {0.1 * 3, 0.3}},
+       {{0.3, -1}, {0.3, 1}},
+       true,
+       {0.3, 0.3},
+       true,
+       false},
+      {"ends on one side", {{0, 0}, {10, 0}}, {{0, 1}, {10, 2}}, false, {}, false, false},
+      {"along the line: its first end", {{0, 0}, {10, 0}}, {{4, 0}, {8, 0}}, true, {4, 0}, true, true},
+      {"a point that is not a number", {{0, 0}, {10, 0}}, {{5, std::nan("")}, {5, 2}}, false, {}, false, false},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<EdgeCrossing> x = CrossEdge(c.line.p1, c.line.p2, c.edge.p1, c.edge.p2);
+    ASSERT_EQ(x.has_value(), c.meets);
+    if (!x) continue;
+    EXPECT_POINT_NEAR(x->at, c.at, kCrossingTolerance);
+    EXPECT_EQ(x->onLine, c.onLine);
+    EXPECT_EQ(x->alongEdge, c.alongEdge);
+    if (c.onLine) {
+      EXPECT_GE(x->at.x, std::min(c.line.p1.x, c.line.p2.x));
+      EXPECT_LE(x->at.x, std::max(c.line.p1.x, c.line.p2.x));
+    }
+  }
+  // A level edge's own y, and the turned line's end itself when met there.
+  EXPECT_EQ(CrossEdge({0, 0}, {3, 7}, {-10, 5}, {10, 5})->at.y, 5);
+  EXPECT_EQ(CrossEdge({0, 0}, {0.1 * 3, 0.3}, {0.3, -1}, {0.3, 1})->at.x, 0.1 * 3);
+}
+
+// The two edges of a vertex judge it alike: a line through it meets both
+// there at one point, a line passing it however near meets exactly one of
+// them, or both or neither at a corner, as it cuts the corner or passes it.
+TEST_F(CrossingsTest, TheTwoEdgesOfAVertexAgree) {
+  const Point before{0, -5}, vertex{10, 0}, after{20, 5}, corner{20, -5};
+  const auto meetings = [&](const Line& line, const Point& other) {
+    const auto first = CrossEdge(line.p1, line.p2, before, vertex);
+    const auto second = CrossEdge(line.p1, line.p2, vertex, other);
+    std::vector<Point> found;
+    for (const auto& x : {first, second})
+      if (x) found.push_back(x->at);
+    return found;
+  };
+  // Level lines the least double above and below the vertex on the page.
+  const double hair = std::numeric_limits<double>::denorm_min();
+  const Line above{{-5, -hair}, {25, -hair}}, below{{-5, hair}, {25, hair}};
+  const std::vector<Point> through = meetings({{-5, 0}, {25, 0}}, after);
+  ASSERT_EQ(through.size(), 2u);
+  EXPECT_EQ(through[0].x, through[1].x);
+  EXPECT_EQ(through[0].y, through[1].y);
+  EXPECT_EQ(meetings(above, after).size(), 1u);
+  EXPECT_EQ(meetings(below, after).size(), 1u);
+  // A corner pointing down the page: the line above it cuts it, the one
+  // below passes it.
+  EXPECT_EQ(meetings(above, corner).size(), 2u);
+  EXPECT_EQ(meetings(below, corner).size(), 0u);
+  // The quarter-turned line through the same vertex turned with it.
+  const Line turned{{-29.999999999999972 + 40, -10}, {-30.000000000000011 + 40, 10}};
+  const auto first = CrossEdge(turned.p1, turned.p2, {5, 10}, {10, 0});
+  const auto second = CrossEdge(turned.p1, turned.p2, {10, 0}, {15, 10});
+  EXPECT_NE(first.has_value(), second.has_value());
 }
 
 TEST_F(CrossingsTest, RoundedRectangleCrossesAsItsBox) {

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <vector>
 
+#include "drawing/edit/selection_transforms.hpp"
 #include "drawing/objects/objet_spline.hpp"
 #include "trim_cases.hpp"
 
@@ -114,6 +116,40 @@ TEST_F(LineExtendingTest, TheClickedPolygonEdgeIsMet) {
   const std::int64_t polygon = addPolygon(square);
   ProlongAndCutLines(*doc, 15, 17, 15, 11, upright, polygon);
   EXPECT_TRUE(lineIs(upright, {{15, 20}, {15, 10}}));
+}
+
+// The level line (-120, 30)-(180, 30) turned a quarter turn by the rotate
+// command, upright but for rounding, meets the clicked side of the
+// rectangle (-20, -20)-(80, 80) at y = 80 and the clicked side of the
+// triangle (-60, -20) (80, -20) (10, 90) at y = 58.57, both on the line: it
+// is cut there, and the part under the first click, near its lower end,
+// stays. A meeting point judged off the line would carry that end to it
+// instead.
+TEST_F(LineExtendingTest, ALineTurnedAQuarterTurnIsCutWhereItMeetsARectangleOrAPolygonEdge) {
+  const Point side{30, -20 + 110.0 * 50 / 70};
+  struct Case {
+    const char* name;
+    bool rectangle;
+    Point click;  // on the rectangle's bottom side or the triangle's right side
+    Point meeting;
+  };
+  const std::vector<Case> cases{
+      {"rectangle", true, {50, 80}, {30, 80}},
+      {"triangle", false, {45, 35}, side},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc = &newDocument();
+    const std::int64_t line = addLine({{-120, 30}, {180, 30}});
+    select({line});
+    DoRotate(*doc, std::numbers::pi / 2, false, true);
+    const Piece turned = piece(line);
+    ASSERT_NE(turned.a.x, turned.b.x);
+    const std::int64_t target = c.rectangle ? (addRect(-20, -20, 80, 80), doc->Dim_Liste)
+                                            : addPolygon({{-60, -20}, {80, -20}, {10, 90}, {-60, -20}});
+    ProlongAndCutLines(*doc, 30, 150, c.click.x, c.click.y, line, target);
+    EXPECT_TRUE(lineIs(line, {c.meeting, turned.b}));
+  }
 }
 
 // Centre (0, 0), radius 10, 0 to 90 degrees. y = -x + 12 meets the arc at

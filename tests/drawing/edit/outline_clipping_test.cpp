@@ -239,9 +239,11 @@ TEST_F(OutlineTest, TileLinesKeepTheirInsidePartsInTheirOwnDirection) {
 }
 
 // Grid vertices and whole-number tiles put tile ends exactly on edges, where
-// the crossing may be lost to rounding: a tile line meeting the outline
-// nowhere is judged in its middle, not by an end lying on an edge.
-TEST_F(OutlineTest, TileLinesEndingOnAnEdgeAreJudgedInTheirMiddle) {
+// slopes and intercepts lost the crossing to rounding. The tile line meets
+// the outline at that end: the rest of it is judged by its own point, never
+// by the end, and the end, a piece of no length, by the inside test of
+// itself, as a tile line ending on an upright or level edge always was.
+TEST_F(OutlineTest, TileLinesEndingOnAnEdgeAreCutAtThatEnd) {
   const Objet_Polygon& thin = addPolygon({{13, 13}, {9, 11}, {3, 5}, {13, 13}});
   const Objet_Polygon& wide = addPolygon({{13, 4}, {17, 4}, {9, 10}, {13, 4}});
   const Objet_Spline& curve = addCurve({{13, 4}, {17, 4}, {9, 10}, {13, 4}});
@@ -249,28 +251,35 @@ TEST_F(OutlineTest, TileLinesEndingOnAnEdgeAreJudgedInTheirMiddle) {
     const char* name;
     const Objet_Dessin* shape;
     Seg tile;
-    std::vector<Seg> appended;
+    bool startOnEdge;       // which end lies on the edge
+    std::vector<Seg> rest;  // the parts of some length appended
   };
   const std::vector<TileCase> cases = {
-      {"outward from the middle of an edge", &thin, {{11, 12}, {8, 16}}, {}},
-      {"inward onto the middle of an edge", &thin, {{8, 16}, {11, 12}}, {}},
-      {"outward from a point of an edge", &wide, {{11, 8.5}, {6, 12.5}}, {}},
-      {"inward onto a point of an edge", &wide, {{6, 12.5}, {11, 8.5}}, {}},
-      {"spline: outward from a point of its curve", &curve, {{11, 8.5}, {6, 12.5}}, {}},
-      {"from a point of an edge into the shape", &wide, {{11, 8.5}, {14, 5}}, {{{11, 8.5}, {14, 5}}}},
+      {"outward from the middle of an edge", &thin, {{11, 12}, {8, 16}}, true, {}},
+      {"inward onto the middle of an edge", &thin, {{8, 16}, {11, 12}}, false, {}},
+      {"outward from a point of an edge", &wide, {{11, 8.5}, {6, 12.5}}, true, {}},
+      {"inward onto a point of an edge", &wide, {{6, 12.5}, {11, 8.5}}, false, {}},
+      {"spline: outward from a point of its curve", &curve, {{11, 8.5}, {6, 12.5}}, true, {}},
+      {"from a point of an edge into the shape", &wide, {{11, 8.5}, {14, 5}}, true, {{{11, 8.5}, {14, 5}}}},
   };
   for (const TileCase& c : cases) {
     SCOPED_TRACE(c.name);
     setBuffer({});
     const Seg& t = c.tile;
+    const Point end = c.startOnEdge ? t.s : t.e;
+    bool endInside = false;
     if (const auto* spline = dynamic_cast<const Objet_Spline*>(c.shape)) {
       Construc_TabEquaDroite(*spline);
+      endInside = Point_In_Spline(end.x, end.y, *spline);
       AddToTextureWithSpline(*doc, *spline, t.s.x, t.s.y, t.e.x, t.e.y);
     } else {
       Construc_TabEquaDroite(*c.shape);
+      endInside = Point_In_Polygon(end.x, end.y, *c.shape);
       AddToTextureWithPolygon(*doc, *c.shape, t.s.x, t.s.y, t.e.x, t.e.y);
     }
-    EXPECT_TRUE(bufferIs(c.appended, kRoundingTolerance));
+    std::vector<Seg> expected = c.rest;
+    if (endInside) expected.insert(c.startOnEdge ? expected.begin() : expected.end(), Seg{end, end});
+    EXPECT_TRUE(bufferIs(expected, kRoundingTolerance));
   }
   EXPECT_EQ(crashLocation(), "");
 }

@@ -138,13 +138,13 @@ TEST_F(TrimTest, CrossingsOnTheLineAndBeyondItsEndsInOutlineOrder) {
        0,
        kInfinity,
        kInfinity},
-      // The right edge computes the corner as (10, 10.000000000000002), outside
-      // its box: the corner itself, which lies on the carrier, stands for it.
+      // The line ends on the corner (10, 10), exactly on its carrier: both
+      // edges there meet it at that end.
       {"ending on a corner",
        kSquare,
        {-5, -3},
        {10, 10},
-       {{10, 10}, {9.999999999999998, 10}, {0, 1.333333333333334}},
+       {{10, 10}, {10, 10}, {0, 1.333333333333333}},
        {},
        0,
        0,
