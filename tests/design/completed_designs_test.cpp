@@ -28,6 +28,7 @@
 #include "output/sheet/formwork_section.hpp"
 #include "output/sheet/sheet_quantities.hpp"
 #include "support/output_dialogs.hpp"
+#include "support/standard_job.hpp"
 #include "ui/menu_bar.hpp"
 
 namespace {
@@ -506,22 +507,13 @@ INSTANTIATE_TEST_SUITE_P(Forms, CompletedForm,
                                   .messages = {kNoBarChosen},
                                   .sheet = false},
                              // Under a typed 8 cm, 95 bars across B and 105 across A, each group
-                             // staggered: once, every trial of the bar choice after the first
-                             // started from the full-length half the one before left, which the
-                             // area topped up to the fewest bars that carry it, 24 + 23 along B
-                             // standing 18.2 cm apart.
+                             // staggered, whole: every trial of the bar choice lays the counts of
+                             // the spacing, not the full-length half of an earlier trial's group.
                              Form{.name = "footing_staggered_under_a_typed_spacing",
                                   .crackClass = 1,
                                   .fc28 = 22,
                                   .typedSpacing = 8,
-                                  .job = {.reference = "S2",
-                                          .G = {"2.933", "", ""},
-                                          .Q = {"1.355", "", ""},
-                                          .Wn = {"0.331", "", "0.030"},
-                                          .a = "0.45",
-                                          .b = "0.40",
-                                          .feE = "500",
-                                          .q = "0.160"},
+                                  .job = testsupport::kWideFooting,
                                   .shown = {"8.46", "7.67", "2.05"}},
                              // A 0.70 m cap under a 0.90 m column.
                              Form{.name = "one_pile_narrower_than_its_column",

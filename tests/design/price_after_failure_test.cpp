@@ -578,7 +578,7 @@ const TypedSinceCase kTypedSinceCases[] = {
      kNextFootingFresh,
      {"1.70", "2.77", ".67"}},
     // Picking "filante" and back "isolée", then A "1.70", H ".40" and G
-    // "abc": the refusal emptied A and H.
+    // "abc": the refusal keeps A and H as typed.
     {"strip_and_back",
      Between::StripAndBack,
      {{sideA, "1.70"}, {height, ".40"}, {loadG, "abc"}},

@@ -53,6 +53,19 @@ inline constexpr TypedJob kStandardCap{.reference = "P1",
                                        .feE = "400",
                                        .q = "0.2"};
 
+// Footing "S2" under a column 0.45 × 0.40 m: G 2.933 MN, Q 1.355 MN, wind
+// 0.331 MN with a horizontal force of 0.030 MN, FeE 500, soil stress
+// 0.160 MPa. Under a typed spacing of 8 cm (crack class "préjudiciable",
+// Fc28 22) it is 8.46 × 7.67 m with staggered bars in both directions.
+inline constexpr TypedJob kWideFooting{.reference = "S2",
+                                       .G = {"2.933", "", ""},
+                                       .Q = {"1.355", "", ""},
+                                       .Wn = {"0.331", "", "0.030"},
+                                       .a = "0.45",
+                                       .b = "0.40",
+                                       .feE = "500",
+                                       .q = "0.160"};
+
 // Types the job's texts into the window's fields (the foundation type and
 // the rules are the caller's to choose first).
 void typeJob(Tervane& w, const TypedJob& job);

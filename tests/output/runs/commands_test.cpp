@@ -12,6 +12,7 @@
 #include "output/runs/run_document.hpp"
 #include "platform/numbers.hpp"
 #include "run_fixture.hpp"
+#include "support/standard_job.hpp"
 #include "support/tolerances.hpp"
 
 namespace {
@@ -441,6 +442,11 @@ struct LabelledCase {
 
 void PrintTo(const LabelledCase& c, std::ostream* os) { *os << c.name; }
 
+// Strip "F1" under a wall 0.46 m thick: G 0.467, Q 0.124 (and Fa 0.120)
+// MN/ml, FeE 400, soil stress 0.436 MPa.
+constexpr testsupport::TypedJob kStripWithStarters{
+    .reference = "F1", .G = {"0.467", "", ""}, .Q = {"0.124", "", ""}, .a = "0.46", .feE = "400", .q = "0.436"};
+
 class SpacingLabels : public OutputRunTest, public ::testing::WithParamInterface<LabelledCase> {
  protected:
   // The document's texts that start with "E = ", in order.
@@ -502,12 +508,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedCases, SpacingLabels,
                                                         .rule = 2,  // "économique"
                                                         .fc28 = 40,
                                                         .formed = true,
-                                                        .job = {.reference = "F1",
-                                                                .G = {"0.467", "", ""},
-                                                                .Q = {"0.124", "", ""},
-                                                                .a = "0.46",
-                                                                .feE = "400",
-                                                                .q = "0.436"},
+                                                        .job = kStripWithStarters,
                                                         .accidental = {"0.120", "", ""},
                                                         .starters = {"12", "12", "0.56", ""},
                                                         .scheduleLine = {"HA", "6", "12", "x", "2.31"},
@@ -518,12 +519,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedCases, SpacingLabels,
                                                         .rule = 2,  // "économique"
                                                         .fc28 = 40,
                                                         .formed = true,
-                                                        .job = {.reference = "F1",
-                                                                .G = {"0.467", "", ""},
-                                                                .Q = {"0.124", "", ""},
-                                                                .a = "0.46",
-                                                                .feE = "400",
-                                                                .q = "0.436"},
+                                                        .job = kStripWithStarters,
                                                         .accidental = {"0.120", "", ""},
                                                         .starters = {"5", "12", "0.56", ""},
                                                         .scheduleLine = {"HA", "2", "12", "x", "2.31"},
@@ -533,14 +529,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedCases, SpacingLabels,
                                                         .crackClass = 1,
                                                         .fc28 = 22,
                                                         .imposedSpacing = 8,
-                                                        .job = {.reference = "S2",
-                                                                .G = {"2.933", "", ""},
-                                                                .Q = {"1.355", "", ""},
-                                                                .Wn = {"0.331", "", "0.030"},
-                                                                .a = "0.45",
-                                                                .b = "0.40",
-                                                                .feE = "500",
-                                                                .q = "0.160"},
+                                                        .job = testsupport::kWideFooting,
                                                         .starters = {"6", "20", "0.36", "", true},
                                                         .scheduleLine = {"HA", "53", "14", "x", "7.59"},
                                                         .sheetLabels = {"E = 8 alternés", "E = 8 alternés"},
