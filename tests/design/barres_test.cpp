@@ -93,8 +93,8 @@ TEST_F(BarsTest, LargeDiametersAreNeverChosen) {
 
 // The counts follow from the imposed spacing, Floor(side less the covers /
 // spacing) + 1, the staggered shorter bars of a group (rows 3 and 4)
-// counted with it: every trial of the diameters lays them, not the
-// full-length half a staggering trial before it left in the row.
+// counted with it: every trial of the diameters lays the whole counts,
+// whatever an earlier trial staggered.
 TEST_F(BarsTest, ImposedSpacingGivesTheCounts) {
   const struct {
     const char* name;

@@ -514,12 +514,11 @@ class SizesTypedSince : public CalculationTest, public ::testing::WithParamInter
   }
 };
 
-// A size field was taken for the last run's own result when its text was
-// that result's, after "Effacer" or a type change had emptied it: a press
-// that did not complete emptied the size typed since ("1.70" again), and
-// the next designed the footing without it (2,16 x 2,16 x 0,52 in place of
-// the imposed A). Once the form is emptied no earlier run's size is
-// remembered, and a size typed since is the engineer's.
+// After "Effacer" or a type change, a size typed since is the engineer's
+// even when its text is that of the last run's result ("1.70"): a press
+// that does not complete keeps it, and the next designs the footing with
+// the imposed A (1,70 x 2,77 x 0,67, as on a fresh window). Once the form
+// is emptied no earlier run's size is remembered.
 TEST_P(SizesTypedSince, AreTheEngineers) {
   const TypedSinceCase& c = GetParam();
   recordErrors();

@@ -33,8 +33,7 @@ void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
 std::string named(const char* field) { return std::string("Valeur incorrecte : ") + field; }
 // The count's message says what it takes, without the program's own
-// limit ("9 007 199 254 740 992 au plus", once); a whole number beyond it
-// is too large.
+// limit; a whole number beyond that is too large.
 const std::string kCountMessage = named("Nombre") + "\rIl faut un nombre entier positif ou nul.";
 const std::string kCountTooLarge = "Valeur trop grande : Nombre\rIl faut un nombre entier positif ou nul.";
 

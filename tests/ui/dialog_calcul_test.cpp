@@ -51,9 +51,9 @@ TEST_F(DialogToCalculationTest, PricesFromTheDialogPriceTheFooting) {
   EXPECT_EQ(w->StaticText21.text(), rtoa(1000 * (w->Asem * w->Bsem * w->Hsem), 2));
 }
 
-// A steel price of "1,35" was taken as 1 without a word, and S1 was priced
-// with it. Prices are whole: the fraction is refused by name, nothing is
-// stored, and S1 keeps its price at 10 per kg until a whole price is typed.
+// A steel price of "1,35": prices are whole, so the fraction is refused by
+// name, nothing is stored, and S1 keeps its price at 10 per kg until a
+// whole price is typed.
 TEST_F(DialogToCalculationTest, ASteelPriceWithAFractionPricesNothing) {
   testsupport::useStandardOptions();
   typeFooting();

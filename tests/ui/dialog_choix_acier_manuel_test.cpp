@@ -498,8 +498,7 @@ TEST_F(ManualBarsTest, TwoPileEqualCountsAreTaken) {
 
 // The vertical bars of a two-pile cap's cross-section are tied to the
 // bottom bars of a layer, one to a bar. More of them than bottom bars (8
-// with 6) were lowered to the bottom count with a beep and a two-second
-// pause, and the choice went on: now the field is refused with the reason,
+// with 6) are refused with the reason, never lowered to the bottom count,
 // as fewer than two legs are (they would store a negative number of pins),
 // naming the field that holds too few (the legs, or the bottom bars they
 // may not outnumber). The field is selected and keeps its text, nothing is
@@ -563,15 +562,15 @@ TEST_F(ManualBarsTest, TwoPileLegsAreRefusedByName) {
   }
 }
 
-// A choice whose first or second group provides less than it needs was
-// refused with the beep alone (2 HA 8 under a two-pile cap, 1,01 cm2 where
-// 17,72 are needed), and the intermediate horizontal frames or hoops of a
-// pile cap were taken whatever they provided (none, where the dialog showed
-// .92 cm2/ml needed under two piles or 4.00 under four: the four-pile sheet
-// then had no hoops). The message names the bars that fall short, with the
-// area they provide against the area needed, in the labels' decimals or as
-// many more as tell them apart; their count is selected, nothing is stored,
-// the dialog stays open, and a second press says the same.
+// A choice whose group provides less than it needs: the first or second
+// group (2 HA 8 under a two-pile cap, 1,01 cm2 where 17,72 are needed), or
+// the intermediate horizontal frames or hoops of a pile cap (none, where
+// the dialog shows .92 cm2/ml needed under two piles or 4.00 under four,
+// which would leave the four-pile sheet without hoops). The message names
+// the bars that fall short, with the area they provide against the area
+// needed, in the labels' decimals or as many more as tell them apart; their
+// count is selected, nothing is stored, the dialog stays open, and a second
+// press says the same.
 struct ShortfallCase {
   const char* what;
   int kind;

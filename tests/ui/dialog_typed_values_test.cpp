@@ -53,9 +53,8 @@ EditField& fieldOf(Window& w) {
 
 void openAttentes() { tervane().Choix_Attentes(); }
 
-// What the messages say the fields take. They once gave the program's own
-// limits ("inférieur à 9 223 372 036 854 775 808", "9 007 199 254 740 992
-// au plus"), which no engineer would recognise.
+// What the messages say the fields take, in the engineer's terms: no
+// bound of the program's own, which no engineer would recognise.
 constexpr const char* kNonNegative = "un nombre positif ou nul";
 constexpr const char* kCount = "un nombre entier positif ou nul";
 constexpr const char* kWhole = "un nombre entier positif ou nul";

@@ -203,8 +203,7 @@ TEST_F(Rules, FormAfterEachFoundationType) {
     EXPECT_EQ(w->EditField19.enabled(), tc.ef19Enabled);
     EXPECT_EQ(w->EditField20.text(), "");
     // No result of an earlier press stays beside a form of another kind:
-    // once the steel areas stayed beside a pile cap, and the combination
-    // number and the price beside every kind.
+    // neither the steel areas, nor the combination number, nor the price.
     for (auto* t :
          {&w->StaticText13, &w->StaticText18, &w->StaticText20, &w->StaticText21, &w->StaticText32, &w->StaticText33})
       EXPECT_EQ(t->text(), "") << t->name();
@@ -567,8 +566,8 @@ struct CondensedCase {
 // Ticking "Dessin condensé" closes the moment and horizontal-force columns
 // and sets aside what was typed there, saying so when a moment or a force is
 // set aside (the schedule is then drawn for the centred load); unticking
-// opens them with what was typed, which was lost (",00" came back after a
-// calculation, nothing otherwise). "Effacer" and a pile cap empty them.
+// opens them with what was typed, also after a calculation has written
+// ",00" there. "Effacer" and a pile cap empty them.
 TEST_F(Rules, CondensedDrawingSetsMomentsAsideAndGivesThemBack) {
   const std::vector<std::string> none(10, "");
   const std::vector<std::string> moment = {"", "", "", "", "", "", "0,03", "", "", ""};

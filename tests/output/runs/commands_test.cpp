@@ -469,8 +469,8 @@ class SpacingLabels : public OutputRunTest, public ::testing::WithParamInterface
 // The labels of the sheet and of the condensed row say where the bars the
 // schedule counts stand, rounded down: a strip's U-bar starters along the
 // wall (6 U-bars a metre from 12 starters: 16.67 cm, not 8 from the legs),
-// and the bars an imposed spacing lays (95 and 105 bars 8 cm apart, not the
-// 24 + 23 that once stood 18.2 cm apart under an "E = 8 alternés").
+// and the bars an imposed spacing lays (95 and 105 bars some 8.1 cm apart,
+// "E = 8 alternés" on the sheet).
 TEST_P(SpacingLabels, SayWhereTheBarsStand) {
   const LabelledCase& c = GetParam();
   starters = c.starters;
