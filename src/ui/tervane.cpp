@@ -305,14 +305,18 @@ bool Tervane::cancelClose() {
   return true;
 }
 
+std::array<platform::ControlArray<platform::EditField>*, 5> Tervane::loadRows() {
+  return {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
+}
+
 void Tervane::Enable_M_H() {
   for (int c = 1; c <= 2; ++c)
-    for (auto* a : {&EditG, &EditQ, &EditSn, &EditWn, &EditFa}) (*a)(c).setEnabled(true);
+    for (auto* a : loadRows()) (*a)(c).setEnabled(true);
 }
 
 void Tervane::Disable_M_H() {
   for (int c = 1; c <= 2; ++c)
-    for (auto* a : {&EditG, &EditQ, &EditSn, &EditWn, &EditFa}) {
+    for (auto* a : loadRows()) {
       (*a)(c).setEnabled(false);
       (*a)(c).setText("");
     }

@@ -411,6 +411,9 @@ class Tervane : public platform::Window {
     bool before_;
   };
 
+  // The five load rows G, Q, Sn, Wn and Fa, each of columns V, M and H.
+  std::array<platform::ControlArray<platform::EditField>*, 5> loadRows();
+
   // Whether the foundation-type rules last shaped the form for a pile cap.
   bool formIsPileCap_ = false;
   // Set while restoreSelections puts back the saved foundation type.

@@ -367,7 +367,7 @@ void Tervane::CheckBox1_Action() {
 }
 
 bool Tervane::setMomentsAside() {
-  platform::ControlArray<platform::EditField>* grid[5] = {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
+  const auto grid = loadRows();
   bool notZero = false;
   for (std::size_t k = 0; k < 5; ++k)
     for (int c = 1; c <= 2; ++c) {
@@ -381,7 +381,7 @@ bool Tervane::setMomentsAside() {
 }
 
 void Tervane::giveMomentsBack() {
-  platform::ControlArray<platform::EditField>* grid[5] = {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
+  const auto grid = loadRows();
   for (std::size_t k = 0; k < 5; ++k)
     for (int c = 1; c <= 2; ++c) (*grid[k])(c).setText(momentsSetAside_[k][static_cast<std::size_t>(c - 1)]);
   momentsSetAside_ = {};

@@ -65,7 +65,7 @@ bool Tervane::Lit_Donnees() {
   // permanent vertical load presses the foundation down, and a negative one
   // is a typing slip that no foundation can carry.
   const double mn = loadUnitFactor();
-  platform::ControlArray<platform::EditField>* grid[5] = {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
+  const auto grid = loadRows();
   bool refusedLoad[5][3] = {};
   for (int c = 0; c <= 2; ++c) {
     for (int k = 0; k <= 4; ++k) {
