@@ -479,6 +479,7 @@ class Tervane : public platform::Window {
   bool designOnFoundSizes(FoundationKind kind);
   bool settleFoundation(FoundationKind kind);
   bool planIsBuildable(FoundationKind kind);
+  bool capBarsLaid(FoundationKind kind);
   void sayTooSmall();
   void giveRoundSignals();
   void signalNoBarFits();
