@@ -5,6 +5,7 @@
 // of the cases, then many random forms of each, drawn with a fixed seed.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -368,7 +369,9 @@ TEST_F(AutomaticBars, EveryCompletedFootingGroupHasTwoBars) {
     w->CheckBox1.setValue(u(rng) < 0.2);
     w->PopupMenu1.setListIndex(kind);
     w->PopupMenu2.setListIndex(static_cast<int>(rng() % 3));
-    std::string G = number(0.02, 1.0), Q = number(0, 0.4), a = number(0.2, 0.6);
+    // Loads from a few kN to 1 MN, as many light ones as heavy.
+    const double load = std::pow(10.0, -2.5 + 2.5 * u(rng));
+    std::string G = rtoa(load, 3), Q = rtoa(load * u(rng), 3), a = number(0.2, 0.6);
     std::string b = kind == 1 ? "1" : number(0.2, 0.6), q = number(0.1, 0.5);
     std::string shaft = u(rng) < 0.3 ? number(0, 1.5) : "";
     testsupport::TypedJob job{.reference = "F", .G = {G.c_str(), "", ""}, .Q = {Q.c_str(), "", ""}};
@@ -378,11 +381,12 @@ TEST_F(AutomaticBars, EveryCompletedFootingGroupHasTwoBars) {
     job.feE = u(rng) < 0.6 ? "400" : "500";
     job.q = q.c_str();
     testsupport::typeJob(*w, job);
-    // Long and narrow footings among them, whose groups one bar may carry.
+    // Large and long footings among them, whose groups one bar may carry
+    // and whose bars are staggered.
     std::array<std::string, 3> imposed{"", kind == 1 ? "1" : "", ""};
-    if (u(rng) < 0.4) {
+    if (u(rng) < 0.5) {
       imposed[0] = number(1, 10);
-      if (kind == 0 && u(rng) < 0.5) imposed[1] = number(0.3, 1.5);
+      if (kind == 0 && u(rng) < 0.7) imposed[1] = number(0.3, 6);
     }
     w->EditField18.setText(imposed[0]);
     w->EditField19.setText(imposed[1]);
