@@ -165,13 +165,11 @@ bool chooseFootingBars(BarTable& ai, double& mass, const FootingBarSite& site, c
   // each is worked out once and each pair's mass added up as the trial
   // adds it, row by row.
   struct LaidGroup {
-    double diameter = 0;
     GroupBars bars;
     RowMass row, shortRow;
   };
   auto lay = [&](double count, double diameter, int group) {
     LaidGroup g;
-    g.diameter = diameter;
     g.bars =
         anchorGroup(count, diameter, group == 1 ? site.required1 : site.required2, group == 1 ? site.A : site.B, site);
     if (group == 2) mergeGroupTwo(site, g.bars);
