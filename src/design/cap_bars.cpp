@@ -38,15 +38,6 @@ double onePileHoopCount(double d, double required) {
 
 bool onePileHoopsSpaced(double count, double H, double minSpacing) { return (H - 0.08) / (count + 1) >= minSpacing; }
 
-bool onePileHoopsFit(const std::array<std::int64_t, 14>& diameters, double required, double H, double minSpacing) {
-  for (int i = 1; i <= kLastHoopDiameterSlot; ++i) {
-    if (diameters[static_cast<std::size_t>(i)] == 0) continue;
-    const double d = static_cast<double>(diameters[static_cast<std::size_t>(i)]);
-    if (onePileHoopsSpaced(onePileHoopCount(d, required), H, minSpacing)) return true;
-  }
-  return false;
-}
-
 BarTable acceptedCapTable(FoundationKind kind, BarTable ai, const CapGeometry& g, std::int64_t gridDensity) {
   if (kind != FoundationKind::ThreePiles && kind != FoundationKind::FourPiles) return ai;
   const bool three = kind == FoundationKind::ThreePiles;

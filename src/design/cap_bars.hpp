@@ -53,10 +53,6 @@ double onePileHoopCount(double d, double required);
 bool onePileHoopsSpaced(double count, double H, double minSpacing);
 // The bar choice searches the diameters of slots 1 to 10 for the hoops.
 inline constexpr int kLastHoopDiameterSlot = 10;
-// Whether a diameter of those slots (slot 0 unused, 0 for none) gives
-// admissible hoops. A cap too low for any has none: the bar choice leaves
-// it without hoops, and so may the engineer.
-bool onePileHoopsFit(const std::array<std::int64_t, 14>& diameters, double required, double H, double minSpacing);
 
 // The table that the manual reinforcement dialog stores when it confirms the
 // automatic choice unchanged. Only three- and four-pile caps differ from the

@@ -127,123 +127,96 @@ double noFootingBars(BarTable& ai) {
   return 0;
 }
 
-bool chooseFreeSpacingByTrials(BarTable& ai, double& mass, const FootingBarSite& site, const FreeSpacingRule& rule) {
+std::optional<PairCounts> trialCounts(double d1, double d2, const FootingBarSite& site, const BarChoiceRule& rule) {
   const bool twoPiles = site.kind == FoundationKind::TwoPiles;
-  double best = kNoPairYet, n1 = 0, d1 = 0, n2 = 0, d2 = 0;
-  for (int i = 1; i <= kLastSlot; ++i) {
-    if (rule.diameters[static_cast<std::size_t>(i)] == 0) continue;
-    ai[1][2] = static_cast<double>(rule.diameters[static_cast<std::size_t>(i)]);
-    const double a1 = barSection(ai[1][2]);
-    ai[1][1] = groupOneCount(site.required1, a1);
-    if ((site.B - 0.08) / (ai[1][1] - 1) < rule.minSpacing) continue;
-    for (int j = 1; j <= kLastSlot; ++j) {
-      if (rule.diameters[static_cast<std::size_t>(j)] == 0) continue;
-      ai[2][2] = static_cast<double>(rule.diameters[static_cast<std::size_t>(j)]);
-      const double a2 = barSection(ai[2][2]);
-      ai[2][1] = floorD(site.required2 / a2);
-      if (ai[2][1] <= 1) ai[2][1] = 2;
-      if (twoPiles)
-        ai[2][1] = ai[1][1];
-      else
-        topUpBars(ai[2][1], a2, site.required2);
-      if (ai[2][1] * a2 >= site.required2 && groupTwoSpaced(ai[2][1], site, rule.minSpacing)) {
-        mass = workOutFootingBars(ai, site);
-        // Among equal masses the first found stays.
-        if (mass < best) {
-          best = mass;
-          n1 = ai[1][1];
-          d1 = ai[1][2];
-          n2 = ai[2][1];
-          d2 = ai[2][2];
-        }
-      }
-    }
+  const bool grid = site.kind == FoundationKind::ThreePiles || site.kind == FoundationKind::FourPiles;
+  const double a1 = barSection(d1), a2 = barSection(d2);
+  PairCounts c;
+  if (rule.freeSpacing) {
+    c.n1 = groupOneCount(site.required1, a1);
+    if ((site.B - 0.08) / (c.n1 - 1) < rule.minSpacing) return std::nullopt;
+    c.n2 = floorD(site.required2 / a2);
+    if (c.n2 <= 1) c.n2 = 2;
+    if (twoPiles)
+      c.n2 = c.n1;
+    else
+      topUpBars(c.n2, a2, site.required2);
+    if (!(c.n2 * a2 >= site.required2) || !groupTwoSpaced(c.n2, site, rule.minSpacing)) return std::nullopt;
+    return c;
   }
-  ai[1][1] = n1;
-  ai[1][2] = d1;
-  ai[2][1] = n2;
-  ai[2][2] = d2;
-  if (n1 == 0 || d1 == 0 || n2 == 0 || d2 == 0) {
-    mass = noFootingBars(ai);
-    return false;
-  }
-  mass = workOutFootingBars(ai, site);
-  return true;
+  // A spacing of 0 or less gives no bar count: nothing is admissible.
+  const double e = rule.typedSpacing;
+  if (!(e > 0)) return std::nullopt;
+  c.n1 = floorD((site.B - 0.08) / e * 100) + 1;
+  c.n2 = floorD((site.A - 0.08) / e * 100) + 1;
+  if (twoPiles) c.n2 = c.n1;
+  // A three- or four-pile cap's grid is counted per metre: the densest one
+  // whose bars stand no closer than the spacing.
+  if (grid) c.n2 = densestGrid(site.grid, e / 100);
+  // A side narrower than the spacing takes one bar at the spacing: no group.
+  if (!(c.n1 >= 2) || (!grid && !(c.n2 >= 2))) return std::nullopt;
+  if (!(c.n1 * a1 > site.required1) || !(c.n2 * a2 > site.required2)) return std::nullopt;
+  return c;
 }
 
-bool chooseFreeSpacing(BarTable& ai, double& mass, const FootingBarSite& site, const FreeSpacingRule& rule) {
-  if (site.kind == FoundationKind::TwoPiles) return chooseFreeSpacingByTrials(ai, mass, site, rule);
-
-  // Group 2 of each diameter: its count, whether it is admissible, and its
-  // rows as every trial with it leaves them (its count is worked out afresh
-  // for each trial).
-  struct GroupTwo {
-    bool admissible = false;
-    double diameter = 0;
+bool chooseFootingBars(BarTable& ai, double& mass, const FootingBarSite& site, const BarChoiceRule& rule) {
+  // Each trial lays its own counts, so that a group's bars depend on its
+  // diameter alone (a two-pile cap's group 2 on group 1's count as well):
+  // each is worked out once and each pair's mass added up as the trial
+  // adds it, row by row.
+  struct LaidGroup {
     GroupBars bars;
-    RowMass row2, row4;
+    RowMass row, shortRow;
   };
-  std::array<GroupTwo, kLastSlot + 1> two{};
-  bool anyTwo = false;
-  for (int j = 1; j <= kLastSlot; ++j) {
-    const std::int64_t d = rule.diameters[static_cast<std::size_t>(j)];
-    if (d == 0) continue;
-    GroupTwo& g = two[static_cast<std::size_t>(j)];
-    g.diameter = static_cast<double>(d);
-    const double a2 = barSection(g.diameter);
-    double n = floorD(site.required2 / a2);
-    if (n <= 1) n = 2;
-    topUpBars(n, a2, site.required2);
-    g.admissible = n * a2 >= site.required2 && groupTwoSpaced(n, site, rule.minSpacing);
-    if (!g.admissible) continue;
-    anyTwo = true;
-    g.bars = anchorGroup(n, g.diameter, site.required2, site.B, site);
-    mergeGroupTwo(site, g.bars);
-    g.row2 = rowMass(g.bars.count, g.diameter, g.bars.length);
-    g.row4 = rowMass(g.bars.shortCount, g.diameter, g.bars.shortLength);
-  }
+  auto lay = [&](double count, double diameter, int group) {
+    LaidGroup g;
+    g.bars =
+        anchorGroup(count, diameter, group == 1 ? site.required1 : site.required2, group == 1 ? site.A : site.B, site);
+    if (group == 2) mergeGroupTwo(site, g.bars);
+    g.row = rowMass(g.bars.count, diameter, g.bars.length);
+    g.shortRow = rowMass(g.bars.shortCount, diameter, g.bars.shortLength);
+    return g;
+  };
+  auto diameterOf = [&](int slot) { return static_cast<double>(rule.diameters[static_cast<std::size_t>(slot)]); };
+  const bool twoPiles = site.kind == FoundationKind::TwoPiles;
 
-  // The trials in their order. Group 1 is worked out again only when a
-  // trial starts from another count than the one before (the first trial of
-  // a diameter starts from the fewest bars, the next ones from the count
-  // the trial before left, which no longer changes after one trial).
-  double best = kNoPairYet, n1 = 0, d1 = 0, n2 = 0, d2 = 0;
+  // Group 2 of each diameter for every kind but the two-pile cap, laid from
+  // the count of its first admissible pair (its count does not depend on
+  // group 1's diameter).
+  std::array<std::optional<LaidGroup>, kLastSlot + 1> two{};
+  double best = kNoPairYet;
+  std::optional<PairCounts> kept;
+  double d1 = 0, d2 = 0;
   // What the trials leave in the staggered rows 3 and 4 (diameter, length),
   // which the final bar lengths overwrite only for a staggered group.
   double lastShort1 = -1, lastShort2 = -1;
-  for (int i = 1; anyTwo && i <= kLastSlot; ++i) {
-    const std::int64_t d = rule.diameters[static_cast<std::size_t>(i)];
-    if (d == 0) continue;
-    const double diameter = static_cast<double>(d);
-    double count = groupOneCount(site.required1, barSection(diameter));
-    if ((site.B - 0.08) / (count - 1) < rule.minSpacing) continue;
-    double groupFrom = -1;
-    GroupBars g1;
-    RowMass row1, row3;
+  for (int i = 1; i <= kLastSlot; ++i) {
+    if (diameterOf(i) == 0) continue;
+    std::optional<LaidGroup> one;
     for (int j = 1; j <= kLastSlot; ++j) {
-      const GroupTwo& g2 = two[static_cast<std::size_t>(j)];
-      if (!g2.admissible) continue;
-      if (!(count == groupFrom)) {
-        groupFrom = count;
-        g1 = anchorGroup(count, diameter, site.required1, site.A, site);
-        row1 = rowMass(g1.count, diameter, g1.length);
-        row3 = rowMass(g1.shortCount, diameter, g1.shortLength);
-      }
-      const double trialMass = addRows(row1, g2.row2, row3, g2.row4);
+      if (diameterOf(j) == 0) continue;
+      const std::optional<PairCounts> c = trialCounts(diameterOf(i), diameterOf(j), site, rule);
+      if (!c) continue;
+      if (!one) one = lay(c->n1, diameterOf(i), 1);
+      std::optional<LaidGroup> pairTwo;
+      std::optional<LaidGroup>& g2 = twoPiles ? pairTwo : two[static_cast<std::size_t>(j)];
+      if (!g2) g2 = lay(c->n2, diameterOf(j), 2);
+      const double trialMass = addRows(one->row, g2->row, one->shortRow, g2->shortRow);
+      // Among equal masses the first found stays.
       if (trialMass < best) {
         best = trialMass;
-        n1 = g1.count;
-        d1 = diameter;
-        n2 = g2.bars.count;
-        d2 = g2.diameter;
+        kept = c;
+        d1 = diameterOf(i);
+        d2 = diameterOf(j);
       }
-      if (g1.staggered) lastShort1 = diameter;
-      if (g2.bars.staggered) lastShort2 = g2.diameter;
-      count = g1.count;
+      if (one->bars.staggered) lastShort1 = diameterOf(i);
+      if (g2->bars.staggered) lastShort2 = diameterOf(j);
     }
   }
-  if (n1 == 0 || d1 == 0 || n2 == 0 || d2 == 0) return chooseFreeSpacingByTrials(ai, mass, site, rule);
-
+  if (!kept) {
+    mass = noFootingBars(ai);
+    return false;
+  }
   if (lastShort1 >= 0) {
     ai[3][2] = lastShort1;
     ai[3][3] = 0.71 * site.A;
@@ -252,9 +225,9 @@ bool chooseFreeSpacing(BarTable& ai, double& mass, const FootingBarSite& site, c
     ai[4][2] = lastShort2;
     ai[4][3] = 0.71 * site.B;
   }
-  ai[1][1] = n1;
+  ai[1][1] = kept->n1;
   ai[1][2] = d1;
-  ai[2][1] = n2;
+  ai[2][1] = kept->n2;
   ai[2][2] = d2;
   mass = workOutFootingBars(ai, site);
   return true;

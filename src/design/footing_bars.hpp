@@ -2,13 +2,15 @@
 // The two main bar groups of a footing (and of a pile cap, whose other groups
 // follow from them): how each group is anchored and how long its bars are,
 // the staggered halves, the steel mass, and the choice of the lightest pair
-// of diameters under a minimum spacing. Group 1 (row 1 of the bar table)
-// runs along side A and is spaced across B; group 2 (row 2) runs along B.
-// Lengths m, diameters mm, areas cm², masses kg; the bar table's rows and
-// columns are those of Module1().AI. Window-free: the main window's CalLong
-// and Choixacier1 hand their values in and take the table back.
+// of diameters under the spacing rule in force, free or typed. Group 1 (row
+// 1 of the bar table) runs along side A and is spaced across B; group 2 (row
+// 2) runs along B. Lengths m, diameters mm, areas cm², masses kg; the bar
+// table's rows and columns are those of Module1().AI. Window-free: the main
+// window's CalLong, Choixacier1 and Choixacier2 hand their values in and
+// take the table back.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "design/cap_bars.hpp"
 #include "design/foundation_kind.hpp"
@@ -44,25 +46,43 @@ double workOutFootingBars(BarTable& ai, const FootingBarSite& site);
 // price counts no bar that is not shown.
 double noFootingBars(BarTable& ai);
 
-// What the free-spacing bar choice (Tervane::Choixacier1) searches: the
-// available diameters (slots 1 to 10 are tried) and the minimum spacing, m.
-struct FreeSpacingRule {
+// What the bar choice tries and the spacing rule it keeps: the available
+// diameters (slots 1 to 10 are tried), and either free spacing, each group
+// the fewest bars of its diameter that carry its area, at least two, no
+// closer than `minSpacing` m (Tervane::Choixacier1), or a typed spacing of
+// `typedSpacing` cm that gives the counts, only the diameters being chosen
+// (Tervane::Choixacier2).
+struct BarChoiceRule {
   std::array<std::int64_t, 14> diameters{};
-  double minSpacing = 0;
+  bool freeSpacing = true;
+  double minSpacing = 0;    // m
+  double typedSpacing = 0;  // cm
 };
 
-// The free-spacing bar choice on a table and its steel mass: for each
-// group-1 diameter in slot order, each group-2 diameter in slot order, every
-// admissible pair is run through the bar lengths and the strictly lightest
-// is kept (the first of equal masses); the table then holds it with its
-// lengths and `mass` its steel. False when no pair is admissible: the table
-// and the mass are then as noFootingBars leaves them. The trials share the
-// table: a trial starts from the group-1 count the one before left.
-bool chooseFreeSpacingByTrials(BarTable& ai, double& mass, const FootingBarSite& site, const FreeSpacingRule& rule);
+// The whole counts of the two groups that a trial lays for a pair of
+// diameters, d1 for group 1 and d2 for group 2 (mm).
+struct PairCounts {
+  double n1 = 0, n2 = 0;
+};
 
-// The same choice, with the same table and mass at the end, worked out group
-// by group: each group's bars and lengths are worked out once per diameter
-// (group 1 once more for the count its trials leave), and each pair's mass
-// is added up as the trial would. A two-pile cap, whose group 2 takes group
-// 1's count, and a choice that finds nothing go through the trials.
-bool chooseFreeSpacing(BarTable& ai, double& mass, const FootingBarSite& site, const FreeSpacingRule& rule);
+// The counts of the trial of a pair, worked out for that trial alone:
+// nothing of an earlier trial (the full-length half of a group it staggered)
+// is carried into it. A two-pile cap's group 2 takes group 1's count; a
+// three- or four-pile cap's counts its grid bars per metre. Empty when the
+// pair is not admissible: a group that falls short of its area (under a
+// typed spacing, that does not exceed it), that stands closer than the
+// spacing rule allows, or that is a single bar (a grid excepted, whose
+// density per metre lays at least two bars across the cap).
+std::optional<PairCounts> trialCounts(double d1, double d2, const FootingBarSite& site, const BarChoiceRule& rule);
+
+// The bar choice on a table and its steel mass: every admissible pair, the
+// group-1 diameter in slot order and for each the group-2 diameter in slot
+// order, is tried by laying its counts (trialCounts) and working out its
+// bars (workOutFootingBars), and the strictly lightest trial is kept (the
+// first of equal masses); the table then holds it with its lengths and
+// `mass` its steel. The trials share the table as they go: a group that the
+// kept pair does not stagger keeps in its staggered row (3 or 4) the
+// diameter and length of the last trial that staggered one, with no bar.
+// False when no pair is admissible: the table and the mass are then as
+// noFootingBars leaves them.
+bool chooseFootingBars(BarTable& ai, double& mass, const FootingBarSite& site, const BarChoiceRule& rule);

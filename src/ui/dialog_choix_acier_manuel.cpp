@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/bar_groups.hpp"
 #include "design/cap_bars.hpp"
 #include "design/erreur.hpp"
 #include "design/module1.hpp"
@@ -23,9 +24,6 @@ FoundationKind foundationKind() { return tervane().foundationKind(); }
 
 // The most bars a group takes; a count beyond it is a typing slip.
 constexpr double kMaxCount = 100000;
-// Areas that agree to this many cm² are equal: the automatic choice and this
-// dialog multiply the same factors in different orders.
-constexpr double kAreaTolerance = 1e-9;
 
 // One control of the window, in creation order (also the tab order).
 struct ControlSpec {
@@ -89,15 +87,13 @@ constexpr ControlSpec kControls[] = {
     {'L', 39, 251, 58, 51, 20, "Nb lits ="},
 };
 
-// Steel area in cm2 of a count of bars of a diameter in mm; the count enters
-// by its whole number of bars. NaN when a field holds no number.
+// Steel area in cm2 of a count of bars of a diameter in mm, as the rule of
+// the bar groups counts it (whole bars). NaN when a field holds no number.
 double providedArea(const EditField& count, const EditField& diameter) {
   const std::optional<double> typedCount = readTypedNumber(count.text());
   const std::optional<double> typedDiameter = readTypedNumber(diameter.text());
   if (!typedCount || !typedDiameter) return std::nan("");
-  const double n = static_cast<double>(truncToInt(*typedCount));
-  const double r = *typedDiameter / 10;
-  return n * r * r / 4 * 3.141592653589793;
+  return barsSection(*typedCount, *typedDiameter);
 }
 
 // An area as its label shows it: none while a field holds no number a bar
@@ -136,21 +132,6 @@ struct AreaLabels {
 };
 constexpr AreaLabels kAreaLabels[5] = {
     {}, {1, 2, 1, 2, 4, 7, 9}, {3, 4, 10, 11, 13, 16, 18}, {5, 6, 19, 20, 22, 25, 27}, {7, 8, 28, 29, 31, 34, 36}};
-
-// A bar group of the dialog: its count and diameter fields and its title.
-struct BarGroup {
-  int countField, diameterField, title;
-};
-
-// The groups that the foundation's sheet always shows, and so cannot be
-// left without bars: the two main directions of every kind, and the
-// vertical frames and pins of a two-pile cap. The other groups may hold no
-// bar (a count of 0).
-std::vector<BarGroup> neededGroups(FoundationKind k) {
-  std::vector<BarGroup> groups = {{1, 2, 1}, {3, 4, 10}};
-  if (k == FoundationKind::TwoPiles) groups.push_back({5, 6, 19});
-  return groups;
-}
 
 // The title as shown, without the blank that ends some of them.
 std::string groupTitle(const StaticText& title) {
@@ -218,13 +199,17 @@ platform::EditField& DialogChoixAcierManuel::EditField(int n) const {
 void DialogChoixAcierManuel::Event_Open() {
   const FoundationKind k = foundationKind();
   auto& m = Module1();
-  auto& ai = m.AI;
   auto& a = m.A;
+  // The bars proposed are the calculation's, as the rule of the bar groups
+  // reads them from its table.
+  const BarGroups proposed = proposedBarGroups(k, m.AI, tervane().Nb_quadrillage);
   auto show = [](platform::EditField& f, double v) { f.setText(rtoa(v, 0)); };
-  auto fillGroup1 = [&](double count, double diameter) {
-    show(*editFields_[1], count);
-    editFields_[1]->setSelLength(255);
-    show(*editFields_[2], diameter);
+  auto fillGroup = [&](int group) {
+    const auto g = static_cast<std::size_t>(group);
+    const AreaLabels& l = kAreaLabels[group];
+    show(*editFields_[l.countField], proposed.count[g]);
+    if (group == 1) editFields_[1]->setSelLength(255);
+    show(*editFields_[l.diameterField], proposed.diameter[g]);
   };
 
   if (k == FoundationKind::ThreePiles || k == FoundationKind::FourPiles) {
@@ -241,12 +226,7 @@ void DialogChoixAcierManuel::Event_Open() {
     staticTexts_[3]->setText(rtoa(a[1], 2));
     staticTexts_[12]->setText(rtoa(a[2], 2));
     staticTexts_[21]->setText(rtoa(a[3], 2));
-    const double perMetre = static_cast<double>(tervane().Nb_quadrillage);
-    fillGroup1(ai[1][1], ai[1][2]);
-    show(*editFields_[3], perMetre);
-    show(*editFields_[4], ai[2][2]);
-    show(*editFields_[5], perMetre);
-    show(*editFields_[6], ai[4][2]);
+    for (int group : {1, 2, 3}) fillGroup(group);
   } else if (k == FoundationKind::TwoPiles) {
     setSize(371, 441);
     staticTexts_[1]->setText("Aciers inférieurs");
@@ -264,13 +244,7 @@ void DialogChoixAcierManuel::Event_Open() {
     staticTexts_[12]->setText(rtoa(a[2], 2));
     staticTexts_[21]->setText(rtoa(a[3], 2));
     staticTexts_[30]->setText(rtoa(a[0], 2));
-    fillGroup1(ai[1][1], ai[1][2]);
-    show(*editFields_[3], ai[2][1]);
-    show(*editFields_[4], ai[2][2]);
-    show(*editFields_[5], ai[4][1] + 2);
-    show(*editFields_[6], ai[3][2]);
-    show(*editFields_[7], ai[0][1]);
-    show(*editFields_[8], ai[0][2]);
+    for (int group : {1, 2, 3, 4}) fillGroup(group);
   } else if (k == FoundationKind::OnePile) {
     setSize(371, 329);
     staticTexts_[1]->setText("Aciers inférieurs");
@@ -280,20 +254,14 @@ void DialogChoixAcierManuel::Event_Open() {
     staticTexts_[3]->setText(rtoa(a[1], 2));
     staticTexts_[12]->setText(rtoa(a[2], 2));
     staticTexts_[21]->setText(rtoa(a[3], 2));
-    fillGroup1(ai[1][1], ai[1][2]);
-    show(*editFields_[3], ai[2][1]);
-    show(*editFields_[4], ai[2][2]);
-    show(*editFields_[5], ai[3][1]);
-    show(*editFields_[6], ai[3][2]);
+    for (int group : {1, 2, 3}) fillGroup(group);
   } else {
     // Isolated or strip footing: each direction shows its whole count, the
     // bars that the choice set apart in rows 3 and 4 included.
     setSize(371, 221);
     staticTexts_[3]->setText(rtoa(a[1], 2));
     staticTexts_[12]->setText(rtoa(a[2], 2));
-    fillGroup1(ai[1][1] + ai[3][1], ai[1][2]);
-    show(*editFields_[3], ai[2][1] + ai[4][1]);
-    show(*editFields_[4], ai[2][2]);
+    for (int group : {1, 2}) fillGroup(group);
   }
   Calcul_Section();
 }
@@ -362,67 +330,56 @@ void DialogChoixAcierManuel::PushButton1_Action() {
   auto number = [&](int n) { return typed[n]; };
   auto count = [&](int n) { return typed[n]; };
 
-  // A group that the sheet shows without a bar count or a diameter would
-  // print as a blank row: refused with the beep and a message naming it.
-  for (const BarGroup& g : neededGroups(k)) {
-    if (truncToInt(number(g.countField)) >= 1 && number(g.diameterField) > 0) continue;
-    backend().beep();
-    MessageBoxRequest box;
-    box.message = groupTitle(*staticTexts_[g.title]) + " : il faut un nombre de barres et un diam\u00e8tre !";
-    backend().messageBox(box);
-    return;
+  // The choice keeps the rule of the bar groups, as every proposal of the
+  // automatic choice does; the first fault is refused with a message that
+  // names it.
+  BarGroups chosen;
+  for (int group = 1; group <= 4; ++group) {
+    chosen.count[static_cast<std::size_t>(group)] = typed[kAreaLabels[group].countField];
+    chosen.diameter[static_cast<std::size_t>(group)] = typed[kAreaLabels[group].diameterField];
   }
-
-  // Every group that the design needs provides the section it needs: the
-  // provided areas are compared unrounded, so that a choice that covers its
-  // area is not refused because the label shows it rounded to 3.14. A group
-  // that falls short is named with the area its bars provide and the area
-  // it needs, and its count is selected. Only a two-pile cap has layers;
-  // the field holds 1 for the others.
-  const double layers = k == FoundationKind::TwoPiles ? number(9) : 1;
-  auto fallsShort = [&](int group, double required) {
-    const AreaLabels& l = kAreaLabels[group];
-    const double provided =
-        providedArea(*editFields_[l.countField], *editFields_[l.diameterField]) * (group == 1 ? layers : 1);
-    if (provided + kAreaTolerance >= required) return false;
-    const auto [providedText, requiredText] = areaTexts(provided, required);
-    ui_dialogs::refuseField(*editFields_[l.countField],
-                            groupTitle(*staticTexts_[l.title]) + " : section insuffisante\r" +
-                                staticTexts_[l.providedCaption]->text() + " " + providedText + " " +
-                                staticTexts_[l.providedUnit]->text() + "\r" + staticTexts_[l.requiredCaption]->text() +
-                                " " + requiredText + " " + staticTexts_[l.requiredUnit]->text());
-    return true;
-  };
-  if (fallsShort(1, m.A[1]) || fallsShort(2, m.A[2])) return;
-  // The intermediate horizontal frames or hoops of a pile cap: group 3,
-  // against A(3), under one, three or four piles; group 4, against A(0),
-  // under two (whose group 3, the vertical frames and pins, meets A(3) by
-  // the spacing of the frames along the cap). A one-pile cap too low for
-  // any hoop at the minimum spacing has none, as the bar choice leaves it.
-  const bool hoopsNeeded = k == FoundationKind::ThreePiles || k == FoundationKind::FourPiles ||
-                           (k == FoundationKind::OnePile &&
-                            onePileHoopsFit(m.AD, m.A[3], tervane().Hsem, static_cast<double>(m.Stmi) / 100));
-  if (hoopsNeeded && fallsShort(3, m.A[3])) return;
-  if (k == FoundationKind::TwoPiles) {
-    // The vertical bars of a cross-section are tied to the bottom bars of a
-    // layer, one to a bar: there are no more of them than bottom bars. The
-    // frame of the section takes two of them, so fewer than two would leave
-    // a negative number of pins; the field that holds too few is named.
-    const double bottom = number(1), legs = number(5);
-    if (legs > bottom && truncToInt(bottom) >= 2) {
-      const std::string n = rtoa(bottom, 0);
+  // Only a two-pile cap has layers; the field holds 1 for the others.
+  chosen.layers = k == FoundationKind::TwoPiles ? number(9) : 1;
+  const BarGroupCheck check = checkBarGroups(k, chosen, m.A);
+  const AreaLabels& l = kAreaLabels[check.group];
+  switch (check.fault) {
+    case BarGroupFault::None:
+      break;
+    case BarGroupFault::NoBars: {
+      // A group that the sheet shows without a bar count or a diameter
+      // would print as a blank row: the beep and a message naming it.
+      backend().beep();
+      MessageBoxRequest box;
+      box.message = groupTitle(*staticTexts_[l.title]) + " : il faut un nombre de barres et un diam\u00e8tre !";
+      backend().messageBox(box);
+      return;
+    }
+    case BarGroupFault::ShortSection: {
+      // Named with the area its bars provide and the area it needs (both
+      // unrounded: a choice that covers its area is not refused because
+      // the label shows it rounded to 3.14); its count is selected.
+      const auto [providedText, requiredText] = areaTexts(check.provided, check.required);
+      ui_dialogs::refuseField(*editFields_[l.countField],
+                              groupTitle(*staticTexts_[l.title]) + " : section insuffisante\r" +
+                                  staticTexts_[l.providedCaption]->text() + " " + providedText + " " +
+                                  staticTexts_[l.providedUnit]->text() + "\r" +
+                                  staticTexts_[l.requiredCaption]->text() + " " + requiredText + " " +
+                                  staticTexts_[l.requiredUnit]->text());
+      return;
+    }
+    case BarGroupFault::MoreLegsThanBottomBars: {
+      const std::string n = rtoa(number(1), 0);
       ui_dialogs::refuseField(
           *editFields_[5],
           incorrectValueMessage(fieldName(5), "au plus " + n + " barres : les aciers verticaux sont li\u00e9s aux " +
                                                   n + " aciers inf\u00e9rieurs d'un lit"));
       return;
     }
-    if (truncToInt(std::min(bottom, legs)) < 2) {
-      const int fewField = bottom < legs ? 1 : 5;
-      ui_dialogs::refuseField(*editFields_[fewField], incorrectValueMessage(fieldName(fewField), kTwoLegs));
+    case BarGroupFault::TooFewLegs:
+      // Fewer than two would leave a negative number of pins; the field
+      // that holds too few is named.
+      ui_dialogs::refuseField(*editFields_[l.countField], incorrectValueMessage(fieldName(l.countField), kTwoLegs));
       return;
-    }
-    if (fallsShort(4, m.A[0])) return;
   }
 
   if (k == FoundationKind::OnePile) {

@@ -479,6 +479,7 @@ class Tervane : public platform::Window {
   bool designOnFoundSizes(FoundationKind kind);
   bool settleFoundation(FoundationKind kind);
   bool planIsBuildable(FoundationKind kind);
+  bool capBarsLaid(FoundationKind kind);
   void sayTooSmall();
   void giveRoundSignals();
   void signalNoBarFits();
@@ -489,6 +490,9 @@ class Tervane : public platform::Window {
   static Sizes shownSizes(const Sizes& s);
   // The window's values the bar lengths of the two main groups read.
   FootingBarSite footingBarSite() const;
+  // The bar choice of the two main groups under free spacing or under the
+  // typed spacing (Choixacier1, Choixacier2).
+  void chooseBars(bool freeSpacing);
   // Pieces of the footing sizing (src/ui/calculation/calcul_semelle.cpp).
   double depthUnder(double A, double B, double H) const;
   bool showFooting(double A, double B, double typedH);

@@ -216,18 +216,4 @@ TEST(OnePileHoops, CountAndSpacing) {
   EXPECT_EQ(onePileHoopCount(6, 1.18), 5);
 }
 
-// Whether the cap holds hoops at all: some diameter of slots 1 to 10 gives
-// an admissible count. 0.59 m high, 2 HA 10 fit; 6 mm alone would take 5,
-// too many; 0.34 m high, not even two fit (8.7 cm apart); a diameter of
-// slot 11 is not searched.
-TEST(OnePileHoops, FitWhereADiameterGivesFewEnough) {
-  std::array<std::int64_t, 14> diameters{0, 6, 8, 10, 12, 14, 16, 0, 20, 0, 0, 0, 0, 0};
-  EXPECT_TRUE(onePileHoopsFit(diameters, 1.18, 0.59, 0.1));
-  EXPECT_FALSE(onePileHoopsFit(diameters, 0.68, 0.34, 0.1));
-  diameters = {0, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  EXPECT_FALSE(onePileHoopsFit(diameters, 1.18, 0.59, 0.1));
-  diameters = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 25, 0, 0};
-  EXPECT_FALSE(onePileHoopsFit(diameters, 1.18, 0.59, 0.1));
-}
-
 }  // namespace

@@ -227,8 +227,10 @@ TEST_F(DialogToCalculationTest, ManualDialogAcceptsTheAutomaticChoiceOfEveryCap)
 // N = 2.5185 MN, H = 0.34 m, A(1) = 0.2164 × 58.06 = 12.5657 cm² (4 HA20),
 // and the top bars take a quarter of it, A(2) = 3.14142 cm²; the choice
 // 4 HA10 gives 3.14159 cm², shown rounded to 3.14. The choice is accepted
-// unchanged: the area itself is compared, not its label.
+// unchanged: the area itself is compared, not its label. Bars at least 8 cm
+// apart: the two hoops of so low a cap stand 0.26 / 3 = 8.7 cm apart.
 TEST_F(DialogToCalculationTest, ManualDialogAcceptsAChoiceWhoseLabelRoundsBelowTheRequirement) {
+  Module1().Stmi = 8;
   w->PopupMenu1.setListIndex(2);
   w->EditG(0).type("0.8");
   w->EditQ(0).type("0.959");

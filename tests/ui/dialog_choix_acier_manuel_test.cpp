@@ -758,16 +758,17 @@ TEST_F(ManualBarsTest, AnEmptyGroupThatTheSheetShowsIsRefusedByName) {
   }
 }
 
-// The hoops of a one-pile cap are needed where the bar choice can place
-// them: a cap too high for two hoops at the minimum spacing of 10 cm (0.80
-// high: 24 cm apart) refuses none where 1.60 cm2 are needed; a cap too low
-// for them (0.34 high: 8.7 cm apart) has none, as the bar choice leaves it.
-TEST_F(ManualBarsTest, OnePileHoopsAreNeededWhereTheyFit) {
+// The hoops of a one-pile cap are always needed: a cap without them is
+// refused, whether it is high enough for two hoops at the minimum spacing of
+// 10 cm (0.80 high: 24 cm apart, 1.60 cm2 needed) or too low for them (0.34
+// high: 8.7 cm apart, 0.68 cm2 needed), whose calculation ends with message
+// 6 rather than proposing none.
+TEST_F(ManualBarsTest, OnePileHoopsAreAlwaysNeeded) {
   struct Case {
     double H;
-    bool refused;
+    const char* needed;
   };
-  for (const Case c : {Case{0.8, true}, Case{0.34, false}}) {
+  for (const Case c : {Case{0.8, "1.60"}, Case{0.34, ".68"}}) {
     errors.clear();
     Module1().A = {0, 1, 1, 2 * c.H};
     Module1().AI[1] = {0, 4, 12, 0, 0};
@@ -776,18 +777,18 @@ TEST_F(ManualBarsTest, OnePileHoopsAreNeededWhereTheyFit) {
     tervane().Hsem = c.H;
     run(OnePile, [&](Dialog& d) {
       ok(d);
-      EXPECT_EQ(d.isVisible(), c.refused) << c.H;
-      if (!c.refused) return;
-      EXPECT_EQ(errors, std::vector<std::string>{"Cadres ou cerces horizontaux intermédiaires : section "
-                                                 "insuffisante\rMis en oeuvre : .00 cm2\rSection nécessaire : "
-                                                 "1.60 cm2/ml"});
+      EXPECT_TRUE(d.isVisible()) << c.H;
+      EXPECT_EQ(errors, std::vector<std::string>{std::string("Cadres ou cerces horizontaux intermédiaires : section "
+                                                             "insuffisante\rMis en oeuvre : .00 cm2\rSection "
+                                                             "nécessaire : ") +
+                                                 c.needed + " cm2/ml"});
       EXPECT_EQ(d.focusedControl(), &d.EditField(5));
       set(d, 5, "2");
       set(d, 6, "12");
       ok(d);
       EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_DOUBLE_EQ(Module1().AI[3][1], c.refused ? 2 : 0) << c.H;
+    EXPECT_DOUBLE_EQ(Module1().AI[3][1], 2) << c.H;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design/bael.hpp"
+#include "design/bar_groups.hpp"
 #include "design/erreur.hpp"
 #include "design/module1.hpp"
 #include "design/plan_holds.hpp"
@@ -158,6 +159,7 @@ bool Tervane::Lance_Calcul() {
   bool completed = designable() && runCombinations(kind, typedSizes, false);
   if (completed) completed = settleFoundation(kind);
   if (completed) completed = planIsBuildable(kind);
+  if (completed) completed = capBarsLaid(kind);
   if (completed) completed = showResults(kind);
   if (!completed && capDepthNotFound_) warnColumnStress(kind);
   endRun(completed, typedTexts);
@@ -530,7 +532,10 @@ void Tervane::chooseGoverningBars(FoundationKind kind) {
 }
 
 // The eccentric design of the governing combination on its final height,
-// its footing bars chosen again. False when it stopped the run (message 10).
+// its bars chosen again: the two main groups and, for a pile cap, its own
+// groups, which follow from them (choosing the main groups alone would
+// leave a cap without its hoops or frames). False when it stopped the run
+// (message 10).
 bool Tervane::completeEccentricDesign() {
   if (!Calcul_avec_M_et_H()) {
     abandonRun(true);
@@ -539,9 +544,8 @@ bool Tervane::completeEccentricDesign() {
   if (bendingNotDesignable_ &&
       std::find(bendingFailures_.begin(), bendingFailures_.end(), Mi) == bendingFailures_.end())
     bendingFailures_.push_back(Mi);
-  chooseFootingBars(*this);
   // The price below uses the edge thickness of the final height.
-  Calcul_e();
+  chooseGoverningBars(foundationKind());
   if (noBarChosen()) showNoBarMessage();
   return true;
 }
@@ -581,6 +585,22 @@ bool Tervane::coverEveryCombination() {
 bool Tervane::planIsBuildable(FoundationKind kind) {
   const Module1State& m1 = Module1();
   if (planHolds(PlanSizes{kind, Asem, Bsem, Ap, Bp, m1.D_pieu, m1.e_pieux})) return true;
+  if (!message6Said_) sayTooSmall();
+  emptyResults();
+  return false;
+}
+
+// A completed pile cap lays every bar group its design needs: its table,
+// as the manual reinforcement dialog proposes it, keeps the rule that the
+// dialog holds every choice to. One whose bars cannot be laid (no hoop or
+// frame diameter keeps to the minimum spacing on its height, say) ends the
+// run with message 6, the sizes too small, rather than completing without
+// them. A cap whose main groups found no bar has said so (message 8).
+bool Tervane::capBarsLaid(FoundationKind kind) {
+  const Module1State& m1 = Module1();
+  if (!isPileCap(kind) || noBarChosen()) return true;
+  const BarGroups proposed = proposedBarGroups(kind, m1.AI, Nb_quadrillage);
+  if (checkBarGroups(kind, proposed, m1.A).fault == BarGroupFault::None) return true;
   if (!message6Said_) sayTooSmall();
   emptyResults();
   return false;

@@ -6,6 +6,7 @@
 
 #include "design/arithmetic.hpp"
 #include "design/bael.hpp"
+#include "design/bar_groups.hpp"
 #include "design/cap_bars.hpp"
 #include "design/module1.hpp"
 #include "design/three_pile_cap.hpp"
@@ -488,10 +489,12 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
       AI[4][1] = bestPins;
       AI[4][2] = bestD;
       AI[4][3] = H - 0.08 + 0.025 * AI[4][2];
-      // Horizontal frames, per metre of height; the recorded count and
-      // diameter carry over from the frame search.
+      // Horizontal frames, per metre of height. Where no diameter keeps to
+      // the minimum spacing the cap has none (the run then ends: its
+      // frames cannot be laid), rather than the count and diameter of the
+      // vertical frames, which neither carry their section nor keep to it.
       best = 1000000;
-      double bestN0 = bestPins, bestD0 = bestD;
+      double bestN0 = 0, bestD0 = 0;
       for (int j = 1; j <= kLastDiameterSlot; ++j) {
         if (s.AD[j] == 0) continue;
         const double d0 = static_cast<double>(s.AD[j]);
@@ -523,15 +526,18 @@ void Tervane::Choix_Aciers_Massif_Pieux() {
       AI[2][1] = nonNegative(threePiles ? n * (C2 + C3) - 4 : n * (A + B) - 4);
       AI[3][1] = AI[2][1] + 4;
       AI[3][2] = d2;
-      AI[4][2] = d2;
+      // The intermediate hoops follow the grid's density and diameter; where
+      // that diameter falls short of their own section, the first that
+      // covers it.
+      AI[4][2] = gridHoopDiameter(s.AD, static_cast<double>(Nb_quadrillage), d2, s.A[3]);
       if (threePiles) {
         AI[2][3] = 0.09 * d2 + (C3 + B) / 2;
         AI[3][3] = (C3 + B) / 2 + 2 * (H - 0.1);
-        AI[4][3] = 0.045 * d2 + 3 * (A + B);
+        AI[4][3] = 0.045 * AI[4][2] + 3 * (A + B);
       } else {
         AI[2][3] = 0.09 * d2 + A - 0.08;
         AI[3][3] = A - 0.08 + 2 * (H - 0.1);
-        AI[4][3] = 0.045 * d2 + 2 * (A + B);
+        AI[4][3] = 0.045 * AI[4][2] + 2 * (A + B);
       }
       break;
     }
