@@ -250,19 +250,35 @@ Outline outlineOf(const SectionPlan& p, const Cut& cut, double x1, double y1) {
   return o;
 }
 
+// A slab runs on this far beyond the foundation's edges.
+constexpr double kSlabRunOn = 20;
+// The level text stands on the slab's top from the right edge on: the
+// slab's top runs on past the text's end by this much where the text is
+// wider than the slab's run-on leaves room for ("-0.47" is 23 points wide
+// in Helvetica, 26 in DejaVu Sans).
+constexpr double kLevelLinePastTheText = 5;
+
+// How far beyond the right edge the slab's top runs: 20 points, or past the
+// level text standing on it.
+double slabTopRunOn(const SectionPlan& p) {
+  if (p.f.topLevel.empty()) return kSlabRunOn;
+  return std::max(kSlabRunOn, output::textWidth(p.f.topLevel, 10) + kLevelLinePastTheText);
+}
+
 // One side of the top: the sloped or level top from the outer edge to the
-// column face, and with a slab the slab's top running on 20 points beyond
-// the edge and its underside outside the foundation. `outward` is -1 on the
-// left, +1 on the right.
-void topSide(WDessin& d, const SectionPlan& p, const Outline& o, double x, double xFace, double outward) {
+// column face, and with a slab the slab's top running on `topRunOn` points
+// beyond the edge and its underside 20 points outside the foundation.
+// `outward` is -1 on the left, +1 on the right.
+void topSide(WDessin& d, const SectionPlan& p, const Outline& o, double x, double xFace, double outward,
+             double topRunOn) {
   const double td = p.f.Epaisseur_dalle;
   if (td == 0) {
     line(d, x, o.yE, xFace, o.yT, kOutline);
     return;
   }
   const double yS = o.yE + td * p.ky;  // the slab's underside
-  line(d, x + 20 * outward, o.yE, xFace, o.yT, kOutline);
-  line(d, x + 20 * outward, yS, x, yS, kOutline);
+  line(d, x + topRunOn * outward, o.yE, xFace, o.yT, kOutline);
+  line(d, x + kSlabRunOn * outward, yS, x, yS, kOutline);
 }
 
 // Where the column is cut: a break line across it, running on 6 points
@@ -284,7 +300,7 @@ void outlineAndColumn(WDessin& d, const SectionPlan& p, const Cut& cut, const Ou
   const double yS = o.yE + td * p.ky;
   line(d, o.x1, o.y1, o.x2, o.y1, kOutline);
   line(d, o.x2, o.y1, o.x2, slab ? yS : o.yE, kOutline);
-  topSide(d, p, o, o.x2, o.xR, 1);
+  topSide(d, p, o, o.x2, o.xR, 1, slabTopRunOn(p));
   if (slab) {
     line(d, o.x1, yS, o.x2, yS, kOutline);
     dashLast(d);
@@ -292,7 +308,7 @@ void outlineAndColumn(WDessin& d, const SectionPlan& p, const Cut& cut, const Ou
   if (!p.f.topLevel.empty()) text(d, p.f.topLevel, o.x2, o.yE - 3, 10);
   line(d, o.xR, o.yT, o.xR, o.yC, kOutline);
   line(d, o.x1, o.y1, o.x1, slab ? yS : o.yE, kOutline);
-  topSide(d, p, o, o.x1, o.xL, -1);
+  topSide(d, p, o, o.x1, o.xL, -1, kSlabRunOn);
   line(d, o.xL, o.yT, o.xL, o.yC, kOutline);
   if (p.columnCut)
     breakLine(d, o);

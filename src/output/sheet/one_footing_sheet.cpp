@@ -89,6 +89,10 @@ SectionPlan planAt(const CalculatedFoundation& f, const DrawnQuantities& q, doub
     plan.column = kColumnStub / k;
     plan.columnCut = true;
   }
+  // A cap's plan view so long down the page that, centred at its usual
+  // depth, it would reach up to the piles (and across their label) stands
+  // lower, its top clear under them.
+  plan.planBelow = std::max(plan.planBelow, leastPlanBelow(plan));
   return plan;
 }
 

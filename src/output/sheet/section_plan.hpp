@@ -26,8 +26,9 @@ struct SectionPlan {
   // bar marks end, so that their labels stay clear of the section's lines.
   double markShift = 0;
   // A pile cap's plan view: its centre's distance below the cap's underside,
-  // points (200 on one or two piles, 240 on three or four; less, or
-  // negative, beside the section).
+  // points (200 on one or two piles, 240 on three or four; more for a plan
+  // that would reach up to the piles from there; less, or negative, beside
+  // the section).
   double planBelow = 0;
   // How much lower than 50 points under the cap the piles' label stands, so
   // that no leader of a bar mark crosses it.

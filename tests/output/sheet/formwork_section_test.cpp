@@ -209,6 +209,50 @@ TEST_F(FormworkSectionTest, SlabGivesOneDashedUnderside) {
   EXPECT_NE(std::find(l.begin(), l.end(), DrawnSegment{410, 235, 310, 235, 0.75}), l.end());
 }
 
+// A cap's level text stands on the slab's top from the right edge on: the
+// slab's top runs 20 points beyond the edge, and on past the text's end by
+// 5 points where the text is wider (as "-0.47" is in Helvetica, 2.8 points
+// past the 20 in Nimbus Sans, 5.9 in DejaVu Sans). The slab's underside and
+// its left side run on 20 points whatever the text.
+TEST_F(FormworkSectionTest, LevelLineReachesPastItsText) {
+  const struct {
+    const char* level;
+    double charWidth;  // of the size, for every character
+    double topRunOn;   // points beyond the right edge
+  } cases[] = {
+      {"", 0.45, 20},
+      // 5 characters at 10 points: 15 points wide, 20 reach past it.
+      {"-0.47", 0.3, 20},
+      {"-0.47", 0.45, 22.5 + 5},
+      {"-0.47", 0.6, 30 + 5},
+      {"+152.35", 0.6, 42 + 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.level) + " at " + std::to_string(c.charWidth));
+    hb->textMetrics.charWidth = c.charWidth;
+    newDocument();
+    CalculatedFoundation f = foundation(FoundationKind::TwoPiles, 2, 1.5, 0.5).levels(c.level, "");
+    f.Epaisseur_dalle = 0.2;
+    section(f);
+    // The cap 1.50 wide from 215 to 365, its top at 145 + 90, the slab's
+    // underside 20 points lower.
+    const std::vector<DrawnSegment> l = lines();
+    const auto top = std::find_if(l.begin(), l.end(), [](const DrawnSegment& s) {
+      return s.x2 == 310 && s.y1 == 235 && s.y2 == 235 && s.thickness == 0.75;
+    });
+    ASSERT_NE(top, l.end());
+    EXPECT_NEAR(top->x1, 365 + c.topRunOn, kAccumulatedTolerance);
+    EXPECT_NE(std::find(l.begin(), l.end(), DrawnSegment{385, 255, 365, 255, 0.75}), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), DrawnSegment{195, 235, 270, 235, 0.75}), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), DrawnSegment{195, 255, 215, 255, 0.75}), l.end());
+    if (*c.level == 0) continue;
+    const DrawnText label = text(c.level);
+    EXPECT_DOUBLE_EQ(label.x, 365);
+    EXPECT_DOUBLE_EQ(label.y, 235 - 3);
+    EXPECT_GE(top->x1, label.right + 5 - kAccumulatedTolerance);
+  }
+}
+
 TEST_F(FormworkSectionTest, PileSidesAndLabels) {
   const struct {
     FoundationKind kind;

@@ -3,6 +3,7 @@
 // after the schedule.
 #include "output/sheet/one_footing_sheet.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// An outline's box takes in half its 0.75-point width.
+constexpr double kPlanTolerance = 0.5;
 
 class OneFootingSheetTest : public SheetTest {
  protected:
@@ -123,4 +127,56 @@ TEST_F(OneFootingSheetTest, PileCapSheetHasTheMassifLabelAndTheConcreteLine) {
 TEST_F(OneFootingSheetTest, StripFootingSheetIsLabelledSemelle) {
   drawOneFootingSheet(foundation(FoundationKind::Strip, 1.2, 1, 0.4), doc());
   EXPECT_EQ(text("Semelle n° : S1").y, 46);
+}
+
+// A cap's plan view stands under the section, its centre 200 points under
+// the cap's underside on one pile (240 on four), unless it is long enough
+// down the page to reach up there to the piles and their label: then its top
+// stands 12 points under the piles' longer sides (80 points long).
+TEST_F(OneFootingSheetTest, CapPlanViewStandsUnderThePilesAndTheirLabel) {
+  const struct {
+    const char* name;
+    FoundationKind kind;
+    double A, B;
+    double below;  // of the plan's centre under the cap's underside, or 0: clear of the piles
+  } cases[] = {
+      {"one pile, square", FoundationKind::OnePile, 1, 1, 200},
+      // 4.12 m down the page, 350 points at 3 cm/m: centred 200 points down,
+      // it would come up 25 points under the cap, across the piles.
+      {"one pile, long", FoundationKind::OnePile, 4.12, 0.77, 0},
+      {"four piles, square", FoundationKind::FourPiles, 2.4, 2.4, 240},
+      {"four piles, long", FoundationKind::FourPiles, 3.7, 2.16, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    newDocument();
+    drawOneFootingSheet(foundation(c.kind, c.A, c.B, 0.9).piles(0.5, 1.5), doc());
+    // The piles' sides in the section, then their label, then the plan
+    // view's outlines up to the first line after them.
+    const auto& objects = doc().Liste_Objet;
+    std::size_t label = 0;
+    for (std::size_t i = 1; i < objects.size() && label == 0; ++i)
+      if (const auto* s = dynamic_cast<const Objet_String*>(objects[i].get()); s && s->Texte.starts_with("Pieu"))
+        label = i;
+    ASSERT_NE(label, 0u);
+    double underside = 0, sidesBottom = 0;
+    for (std::size_t i = 1; i < label; ++i)
+      if (const auto* l = dynamic_cast<const Objet_Line*>(objects[i].get());
+          l && l->LPoints[0].x == l->LPoints[1].x && l->LPoints[1].y - l->LPoints[0].y == 80) {
+        underside = l->LPoints[0].y;
+        sidesBottom = l->LPoints[1].y;
+      }
+    ASSERT_NE(sidesBottom, 0);
+    double top = 0, bottom = 0;
+    for (std::size_t i = label + 1; i < objects.size() && !dynamic_cast<const Objet_Line*>(objects[i].get()); ++i) {
+      top = i == label + 1 ? objects[i]->Min_y : std::min(top, objects[i]->Min_y);
+      bottom = std::max(bottom, objects[i]->Max_y);
+    }
+    ASSERT_NE(bottom, 0);
+    if (c.below > 0)
+      EXPECT_NEAR((top + bottom) / 2 - underside, c.below, kPlanTolerance);
+    else
+      EXPECT_NEAR(top, sidesBottom + 12, kPlanTolerance);
+    EXPECT_GT(top, objects[label]->Max_y);
+  }
 }

@@ -72,6 +72,12 @@ struct Design {
   std::vector<std::pair<platform::EditField*, std::string>> fields;
   testsupport::StarterBars starters;
   bool pyramidal = false, formed = false, landscape = false;
+  // A cap's further choices: the plan-shape rule and crack class (-1: as the
+  // window starts), "Massif avec fût", the concrete strength and a fixed
+  // bar spacing in cm (0: as the standard options have them).
+  int rule = -1, crack = -1;
+  bool shaftBox = false;
+  int fc28 = 0, spacing = 0;
   std::string text;  // what the design was, for a failure's message
 };
 
@@ -128,6 +134,42 @@ Design randomDesign(Tervane& w, int kind, Random& r) {
   return d;
 }
 
+// A random pile cap typed in full, on the cap `randomDesign` draws: a
+// plan-shape rule (the economical one makes long caps on one pile), a
+// crack class, a concrete strength, "Massif avec fût", sometimes a fixed
+// spacing, an accidental load, an imposed side or height, a typed top level
+// (and excavation level) and a column height for the starters.
+Design randomCap(Tervane& w, int kind, Random& r) {
+  Design d = randomDesign(w, kind, r);
+  std::ostringstream t;
+  auto put = [&](platform::EditField& field, const std::string& value, const char* name) {
+    d.fields.emplace_back(&field, value);
+    t << " " << name << "=" << value;
+  };
+  d.rule = r.pick(0, 2);
+  d.crack = r.pick(0, 2);
+  static const int kStrengths[] = {20, 25, 30, 35, 40};
+  d.fc28 = kStrengths[r.pick(0, 4)];
+  d.shaftBox = r.chance(0.5);
+  if (r.chance(0.3)) d.spacing = r.pick(8, 25);
+  if (r.chance(0.3)) {
+    put(w.EditFa(0), r.metres(0, 0.2), "Fa");
+    put(w.EditFa(1), r.metres(0, 0.01), "Ma");
+  }
+  if (r.chance(0.2)) put(w.EditField18, r.metres(1, 4), "A");
+  if (r.chance(0.1)) put(w.EditField20, r.metres(0.5, 1.5), "H");
+  if (r.chance(0.7)) {
+    const double top = -r.uniform(0, 1.5);
+    put(w.EditField21, rtoa(top, 2), "as");
+    if (r.chance(0.5)) put(w.EditField22, rtoa(top - r.uniform(0.5, 3), 2), "ff");
+  }
+  if (r.chance(0.5)) d.starters.height = r.metres(0.3, 4);
+  t << " rule=" << d.rule << " crack=" << d.crack << " fc28=" << d.fc28 << (d.shaftBox ? " shaftbox" : "")
+    << " spacing=" << (d.spacing > 0 ? std::to_string(d.spacing) : "free") << " column=" << d.starters.height;
+  d.text += t.str();
+  return d;
+}
+
 class SheetSurvey : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -177,6 +219,14 @@ class SheetSurvey : public ::testing::Test {
     ChA_auto().setChecked(true);
     OptionEcran().setChecked(false);
     OptionImprimante().setChecked(false);
+    if (design.rule >= 0) w.PopupMenu2.setListIndex(design.rule);
+    if (design.crack >= 0) w.PopupMenu3.setListIndex(design.crack);
+    if (design.shaftBox) w.CheckBox2.setValue(true);
+    if (design.fc28 > 0) BAEL().Fc28 = design.fc28;
+    if (design.spacing > 0) {
+      Module1().Espact_libre = false;
+      Module1().Espact_utilisateur = design.spacing;
+    }
     testsupport::answerOutputDialogs(*hb, design.starters);
     for (auto& [field, value] : design.fields) {
       field->setEnabled(true);
@@ -214,6 +264,36 @@ TEST_F(SheetSurvey, EverySheetHoldsOnPaper) {
       EXPECT_TRUE(faults.empty()) << "kind " << kind << ": " << design.text << message;
     }
     EXPECT_GT(drawn, kDesignsPerKind / 2) << "kind " << kind << ": too few designs complete to judge";
+  }
+}
+
+// Random pile caps on one to four piles typed in full (see `randomCap`),
+// each drawn on a portrait page and again on a landscape one: every sheet
+// holds on paper, its level text within the slab's top that it stands on,
+// a cap's plan view clear of the piles and their label.
+TEST_F(SheetSurvey, EveryCapSheetHoldsOnPaperOnEitherPage) {
+  constexpr int kCapsPerKind = 200;
+  Random r;
+  r.engine.seed(2031);
+  for (int kind = 2; kind <= 5; ++kind) {
+    int drawn = 0;
+    for (int n = 0; n < kCapsPerKind; ++n) {
+      const Random before = r;
+      for (const bool landscape : {false, true}) {
+        r = before;  // the same cap on each page
+        Tervane& w = start(kind);
+        Design design = randomCap(w, kind, r);
+        design.landscape = landscape;
+        if (!drawDesign(design)) continue;
+        ++drawn;
+        const std::vector<std::string> faults = faultsOfTheSheet();
+        std::string message;
+        for (const std::string& f : faults) message += "\n  " + f;
+        EXPECT_TRUE(faults.empty()) << "kind " << kind << ": " << design.text << (landscape ? " landscape" : "")
+                                    << message;
+      }
+    }
+    EXPECT_GT(drawn, kCapsPerKind / 2) << "kind " << kind << ": too few caps complete to judge";
   }
 }
 
