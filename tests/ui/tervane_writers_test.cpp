@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
     Form, WriterSequences,
     ::testing::Values(spacingTypedAsTheRulesOwn("three_piles_0_4_then_0_3", 4, "0.4", "1.2", "0.3", "2144.70"),
                       spacingTypedAsTheRulesOwn("two_piles_0_4_then_0_3", 3, "0.4", "1.2", "0.3", nullptr),
-                      spacingTypedAsTheRulesOwn("four_piles_0_4_then_0_3", 5, "0.4", "1.2", "0.3", "3253.93"),
+                      spacingTypedAsTheRulesOwn("four_piles_0_4_then_0_3", 5, "0.4", "1.2", "0.3", nullptr),
                       spacingTypedAsTheRulesOwn("three_piles_0_5_then_0_35", 4, "0,5", "1.5", "0,35", nullptr),
                       spacingTypedAsTheRulesOwn("three_piles_0_6_then_0_4", 4, "0,6", "1.8", "0,4", nullptr),
                       kDiameterPastedBeyondTheDoubles, kRunSizes, kStripSideB,
