@@ -59,16 +59,50 @@ void StaticText::setMultiline(bool on) {
   notifyView(ControlProp::Style);
 }
 
-void EditField::setText(std::string t) {
+void EditField::write(std::string t, Writer w) {
+  writer_ = w;
   if (t == text_) return;
   text_ = std::move(t);
   notifyView(ControlProp::Text);
   if (onTextChange) onTextChange();
 }
 
+void EditField::setText(std::string t) { write(std::move(t), Writer::Program); }
+
 void EditField::type(std::string t) {
   if (!enabled() || readOnly_) return;
-  setText(t);
+  forget();
+  write(std::move(t), Writer::User);
+}
+
+void EditField::hold(WrittenText what) {
+  if (!held_) held_ = std::move(what);
+}
+
+void EditField::giveBack() {
+  if (!held_) return;
+  WrittenText back = std::move(*held_);
+  held_.reset();
+  write(std::move(back.text), back.writer);
+}
+
+void EditField::setAside() {
+  setAside_ = SetAside{written(), std::move(held_)};
+  held_.reset();
+  setText("");
+}
+
+void EditField::giveBackSetAside() {
+  if (!setAside_) return;
+  SetAside back = std::move(*setAside_);
+  setAside_.reset();
+  held_ = std::move(back.held);
+  write(std::move(back.written.text), back.written.writer);
+}
+
+void EditField::forget() {
+  held_.reset();
+  setAside_.reset();
 }
 
 void EditField::setSelLength(int n) {

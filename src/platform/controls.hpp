@@ -6,6 +6,7 @@
 // exactly as when the user does it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,14 +115,56 @@ class StaticText : public Control {
   bool multiline_ = false;
 };
 
-// Text field. Setting a different text runs onTextChange once.
+// Who wrote a field's text: the user (typing, pasting, deleting: every
+// edit the view hands the model goes through EditField::type), or the
+// program (every EditField::setText).
+enum class Writer { User, Program };
+
+// A field's text with its writer.
+struct WrittenText {
+  std::string text;
+  Writer writer = Writer::Program;
+  friend bool operator==(const WrittenText&, const WrittenText&) = default;
+};
+
+// Text field. Its text carries its writer; a different text runs
+// onTextChange once, with the writer already recorded.
+//
+// A field also keeps what a form needs to give back without comparing
+// texts: the text a program's text stands in for (held), and what a rule
+// set aside while it closed the field. The program's writes keep both; the
+// user's edit ends both, since what the user types replaces anything the
+// field would give back.
 class EditField : public Control {
  public:
   EditField(Window& w, std::string name, int index) : Control(w, ControlKind::EditField, std::move(name), index) {}
   const std::string& text() const { return text_; }
+  Writer writer() const { return writer_; }
+  WrittenText written() const { return WrittenText{text_, writer_}; }
+  // The program's write: the text is the program's.
   void setText(std::string t);
-  // What the user does: focus, then type the whole text.
+  // What the user does: type the whole text, which is then the user's, even
+  // when it is the text the field showed. A disabled or read-only field
+  // takes nothing.
   void type(std::string t);
+
+  // A program's text standing in for the field's own: hold(what) keeps
+  // what the field is to give back, its written text as a rule it showed
+  // (a text already held stays held: a second program text stands in for
+  // the same one), giveBack() writes it back with its writer; nothing held,
+  // nothing changes.
+  void hold(WrittenText what);
+  const std::optional<WrittenText>& held() const { return held_; }
+  void giveBack();
+  // setAside() puts away the written text with what is held, and the
+  // program empties the field; giveBackSetAside() puts both back as they
+  // were; nothing set aside, nothing changes.
+  void setAside();
+  bool hasSetAside() const { return setAside_.has_value(); }
+  void giveBackSetAside();
+  // Nothing held or set aside any more; the text stays.
+  void forget();
+
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool on);
   // Length of the selected text, from the start of the field, so a field
@@ -135,7 +178,16 @@ class EditField : public Control {
   std::function<bool(const std::string& key)> onKeyDown;
 
  private:
+  struct SetAside {
+    WrittenText written;
+    std::optional<WrittenText> held;
+  };
+  void write(std::string t, Writer w);
+
   std::string text_;
+  Writer writer_ = Writer::Program;
+  std::optional<WrittenText> held_;
+  std::optional<SetAside> setAside_;
   bool readOnly_ = false;
   int selLength_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/dialog_common.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -22,6 +23,7 @@ bool wholeNonNegative(double x) { return x >= 0 && x <= kExactWholeLimit && x ==
 bool nonNegativeInteger(double x) { return x >= 0 && platform::withinIntegers(x); }
 bool wholeNonNegativeInteger(double x) { return nonNegativeInteger(x) && x == std::trunc(x); }
 bool integerAtLeastOne(double x) { return x >= 1 && platform::withinIntegers(x); }
+bool wholeIntegerAtLeastOne(double x) { return integerAtLeastOne(x) && x == std::trunc(x); }
 
 bool availableDiameter(double x) {
   const auto& ad = Module1().AD;
@@ -71,7 +73,9 @@ std::optional<std::vector<double>> readFields(const std::vector<TypedField>& fie
   values.reserve(fields.size());
   for (const TypedField& f : fields) {
     const std::optional<double> x = platform::readTypedNumber(f.field->text());
-    if (!x || !f.takes.accepts(*x)) {
+    const std::string& text = f.field->text();
+    const bool empty = std::all_of(text.begin(), text.end(), platform::isTypedBlank);
+    if (!x || !f.takes.accepts(*x) || (empty && f.takes.refusesEmpty)) {
       refuseField(*f.field, refusalMessage(f.name, f.takes, x));
       return std::nullopt;
     }

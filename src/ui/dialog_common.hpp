@@ -50,8 +50,8 @@ bool showAndClose(D& (*accessor)()) {
 }
 
 // What a typed number must be to be stored, and how a message says it.
-// Integer values are cut toward zero from the number typed (12.7 stores 12)
-// and must stay within the integers.
+// Integer values are whole numbers typed (12,7 is refused, never stored as
+// 12) and must stay within the integers.
 struct Takes {
   bool (*accepts)(double);
   const char* phrase;  // what the message says the field takes
@@ -61,6 +61,9 @@ struct Takes {
   // engineer would recognise. None for a field whose phrase gives its
   // bound.
   bool (*beyondHolding)(double) = nullptr;
+  // An empty field reads as 0; a field for which 0 is no answer nobody
+  // gave (a price) refuses it.
+  bool refusesEmpty = false;
 };
 bool anyNumber(double);
 bool nonNegative(double x);
@@ -68,6 +71,7 @@ bool wholeNonNegative(double x);         // a count
 bool nonNegativeInteger(double x);       // cut to an integer ≥ 0
 bool wholeNonNegativeInteger(double x);  // an integer ≥ 0, typed without a fraction
 bool integerAtLeastOne(double x);        // cut to an integer ≥ 1
+bool wholeIntegerAtLeastOne(double x);   // an integer ≥ 1, typed without a fraction
 bool availableDiameter(double x);        // one of the diameters the bar choice may use
 bool beyondWholeCounts(double x);        // beyond 2^53, where a double no longer holds every whole number
 bool beyondIntegers(double x);           // at or beyond 2^63, where no 64-bit integer is
@@ -76,11 +80,12 @@ bool beyondIntegers(double x);           // at or beyond 2^63, where no 64-bit i
 // as checks and go unnamed (a refused value beyond them is "trop grande").
 inline constexpr Takes kNonNegative{nonNegative, "un nombre positif ou nul"};
 inline constexpr Takes kCount{wholeNonNegative, "un nombre entier positif ou nul", beyondWholeCounts};
-inline constexpr Takes kNonNegativeInteger{nonNegativeInteger, "un nombre positif ou nul", beyondIntegers};
 inline constexpr Takes kWholeNonNegativeInteger{wholeNonNegativeInteger, "un nombre entier positif ou nul",
                                                 beyondIntegers};
-inline constexpr Takes kIntegerAtLeastOne{integerAtLeastOne, "un nombre sup\u00e9rieur ou \u00e9gal \u00e0 1",
-                                          beyondIntegers};
+inline constexpr Takes kWholeIntegerAtLeastOne{wholeIntegerAtLeastOne,
+                                               "un nombre entier sup\u00e9rieur ou \u00e9gal \u00e0 1", beyondIntegers};
+// A price: whole, and typed.
+inline constexpr Takes kPrice{wholeNonNegativeInteger, kWholeNonNegativeInteger.phrase, beyondIntegers, true};
 inline constexpr Takes kAvailableDiameter{availableDiameter, "un des diam\u00e8tres disponibles"};
 // A diameter of a group without bars may also be 0 (or empty).
 bool availableDiameterOrNone(double x);

@@ -50,17 +50,19 @@ void DialogEspact::Event_Open() {
 }
 
 void DialogEspact::PushButton1_Action() {
-  // Spacings are whole centimetres, the fraction typed dropped. Bars stand
-  // at least the minimum apart, in either mode (a pile cap's hoops and grid
-  // keep to it): a minimum of 0 would let them touch, so it is at least
-  // 1 cm, as an empty field is no minimum. The fixed-spacing bar choice
-  // divides a side by the fixed spacing: with "fixé à" it must be at least
-  // 1 cm. With "libre" that spacing is not used and may be 0.
+  // Spacings are whole centimetres, as they are kept: a spacing typed with
+  // a fraction is refused, never stored without it. Bars stand at least
+  // the minimum apart, in either mode (a pile cap's hoops and grid keep to
+  // it): a minimum of 0 would let them touch, so it is at least 1 cm, as an
+  // empty field is no minimum. The fixed-spacing bar choice divides a side
+  // by the fixed spacing: with "fixé à" it must be at least 1 cm. With
+  // "libre" that spacing is not used and may be 0.
+  using ui_dialogs::kWholeIntegerAtLeastOne, ui_dialogs::kWholeNonNegativeInteger;
   const bool fixedMode = radioButton2_->value();
   const auto spacings =
-      ui_dialogs::readFields({{editField1_, "Espacement des aciers, minimum", ui_dialogs::kIntegerAtLeastOne},
+      ui_dialogs::readFields({{editField1_, "Espacement des aciers, minimum", kWholeIntegerAtLeastOne},
                               {editField2_, "Espacement des aciers, fix\u00e9 \u00e0",
-                               fixedMode ? ui_dialogs::kIntegerAtLeastOne : ui_dialogs::kNonNegativeInteger}});
+                               fixedMode ? kWholeIntegerAtLeastOne : kWholeNonNegativeInteger}});
   if (!spacings) return;
   Module1().Espact_libre = radioButton1_->value();
   Module1().Stmi = ui_dialogs::storedInteger((*spacings)[0]);

@@ -36,10 +36,11 @@ void DialogFc28::Event_Open() {
 }
 
 void DialogFc28::PushButton1_Action() {
-  // No concrete can be designed with a strength below 1 MPa; the fraction
-  // typed is dropped.
-  const auto strength =
-      ui_dialogs::readFields({{editField1_, ui_dialogs::captionName(*staticText1_), ui_dialogs::kIntegerAtLeastOne}});
+  // No concrete can be designed with a strength below 1 MPa. The strength
+  // is a whole number of MPa, as it is kept: one typed with a fraction is
+  // refused, never stored without it.
+  const auto strength = ui_dialogs::readFields(
+      {{editField1_, ui_dialogs::captionName(*staticText1_), ui_dialogs::kWholeIntegerAtLeastOne}});
   if (!strength) return;
   BAEL().Fc28 = ui_dialogs::storedInteger(strength->front());
   // Whatever was typed, even 20, 25 or 30, the strength now comes from this

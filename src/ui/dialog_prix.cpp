@@ -38,10 +38,11 @@ void DialogPrix::Event_Open() {
 void DialogPrix::PushButton1_Action() {
   // A price is a sum of money: a negative one would price every foundation
   // below nothing. Prices are whole francs, as they are kept: a price typed
-  // with a fraction is refused, never stored without it.
-  using ui_dialogs::captionName, ui_dialogs::kWholeNonNegativeInteger;
-  const auto prices = ui_dialogs::readFields({{editField1_, captionName(*staticText1_), kWholeNonNegativeInteger},
-                                              {editField2_, captionName(*staticText2_), kWholeNonNegativeInteger}});
+  // with a fraction is refused, never stored without it; an empty one is
+  // no price, never stored as 0.
+  using ui_dialogs::captionName, ui_dialogs::kPrice;
+  const auto prices = ui_dialogs::readFields(
+      {{editField1_, captionName(*staticText1_), kPrice}, {editField2_, captionName(*staticText2_), kPrice}});
   if (!prices) return;
   Module1().PrixB = ui_dialogs::storedInteger((*prices)[0]);
   Module1().PrixA = ui_dialogs::storedInteger((*prices)[1]);

@@ -198,10 +198,6 @@ void Tervane::CreateControls() {
   CheckBox1.onAction = [this] { CheckBox1_Action(); };
   CheckBox1.onOpen = [this] { CheckBox1_Open(); };
   EditField16.onTextChange = [this] { EditField16_TextChange(); };
-  EditField17.onTextChange = [this] { EditField17_TextChange(); };
-  EditField18.onTextChange = [this] { sizeFieldChanged(0); };
-  EditField19.onTextChange = [this] { sizeFieldChanged(1); };
-  EditField20.onTextChange = [this] { sizeFieldChanged(2); };
   CheckBox2.onAction = [this] { CheckBox2_Action(); };
 }
 
@@ -307,6 +303,13 @@ bool Tervane::cancelClose() {
 
 std::array<platform::ControlArray<platform::EditField>*, 5> Tervane::loadRows() {
   return {&EditG, &EditQ, &EditSn, &EditWn, &EditFa};
+}
+
+std::vector<platform::EditField*> Tervane::momentFields() {
+  std::vector<platform::EditField*> fields;
+  for (auto* row : loadRows())
+    for (int c = 1; c <= 2; ++c) fields.push_back(&(*row)(c));
+  return fields;
 }
 
 void Tervane::Enable_M_H() {

@@ -198,7 +198,6 @@ class Tervane : public platform::Window {
   void CheckBox1_Action();
   void CheckBox1_Open();
   void EditField16_TextChange();
-  void EditField17_TextChange();
   void CheckBox2_Action();
 
   // Load grid.
@@ -207,10 +206,12 @@ class Tervane : public platform::Window {
 
   // Clears the form ("Effacer", "Nouveau").
   void Efface();
-  // A change of foundation type, like a press that does not complete,
-  // leaves no result of an earlier press on the form: the combination
-  // number, the steel areas, their plain-concrete marks and the price are
-  // emptied, and "Note calcul" waits for the next completed calculation.
+  // A change of foundation type or of condensed drawing, like a press that
+  // does not complete, leaves no result of an earlier press on the form:
+  // the combination number, the steel areas, their plain-concrete marks
+  // and the price are emptied, the size fields give back what a run's sizes
+  // stood in for, and "Note calcul" waits for the next completed
+  // calculation.
   void dropEarlierPress();
   // "Fichier" > "Nouveau": the form cleared as "Effacer" clears it, no
   // result of the last job's presses left, and "Dessiner" and "Note calcul"
@@ -418,22 +419,31 @@ class Tervane : public platform::Window {
   bool formIsPileCap_ = false;
   // Set while restoreSelections puts back the saved foundation type.
   bool restoringSelections_ = false;
-  // The pile spacing as the engineer typed it (or a form rule set it): the
-  // pile-diameter rule shows three diameters when they are more, and gives
-  // this spacing back when the diameter comes down again, so that a
-  // diameter typed on the way to another ("6" before "0,6", "1e30" before
-  // "1e308") leaves nothing behind. spacingRaised_ while the field shows the
-  // rule's spacing; rewritingPileFields_ while the rule or the calculation
-  // writes the two fields, which is nobody's typing.
-  std::string typedSpacing_;
-  bool spacingRaised_ = false;
-  bool rewritingPileFields_ = false;
-  // The moments and horizontal forces (columns M and H of the five rows)
-  // that ticking "Dessin condensé" set aside, given back when it is
-  // unticked. True when one of them is not 0.
-  bool setMomentsAside();
-  void giveMomentsBack();
-  std::array<std::array<std::string, 2>, 5> momentsSetAside_{};
+  // What each field of the form gives back is kept by the field itself,
+  // beside the text and its writer (platform::EditField): the text a run's
+  // sizes or the pile rule's spacing stand in for, and what condensed
+  // drawing set aside.
+  //
+  // Ticking "Dessin condensé" sets aside what it closes or empties: the
+  // moments and horizontal forces, and with the shaft the shaft itself,
+  // whose height field then holds what is set aside, and the fields
+  // unticking it empties. Returns the message that says what the engineer
+  // had given of it, empty when there is nothing to say. Unticking gives it
+  // all back as it was.
+  std::string setAsideForCondensedDrawing();
+  void giveBackAfterCondensedDrawing();
+  // The fields the shaft's unticked rules empty, which ticking "Dessin
+  // condensé" sets aside with the shaft.
+  std::vector<platform::EditField*> shaftFields();
+  // Every field of the load grid's M and H columns.
+  std::vector<platform::EditField*> momentFields();
+  // The size fields give back what a completed run's sizes stand in for
+  // (what was there before the run: typed, empty, a strip's "1"); a field
+  // written since keeps its text. "Effacer", a change of foundation type,
+  // of plan shape, of the shaft or of condensed drawing, and a press that
+  // does not complete: no size of an earlier run stays on the form to be
+  // imposed on the next press.
+  void forgetRunSizes();
   // Set by Lance_Calcul: the latest run completed.
   bool calculationCompleted_ = false;
   // The value the outputs read (keepCalculatedFoundation).
@@ -445,22 +455,6 @@ class Tervane : public platform::Window {
   // changes nothing of it until the next calculation completes.
   void keepNoteInput();
   note::NoteInput keptNote_;
-  // The size fields take a completed run's sizes, which the next press
-  // reads as imposed: what the run wrote there (sizeResults_) and what the
-  // engineer had typed before it (sizesTyped_), so that a press that does
-  // not complete gives back what was typed instead of leaving sizes that no
-  // completed calculation of this form found. Empty results: no run's
-  // sizes are on the form. A size field changed by anything but a run (the
-  // engineer's typing, "Effacer", a form rule) no longer holds a run's
-  // size, even when it shows the same text: what it holds is the
-  // engineer's. writingSizes_ while a run writes the fields.
-  std::array<std::string, 3> sizeResults_;
-  std::array<std::string, 3> sizesTyped_;
-  bool writingSizes_ = false;
-  std::array<std::string, 3> sizesAsTyped() const;
-  void giveBackTypedSizes(const std::array<std::string, 3>& typed);
-  void sizeFieldChanged(std::size_t k);
-  void forgetSizeResults();
 
   // ---- phases of Lance_Calcul (src/ui/calculation/calcul_lance.cpp)
   struct Sizes {
@@ -519,7 +513,7 @@ class Tervane : public platform::Window {
   bool resultsAreSound(double price) const;
   void abandonRun(bool failed);
   void emptyResults();
-  void endRun(bool completed, const std::array<std::string, 3>& typed);
+  void endRun(bool completed, const std::array<std::string, 3>& read);
 
   // What one run tells the engineer once: message 6 (imposed sizes too
   // small), message 8 (no bar), and the combinations whose cantilever could

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "design/bael.hpp"
 #include "design/module1.hpp"
@@ -120,6 +121,12 @@ void Tervane::Update_Unite() {
 // ------------------------------------------------------ foundation type
 
 void Tervane::PopupMenu1_Change() {
+  dropEarlierPress();
+  // The column, pile and size fields take the new kind's shape: nothing they
+  // held or set aside stays (a spacing the pile rule raised, a shaft set
+  // aside for condensed drawing, which the change unticks anyway).
+  for (platform::EditField* f : {&EditField15, &EditField16, &EditField17, &EditField18, &EditField19, &EditField20})
+    f->forget();
   CheckBox2.setValue(false);
   // Every kind but the two footings on soil, no selection included, takes
   // the pile-cap rules.
@@ -130,7 +137,6 @@ void Tervane::PopupMenu1_Change() {
   else
     pileCapRules();
   formIsPileCap_ = !isSoilFooting(kind);
-  dropEarlierPress();
 }
 
 void Tervane::dropEarlierPress() {
@@ -139,7 +145,7 @@ void Tervane::dropEarlierPress() {
     t->setText("");
   calculationCompleted_ = false;
   PushButton4.setEnabled(false);
-  forgetSizeResults();
+  forgetRunSizes();
 }
 
 // A footing on soil takes a concrete of 20 MPa at most, a pile cap one of
@@ -222,7 +228,7 @@ void Tervane::pileCapRules() {
   // A pile cap takes no moment: those set aside for condensed drawing go
   // with the columns the cap empties.
   Disable_M_H();
-  momentsSetAside_ = {};
+  for (platform::EditField* f : momentFields()) f->forget();
   CheckBox1.setEnabled(false);
   CheckBox2.setEnabled(false);
   EditField14.setText("");
@@ -259,6 +265,8 @@ void Tervane::CheckBox2_Action() {
     Update_Unite();
     return;
   }
+  // The sizes a run found with the shaft go with it.
+  forgetRunSizes();
   EditField16.setText("");
   EditField16.setEnabled(false);
   const FoundationKind kind = foundationKind();
@@ -290,42 +298,42 @@ void Tervane::CheckBox2_Action() {
 }
 
 // Piles stand at least three diameters apart: the spacing shows three
-// diameters when they are more than the spacing the engineer typed, and
-// that spacing otherwise. The rule follows the diameter as it is typed and
-// corrected, so it works out each time from the engineer's own spacing,
-// never from one it raised: a diameter on the way to another leaves
-// nothing behind. A diameter that is not a number, or so large that three
-// of it are beyond the doubles, raises nothing (the calculation names the
-// diameter). A spacing the calculation refuses (not a number, or negative)
-// is left as typed for it to name.
+// diameters when they are more than the spacing given (typed, or set by a
+// form rule), and that spacing otherwise. The rule's own spacing stands in
+// for the one given, which the field holds: the rule follows the diameter
+// as it is typed and corrected and works out each time from the spacing
+// given, never from one it raised, so that a diameter on the way to another
+// ("6" before "0,6", "1e30" before "1e308") leaves nothing behind. A spacing
+// typed, even the rule's own text, is the engineer's: the rule works from
+// it. The rule follows the diameter the engineer types: the program's
+// writes of it (the calculation writing back the diameter it read, a rule
+// emptying it) raise nothing and give nothing back. A diameter that is not
+// a number, or so large that three of it are beyond the doubles, raises
+// nothing (the calculation names the diameter). A spacing the calculation
+// refuses (not a number, or negative) is left as given for it to name.
 void Tervane::EditField16_TextChange() {
-  if (rewritingPileFields_ || isSoilFooting(foundationKind())) return;
-  const std::optional<double> typed = platform::readTypedNumber(typedSpacing_);
-  if (!typed || *typed < 0) return;
+  if (isSoilFooting(foundationKind()) || EditField16.writer() != platform::Writer::User) return;
+  const platform::WrittenText given = EditField17.held().value_or(EditField17.written());
+  const std::optional<double> spacing = platform::readTypedNumber(given.text);
+  if (!spacing || *spacing < 0) return;
   const std::optional<double> d = platform::readTypedNumber(EditField16.text());
   const double threeDiameters = d ? 3 * *d : 0;
   // Compared as shown: 3 x 0,4 is 1.2000000000000002, which shows as 1.2 and
-  // must not rewrite a typed "1,20".
+  // must not rewrite a given "1,20".
   const std::string shown = platform::localeSignificantText(threeDiameters, 15);
   const std::optional<double> shownValue = platform::readTypedNumber(shown);
-  const bool raise = std::isfinite(threeDiameters) && shownValue && *shownValue > *typed;
-  if (!raise && !spacingRaised_) return;
-  spacingRaised_ = raise;
-  const FlagScope rewriting(rewritingPileFields_);
-  EditField17.setText(raise ? shown : typedSpacing_);
-}
-
-// A spacing typed by the engineer, or set by a form rule, is the one the
-// pile-diameter rule works from; the rule's own spacing, and the
-// calculation writing back the value it read, are not.
-void Tervane::EditField17_TextChange() {
-  if (!rewritingPileFields_) spacingRaised_ = false;
-  if (!spacingRaised_) typedSpacing_ = EditField17.text();
+  if (std::isfinite(threeDiameters) && shownValue && *shownValue > *spacing) {
+    EditField17.hold(EditField17.written());
+    EditField17.setText(shown);
+  } else {
+    EditField17.giveBack();
+  }
 }
 
 // ------------------------------------- plan shape, crack class, condensed
 
 void Tervane::PopupMenu2_Change() {
+  forgetRunSizes();
   EditField18.setText("");
   if (foundationKind() == FoundationKind::Isolated) EditField19.setText("");
   EditField20.setText("");
@@ -338,53 +346,91 @@ void Tervane::PopupMenu3_Change() {
   StaticText20.setText("");
 }
 
-// Condensed drawing tabulates footings under a centred load: ticking it
-// closes the moment and horizontal-force columns and sets aside what was
-// typed there, saying so when a moment or a force is set aside; unticking
-// gives it back.
+namespace {
+
+// "les moments ..., le fût et les dimensions imposées": what ticking
+// "Dessin condensé" set aside of what the engineer had given.
+std::string condensedDrawingMessage(bool moments, bool shaft, bool sizes) {
+  if (!moments && !shaft) return "";
+  std::vector<std::string> what;
+  if (moments) what.emplace_back("les moments et efforts horizontaux saisis");
+  if (shaft) what.emplace_back("le f\u00fbt");
+  if (sizes) what.emplace_back("les dimensions impos\u00e9es");
+  std::string list;
+  for (std::size_t k = 0; k < what.size(); ++k) {
+    if (k > 0) list += k + 1 == what.size() ? " et " : ", ";
+    list += what[k];
+  }
+  const bool one = what.size() == 1 && !moments;  // the shaft alone
+  std::string design = "la semelle est calcul\u00e9e et dessin\u00e9e";
+  if (moments) design += " pour la charge centr\u00e9e";
+  if (shaft) design += moments ? ", sans f\u00fbt" : " sans f\u00fbt";
+  return "Dessin condens\u00e9 : " + list + (one ? " est mis" : " sont mis") + " de c\u00f4t\u00e9 ; " + design + ". " +
+         (one ? "Il est rendu" : "Ils sont rendus") + " quand la case est d\u00e9coch\u00e9e.";
+}
+
+}  // namespace
+
+// Condensed drawing tabulates footings under a centred load, without a
+// shaft: ticking it closes the moment and horizontal-force columns and the
+// shaft, and sets aside what they held, saying so when the engineer had
+// given any of it; unticking gives it back. Either way the design now
+// takes other loads: no result of an earlier press stays, and "Note
+// calcul" and "Dessiner" wait for the next completed calculation.
 void Tervane::CheckBox1_Action() {
   const bool condensed = CheckBox1.value();
-  bool momentSetAside = false;
+  dropEarlierPress();
+  PushButton2.setEnabled(false);
+  std::string message;
   if (!condensed) {
     Enable_M_H();
-    giveMomentsBack();
     CheckBox2.setEnabled(true);
+    giveBackAfterCondensedDrawing();
   } else {
-    momentSetAside = setMomentsAside();
+    message = setAsideForCondensedDrawing();
     Disable_M_H();
     CheckBox2.setValue(false);
     CheckBox2.setEnabled(false);
   }
   Module1().Fl_Dessin_Cond = condensed;
-  if (momentSetAside) {
+  if (!message.empty()) {
     platform::MessageBoxRequest box;
-    box.message =
-        "Dessin condens\u00e9 : les moments et efforts horizontaux saisis sont mis de c\u00f4t\u00e9 ; la semelle "
-        "est calcul\u00e9e et dessin\u00e9e pour la charge centr\u00e9e. Ils sont rendus quand la case est "
-        "d\u00e9coch\u00e9e.";
+    box.message = message;
     platform::backend().messageBox(box);
   }
 }
 
-bool Tervane::setMomentsAside() {
-  const auto grid = loadRows();
-  bool notZero = false;
-  for (std::size_t k = 0; k < 5; ++k)
-    for (int c = 1; c <= 2; ++c) {
-      const std::string& text = (*grid[k])(c).text();
-      momentsSetAside_[k][static_cast<std::size_t>(c - 1)] = text;
-      // Anything typed that does not read as 0 is a moment or a force.
-      const std::optional<double> x = platform::readTypedNumber(text);
-      if (!x || *x != 0) notZero = true;
-    }
-  return notZero;
+std::vector<platform::EditField*> Tervane::shaftFields() {
+  if (foundationKind() == FoundationKind::Isolated)
+    return {&EditField15, &EditField16, &EditField18, &EditField19, &EditField20};
+  return {&EditField16, &EditField18, &EditField20};
 }
 
-void Tervane::giveMomentsBack() {
-  const auto grid = loadRows();
-  for (std::size_t k = 0; k < 5; ++k)
-    for (int c = 1; c <= 2; ++c) (*grid[k])(c).setText(momentsSetAside_[k][static_cast<std::size_t>(c - 1)]);
-  momentsSetAside_ = {};
+std::string Tervane::setAsideForCondensedDrawing() {
+  bool moments = false;
+  for (platform::EditField* f : momentFields()) {
+    // Anything typed that does not read as 0 is a moment or a force.
+    const std::optional<double> x = platform::readTypedNumber(f->text());
+    if (!x || *x != 0) moments = true;
+    f->setAside();
+  }
+  const bool shaft = CheckBox2.value();
+  bool sizes = false;
+  if (shaft)
+    for (platform::EditField* f : shaftFields()) {
+      const bool imposedSize = f == &EditField18 || f == &EditField19 || f == &EditField20;
+      if (imposedSize && !f->text().empty()) sizes = true;
+      f->setAside();
+    }
+  return condensedDrawingMessage(moments, shaft, sizes);
+}
+
+// The shaft first, so that its fields open under their shaft labels.
+void Tervane::giveBackAfterCondensedDrawing() {
+  if (EditField16.hasSetAside()) CheckBox2.setValue(true);
+  for (platform::EditField* f : momentFields()) f->giveBackSetAside();
+  for (platform::EditField* f : {&EditField15, &EditField16, &EditField18, &EditField19, &EditField20})
+    f->giveBackSetAside();
 }
 
 void Tervane::CheckBox1_Open() { Module1().Fl_Dessin_Cond = CheckBox1.value(); }
@@ -395,12 +441,16 @@ void Tervane::PushButton3_Action() { Efface(); }
 
 // Empties what the engineer typed for one foundation and the results shown;
 // the steel grade, the soil stress, the selections, the options and every
-// enabled state stay. The strip footing's fixed "1" stays too. Nothing
-// typed before is remembered: no moment set aside for condensed drawing,
-// no size of an earlier run.
+// enabled state stay. The strip footing keeps its fixed "1" (as the rule
+// wrote it, not as a press wrote it back); on every other type side b of
+// the column and of the footing go with the rest, so that the next
+// foundation is not designed on a side nobody gave for it.
+// Nothing typed before is remembered: no size of an earlier run stays, and
+// no field holds or sets aside anything to give back.
 void Tervane::Efface() {
-  momentsSetAside_ = {};
-  forgetSizeResults();
+  forgetRunSizes();
+  for (const auto& c : controls())
+    if (c->kind() == platform::ControlKind::EditField) static_cast<platform::EditField&>(*c).forget();
   EditField1.setText("");
   for (int i = 0; i < 3; ++i) {
     EditG(i).setText("");
@@ -410,10 +460,9 @@ void Tervane::Efface() {
     EditFa(i).setText("");
   }
   EditField14.setText("");
-  if (foundationKind() == FoundationKind::Isolated) {
-    EditField15.setText("");
-    EditField19.setText("");
-  }
+  const char* sideB = foundationKind() == FoundationKind::Strip ? "1" : "";
+  EditField15.setText(sideB);
+  EditField19.setText(sideB);
   for (platform::EditField* f :
        {&EditField16, &EditField17, &EditField18, &EditField20, &EditField21, &EditField22, &EditField23})
     f->setText("");

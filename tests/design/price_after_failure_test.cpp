@@ -317,10 +317,12 @@ TEST_P(StoppedPress, LeavesNoResultOfAnEarlierPress) {
     EXPECT_EQ(t->text(), "") << t->name();
   EXPECT_EQ(w->Mi, 0);
   EXPECT_FALSE(w->lastCalculationCompleted());
-  // "Note calcul" as with no calculation: a beep and no note.
+  // "Note calcul" waits for the next completed press: it shows disabled,
+  // and gives no note.
+  EXPECT_FALSE(w->PushButton4.enabled());
   const int beeps = hb->beeps;
   w->PushButton4.push();
-  EXPECT_EQ(hb->beeps, beeps + 1);
+  EXPECT_EQ(hb->beeps, beeps);
   EXPECT_EQ(Module1().FDessin.get(), note);
 }
 

@@ -228,7 +228,9 @@ TEST_F(TypedValues, APileSpacingRefusedIsNeverRewritten) {
     testsupport::typeJob(
         *w, {.reference = "P2", .G = {"1,5", "", ""}, .a = "0,40", .b = "0,40", .shaft = "0,50", .feE = "500"});
     for (const char* typed : {"-1e400", "-1", "abc"}) {
-      w->EditField17.setText(typed);
+      // Typed (on one pile, in the closed field opened for it).
+      w->EditField17.setEnabled(true);
+      w->EditField17.type(typed);
       for (int pressNo = 0; pressNo < 2; ++pressNo) {
         const Press p = press(soilOrSpacing);
         EXPECT_FALSE(p.completed) << typed;

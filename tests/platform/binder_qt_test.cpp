@@ -95,10 +95,12 @@ TEST_F(Binder, ShowsTheModelAndForwardsTypedValuesOnce) {
   EXPECT_EQ(edit->geometry(), QRect(10, 40, 80, 22));
   QTest::keyClicks(edit, "2.5");
   EXPECT_EQ(w.field->text(), "2.5");
+  EXPECT_EQ(w.field->writer(), Writer::User);
   EXPECT_EQ(w.textChanges, 3);  // one per typed character, as the user typed them
 
   w.field->setText("7");  // the model's change shows without a second event
   EXPECT_EQ(edit->text().toStdString(), "7");
+  EXPECT_EQ(w.field->writer(), Writer::Program);
   EXPECT_EQ(w.textChanges, 4);
 
   auto* check = static_cast<QCheckBox*>(view->widgetOf(*w.box));

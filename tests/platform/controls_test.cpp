@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/window.hpp"
 #include "support/headless_test.hpp"
 
 using namespace platform;
+
+namespace platform {
+void PrintTo(Writer w, std::ostream* os) { *os << (w == Writer::User ? "the user" : "the program"); }
+void PrintTo(const WrittenText& t, std::ostream* os) {
+  *os << '"' << t.text << "\" by ";
+  PrintTo(t.writer, os);
+}
+}  // namespace platform
 
 namespace {
 
@@ -74,6 +84,115 @@ TEST_F(Controls, CodeChangesRunTheEventOnceNestedInTheCaller) {
   w.box->setValue(true);
   w.box->click();
   EXPECT_EQ(w.log, "onoff");
+}
+
+// A field's text carries who wrote it: the user's edit, even of the text
+// the field shows, or the program's write. The writer is recorded before
+// the field's event runs.
+TEST_F(Controls, AFieldRecordsWhoWroteItsText) {
+  FormWindow w;
+  std::vector<Writer> seen;
+  w.other->onTextChange = [&] { seen.push_back(w.other->writer()); };
+  EXPECT_EQ(w.other->writer(), Writer::Program);
+  w.other->type("1.2");
+  w.other->setText("1.20");
+  w.other->type("1.20");  // the program's text typed: the user's, with no event
+  EXPECT_EQ(seen, (std::vector<Writer>{Writer::User, Writer::Program}));
+  EXPECT_EQ(w.other->written(), (WrittenText{"1.20", Writer::User}));
+  w.other->setText("1.20");
+  EXPECT_EQ(w.other->writer(), Writer::Program);
+  EXPECT_EQ(seen.size(), 2u);
+}
+
+struct KeptCase {
+  const char* name;
+  std::function<void(EditField&)> steps;
+  WrittenText shown;
+  bool held, setAside;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+// What a field holds (the text a program's text stands in for) and what it
+// has set aside come back with their writer; the program's writes keep
+// them, the user's edit and forget() end them.
+TEST_F(Controls, AFieldGivesBackWhatItHeldAndSetAside) {
+  const WrittenText typed{"0,30", Writer::User};
+  const std::vector<KeptCase> cases = {
+      {"program text standing in",
+       [&](EditField& f) {
+         f.hold(f.written());
+         f.setText("1.2");
+       },
+       {"1.2", Writer::Program},
+       true,
+       false},
+      {"given back",
+       [&](EditField& f) {
+         f.hold(f.written());
+         f.setText("1.2");
+         f.setText("1.5");  // a second program text stands in for the same
+         f.hold(f.written());
+         f.giveBack();
+       },
+       typed, false, false},
+      {"nothing held: nothing given back",
+       [](EditField& f) {
+         f.setText("9");
+         f.giveBack();
+       },
+       {"9", Writer::Program},
+       false,
+       false},
+      {"typed over a program text",
+       [](EditField& f) {
+         f.hold(f.written());
+         f.setText("1.2");
+         f.type("1.2");
+         f.giveBack();
+       },
+       {"1.2", Writer::User},
+       false,
+       false},
+      {"set aside, written, given back",
+       [](EditField& f) {
+         f.hold({"", Writer::Program});
+         f.setAside();
+         f.setText(".00");
+         f.giveBackSetAside();
+       },
+       typed, true, false},
+      {"set aside, then typed",
+       [](EditField& f) {
+         f.setAside();
+         f.type("0,40");
+         f.giveBackSetAside();
+       },
+       {"0,40", Writer::User},
+       false,
+       false},
+      {"forgotten",
+       [](EditField& f) {
+         f.setAside();
+         f.hold(f.written());
+         f.setText("1");
+         f.forget();
+         f.giveBack();
+         f.giveBackSetAside();
+       },
+       {"1", Writer::Program},
+       false,
+       false},
+  };
+  for (const KeptCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormWindow w;
+    w.other->type(typed.text);
+    c.steps(*w.other);
+    EXPECT_EQ(w.other->written(), c.shown);
+    EXPECT_EQ(w.other->held().has_value(), c.held);
+    EXPECT_EQ(w.other->hasSetAside(), c.setAside);
+  }
 }
 
 TEST_F(Controls, PopupSelectionInCodeIsAChoiceEvenWhenUnchanged) {

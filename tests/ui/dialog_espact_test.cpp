@@ -74,7 +74,7 @@ void PrintTo(const SpacingCase& c, std::ostream* os) {
 
 class DialogEspactStore : public DialogEspactTest, public ::testing::WithParamInterface<SpacingCase> {};
 
-TEST_P(DialogEspactStore, ConfirmStoresTheModeAndBothSpacingsCutTowardZero) {
+TEST_P(DialogEspactStore, ConfirmStoresTheModeAndBothSpacings) {
   const SpacingCase& c = GetParam();
   run([&](DialogEspact& d) {
     (c.freeSpacing ? d.RadioButton1() : d.RadioButton2()).click();
@@ -89,22 +89,22 @@ TEST_P(DialogEspactStore, ConfirmStoresTheModeAndBothSpacingsCutTowardZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogEspactStore,
-                         ::testing::Values(SpacingCase{true, "12.7", "15", 12, 15},
-                                           SpacingCase{true, "10", "20", 10, 20},
-                                           SpacingCase{false, "8", "17.9", 8, 17},
+                         ::testing::Values(SpacingCase{true, "12", "15", 12, 15}, SpacingCase{true, "10", "20", 10, 20},
+                                           // Whole numbers typed with decimals of nothing.
+                                           SpacingCase{false, "8,0", "17.00", 8, 17},
                                            // The least both spacings take.
-                                           SpacingCase{false, "1", "1.9", 1, 1}));
+                                           SpacingCase{false, "1", "1", 1, 1}));
 
-TEST_F(DialogEspactTest, NextOpeningShowsTheTruncatedMinimum) {
+TEST_F(DialogEspactTest, NextOpeningShowsTheStoredMinimum) {
   run([](DialogEspact& d) {
-    d.EditField1().type("12.7");
+    d.EditField1().type("12.0");
     d.PushButton1().push();
   });
   EXPECT_EQ(run([](DialogEspact& d) { d.PushButton2().push(); }).minimum, "12");
 }
 
-// The fixed-spacing bar choice divides by the fixed spacing, so a spacing of
-// zero or less (after the cut toward zero) is refused in either mode.
+// The fixed-spacing bar choice divides by the fixed spacing, so a spacing
+// below 1 cm is refused.
 TEST_F(DialogEspactTest, FixedSpacingOfZeroOrLessIsRefusedWithABeep) {
   for (const char* typed : {"0", "-5", "0.9", "", "abc"}) {
     int refusals = 0;

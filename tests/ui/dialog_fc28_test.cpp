@@ -59,7 +59,7 @@ void PrintTo(const StrengthCase& c, std::ostream* os) { *os << c.typed; }
 
 class DialogFc28Store : public DialogFc28Test, public ::testing::WithParamInterface<StrengthCase> {};
 
-TEST_P(DialogFc28Store, ConfirmStoresTheCutStrengthAndChecksOnlyAutre) {
+TEST_P(DialogFc28Store, ConfirmStoresTheStrengthAndChecksOnlyAutre) {
   const StrengthCase& c = GetParam();
   run([&](DialogFc28& d) {
     d.EditField1().type(c.typed);
@@ -71,7 +71,7 @@ TEST_P(DialogFc28Store, ConfirmStoresTheCutStrengthAndChecksOnlyAutre) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogFc28Store,
                          ::testing::Values(StrengthCase{"35", 35}, StrengthCase{"25", 25}, StrengthCase{"20", 20},
-                                           StrengthCase{"27.8", 27}, StrengthCase{"1.9", 1}));
+                                           StrengthCase{"27,0", 27}, StrengthCase{"1", 1}));
 
 TEST_F(DialogFc28Test, NextOpeningShowsTheStoredStrength) {
   run([](DialogFc28& d) {

@@ -77,7 +77,7 @@ TEST_P(DialogPrixStore, ConfirmStoresTheTypedPrices) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DialogPrixStore,
-                         ::testing::Values(PriceCase{"850", "12", 850, 12}, PriceCase{"0", "", 0, 0},
+                         ::testing::Values(PriceCase{"850", "12", 850, 12}, PriceCase{"0", "0", 0, 0},
                                            PriceCase{"1e15", "1,5e1", 1000000000000000, 15},
                                            // Whole numbers typed with decimals of nothing.
                                            PriceCase{"850.00", "12,0", 850, 12}));

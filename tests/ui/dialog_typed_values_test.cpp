@@ -1,9 +1,10 @@
 // What the option dialogs and the starter-bar dialog do with a value typed
 // that is not a number (letters, a trailing letter, "1e400") or that the
 // field does not take (a negative price, spacing, length or friction, a
-// price with a fraction, a count that is not whole, a diameter that is not
-// available, a strength or a minimum spacing below 1, a number beyond what
-// the program holds): "D'accord" shows a message naming the field and what
+// price, a spacing or a strength with a fraction, an empty price, a count
+// that is not whole, a diameter that is not available, a strength or a
+// minimum spacing below 1, a number beyond what the program holds):
+// "D'accord" shows a message naming the field and what
 // it takes in the engineer's terms, with no bound of the program's own (a
 // number beyond one is "trop grande"), the dialog stays open with the field
 // selected, and nothing is stored; once the field holds a value it takes,
@@ -58,7 +59,7 @@ void openAttentes() { tervane().Choix_Attentes(); }
 constexpr const char* kNonNegative = "un nombre positif ou nul";
 constexpr const char* kCount = "un nombre entier positif ou nul";
 constexpr const char* kWhole = "un nombre entier positif ou nul";
-constexpr const char* kAtLeastOne = "un nombre supérieur ou égal à 1";
+constexpr const char* kWholeAtLeastOne = "un nombre entier supérieur ou égal à 1";
 constexpr const char* kDiameter = "un des diamètres disponibles";
 // The headings of a refusal: a value the field does not take, and a number
 // of the kind it takes beyond what the program holds.
@@ -135,36 +136,50 @@ const FieldCase kCases[] = {
      kWhole, "9223372036854774784", concretePrice, 9223372036854774784.0, kTooLarge},
     {"concrete_price_negative_beyond_the_integers", "DialogPrix", showDialogPrix, concreteField, "-1e30", kConcrete,
      kWhole, "600", concretePrice, 600},
+    // An empty price is no price: it is refused, never stored as 0.
+    {"concrete_price_empty", "DialogPrix", showDialogPrix, concreteField, "", kConcrete, kWhole, "600", concretePrice,
+     600},
+    {"steel_price_blank", "DialogPrix", showDialogPrix, steelField, "  ", kSteel, kWhole, "0", steelPrice, 0},
     // An empty minimum is refused: bars keep at least 1 cm apart, as "fixé
     // à" takes (a minimum of 0 would give the S1 sheet 37 HA 6 at E = 4).
-    {"minimum_spacing_empty", "DialogEspact", showDialogEspact, minimumField, "", kMinimum, kAtLeastOne, "10",
+    {"minimum_spacing_empty", "DialogEspact", showDialogEspact, minimumField, "", kMinimum, kWholeAtLeastOne, "10",
      minimumSpacing, 10},
-    {"minimum_spacing_zero", "DialogEspact", showDialogEspact, minimumField, "0", kMinimum, kAtLeastOne, "1",
+    {"minimum_spacing_zero", "DialogEspact", showDialogEspact, minimumField, "0", kMinimum, kWholeAtLeastOne, "1",
      minimumSpacing, 1},
-    {"minimum_spacing_below_one", "DialogEspact", showDialogEspact, minimumField, "0.5", kMinimum, kAtLeastOne, "12.7",
-     minimumSpacing, 12},
-    {"minimum_spacing_negative", "DialogEspact", showDialogEspact, minimumField, "-10", kMinimum, kAtLeastOne, "8",
-     minimumSpacing, 8},
-    {"minimum_spacing_infinite", "DialogEspact", showDialogEspact, minimumField, "1e400", kMinimum, kAtLeastOne, "10",
-     minimumSpacing, 10},
-    {"minimum_spacing_beyond_the_integers", "DialogEspact", showDialogEspact, minimumField, "1e19", kMinimum,
-     kAtLeastOne, "10", minimumSpacing, 10, kTooLarge},
-    // Not used under free spacing, and still not stored.
-    {"fixed_spacing_infinite", "DialogEspact", showDialogEspact, fixedField, "1e400", kFixed, kNonNegative, "20",
-     fixedSpacing, 20},
-    {"fixed_spacing_negative", "DialogEspact", showDialogEspact, fixedField, "-15", kFixed, kNonNegative, "15",
-     fixedSpacing, 15},
-    {"fixed_spacing_beyond_the_integers", "DialogEspact", showDialogEspact, fixedField, "1e19", kFixed, kNonNegative,
-     "15", fixedSpacing, 15, kTooLarge},
-    {"strength_letters", "DialogFc28", showDialogFc28, strengthField, "abc", "Fc28", kAtLeastOne, "35", strength, 35},
-    {"strength_beyond_the_integers", "DialogFc28", showDialogFc28, strengthField, "1e30", "Fc28", kAtLeastOne, "30",
-     strength, 30, kTooLarge},
-    {"strength_empty", "DialogFc28", showDialogFc28, strengthField, "", "Fc28", kAtLeastOne, "25", strength, 25},
-    {"strength_negative", "DialogFc28", showDialogFc28, strengthField, "-25", "Fc28", kAtLeastOne, "25", strength, 25},
-    {"strength_below_one", "DialogFc28", showDialogFc28, strengthField, "0.5", "Fc28", kAtLeastOne, "27.8", strength,
+    {"minimum_spacing_below_one", "DialogEspact", showDialogEspact, minimumField, "0.5", kMinimum, kWholeAtLeastOne,
+     "12", minimumSpacing, 12},
+    // Spacings are whole centimetres and the strength whole MPa: a fraction
+    // is refused, never dropped.
+    {"minimum_spacing_fraction", "DialogEspact", showDialogEspact, minimumField, "12,7", kMinimum, kWholeAtLeastOne,
+     "12", minimumSpacing, 12},
+    {"fixed_spacing_fraction", "DialogEspact", showDialogEspact, fixedField, "15.5", kFixed, kWhole, "16", fixedSpacing,
+     16},
+    {"strength_fraction", "DialogFc28", showDialogFc28, strengthField, "27,5", "Fc28", kWholeAtLeastOne, "27", strength,
      27},
-    {"strength_infinite", "DialogFc28", showDialogFc28, strengthField, "1e400", "Fc28", kAtLeastOne, "30", strength,
-     30},
+    {"minimum_spacing_negative", "DialogEspact", showDialogEspact, minimumField, "-10", kMinimum, kWholeAtLeastOne, "8",
+     minimumSpacing, 8},
+    {"minimum_spacing_infinite", "DialogEspact", showDialogEspact, minimumField, "1e400", kMinimum, kWholeAtLeastOne,
+     "10", minimumSpacing, 10},
+    {"minimum_spacing_beyond_the_integers", "DialogEspact", showDialogEspact, minimumField, "1e19", kMinimum,
+     kWholeAtLeastOne, "10", minimumSpacing, 10, kTooLarge},
+    // Not used under free spacing, and still not stored.
+    {"fixed_spacing_infinite", "DialogEspact", showDialogEspact, fixedField, "1e400", kFixed, kWhole, "20",
+     fixedSpacing, 20},
+    {"fixed_spacing_negative", "DialogEspact", showDialogEspact, fixedField, "-15", kFixed, kWhole, "15", fixedSpacing,
+     15},
+    {"fixed_spacing_beyond_the_integers", "DialogEspact", showDialogEspact, fixedField, "1e19", kFixed, kWhole, "15",
+     fixedSpacing, 15, kTooLarge},
+    {"strength_letters", "DialogFc28", showDialogFc28, strengthField, "abc", "Fc28", kWholeAtLeastOne, "35", strength,
+     35},
+    {"strength_beyond_the_integers", "DialogFc28", showDialogFc28, strengthField, "1e30", "Fc28", kWholeAtLeastOne,
+     "30", strength, 30, kTooLarge},
+    {"strength_empty", "DialogFc28", showDialogFc28, strengthField, "", "Fc28", kWholeAtLeastOne, "25", strength, 25},
+    {"strength_negative", "DialogFc28", showDialogFc28, strengthField, "-25", "Fc28", kWholeAtLeastOne, "25", strength,
+     25},
+    {"strength_below_one", "DialogFc28", showDialogFc28, strengthField, "0.5", "Fc28", kWholeAtLeastOne, "28", strength,
+     28},
+    {"strength_infinite", "DialogFc28", showDialogFc28, strengthField, "1e400", "Fc28", kWholeAtLeastOne, "30",
+     strength, 30},
     {"friction_letters", "DialogMH", showDialogMH, frictionField, "abc", kFriction, kNonNegative, ",45", friction,
      0.45},
     {"friction_negative", "DialogMH", showDialogMH, frictionField, "-.35", kFriction, kNonNegative, "0", friction, 0},
@@ -246,9 +261,10 @@ TEST_P(TypedValueInADialog, IsRefusedByNameWithTheFieldSelected) {
 INSTANTIATE_TEST_SUITE_P(Fields, TypedValueInADialog, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<FieldCase>& i) { return std::string(i.param.name); });
 
-// A fixed spacing chosen must be at least 1 cm: the bar choice divides by it.
-TEST_F(DialogTest, AFixedSpacingBelowOneCentimetreIsRefusedByName) {
-  for (const char* typed : {"0", "0.5", "-3"}) {
+// A fixed spacing chosen must be at least 1 cm: the bar choice divides by
+// it; and it is whole, as the minimum is.
+TEST_F(DialogTest, AFixedSpacingBelowOneCentimetreOrWithAFractionIsRefusedByName) {
+  for (const char* typed : {"0", "0.5", "-3", "12,7"}) {
     errors.clear();
     answer<DialogEspact>("DialogEspact", [&](DialogEspact& d) {
       d.RadioButton2().click();
@@ -259,7 +275,7 @@ TEST_F(DialogTest, AFixedSpacingBelowOneCentimetreIsRefusedByName) {
     });
     showDialogEspact();
     EXPECT_EQ(errors, std::vector<std::string>{"Valeur incorrecte : Espacement des aciers, fixé à\rIl faut " +
-                                               std::string(kAtLeastOne) + "."})
+                                               std::string(kWholeAtLeastOne) + "."})
         << typed;
     EXPECT_TRUE(Module1().Espact_libre);
     EXPECT_EQ(Module1().Espact_utilisateur, 15);

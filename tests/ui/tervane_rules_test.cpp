@@ -480,7 +480,7 @@ TEST_F(Rules, PileSpacingFollowsThreeDiameters) {
     w->PopupMenu1.setListIndex(sc.type);
     w->EditField16.setEnabled(true);
     w->EditField16.setText("");
-    w->EditField17.setText(sc.spacing);
+    w->EditField17.type(sc.spacing);
     for (const auto& d : sc.diameters) testsupport::typeByKeys(w->EditField16, d);
     EXPECT_EQ(w->EditField17.text(), sc.spacingAfter);
   }
@@ -640,6 +640,8 @@ TEST_F(Rules, CondensedDrawingSetsMomentsAsideAndGivesThemBack) {
   }
 }
 
+// Ticking "Dessin condensé" unticks and closes the shaft; unticking it
+// gives the shaft back, ticked, with its height.
 TEST_F(Rules, CondensedDrawingUnticksAndClosesTheShaft) {
   w->CheckBox2.click();
   w->EditField16.type("1.1");
@@ -651,7 +653,10 @@ TEST_F(Rules, CondensedDrawingUnticksAndClosesTheShaft) {
   EXPECT_EQ(w->StaticText6.text(), "a poteau (m) =");
   w->CheckBox1.click();
   EXPECT_TRUE(w->CheckBox2.enabled());
-  EXPECT_FALSE(w->CheckBox2.value());
+  EXPECT_TRUE(w->CheckBox2.value());
+  EXPECT_EQ(w->EditField16.text(), "1.1");
+  EXPECT_TRUE(w->EditField16.enabled());
+  EXPECT_EQ(w->StaticText6.text(), "a fût (m) =");
 }
 
 TEST_F(Rules, CondensedTickHoldsAcrossTypeChanges) {
@@ -692,7 +697,8 @@ struct ClearCase {
 };
 
 TEST_F(Rules, EffacerPerType) {
-  const std::vector<ClearCase> cases = {{0, "", ""}, {1, "1", "1"}, {3, "0.5", "2.5"}};
+  // Only the strip keeps side b: its fixed "1".
+  const std::vector<ClearCase> cases = {{0, "", ""}, {1, "1", "1"}, {2, "", ""}, {3, "", ""}, {4, "", ""}, {5, "", ""}};
   for (const ClearCase& cc : cases) {
     SCOPED_TRACE("type " + std::to_string(cc.type));
     w->PopupMenu1.setListIndex(cc.type);

@@ -338,7 +338,7 @@ Made makeField(EditField& f, QWidget* parent, QObject* links) {
   e->setText(qs(f.text()));
   e->setReadOnly(f.readOnly());
   if (f.selLength() > 0) e->setSelection(0, std::min<int>(f.selLength(), static_cast<int>(e->text().size())));
-  QObject::connect(e, &QLineEdit::textEdited, links, [&f](const QString& t) { f.setText(t.toStdString()); });
+  QObject::connect(e, &QLineEdit::textEdited, links, [&f](const QString& t) { f.type(t.toStdString()); });
   return {e, [e, &f](ControlProp p) {
             QSignalBlocker block(e);
             if (p == ControlProp::Text && e->text().toStdString() != f.text()) e->setText(qs(f.text()));

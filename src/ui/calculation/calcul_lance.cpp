@@ -130,23 +130,28 @@ std::string combinationNames(std::vector<std::int64_t> numbers) {
 
 }  // namespace
 
+// The sizes of a completed run stand in for what the size fields held
+// before the press read and wrote them back (typed, empty, a strip's "1"),
+// or for what an earlier run's sizes there stood in for. A press that does
+// not complete gives that back, and "Note calcul" waits for the next
+// completed one.
 bool Tervane::Lance_Calcul() {
-  // What the run writes into the size fields is its own, not the engineer's.
-  const FlagScope writing(writingSizes_);
   const FoundationKind kind = foundationKind();
   calculationCompleted_ = false;
-  const std::array<std::string, 3> sizesTyped = sizesAsTyped();
+  const std::array<platform::WrittenText, 3> sizesBefore = {EditField18.written(), EditField19.written(),
+                                                            EditField20.written()};
   startRun();
   if (!Lit_Donnees()) {
     endAfterInputError();
-    giveBackTypedSizes(sizesTyped);
+    forgetRunSizes();
+    PushButton4.setEnabled(false);
     return false;
   }
   Calcul_Ancrage(BAEL().FeE);
   Mi = 0;
   const Sizes typedSizes{Asem, Bsem, Hsem};
   keepPileValues(kind);
-  const std::array<std::string, 3> typedTexts = showSizesWhileRunning();
+  const std::array<std::string, 3> sizesRead = showSizesWhileRunning();
   Fl_Poteau_OK = true;
 
   // The sizes come from the combinations designed from what was typed; the
@@ -162,53 +167,21 @@ bool Tervane::Lance_Calcul() {
   if (completed) completed = capBarsLaid(kind);
   if (completed) completed = showResults(kind);
   if (!completed && capDepthNotFound_) warnColumnStress(kind);
-  endRun(completed, typedTexts);
+  endRun(completed, sizesRead);
   calculationCompleted_ = completed;
   if (completed) {
+    platform::EditField* fields[] = {&EditField18, &EditField19, &EditField20};
+    for (std::size_t k = 0; k < 3; ++k) fields[k]->hold(sizesBefore[k]);
     keepCalculatedFoundation();
     keepNoteInput();
-    sizeResults_ = {EditField18.text(), EditField19.text(), EditField20.text()};
-    sizesTyped_ = sizesTyped;
   } else {
-    giveBackTypedSizes(sizesTyped);
+    PushButton4.setEnabled(false);
   }
   return completed;
 }
 
-// What the engineer typed in the size fields: a field that still holds the
-// size the last completed run wrote there stands for what was typed before
-// that run (empty for a size to be found, "1" for a strip's metre run).
-std::array<std::string, 3> Tervane::sizesAsTyped() const {
-  const platform::EditField* fields[] = {&EditField18, &EditField19, &EditField20};
-  std::array<std::string, 3> typed;
-  for (std::size_t k = 0; k < 3; ++k) {
-    const std::string& shown = fields[k]->text();
-    typed[k] = !sizeResults_[k].empty() && shown == sizeResults_[k] ? sizesTyped_[k] : shown;
-  }
-  return typed;
-}
-
-// A press that did not complete: the size fields that held an earlier
-// run's results get back what was typed before it; a field the engineer
-// has typed into since keeps its text (refused or not).
-void Tervane::giveBackTypedSizes(const std::array<std::string, 3>& typed) {
-  platform::EditField* fields[] = {&EditField18, &EditField19, &EditField20};
-  for (std::size_t k = 0; k < 3; ++k)
-    if (!sizeResults_[k].empty() && fields[k]->text() == sizeResults_[k]) fields[k]->setText(typed[k]);
-  forgetSizeResults();
-}
-
-// The engineer (or "Effacer", or a form rule) changed a size field: it holds
-// no run's size any more.
-void Tervane::sizeFieldChanged(std::size_t k) {
-  if (writingSizes_) return;
-  sizeResults_[k].clear();
-  sizesTyped_[k].clear();
-}
-
-void Tervane::forgetSizeResults() {
-  sizeResults_ = {};
-  sizesTyped_ = {};
+void Tervane::forgetRunSizes() {
+  for (platform::EditField* f : {&EditField18, &EditField19, &EditField20}) f->giveBack();
 }
 
 // Steps 1 and 2 of a run; what one run tells the engineer once is cleared.
@@ -220,9 +193,6 @@ void Tervane::startRun() {
   StaticText32.setText("");
   StaticText33.setText("");
   StaticText13.setText("");
-  StaticText19.setVisible(true);
-  StaticText29.setVisible(true);
-  StaticText30.setVisible(true);
   for (int r = 0; r <= 4; ++r)
     for (int c = 1; c <= 3; ++c) m1.AI[r][c] = 0;
   // No steel of an earlier run is priced when this one chooses no bar.
@@ -260,18 +230,22 @@ void Tervane::keepPileValues(FoundationKind kind) {
   }
 }
 
-// The result labels over the size fields take the fields' texts and the
-// fields are emptied; the texts are kept to give them back to the engineer
-// when the run does not complete.
+// The result labels over the size fields take the fields' texts and show
+// over them, and the fields are emptied; the texts as read are kept to give
+// them back when the run does not complete. The labels show only from here:
+// while the form is read and a refusal speaks, the fields show what the
+// form holds.
 std::array<std::string, 3> Tervane::showSizesWhileRunning() {
-  const std::array<std::string, 3> typed = {EditField18.text(), EditField19.text(), EditField20.text()};
-  showText(StaticText19, EditField18.text());
-  showText(StaticText29, EditField19.text());
-  showText(StaticText30, EditField20.text());
-  EditField18.setText("");
-  EditField19.setText("");
-  EditField20.setText("");
-  return typed;
+  platform::StaticText* labels[] = {&StaticText19, &StaticText29, &StaticText30};
+  platform::EditField* fields[] = {&EditField18, &EditField19, &EditField20};
+  std::array<std::string, 3> read;
+  for (std::size_t k = 0; k < 3; ++k) {
+    read[k] = fields[k]->text();
+    showText(*labels[k], read[k]);
+    labels[k]->setVisible(true);
+    fields[k]->setText("");
+  }
+  return read;
 }
 
 // The checks of the form let through a concrete strength that is not
@@ -718,8 +692,9 @@ void Tervane::emptyResults() {
 }
 
 // Steps 12 and 13: the size fields take the results of a completed run, or
-// get back what the engineer typed.
-void Tervane::endRun(bool completed, const std::array<std::string, 3>& typed) {
+// get back what they held: an earlier run's sizes what those stood in for,
+// the others the sizes as read.
+void Tervane::endRun(bool completed, const std::array<std::string, 3>& read) {
   writeHeldLabels();
   holdingLabels_ = false;
   if (completed) {
@@ -727,9 +702,10 @@ void Tervane::endRun(bool completed, const std::array<std::string, 3>& typed) {
     EditField19.setText(StaticText29.text());
     EditField20.setText(StaticText30.text());
   } else {
-    EditField18.setText(typed[0]);
-    EditField19.setText(typed[1]);
-    EditField20.setText(typed[2]);
+    EditField18.setText(read[0]);
+    EditField19.setText(read[1]);
+    EditField20.setText(read[2]);
+    forgetRunSizes();
   }
   StaticText19.setVisible(false);
   StaticText29.setVisible(false);

@@ -83,9 +83,10 @@ bool Tervane::Lit_Donnees() {
   Bp = b.value;
 
   // Both read before either is written back. Writing them back changes no
-  // value: it runs no pile-diameter rule, and a spacing that rule raised
-  // stays the rule's. A pile diameter whose three diameters of spacing are
-  // beyond the doubles is refused, so that its rule never has to write one.
+  // value: the pile-diameter rule finds the spacing it would show, and a
+  // spacing it raised still stands in for the one given. A pile diameter
+  // whose three diameters of spacing are beyond the doubles is refused, so
+  // that its rule never has to write one.
   const std::optional<double> shaft = platform::readTypedNumber(EditField16.text());
   const std::optional<double> soilOver = platform::readTypedNumber(EditField17.text());
   const bool shaftRefused =
@@ -93,11 +94,8 @@ bool Tervane::Lit_Donnees() {
   const bool soilOverRefused = !soilOver || !nonNegative(*soilOver);
   H_fut = shaftRefused ? 0 : *shaft;
   H_terresursemelle = soilOverRefused ? 0 : *soilOver;
-  {
-    const FlagScope rewriting(rewritingPileFields_);
-    if (!shaftRefused) writeBack(EditField16, H_fut, 2);
-    if (!soilOverRefused) writeBack(EditField17, H_terresursemelle, 2);
-  }
+  if (!shaftRefused) writeBack(EditField16, H_fut, 2);
+  if (!soilOverRefused) writeBack(EditField17, H_terresursemelle, 2);
 
   // Only the four grades are taken, exactly as typed ("500.7" is no grade);
   // any other text stays as typed and reads as no steel.

@@ -91,14 +91,16 @@ TEST_F(CommandsTest, NoteOnlyAfterACompletedCalculation) {
   ASSERT_NE(Module1().FDessin, nullptr);
   EXPECT_EQ(read(exported(kNoteFileName)), pldxText(*Module1().FDessin, Module1().MyPSetup.setupString(), false));
   EXPECT_EQ(wMetreIfExists(), nullptr);  // a note pre-fills no take-off
-  // One that stopped after it.
+  // One that stopped after it: "Note calcul" shows disabled until the next
+  // completed one, and gives no note.
   WDessin* note = Module1().FDessin.get();
   w->EditField2.type("");
   w->PushButton1.push();
   ASSERT_FALSE(w->lastCalculationCompleted());
+  EXPECT_FALSE(w->PushButton4.enabled());
   const int beeps = hb->beeps;
   w->PushButton4.push();
-  EXPECT_EQ(hb->beeps, beeps + 1);
+  EXPECT_EQ(hb->beeps, beeps);
   EXPECT_EQ(Module1().FDessin.get(), note);
 }
 
@@ -497,6 +499,7 @@ TEST_P(SpacingLabels, SayWhereTheBarsStand) {
   EXPECT_EQ(spacingTexts(), c.sheetLabels);
 
   w->CheckBox1.setValue(true);
+  pressCalculer();
   w->PushButton2.push();
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(spacingTexts(), c.condensedLabels);

@@ -540,6 +540,8 @@ TEST_F(PreviewQt, PdfHasExactlyTheSheetsThatHoldSomething) {
     SCOPED_TRACE(c.name);
     Module1().MyPSetup.landscape = c.landscape;
     w->CheckBox1.setValue(c.condensed);
+    // A change of condensed drawing waits for the next press.
+    w->PushButton1.push();
     if (c.note)
       w->PushButton4.push();
     else

@@ -27,7 +27,9 @@ const Output kOutputs[] = {
     {"Dessiner", kSheetFileName, [](Tervane& w) { w.PushButton2.push(); }},
     {"Dessiner, condensed", kSheetFileName,
      [](Tervane& w) {
+       // Ticked after a press: "Dessiner" waits for the next.
        w.CheckBox1.setValue(true);
+       w.PushButton1.push();
        w.PushButton2.push();
      }},
 };

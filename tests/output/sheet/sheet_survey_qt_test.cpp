@@ -230,7 +230,7 @@ class SheetSurvey : public ::testing::Test {
     testsupport::answerOutputDialogs(*hb, design.starters);
     for (auto& [field, value] : design.fields) {
       field->setEnabled(true);
-      field->setText(value);
+      field->type(value);
     }
     w.PushButton1.push();
     if (!w.lastCalculationCompleted()) return false;

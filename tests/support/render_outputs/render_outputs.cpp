@@ -142,7 +142,7 @@ bool flag(const Form& f, const char* key) {
 // Types a text as the engineer would, in a field enabled for it.
 void put(platform::EditField& field, const std::string& text) {
   field.setEnabled(true);
-  field.setText(text);
+  field.type(text);
 }
 
 void fillForm(Tervane& w, const Form& f) {
