@@ -24,6 +24,7 @@
 #include "drawing/edit/selection_transforms.hpp"
 #include "drawing/edit/texture_fill.hpp"
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/geometry/line_meetings.hpp"
 #include "drawing/objects/objet_spline.hpp"
 #include "edit_fixture.hpp"
 #include "fill_command_fixture.hpp"
@@ -43,13 +44,15 @@ constexpr double kLeanOver400 = 4e-4;
 
 // The cutting shapes of the table.
 struct Shape {
-  enum Kind { Pie, Ellipse, Rectangle, TurnedRectangle, Polygon, Spline } kind;
+  enum Kind { Pie, Ellipse, Rectangle, TurnedRectangle, Polygon, TurnedPolygon, Spline } kind;
   // A pie: centre x, y, radius, start and sweep in degrees. An ellipse or a
   // rectangle: its box x1, y1, x2, y2; a turned rectangle is that box turned
   // a quarter turn about its centre by the rotate command, which makes it a
   // polygon whose sides are upright and level but for rounding.
   double v[5];
-  // A polygon's vertices, or a closed spline's control points.
+  // A polygon's vertices, or a closed spline's control points; a turned
+  // polygon is turned a quarter turn about the centre of its box by the
+  // rotate command.
   std::vector<Point> points = {};
 };
 
@@ -129,8 +132,10 @@ class OutlineDirectionsTest : public FillCommandTest<EditTest> {
         turnFirstObject();
         break;
       case Shape::Polygon:
+      case Shape::TurnedPolygon:
         doc->Add_Polygon(s.points[0].x, s.points[0].y, 1, 7, 0, false);
         for (std::size_t i = 1; i < s.points.size(); ++i) doc->Add_PointToPolygon(s.points[i].x, s.points[i].y);
+        if (s.kind == Shape::TurnedPolygon) turnFirstObject();
         break;
       case Shape::Spline: {
         auto spline = std::make_unique<Objet_Spline>();
@@ -390,6 +395,47 @@ TEST_F(OutlineDirectionsTest, LinesUprightButForRoundingAlongARadiusOrOverAWhole
   const Point curve{foot.x + toCurve * u.x, foot.y + toCurve * u.y};
   addFourWays(rows, "beside a pie's radius", pie10To100, beside, {{foot, curve}}, {{beside.s, foot}, {curve, beside.e}},
               kCrossingTolerance);
+
+  // Segments along an edge and running past its end: split where they
+  // leave the edge, the stretch along it on the outline, so inside, and the
+  // rest judged on its own. The polygon through (-25, 25), (100, 75),
+  // (-75, 25), (-25, -25), (-50, -25), (-75, -75) and a segment worked out
+  // along its edge from (100, 75) to (-75, 25), some 1e-15 off it, and 44
+  // units past (-75, 25), where it is outside: keeping the inside kept it
+  // whole, cutting holes a piece of no length.
+  const Shape issuePolygon{Shape::Polygon, {}, {{-25, 25}, {100, 75}, {-75, 25}, {-25, -25}, {-50, -25}, {-75, -75}}};
+  const Seg alongAndPast{{-117.35341476946689, 12.899024351580891}, {35.862664127410994, 56.675046893545996}};
+  const Point corner{-75, 25};
+  addFourWays(rows, "along a polygon's edge and past its end", issuePolygon, alongAndPast, {{alongAndPast.e, corner}},
+              {{corner, alongAndPast.s}}, kCrossingTolerance);
+  // The square (-20, -20)-(80, 80) turned a quarter turn, and x = 80 along
+  // its right side, upright but for rounding, and 50 units past its corner.
+  const Seg pastCorner{{80, 30}, {80, 130}};
+  addFourWays(rows, "along a turned rectangle's side and past its corner", turnedSquare, pastCorner,
+              {{pastCorner.s, {80, 80}}}, {{{80, 80}, pastCorner.e}}, kCrossingTolerance);
+  // An L, the notch (60, 0)-(100, 40) cut from its top-right corner, turned
+  // a quarter turn about (50, 50): the notch's floor becomes the side x = 60
+  // from (60, 60) to (60, 100), upright but for rounding, and x = 60 runs
+  // through the L from (60, 20) to the notch's inner corner (60, 60), along
+  // the side to (60, 100) and out of the L.
+  const Shape turnedL{Shape::TurnedPolygon, {}, {{0, 0}, {60, 0}, {60, 40}, {100, 40}, {100, 100}, {0, 100}}};
+  const Seg throughL{{60, 20}, {60, 120}};
+  addFourWays(rows, "through a turned L's inner corner and along its side", turnedL, throughL,
+              {{throughL.s, {60, 60}}, {{60, 60}, {60, 100}}}, {{{60, 100}, throughL.e}}, kCrossingTolerance);
+
+  // The pie about (-805.51, 804.10) of radius 637.10 from -185.05 degrees
+  // over -0.009, and a segment along its end radius up to rounding (2e-9 of
+  // its length across it, passing 9.8e-7 from the centre) from 31.6 units
+  // behind the centre to 577 units out: cut where it passes the centre, the
+  // stretch behind it outside. It met the radius's line 463 units out, and
+  // the stretch behind the centre was kept with the one ahead.
+  const Shape thinPie{
+      Shape::Pie,
+      {-805.50538540923492, 804.09808121710694, 637.09812843484053, -185.05460464886113, -0.0091520593373586156}};
+  const Seg alongThinPie{{-774.02373995845505, 801.30849193561403}, {-1380.4290107800352, 855.04209506031964}};
+  const Point pastCentre = FootOnLine(alongThinPie.s, alongThinPie.e, {thinPie.v[0], thinPie.v[1]});
+  addFourWays(rows, "along a thin pie's radius from behind its centre", thinPie, alongThinPie,
+              {{pastCentre, alongThinPie.e}}, {{alongThinPie.s, pastCentre}}, kCrossingTolerance);
 
   for (const CutRow& row : rows) {
     SCOPED_TRACE(row.name);
