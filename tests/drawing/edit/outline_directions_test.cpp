@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "direction_sweep.hpp"
 #include "drawing/edit/arc_trimming.hpp"
 #include "drawing/edit/hatching.hpp"
 #include "drawing/edit/line_trimming.hpp"
@@ -33,6 +34,8 @@
 
 namespace {
 
+using directionsweep::starAbout;
+using directionsweep::Sweep;
 using testsupport::kCrossingTolerance;
 using testsupport::kQuotedTo2Decimals;
 
@@ -488,82 +491,6 @@ constexpr double kShapeSizeShare = 1e-6;
 // for one.
 constexpr double kRadiusBandShare = 1e-9;
 
-// The directions of the sweeps' segments.
-enum Direction {
-  anyWay,
-  upright,
-  level,
-  leaningOffUpright,
-  leaningOffLevel,
-  oneUlpOffUpright,
-  turnedByTheRotateCommand,
-  kDirections
-};
-
-// The random numbers of a seeded sweep, and the segments it cuts.
-class Sweep {
- public:
-  explicit Sweep(unsigned seed) : random_(seed) {}
-
-  double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random_); }
-  int whole(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
-
-  // A segment of any direction; upright or level; leaning off upright or
-  // level by 1e-15 to 1e-6 of its length, or by one ulp of its x; or
-  // upright or level but for rounding, as `turn`, the rotate command, makes
-  // a level or upright segment it turns a quarter turn. It passes at any
-  // distance up to 1.2 reach from (cx, cy), through it one time in eight,
-  // its ends anywhere up to 2.5 reach along its line either side.
-  template <class Turn>
-  Seg segment(double cx, double cy, double reach, Turn turn) {
-    const auto direction = static_cast<Direction>(whole(0, kDirections - 1));
-    const double lean = (whole(0, 1) == 0 ? 1 : -1) * std::pow(10.0, real(-15, -6));
-    const double sign = whole(0, 1) == 0 ? 1 : -1;
-    Point u{};
-    switch (direction) {
-      case anyWay: {
-        const double a = real(0, 2 * kPi);
-        u = {std::cos(a), std::sin(a)};
-        break;
-      }
-      case upright:
-      case oneUlpOffUpright:
-        u = {0, sign};
-        break;
-      case level:
-        u = {sign, 0};
-        break;
-      case leaningOffUpright:
-        u = {lean, sign};
-        break;
-      case leaningOffLevel:
-        u = {sign, lean};
-        break;
-      case turnedByTheRotateCommand:
-        u = whole(0, 1) == 0 ? Point{0, sign} : Point{sign, 0};
-        break;
-      default:
-        break;
-    }
-    const double off = whole(0, 7) == 0 ? 0 : real(-1.2, 1.2) * reach;
-    const Point foot{cx - u.y * off, cy + u.x * off};
-    const double t1 = real(-2.5, 2.5) * reach, t2 = real(-2.5, 2.5) * reach;
-    Seg seg{{foot.x + t1 * u.x, foot.y + t1 * u.y}, {foot.x + t2 * u.x, foot.y + t2 * u.y}};
-    if (direction == oneUlpOffUpright) seg.e.x = std::nextafter(seg.s.x, sign * 1e300);
-    if (direction == turnedByTheRotateCommand) {
-      // Its image turned back a quarter turn about its middle, which the
-      // rotate command turns into it up to rounding.
-      const Point middle{(seg.s.x + seg.e.x) / 2, (seg.s.y + seg.e.y) / 2};
-      const Point half{(seg.e.x - seg.s.x) / 2, (seg.e.y - seg.s.y) / 2};
-      seg = turn(Seg{{middle.x - half.y, middle.y + half.x}, {middle.x + half.y, middle.y - half.x}});
-    }
-    return seg;
-  }
-
- private:
-  std::mt19937 random_;
-};
-
 // Whether a cutter kept a length between low and high, the oracle's
 // readings, up to room.
 ::testing::AssertionResult keptWithin(double kept, double low, double high, double room) {
@@ -664,20 +591,6 @@ TEST_F(OutlineDirectionsTest, SegmentsOfEveryDirectionOverPiesAndEllipsesOfEvery
 
 // The shapes of the straight-edged sweep.
 enum StraightKind { polygon, closedSpline, rectangle, kStraightKinds };
-
-// A star-shaped outline of n points about (cx, cy): at rising angles, each
-// from 0.2 to 1 of the size away, so that its edges never cross.
-std::vector<Point> starAbout(Sweep& sweep, double cx, double cy, double size, int n) {
-  std::vector<double> angles;
-  for (int i = 0; i < n; ++i) angles.push_back(sweep.real(0, 2 * kPi));
-  std::sort(angles.begin(), angles.end());
-  std::vector<Point> points;
-  for (const double a : angles) {
-    const double r = sweep.real(0.2, 1) * size;
-    points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-  }
-  return points;
-}
 
 // Polygons (closed by a repeated first vertex or by their closing edge),
 // closed splines and rectangles from 1e-3 to 1e9 units across, anywhere
