@@ -24,8 +24,9 @@ inline constexpr double kDegreeConversionTolerance = 1e-6;
 // is near the exact root, not on it; 1e-9 points is still far below anything
 // a drawing shows.
 inline constexpr double kSolverTolerance = 1e-9;
-// A crossing found through slopes and intercepts loses digits on steep
-// lines, and the distance to a shape adds its own rounding.
+// A crossing worked out from a line's parametric form carries the rounding
+// of the coordinates it comes from, over the sine of the angle at which the
+// lines meet, and the distance to a shape adds its own rounding.
 inline constexpr double kCrossingTolerance = 1e-9;
 
 // A worked number quoted to so many decimals (by a hand calculation, the

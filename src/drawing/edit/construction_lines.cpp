@@ -5,6 +5,7 @@
 
 #include "drawing/geometry/ellipse_solvers.hpp"
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/geometry/line_meetings.hpp"
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/object_type.hpp"
@@ -40,21 +41,6 @@ void setLine(Objet_Dessin& line, double x0, double y0, double x1, double y1) {
   p1.y = y1;
 }
 
-// Foot of the perpendicular from (x, y) on the whole line through A and B.
-// The special cases are exact: a vertical line (coincident ends included)
-// takes A's x, a horizontal one A's y, so no slope of zero or infinity is
-// ever divided by.
-Point footOnLine(double xa, double ya, double xb, double yb, double x, double y) {
-  if (xa == xb) return {xa, y};
-  const double m = (yb - ya) / (xb - xa);
-  const double b = ya - m * xa;
-  if (m == 0) return {x, ya};
-  const double mPerp = -1 / m;
-  const double bPerp = y - mPerp * x;
-  const double fx = (bPerp - b) / (m - mPerp);
-  return {fx, fx * m + b};
-}
-
 // Whether direction t lies in the closed range from s to s + w (w negative
 // for an arc drawn the other way). t comes from Angle2Pt in [0, 2π) while an
 // arc's angles are never normalised, so t is also tried one whole turn less
@@ -86,19 +72,25 @@ Point arcPoint(const ArcValues& arc, double angle, double radius) {
   return {arc.cx + std::cos(angle) * radius, arc.cy + std::sin(angle) * radius};
 }
 
+// The foot on the whole carrier of the line (FootOnLine): exact on an
+// upright or level line (its ends' x or y equal, coincident ends counting
+// as upright), and on one that the rotate command left upright or level but
+// for rounding as on the upright or level one, where a slope of some 1e16
+// would put it anywhere along the line.
 void perpendicularToLine(WDessin& d, std::int64_t index, double x, double y) {
   Objet_Dessin& reference = objectAt(d, d.Ref_Perp);
   const double x0 = pointOf(reference, 0).x;
   const double y0 = pointOf(reference, 0).y;
   const double x1 = pointOf(reference, 1).x;
   const double y1 = pointOf(reference, 1).y;
-  const Point foot = footOnLine(x0, y0, x1, y1, x, y);
+  const Point foot = FootOnLine({x0, y0}, {x1, y1}, {x, y});
   setLine(objectAt(d, index), foot.x, foot.y, x, y);
 }
 
-// Edge i of a polygon joins vertex i - 1 to vertex i. A foot beyond the edge
-// moves the whole line along the edge's carrier to the nearer end, so it
-// stays perpendicular and keeps its length.
+// Edge i of a polygon joins vertex i - 1 to vertex i; the foot lies on its
+// carrier as on a line's. A foot beyond the edge moves the whole line along
+// the edge's carrier to the nearer end, so it stays perpendicular and keeps
+// its length.
 void perpendicularToEdge(WDessin& d, std::int64_t index, double x, double y) {
   Objet_Dessin& polygon = objectAt(d, d.Ref_Perp);
   const std::int64_t edge = d.Ref_Perp_Poly;
@@ -107,7 +99,7 @@ void perpendicularToEdge(WDessin& d, std::int64_t index, double x, double y) {
   const double ya = pointOf(polygon, edge - 1).y;
   const double xb = pointOf(polygon, edge).x;
   const double yb = pointOf(polygon, edge).y;
-  const Point foot = footOnLine(xa, ya, xb, yb, x, y);
+  const Point foot = FootOnLine({xa, ya}, {xb, yb}, {x, y});
   Objet_Dessin& line = objectAt(d, index);
   setLine(line, foot.x, foot.y, x, y);
 
@@ -238,18 +230,7 @@ void Ligne_Tangente(WDessin& d, std::int64_t index, double x, double y, platform
         const double dFar = Distance(x, y, farEnd.x, farEnd.y);
         const Point end = dStart < dFar ? startEnd : farEnd;  // a tie takes the far end
         // Foot of the pointer on the radius line through the end.
-        Point foot{end.x, y};
-        if (end.x != arc.cx) {
-          const double m = (arc.cy - end.y) / (arc.cx - end.x);
-          const double k = end.y - m * end.x;
-          if (m != 0) {
-            const double n = -1 / m;
-            foot.x = (y - n * x - k) / (m - n);
-            foot.y = m * foot.x + k;
-          } else {
-            foot = {x, end.y};
-          }
-        }
+        const Point foot = FootOnLine(end, {arc.cx, arc.cy}, {x, y});
         setLine(line, end.x, end.y, x - (foot.x - end.x), y - (foot.y - end.y));
       }
     }

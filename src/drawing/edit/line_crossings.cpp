@@ -15,10 +15,6 @@ namespace {
 
 constexpr double pi = 3.141592653589793;
 
-// How far rounding may put a point worked out from coordinates of about
-// this total size: some ulps of each, with room to spare.
-double roundingSlack(double size) { return 1e-12 * size; }
-
 // How far apart two points of an arc object's outline (crossings, corners,
 // an end on the curve) may be worked out and still be one point: a
 // billionth of the pie's own size, its centre's coordinates and its radius.
@@ -40,81 +36,11 @@ bool samePlace(const Point& p, const Point& q, const Objet_Dessin& arc) {
   return std::abs(p.x - q.x) <= room && std::abs(p.y - q.y) <= room;
 }
 
-// A line steeper than this, its run a millionth of its rise or less, is
-// upright as far as the order of its crossings goes: they come upper one
-// first, as on a line whose two x are equal, and not by the x that the
-// slight lean sets apart (the lean of a line turned a quarter turn, which
-// rounding leaves some 1e-16 off upright, would otherwise decide it).
-constexpr double kUprightShare = 1e-6;
-// How near 0 or 1 the parameter of a crossing along a line may come and be
-// that end of the line itself: the crossing of a line ending on an outline
-// is worked out some ulps either side of the end, and off its box.
-constexpr double kEndShare = 1e-13;
-// Two lines whose directions' cross product is no more than this share of
-// the product of their lengths are parallel: they meet, if at all, so far
-// away that rounding alone would place the point.
-constexpr double kParallelShare = 1e-12;
-
-// The line through two points as the callers give them, p + t (q - p): the
-// crossings are points of it worked out from their parameter t, so that
-// they lie on it whatever its direction (on a level or upright line, at its
-// own y or x exactly). Two equal points make the upright line through them,
-// as equal x do.
-struct Carrier {
-  Point p;
-  Point q;
-  Point d;  // q - p, or straight down the page for equal points
-  bool single = false;
-
-  Carrier(const Point& from, const Point& to) : p(from), q(to), d{to.x - from.x, to.y - from.y} {
-    if (d.x == 0 && d.y == 0) {
-      d = {0, 1};
-      single = true;
-    }
-  }
-  static Carrier fromRegisters() {
-    const GeometrieState& g = Geometrie();
-    return Carrier({g.CX1, g.CY1}, {g.CX2, g.CY2});
-  }
-
-  bool exactlyUpright() const { return d.x == 0; }
-  bool upright() const { return std::abs(d.x) <= kUprightShare * std::abs(d.y); }
-  // The sum of the coordinates' sizes, for how far rounding may put a point
-  // worked out from them.
-  double size() const { return std::abs(p.x) + std::abs(p.y) + std::abs(q.x) + std::abs(q.y); }
-  double length() const { return std::sqrt(d.x * d.x + d.y * d.y); }
-
-  // The point at t. Within kEndShare of an end it is that end; between the
-  // ends it stays within their box, which an end's rounding may pass by an
-  // ulp.
-  Point at(double t) const {
-    if (std::abs(t) <= kEndShare) return p;
-    if (!single && std::abs(t - 1) <= kEndShare) return q;
-    const Point x = onIt(t);
-    return !single && t > 0 && t < 1 ? inBox(x) : x;
-  }
-  // The point at t as the form gives it, and a point brought into the box
-  // of p and q.
-  Point onIt(double t) const { return {p.x + t * d.x, p.y + t * d.y}; }
-  Point inBox(const Point& x) const {
-    return {std::clamp(x.x, std::min(p.x, q.x), std::max(p.x, q.x)),
-            std::clamp(x.y, std::min(p.y, q.y), std::max(p.y, q.y))};
-  }
-  // A point taken onto an exactly upright or level line: its own x or y.
-  Point fixed(Point x) const {
-    if (d.x == 0) x.x = p.x;
-    if (d.y == 0) x.y = p.y;
-    return x;
-  }
-  // Where v lies along the line: the t of its foot. `length` is length().
-  double alongAt(const Point& v, double length) const {
-    return ((v.x - p.x) * d.x + (v.y - p.y) * d.y) / length / length;
-  }
-  // Which side of the line v lies on: the sign of the cross product of the
-  // direction with v - p, 0 on the line. The value depends on v and the
-  // line alone, so both edges that share v judge it alike.
-  double side(const Point& v) const { return d.x * (v.y - p.y) - d.y * (v.x - p.x); }
-};
+// The line through the intersection registers: CX1, CY1 to CX2, CY2.
+LineCarrier registersCarrier() {
+  const GeometrieState& g = Geometrie();
+  return LineCarrier({g.CX1, g.CY1}, {g.CX2, g.CY2});
+}
 
 // An ellipse with axes along the drawing's: centre c, half axes a along x
 // and b along y (a circle when they are equal). xLow and xHigh bound the x
@@ -137,7 +63,7 @@ struct Ellipse {
 // range, whose touching point counts twice. A crossing that does not lie on
 // the ellipse, up to its rounding (a billionth of the ellipse's size, and
 // what the coordinates of the line's points carry), is not one: none then.
-std::optional<std::pair<Point, Point>> crossEllipse(const Carrier& line, const Ellipse& e) {
+std::optional<std::pair<Point, Point>> crossEllipse(const LineCarrier& line, const Ellipse& e) {
   if (!(e.a > 0 && e.b > 0)) return std::nullopt;
   const double u = (line.p.x - e.c.x) / e.a;
   const double v = (line.p.y - e.c.y) / e.b;
@@ -157,7 +83,7 @@ std::optional<std::pair<Point, Point>> crossEllipse(const Carrier& line, const E
   const Point after = line.at(foot + half);
   const double smaller = std::min(e.a, e.b);
   const double room =
-      1e-9 * (std::abs(e.c.x) + std::abs(e.c.y) + std::max(e.a, e.b)) + roundingSlack(line.size() + smaller);
+      1e-9 * (std::abs(e.c.x) + std::abs(e.c.y) + std::max(e.a, e.b)) + CrossingRoom(line.size() + smaller);
   for (const Point& x : {before, after}) {
     const double miss = std::abs(std::hypot((x.x - e.c.x) / e.a, (x.y - e.c.y) / e.b) - 1) * smaller;
     if (!(miss <= room)) return std::nullopt;
@@ -169,35 +95,33 @@ std::optional<std::pair<Point, Point>> crossEllipse(const Carrier& line, const E
 // Where the line meets the line of the radius from the arc's centre c to
 // e: the point of the line (so on a level or upright line at its own y or
 // x), and whether it lies on the radius, up to the roundings it carries,
-// or at the centre, up to the pie's rounding (samePlace): a line passing
+// or at the centre, up to the pie's rounding (samePlace). A line passing
 // that near the centre passes through it, where the outline turns from one
-// radius to the other. Along the other radius it runs on the outline up to
-// there and leaves the pie beyond, so it must be cut there even when it
-// meets this radius's line just behind the centre. Parallel lines meet
-// only at an end of the radius that is one of the line's two points
-// (samePlace); none otherwise.
+// radius to the other: it meets both radii there, at the foot of the
+// centre on it, whatever its direction. Along one radius (parallel to it up
+// to rounding) it runs on the outline up to the centre and leaves the pie
+// behind it, so it must be cut there, not where rounding alone makes it
+// meet that radius's line, which may be anywhere along it. Other parallel
+// lines meet only at an end of the radius that is one of the line's two
+// points (samePlace); none otherwise.
 struct RadiusMeeting {
   Point at;
   bool onRadius;
 };
-std::optional<RadiusMeeting> meetRadius(const Carrier& line, const Point& c, const Point& e, const Objet_Dessin& arc) {
-  const double rx = e.x - c.x;
-  const double ry = e.y - c.y;
-  const double across = line.d.x * ry - line.d.y * rx;
-  const double radius = std::hypot(rx, ry);
-  const double room = roundingSlack(line.size() + std::abs(c.x) + std::abs(c.y) + std::abs(e.x) + std::abs(e.y));
-  if (!(std::abs(across) > kParallelShare * std::hypot(line.d.x, line.d.y) * radius)) {
+std::optional<RadiusMeeting> meetRadius(const LineCarrier& line, const Point& c, const Point& e,
+                                        const Objet_Dessin& arc) {
+  const Point foot = FootOnLine(line.p, line.q, c);
+  if (samePlace(foot, c, arc)) return RadiusMeeting{foot, true};
+  const LineCarrier radius(c, e);
+  const std::optional<LineMeeting> m = MeetCarriers(line, radius);
+  if (!m) {
     for (const Point& k : {c, e})
       if (samePlace(k, line.p, arc) || samePlace(k, line.q, arc)) return RadiusMeeting{k, true};
     return std::nullopt;
   }
-  const double wx = c.x - line.p.x;
-  const double wy = c.y - line.p.y;
-  const double t = (wx * ry - wy * rx) / across;
-  const double s = (wx * line.d.y - wy * line.d.x) / across;
-  const double slack = room / radius;
-  const Point at = line.at(t);
-  return RadiusMeeting{at, (s >= -slack && s <= 1 + slack) || samePlace(at, c, arc)};
+  const double slack = CrossingRoom(line.size() + radius.size()) / radius.length();
+  const Point at = line.at(m->along);
+  return RadiusMeeting{at, (m->alongOther >= -slack && m->alongOther <= 1 + slack) || samePlace(at, c, arc)};
 }
 
 // Whether the arc turns a whole turn or more: its pie is the whole disc, as
@@ -284,55 +208,6 @@ bool middleInSector(const Point& m, const Objet_Dessin& arc) {
   return distanceToSegment(m, centre, first) <= room || distanceToSegment(m, centre, last) <= room;
 }
 
-// CrossEdge for the line, the sides of a and b (Carrier::side) known: an
-// end of an edge is judged once for both edges that share it.
-std::optional<EdgeCrossing> crossWithSides(const Carrier& line, const Point& a, const Point& b, double sa, double sb) {
-  const Point& p = line.p;
-  const Point& q = line.q;
-  // Most edges of an outline lie on one side of a line: told first.
-  if ((sa > 0 && sb > 0) || (sa < 0 && sb < 0)) return std::nullopt;
-  const double length = line.length();
-  if (!(std::isfinite(sa) && std::isfinite(sb) && std::isfinite(length) && length > 0)) return std::nullopt;
-  EdgeCrossing c;
-  double size = line.size();
-  if (sa == 0 || sb == 0) {
-    // At an end of the edge, the same point for both edges there.
-    const Point& v = sa == 0 ? a : b;
-    c.along = line.alongAt(v, length);
-    c.at = line.fixed(v);
-    c.alongEdge = sa == 0 && sb == 0;
-    size += std::abs(v.x) + std::abs(v.y);
-  } else {
-    // Inside the edge, whose ends lie on either side: the place along the
-    // carrier from the cross product of the two directions, kept between
-    // the places of the edge's ends, so that an edge lying nearly along the
-    // carrier, whose cross product is mostly rounding, is met on itself.
-    const double ex = b.x - a.x;
-    const double ey = b.y - a.y;
-    const double fromA = line.alongAt(a, length);
-    const double fromB = line.alongAt(b, length);
-    double along = ((a.x - p.x) * ey - (a.y - p.y) * ex) / (line.d.x * ey - line.d.y * ex);
-    if (!std::isfinite(along)) along = fromA + sa / (sa - sb) * (fromB - fromA);
-    c.along = std::clamp(along, std::min(fromA, fromB), std::max(fromA, fromB));
-    c.at = line.onIt(c.along);
-    if (a.x == b.x) c.at.x = a.x;
-    if (a.y == b.y) c.at.y = a.y;
-    c.at = line.fixed(c.at);
-    size += CoordinateSize(a, b);
-  }
-  if (!std::isfinite(c.along)) return std::nullopt;
-  const double slack = roundingSlack(size) / length;
-  const double last = line.single ? 0 : 1;
-  c.onLine = c.along >= -slack && c.along <= last + slack;
-  if (std::abs(c.along) <= slack)
-    c.at = p;
-  else if (!line.single && std::abs(c.along - 1) <= slack)
-    c.at = q;
-  else if (!line.single && c.along > 0 && c.along < 1)
-    c.at = line.inBox(c.at);
-  return c;
-}
-
 }  // namespace
 
 double ZoomTolerance(const WDessin& document) { return 3 / document.Coef_Zoom; }
@@ -366,7 +241,7 @@ bool Intersection_Ligne_Rect(WDessin&, const Objet_Dessin& shape) {
       g.CY2 = y;
       second = true;
     };
-    const Carrier line = Carrier::fromRegisters();
+    const LineCarrier line = registersCarrier();
     // The corners top-left, top-right, bottom-right, bottom-left, each with
     // its side of the line, judged once for its two sides.
     const Point corners[] = {topLeft, {bottomRight.x, topLeft.y}, bottomRight, {topLeft.x, bottomRight.y}};
@@ -376,7 +251,7 @@ bool Intersection_Ligne_Rect(WDessin&, const Objet_Dessin& shape) {
     constexpr int kSides[4][2] = {{0, 3}, {1, 2}, {0, 1}, {3, 2}};
     for (const auto& [a, b] : kSides) {
       // A side along the line is met through the sides at its corners.
-      const auto c = crossWithSides(line, corners[a], corners[b], cornerSides[a], cornerSides[b]);
+      const auto c = CrossEdge(line, corners[a], corners[b], cornerSides[a], cornerSides[b]);
       if (c && !c->alongEdge) hit(c->at.x, c->at.y);
     }
     // A single hit, a corner met by one of its two sides only, is both
@@ -395,38 +270,12 @@ const Point& CrossingFor(const Point& end, const Point& c1, bool c1On, const Poi
   return c2On && Points_egal(c1.x, c1.y, end.x, end.y) ? c2 : c1;
 }
 
-double CoordinateSize(const Point& a, const Point& b) {
-  return std::abs(a.x) + std::abs(a.y) + std::abs(b.x) + std::abs(b.y);
-}
-
-double CrossingRoom(double size) { return roundingSlack(size); }
-
-std::optional<EdgeCrossing> CrossEdge(const Point& p, const Point& q, const Point& a, const Point& b) {
-  const Carrier line(p, q);
-  return crossWithSides(line, a, b, line.side(a), line.side(b));
-}
-
-std::optional<Point> MeetLines(const Point& p, const Point& q, const Point& a, const Point& b) {
-  const Carrier line(p, q);
-  const double ex = b.x - a.x;
-  const double ey = b.y - a.y;
-  const double across = line.d.x * ey - line.d.y * ex;
-  if (!(std::abs(across) > kParallelShare * line.length() * std::hypot(ex, ey))) return std::nullopt;
-  const double along = ((a.x - p.x) * ey - (a.y - p.y) * ex) / across;
-  if (!std::isfinite(along)) return std::nullopt;
-  Point m = line.onIt(along);
-  if (a.x == b.x) m.x = a.x;
-  if (a.y == b.y) m.y = a.y;
-  m = line.fixed(m);
-  return along > 0 && along < 1 ? line.inBox(m) : m;
-}
-
 bool CrossingOnSegment(const Point& c, const Point& a, const Point& b, double tol, const Objet_Dessin& arc) {
   const Point& centre = Element(arc.LPoints, 0);
   const double r = Element(arc.LPoints, 1).x;
   const double size = std::abs(a.x) + std::abs(a.y) + std::abs(b.x) + std::abs(b.y) + std::abs(centre.x) +
                       std::abs(centre.y) + std::abs(r);
-  return onSegmentWithin(c, a, b, tol, roundingSlack(size));
+  return onSegmentWithin(c, a, b, tol, CrossingRoom(size));
 }
 
 bool ArcContactUnclear(const Objet_Dessin& arc, const Point& a, const Point& b, std::span<const Point> onSegment) {
@@ -481,7 +330,7 @@ bool Intersection_Ligne_Oval(WDessin&, const Objet_Dessin& shape) {
                           (shape.Max_y - shape.Min_y) / 2,
                           shape.Min_x,
                           shape.Max_x};
-    const auto crossings = crossEllipse(Carrier::fromRegisters(), ellipse);
+    const auto crossings = crossEllipse(registersCarrier(), ellipse);
     if (!crossings) return false;
     GeometrieState& g = Geometrie();
     g.CX1 = crossings->first.x;
@@ -495,7 +344,7 @@ bool Intersection_Ligne_Oval(WDessin&, const Objet_Dessin& shape) {
 std::int64_t Intersection_Ligne_Arc(WDessin& document, const Objet_Dessin& arc, bool withRadii) {
   return Error_Crash::Guard("WDessin:Intersection_Ligne_Arc", std::int64_t{0}, [&]() -> std::int64_t {
     GeometrieState& g = Geometrie();
-    const Carrier line = Carrier::fromRegisters();
+    const LineCarrier line = registersCarrier();
     const Point& centre = Element(arc.LPoints, 0);
     const double r = std::abs(Element(arc.LPoints, 1).x);
     const auto [first, last] = curveEnds(arc);

@@ -1,7 +1,9 @@
 #pragma once
 // Where the unbounded line through two points crosses a rectangle, the
-// ellipse inscribed in a box, a circular arc and the two radii that close it
-// into a pie, or one straight edge of an outline.
+// ellipse inscribed in a box, or a circular arc and the two radii that close
+// it into a pie; the crossing with one straight edge, the meeting of two
+// lines and the foot of a perpendicular are the geometry library's
+// (drawing/geometry/line_meetings.hpp), on which these stand.
 //
 // Units and orientation: drawing units (points), y growing downwards; arc
 // angles in degrees from +x towards +y, clockwise on the page.
@@ -12,7 +14,7 @@
 // crossings in the same registers, the arc routine in the document's list
 // Pts_Sol. None compares a crossing with the stretch between the two given
 // points: callers do that. Every routine works from the line's parametric
-// form, CX1, CY1 + t (CX2 - CX1, CY2 - CY1), which holds for every
+// form (LineCarrier), CX1, CY1 + t (CX2 - CX1, CY2 - CY1), which holds for every
 // direction: a crossing is a point of the line (on a level or upright one at
 // its own y or x exactly), a crossing within rounding of one of the two
 // points is that point, and one between them lies within their box. Nothing
@@ -23,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/geometry/line_meetings.hpp"
 #include "drawing/model/records.hpp"
 
 class Objet_Dessin;
@@ -64,11 +67,13 @@ bool Intersection_Ligne_Oval(WDessin& document, const Objet_Dessin& shape);
 // rounding), in the same order; then, with withRadii, the crossing with the
 // radius at the start angle and the one at the end angle, each a point of
 // the line whose place along the radius lies between the centre and the
-// curve up to its rounding, or that lies at the centre up to the pie's
-// rounding (a billionth of its size): a line passing that near the centre
-// is cut there, where it leaves the outline along the other radius for the
-// outside behind the centre. A line parallel to a radius meets it only at
-// its centre or its end, when that is one of the line's two points. A sweep
+// curve up to its rounding. A line passing within the pie's rounding (a
+// billionth of its size) of the centre meets both radii at the foot of the
+// centre on it, whatever its direction: it is cut there, where it leaves
+// the outline along a radius for the outside behind the centre, even when
+// it runs along that radius but for rounding and so meets its line anywhere
+// along it. Another line parallel to a radius meets it only at its end,
+// when that is one of the line's two points. A sweep
 // of a whole turn or more is the whole disc, as the sector test has it: it
 // has no radius to meet. Duplicates stay (a line through the centre meets
 // both radii there). The answer is the last index of Pts_Sol: -1 for none,
@@ -87,57 +92,6 @@ std::int64_t Intersection_Ligne_Arc(WDessin& document, const Objet_Dessin& arc, 
 // segment the end is on the outline, its crossing lost to rounding, and
 // stays where it is rather than go to a point off the segment.
 const Point& CrossingFor(const Point& end, const Point& c1, bool c1On, const Point& c2, bool c2On);
-
-// Where the unbounded line through p and q, a line's carrier, meets the
-// segment from a to b (an outline's edge, a rectangle's side), worked out
-// from both in their parametric form, whatever their directions: no slope
-// or intercept, so a line upright or level but for rounding is met as an
-// upright or level one is.
-//
-// Each end of the edge lies on one side of the carrier or on it, as the sign
-// of the cross product of the carrier's direction with the end's place
-// from p tells. The edge meets the carrier where its ends lie on opposite
-// sides, or at an end on it; an edge with both ends on it lies along it and
-// meets it at its first end a. An end is judged alike for both edges that
-// share it, so a line through a vertex meets both there at the same point,
-// and a line passing beside it, however near, meets them as their other
-// ends lie: exactly one where the outline goes on across the line, both or
-// neither at a corner the line cuts or passes; a crossing is never lost
-// between two edges, nor found on both. An edge whose ends lie on one side,
-// or whose values are not all finite, gives none.
-//
-// The crossing is a point of the carrier, p + along (q - p), at its own x
-// or y when the carrier is exactly upright or level: at an end of the edge,
-// that end; elsewhere, with the x of an exactly upright edge or the y of a
-// level one. It lies between p and q (onLine) when `along` is in [0, 1] up
-// to the rounding of the coordinates it comes from (CrossingRoom); a
-// crossing within that of p or q is p or q itself, and one between them
-// lies in their box. Two equal points make the upright line through them,
-// on which only a crossing at that point lies between them.
-struct EdgeCrossing {
-  Point at;
-  double along = 0;
-  bool onLine = false;
-  // The edge lies along the carrier (both its ends on it).
-  bool alongEdge = false;
-};
-std::optional<EdgeCrossing> CrossEdge(const Point& p, const Point& q, const Point& a, const Point& b);
-
-// Where the unbounded lines through p and q and through a and b meet: the
-// point of the first that CrossEdge would give for a crossing inside the
-// segment a-b. Lines parallel up to a trillionth of the product of their
-// lengths meet nowhere: none, as for lines any of whose values is not
-// finite.
-std::optional<Point> MeetLines(const Point& p, const Point& q, const Point& a, const Point& b);
-
-// The sum of the sizes of the coordinates of a and b: how large the values
-// are that a crossing with the segment from a to b is worked out from.
-double CoordinateSize(const Point& a, const Point& b);
-// How far rounding may put a crossing worked out from coordinates of this
-// total size (that of the carrier's two points and the edge's ends): a
-// trillionth of it. An edge whose box lies further than twice this from the
-// box of p and q meets the carrier nowhere between them.
-double CrossingRoom(double size);
 
 // Whether a crossing c of the line through a and b with an arc object's
 // outline (the circle or a radius) lies on the segment a-b: strictly within

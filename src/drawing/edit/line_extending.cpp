@@ -9,6 +9,7 @@
 #include "drawing/document/wdessin.hpp"
 #include "drawing/edit/line_crossings.hpp"
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/geometry/line_meetings.hpp"
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/object_type.hpp"
 #include "drawing/model/objet_dessin.hpp"
@@ -40,12 +41,29 @@ void moveTo(Point& end, const Point& m) {
   end.y = m.y;
 }
 
+// Whether M, where the line's carrier meets the target, lies on the line:
+// its place along the carrier between the line's ends, up to the rounding
+// of the coordinates it is worked out from (CrossingRoom), and its distance
+// from the carrier under tol. M is worked out as a point of one of the two
+// carriers; on the other, a line level or upright but for rounding, whose
+// box is a few ulps across, it may come out that far off the box, and a
+// test of the box would take it for a point beyond the line's end.
+bool meetingOnLine(const Point& m, const Point& p0, const Point& p1, double tol) {
+  const LineCarrier carrier(p0, p1);
+  const double length = carrier.length();
+  const double along = carrier.alongAt(m, length);
+  const double slack = CrossingRoom(carrier.size() + std::abs(m.x) + std::abs(m.y)) / length;
+  const double last = carrier.single ? 0 : 1;
+  if (!(along >= -slack && along <= last + slack)) return false;
+  return Distance(m, FootOnLine(p0, p1, m)) < tol;
+}
+
 // Cuts the line at M when M lies on it, keeping the part the click chooses,
 // or carries its nearer end out to M.
 void fitLine(Objet_Dessin& line, double cx, double cy, const Point& m, double tol) {
   Point& p0 = line.LPoints.at(0);
   Point& p1 = line.LPoints.at(1);
-  if (Point_In_Line(m.x, m.y, line, tol)) {
+  if (meetingOnLine(m, p0, p1, tol)) {
     moveTo(clickOnPart(cx, cy, m, p0, tol) ? p1 : p0, m);
   } else {
     moveTo(Distance(m, p0) > Distance(m, p1) ? p1 : p0, m);

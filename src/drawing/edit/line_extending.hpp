@@ -22,15 +22,17 @@ class WDessin;
 // and chooses the part that stays; (x2, y2), the second, lies on the target.
 //
 // The target decides M:
-// - a line: where the two carriers meet (parallel carriers meet only at a
-//   shared end point); that line is fitted to M first, by the same rule with
-//   the second click, so that both end at M;
+// - a line: where the two carriers meet (Intersection_Ligne_Ligne, worked
+//   out in their parametric form; parallel carriers meet only at a shared
+//   end point); that line is fitted to M first, by the same rule with the
+//   second click, so that both end at M;
 // - a rectangle or rounded rectangle (its box), or an ellipse: of the two
 //   crossings of the carrier, the one nearer the second click (the second
 //   reported on a tie);
 // - a polygon: the first edge, in vertex order, that the second click lies
 //   on within the tolerance, and M where the carrier meets that edge's line,
-//   both in their parametric form (MeetLines, line_crossings.hpp), so that
+//   both in their parametric form (MeetLines,
+//   drawing/geometry/line_meetings.hpp), so that
 //   a line upright or level but for rounding meets it where the upright or
 //   level one does; parallel, they meet only at an end they share;
 // - an arc: of the carrier's crossings lying on the arc itself, the one

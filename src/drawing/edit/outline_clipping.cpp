@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/edit/along_edges.hpp"
 #include "drawing/edit/buffer_walk.hpp"
-#include "drawing/edit/line_crossings.hpp"
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/geometry/line_meetings.hpp"
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/object_type.hpp"
@@ -22,6 +23,7 @@ namespace {
 
 using clipping_detail::BufferWalk;
 using clipping_detail::walkBuffer;
+using outline_detail::AlongEdges;
 
 // The unbounded line through a segment, described from its anchor end:
 // results depend on the anchor in their last bits, so each routine keeps the
@@ -32,19 +34,22 @@ struct Carrier {
 };
 
 // Appends the crossing of the carrier with the edge a-b when it lies between
-// the segment's ends (CrossEdge).
-void keepCrossing(const Point& a, const Point& b, const Carrier& c, std::vector<Point>& out) {
+// the segment's ends (CrossEdge), or notes the edge's stretch when it lies
+// along the carrier: its ends are met through the edges beside it.
+void keepCrossing(const Point& a, const Point& b, const Carrier& c, std::vector<Point>& out, AlongEdges& along) {
   const std::optional<EdgeCrossing> crossing = CrossEdge(c.anchor, c.other, a, b);
-  if (crossing && crossing->onLine) out.push_back(crossing->at);
+  if (!crossing || along.note(*crossing)) return;
+  if (crossing->onLine) out.push_back(crossing->at);
 }
 
 // Appends to `out` the crossings of the carrier with the chain's edges, in
-// edge order, the closing edge last. The table must hold the chain (for the
+// edge order, the closing edge last, and notes in `along` the edges lying
+// along it. The table must hold the chain (for the
 // inside tests): an entry missing raises its runtime error here. With
 // `only`, the edges of the table left out of it, and those whose x lie apart
 // from the segment's by more than twice the rounding of a crossing
 // (CrossingRoom), are known to give none on the segment and are skipped.
-void findCrossings(std::span<const Point> chain, const Carrier& c, std::vector<Point>& out,
+void findCrossings(std::span<const Point> chain, const Carrier& c, std::vector<Point>& out, AlongEdges& along,
                    const std::vector<std::int32_t>* only = nullptr) {
   const TabEquaDroite& table = Geometrie().Tab_EquaDroite;
   const std::int64_t n = static_cast<std::int64_t>(chain.size()) - 1;
@@ -52,7 +57,7 @@ void findCrossings(std::span<const Point> chain, const Carrier& c, std::vector<P
   const Point& last = chain[static_cast<std::size_t>(n)];
   auto edge = [&](std::int64_t j) {
     static_cast<void>(table[j]);
-    keepCrossing(chain[static_cast<std::size_t>(j - 1)], chain[static_cast<std::size_t>(j)], c, out);
+    keepCrossing(chain[static_cast<std::size_t>(j - 1)], chain[static_cast<std::size_t>(j)], c, out, along);
   };
   if (only != nullptr) {
     const double left = std::min(c.anchor.x, c.other.x);
@@ -70,7 +75,7 @@ void findCrossings(std::span<const Point> chain, const Carrier& c, std::vector<P
     for (std::int64_t j = 1; j <= n; ++j) edge(j);
   }
   if (first.x == last.x && first.y == last.y) return;
-  keepCrossing(last, first, c, out);
+  keepCrossing(last, first, c, out, along);
 }
 
 // Orders the crossings by distance from `from` with an exchange sort that
@@ -107,17 +112,22 @@ void cutBuffer(std::span<const Point> chain, Inside&& inside, bool removeInside,
   std::vector<double> distances;
   walkBuffer([&](BufferWalk& walk, const Point& e, const Point& s) {
     const Carrier c{e, s};
+    AlongEdges along(e, s);
     crossings.clear();
-    findCrossings(chain, c, crossings);
+    findCrossings(chain, c, crossings, along);
     if (crossings.empty()) {
-      const bool drop = removeInside ? inside(e) || inside(s) : !inside(e) || !inside(s);
+      // A segment lying along an edge, between its ends, lies on the
+      // outline: inside, whatever its ends' tests say.
+      const bool onOutline = along.holds(midpoint(e, s));
+      const bool drop = removeInside ? onOutline || inside(e) || inside(s) : !onOutline && (!inside(e) || !inside(s));
       if (drop) walk.remove();
       return;
     }
     orderFrom(e, crossings, distances);
     for (std::size_t k = 0; k <= crossings.size(); ++k) {
       const auto [p, q] = piece(crossings, k, e, s);
-      const bool keep = inside(thirdOfTheWay(p, q)) ? !removeInside : !removeOutside;
+      const Point at = thirdOfTheWay(p, q);
+      const bool keep = along.holds(at) || inside(at) ? !removeInside : !removeOutside;
       if (keep) walk.append(p, q);
     }
     walk.remove();
@@ -131,20 +141,23 @@ template <class Inside, class TestPoint>
 void addInsideParts(std::span<const Point> chain, Inside&& inside, TestPoint&& testPoint, const Point& start,
                     const Point& end, const std::vector<std::int32_t>* only = nullptr) {
   const Carrier c{start, end};
+  AlongEdges along(start, end);
   std::vector<Point> crossings;
-  findCrossings(chain, c, crossings, only);
+  findCrossings(chain, c, crossings, along, only);
+  // A piece lying along an edge lies on the outline, which is inside.
+  const auto keep = [&](const Point& at) { return along.holds(at) || inside(at); };
   if (crossings.empty()) {
     // Judged in its middle: an end lying on an edge may be taken as inside
     // when the crossing there has been lost to rounding, whichever side the
     // rest of the line lies on.
-    if (inside(midpoint(start, end))) appendBufferSegment(start.x, start.y, end.x, end.y);
+    if (keep(midpoint(start, end))) appendBufferSegment(start.x, start.y, end.x, end.y);
     return;
   }
   std::vector<double> distances;
   orderFrom(start, crossings, distances);
   for (std::size_t k = 0; k <= crossings.size(); ++k) {
     const auto [p, q] = piece(crossings, k, start, end);
-    if (inside(testPoint(p, q))) appendBufferSegment(p.x, p.y, q.x, q.y);
+    if (keep(testPoint(p, q))) appendBufferSegment(p.x, p.y, q.x, q.y);
   }
 }
 

@@ -17,13 +17,16 @@
 // and empties it after.
 //
 // A crossing is where the line through the segment meets an edge, as
-// CrossEdge (line_crossings.hpp) has it whatever the directions of both,
-// kept when it lies between the segment's ends up to rounding. A line lying
-// along an edge meets it at the edge's first point; a line through a vertex
-// meets it once for each edge there, at the same point. The crossings are
-// put in order of distance from the segment's first-named end (equal
-// distances keep the order found), and each piece between neighbours is
-// judged alone by the inside test at a point along it.
+// CrossEdge (drawing/geometry/line_meetings.hpp) has it whatever the
+// directions of both, kept when it lies between the segment's ends up to
+// rounding. A line through a vertex, or passing within rounding of it,
+// meets it once for each edge there, at the same point. An edge lying along
+// the line up to rounding is no crossing: the line meets the outline where
+// it leaves the edge, at its ends, through the edges beside it. The
+// crossings are put in order of distance from the segment's first-named end
+// (equal distances keep the order found), and each piece between neighbours
+// is judged alone: inside when it lies along an edge, on the outline (see
+// along_edges.hpp), otherwise by the inside test at a point along it.
 //
 // Each routine hands runtime errors (an empty outline, an edge table shorter
 // than the outline) to Error_Crash::Crash with "WDessin:" and its name; the
@@ -49,7 +52,8 @@ class WDessin;
 // of the way from its E side is inside is kept unless removeInside is set,
 // one outside unless removeOutside is set. A segment that meets nothing is
 // judged by its ends, removeInside alone deciding: with it the segment goes
-// when E or S is inside, without it when E or S is outside.
+// when E or S is inside, without it when E or S is outside; a segment lying
+// along an edge counts as inside.
 void CutTextureWithPolygon(WDessin& document, const Objet_Dessin& shape, bool removeInside, bool removeOutside);
 void CutTextureWithSpline(WDessin& document, const Objet_Spline& shape, bool removeInside, bool removeOutside);
 

@@ -9,8 +9,8 @@
 
 #include "drawing/document/wdessin.hpp"
 #include "drawing/edit/cloning.hpp"
-#include "drawing/edit/line_crossings.hpp"
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/geometry/line_meetings.hpp"
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/objet_dessin.hpp"
@@ -20,9 +20,15 @@ namespace {
 
 // Files a crossing of the carrier as lying on the line or beyond it, and
 // keeps the nearest crossing beyond each end up to date; without beyondToo
-// only the crossings on the line are kept.
+// only the crossings on the line are kept. An edge lying along the carrier
+// is filed as a stretch of it, its ends being met through the edges beside
+// it.
 void record(OutlineCrossings& out, const EdgeCrossing& crossing, const Point& end1, const Point& end2, bool beyondToo) {
   const Point& at = crossing.at;
+  if (crossing.alongEdge) {
+    out.alongEdges.emplace_back(std::min(crossing.along, crossing.alongTo), std::max(crossing.along, crossing.alongTo));
+    return;
+  }
   if (crossing.onLine) {
     out.onLine.push_back(at);
     return;
@@ -113,9 +119,21 @@ class LineTrim {
     return *o;
   }
 
+  // Whether p, a point of the line, lies inside the outline or on it, along
+  // one of its edges: on the outline its inside test may answer either way.
+  bool insideOrOn(const Point& p) const {
+    const auto& stretches = crossings_.alongEdges;
+    if (!stretches.empty()) {
+      const LineCarrier carrier(entry1_, entry2_);
+      const double t = carrier.alongAt(p, carrier.length());
+      for (const auto& [low, high] : stretches)
+        if (low <= t && t <= high) return true;
+    }
+    return inside_(p.x, p.y);
+  }
   // Whether a point lies on the side being cut away: inside when cutting the
   // inside, outside otherwise.
-  bool onCutSide(const Point& p) const { return inside_(p.x, p.y) == cutInside_; }
+  bool onCutSide(const Point& p) const { return insideOrOn(p) == cutInside_; }
 
   // Carries end `end` (0 or 1) of the line onto crossing `k` beyond it,
   // writing into the end's own point.
@@ -193,7 +211,7 @@ class LineTrim {
       // A third of the way along, not the middle.
       const double tx = (p1.x - p0.x) / 3 + p0.x;
       const double ty = (p1.y - p0.y) / 3 + p0.y;
-      if (inside_(tx, ty) ? cutInside_ : cutOutside_) continue;
+      if (insideOrOn({tx, ty}) ? cutInside_ : cutOutside_) continue;
       const std::int64_t before = d_.Dim_Liste;
       cloneLinePiece(d_, index_, p0, p1);
       // The copy failed and was reported: the line is left unmarked.

@@ -13,14 +13,17 @@
 //
 // The line's carrier is the unbounded line through its ends, end 1
 // (LPoints[0]) and end 2 (LPoints[1]). It meets each edge as CrossEdge
-// (line_crossings.hpp) has it, whatever the directions of both: a crossing
-// is a point of the carrier, lying on the line when it lies between its
-// ends up to rounding (a crossing at an end is that end), beyond one of
-// them otherwise. A line through a vertex meets both edges there, at the
-// same point.
+// (drawing/geometry/line_meetings.hpp) has it, whatever the directions of
+// both: a crossing is a point of the carrier, lying on the line when it
+// lies between its ends up to rounding (a crossing at an end is that end),
+// beyond one of them otherwise. A line through a vertex, or passing within
+// rounding of it, meets both edges there, at the same point; an edge lying
+// along the carrier up to rounding is a stretch of it on the outline, which
+// counts as inside (see along_edges.hpp).
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "drawing/geometry/geometrie.hpp"
@@ -33,10 +36,14 @@ class WDessin;
 // The crossings of a line's carrier with an outline, each list in outline
 // order (edges 1 to n, then the closing edge); nothing is sorted or merged,
 // so a vertex met through both of its edges may be listed twice. An edge
-// lying on the carrier gives one crossing, its start point.
+// lying on the carrier (up to rounding) gives no crossing but a stretch of
+// the carrier, from one of its ends to the other, as places along the line
+// from end 1 (0) to end 2 (1); the line meets the outline at those ends
+// through the edges beside it.
 struct OutlineCrossings {
-  std::vector<Point> onLine;  // crossings between the line's ends
-  std::vector<Point> beyond;  // crossings beyond either end
+  std::vector<Point> onLine;                          // crossings between the line's ends
+  std::vector<Point> beyond;                          // crossings beyond either end
+  std::vector<std::pair<double, double>> alongEdges;  // stretches along edges, lower place first
   // Index in `beyond` of the crossing nearest to end 1 (end 2), searched on
   // both sides of the line, and its distance; on a tie the crossing found
   // first stays. 0 and +infinity while `beyond` is empty.
@@ -93,8 +100,8 @@ class TrimOutline {
 // the outline may have its ends on the kept side so carried (extendLines),
 // then is cut at every crossing on it into copies (Clone_Objet) appended in
 // order from end 1, but only those kept: a piece whose point one third of
-// the way along lies inside is left out when cutInside, one lying outside
-// when cutOutside. The line itself is then marked.
+// the way along lies inside, or along an edge, is left out when cutInside,
+// one lying outside when cutOutside. The line itself is then marked.
 //
 // Marking sets the line's Selected; nothing is deleted here: the trim command
 // deletes the marked objects after its last line, and hands the line in

@@ -1,58 +1,37 @@
 #pragma once
 // Internals of the geometry library shared by its plain and object forms.
 // Callers use the routines of geometrie.hpp.
-#include <cmath>
+#include <optional>
 #include <span>
 
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/geometry/line_meetings.hpp"
 #include "drawing/model/records.hpp"
 
 namespace geometrie_detail {
 
-// The line-line intersection of two segments' lines into CX1, CY1. The
-// coordinate and object forms differ only in their vertical tolerance and in
-// how they decide that parallel segments share an end point.
+// The meeting point of the lines of two segments into CX1, CY1, as
+// MeetLines finds it. Parallel lines (MeetLines finds none) meet only at an
+// end that the two segments share, as `shared` tells, tried in the order
+// (1, 3), (1, 4), (2, 3), (2, 4) and given as segment 1's end. False, with
+// CX1, CY1 untouched, when they meet nowhere.
 template <class Shared>
-bool intersectSegments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                       double verticalTol, Shared shared) {
+bool meetSegmentLines(const Point& p1, const Point& p2, const Point& p3, const Point& p4, Shared shared) {
   GeometrieState& g = Geometrie();
-  double m1 = 0, b1 = 0, m2 = 0, b2 = 0;
-  bool sloped1 = std::fabs(x1 - x2) > verticalTol;
-  if (sloped1) {
-    m1 = (y2 - y1) / (x2 - x1);
-    b1 = y1 - m1 * x1;
+  const std::optional<Point> m = MeetLines(p1, p2, p3, p4);
+  if (m) {
+    g.CX1 = m->x;
+    g.CY1 = m->y;
+    return true;
   }
-  bool sloped2 = std::fabs(x3 - x4) > verticalTol;
-  if (sloped2) {
-    m2 = (y4 - y3) / (x4 - x3);
-    b2 = y3 - m2 * x3;
-  }
-  if (std::fabs(m1 - m2) < 1e-8 && sloped1 == sloped2) {
-    // Parallel: only an end point shared by the two segments is a meeting point.
-    if (shared(x1, y1, x3, y3) || shared(x1, y1, x4, y4)) {
-      g.CX1 = x1;
-      g.CY1 = y1;
+  for (const Point* end : {&p1, &p2}) {
+    if (shared(*end, p3) || shared(*end, p4)) {
+      g.CX1 = end->x;
+      g.CY1 = end->y;
       return true;
     }
-    if (shared(x2, y2, x3, y3) || shared(x2, y2, x4, y4)) {
-      g.CX1 = x2;
-      g.CY1 = y2;
-      return true;
-    }
-    return false;
   }
-  if (sloped1 && sloped2) {
-    g.CX1 = (b2 - b1) / (m1 - m2);
-    // A horizontal second line gives back its own y exactly.
-    g.CY1 = m2 == 0 ? b2 : m1 * g.CX1 + b1;
-  } else if (sloped1) {
-    g.CX1 = x3;
-    g.CY1 = m1 * x3 + b1;
-  } else {
-    g.CX1 = x1;
-    g.CY1 = m2 * x1 + b2;
-  }
-  return true;
+  return false;
 }
 
 // Rebuilds Geometrie().Tab_EquaDroite from the outline P(0)..P(n).

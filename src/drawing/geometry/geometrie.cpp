@@ -105,10 +105,9 @@ bool Point_In_Line(double x, double y, double x1, double y1, double x2, double y
 
 bool Intersection_Ligne_Ligne(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
   return Error_Crash::Guard("Geometrie:Intersection_Ligne_Ligne", false, [&] {
-    return geometrie_detail::intersectSegments(x1, y1, x2, y2, x3, y3, x4, y4, 1e-7,
-                                               [](double xa, double ya, double xb, double yb) {
-                                                 return std::fabs(xa - xb) < 1e-7 && std::fabs(ya - yb) < 1e-7;
-                                               });
+    return geometrie_detail::meetSegmentLines(
+        {x1, y1}, {x2, y2}, {x3, y3}, {x4, y4},
+        [](const Point& a, const Point& b) { return std::fabs(a.x - b.x) < 1e-7 && std::fabs(a.y - b.y) < 1e-7; });
   });
 }
 

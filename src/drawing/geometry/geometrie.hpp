@@ -72,8 +72,12 @@ bool Point_In_Line(double x, double y, double x1, double y1, double x2, double y
 // ---- Line intersections and point utilities ----
 
 // Meeting point of the line through (x1, y1), (x2, y2) with the line through
-// (x3, y3), (x4, y4), into CX1, CY1. False (CX1, CY1 untouched) for parallel
-// lines whose segments share no end point.
+// (x3, y3), (x4, y4), into CX1, CY1, as MeetLines finds it
+// (line_meetings.hpp): a point of the first line, whatever the directions
+// of both, a line upright or level but for rounding included. Lines that
+// MeetLines takes for parallel meet only at an end their segments share
+// (within 1e-7 in x and in y; segment 1's end); otherwise false, CX1, CY1
+// untouched.
 bool Intersection_Ligne_Ligne(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
 // Meeting point of line 1 in equation form (x of a vertical line, slope,
 // intercept, not-vertical flag) with the line through (sx1, sy1), (sx2, sy2).
@@ -112,7 +116,8 @@ bool Point_In_Line(double x, double y, const Objet_Dessin& line, double tol);
 bool Point_In_Arc(const Point& p, const Objet_Dessin& arc);
 bool Point_In_Arc(double x, double y, const Objet_Dessin& arc);
 // Meeting point of the lines through LPoints(0), LPoints(1) of two objects
-// into CX1, CY1; parallel segments meet only at an exactly shared end.
+// into CX1, CY1, as the coordinate form finds it; parallel segments meet
+// only at an exactly shared end.
 bool Intersection_Ligne_Ligne(const Objet_Dessin& line1, const Objet_Dessin& line2);
 
 // ---- Edge-equation table and the inside tests of closed outlines ----

@@ -92,9 +92,7 @@ bool Intersection_Ligne_Ligne(const Objet_Dessin& line1, const Objet_Dessin& lin
     const Point& b = lpoint(line1, 1);
     const Point& c = lpoint(line2, 0);
     const Point& d = lpoint(line2, 1);
-    return geometrie_detail::intersectSegments(
-        a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, 1e-6,
-        [](double xa, double ya, double xb, double yb) { return xa == xb && ya == yb; });
+    return geometrie_detail::meetSegmentLines(a, b, c, d, [](const Point& u, const Point& v) { return u == v; });
   });
 }
 

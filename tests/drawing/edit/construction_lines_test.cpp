@@ -131,12 +131,18 @@ TEST_F(ConstructionLineTest, PerpendicularToALineRunsFromTheFootOnItsCarrierToTh
     Point p0, p1, pointer, foot;
   };
   const Case cases[] = {
-      {{0, 0}, {10, 10}, {10, 0}, {5, 5}}, {{10, 10}, {0, 0}, {10, 0}, {5, 5}},
+      {{0, 0}, {10, 10}, {10, 0}, {5, 5}},
+      {{10, 10}, {0, 0}, {10, 0}, {5, 5}},
       {{0, 0}, {2, 1}, {0, 10}, {4, 2}},   // beyond the end: not clamped
       {{0, 0}, {10, 10}, {4, 4}, {4, 4}},  // on the line: zero length
       {{3, 0}, {3, 8}, {10, 5}, {3, 5}},   // vertical
       {{0, 4}, {9, 4}, {2, 7}, {2, 4}},    // horizontal
       {{3, 3}, {3, 3}, {7, 9}, {3, 9}},    // zero length: taken as vertical
+      // upright but for rounding, as the rotate command leaves a line: the
+      // foot at the pointer's height, not 31 units off through a slope of 6e15
+      {{71.035343478033283, -107.774}, {71.035343478033298, -22.842}, {106.96, -95.95}, {71.03534347803329, -95.95}},
+      // level but for rounding
+      {{-107.774, 71.035343478033283}, {-22.842, 71.035343478033298}, {-95.95, 106.96}, {-95.95, 71.03534347803329}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testsupport::pointText(c.p0) + "-" + testsupport::pointText(c.p1) + " pointer " +
@@ -156,6 +162,7 @@ TEST_F(ConstructionLineTest, PerpendicularToAPolygonEdgeMovesToTheNearerEndBeyon
     Point pointer, p0, p1;
   };
   const std::vector<Point> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
+  const std::vector<Point> turned{{71.035343478033283, -107.774}, {71.035343478033298, -22.842}, {0, -50}};
   const Case cases[] = {
       // edge 2, vertical from (10, 0) to (10, 10)
       {square, 2, {15, 4}, {10, 4}, {15, 4}},
@@ -175,6 +182,10 @@ TEST_F(ConstructionLineTest, PerpendicularToAPolygonEdgeMovesToTheNearerEndBeyon
       {{{10, 0}, {10, 10}, {0, 0}}, 2, {14, 12}, {10, 10}, {11, 9}},
       // a repeated vertex: always the horizontal line to it
       {{{0, 0}, {3, 4}, {3, 4}}, 2, {7, 9}, {3, 4}, {7, 4}},
+      // an edge upright but for rounding, as the rotate command leaves one:
+      // the foot at the pointer's height on it, or its nearer end beyond it
+      {turned, 1, {106.96, -95.95}, {71.03534347803329, -95.95}, {106.96, -95.95}},
+      {turned, 1, {106.96, 0}, {71.035343478033298, -22.842}, {106.96, -22.842}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("edge " + std::to_string(c.edge) + " pointer " + testsupport::pointText(c.pointer));
@@ -260,7 +271,7 @@ TEST_F(ConstructionLineTest, PerpendicularToAnArcKeepsTheFootNotTheEndForTheNext
 TEST_F(ConstructionLineTest, TangentRunsFromTheContactPointOrAlongTheTangentAtTheNearerArcEnd) {
   struct Case {
     std::optional<ArcSpec> arc;  // none: an ellipse reference
-    double a, b;                 // the solver's ellipse, centred on the origin
+    double a, b;                 // the solver's ellipse, centred on the arc's centre or the origin
     Point stored, pointer, p0, p1;
     int beeps;
   };
@@ -284,11 +295,25 @@ TEST_F(ConstructionLineTest, TangentRunsFromTheContactPointOrAlongTheTangentAtTh
       {ArcSpec{0, 0, 10, 30, -60}, 10, 10, onCircle(-9), towards(10), onCircle(-10), towards(10), 0},
       // from 300 to 420, across the direction 0, contact at 20
       {ArcSpec{0, 0, 10, 300, 120}, 10, 10, onCircle(19), towards(20), onCircle(20), towards(20), 0},
+      // about (71.035, -50.3), from 90 over 30: the start radius upright but
+      // for rounding, its end's x some ulps off the centre's. The contacts
+      // from (1355, -346.6), at -54.5 and 28.5 degrees, lie outside the
+      // sweep: the tangent at the start end (71.035, 937.354) runs as far as
+      // the pointer's height on the radius lies from it, to (1355, 937.354);
+      // a slope of some 1e16 put that height units off
+      {ArcSpec{71.035343478033283, -50.3, 987.654, 90, 30},
+       987.654,
+       987.654,
+       {940, 420},
+       {1355, -346.6},
+       {71.035343478033283, 937.354},
+       {1355, 937.354},
+       0},
   };
   int beeps = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE("pointer " + testsupport::pointText(c.pointer) + " stored " + testsupport::pointText(c.stored));
-    tangEllipse(c.a, c.b, 0, 0, c.stored);
+    tangEllipse(c.a, c.b, c.arc ? c.arc->cx : 0, c.arc ? c.arc->cy : 0, c.stored);
     if (c.arc)
       referenceArc(*c.arc);
     else

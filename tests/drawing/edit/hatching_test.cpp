@@ -395,8 +395,9 @@ TEST_F(HatchCommandTest, APieHatchedLevelKeepsEveryLineInside) {
 // Rounded rectangles with narrow corners (diameters 1.647 along x and 26.787
 // along y). At 45 degrees the lines cross the left and right sides, which
 // must be upright; level, the first line runs a few ulps inside the top side
-// and meets the first edge of each top corner just past its end. Every line
-// ends at the outline instead of running on to the box grown by 5.
+// and the last one along the bottom side: each lies on the outline between
+// the corners, and is kept there as inside, from corner to corner. Every
+// line ends at the outline instead of running on to the box grown by 5.
 TEST_F(HatchCommandTest, RoundedRectanglesWithNarrowCornersAreHatchedInsideTheirOutline) {
   struct Case {
     const char* name;
@@ -405,7 +406,7 @@ TEST_F(HatchCommandTest, RoundedRectanglesWithNarrowCornersAreHatchedInsideTheir
     std::size_t lines;
   };
   const Case cases[] = {{"at 45 degrees", {1.39, 4.37, 90.39, 62.37, 1.647, 26.787}, kPi / 4, 21},
-                        {"level", {1.76, 4.73, 99.76, 99.73, 1.647, 26.787}, 0, 19}};
+                        {"level", {1.76, 4.73, 99.76, 99.73, 1.647, 26.787}, 0, 20}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     doc = &newDocument();

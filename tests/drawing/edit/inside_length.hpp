@@ -118,6 +118,72 @@ inline double insideOutlineLength(const Point& a, const Point& b, const std::vec
   return static_cast<double>(kept * std::sqrt(dx * dx + dy * dy));
 }
 
+// The distance from (x, y) to the segment p-q, in long double.
+inline Real distanceToEdge(Real x, Real y, const Point& p, const Point& q) {
+  const Real ex = Real{q.x} - p.x, ey = Real{q.y} - p.y, length2 = ex * ex + ey * ey;
+  Real t = length2 > 0 ? ((x - p.x) * ex + (y - p.y) * ey) / length2 : Real{0};
+  t = std::clamp<Real>(t, 0, 1);
+  return std::hypot(x - (p.x + t * ex), y - (p.y + t * ey));
+}
+
+// The least and the most of the segment a-b that lies inside the outline
+// through the points (closed by the edge from the last back to the first
+// when they differ): the segment cut where it crosses each edge and at the
+// foot of each vertex on it, so that each stretch lies wholly along an edge
+// or wholly off it; a stretch whose middle lies within `band` of the
+// outline lies on it, which may count either way, and counts for the most
+// only; every other one by the even-odd rule at its middle.
+inline std::pair<double, double> insideOutlineRange(const Point& a, const Point& b, std::vector<Point> outline,
+                                                    double band) {
+  if (outline.size() > 1 && outline.front().x == outline.back().x && outline.front().y == outline.back().y)
+    outline.pop_back();
+  const std::size_t n = outline.size();
+  const Real dx = Real{b.x} - a.x, dy = Real{b.y} - a.y, length2 = dx * dx + dy * dy;
+  std::vector<Real> cuts{0, 1};
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point& p = outline[i];
+    const Point& q = outline[(i + 1) % n];
+    const Real wx = Real{p.x} - a.x, wy = Real{p.y} - a.y;
+    if (length2 > 0) {
+      const Real foot = (wx * dx + wy * dy) / length2;
+      if (foot > 0 && foot < 1) cuts.push_back(foot);
+    }
+    const Real ex = Real{q.x} - p.x, ey = Real{q.y} - p.y;
+    const Real across = dx * ey - dy * ex;
+    if (across == 0) continue;
+    const Real t = (wx * ey - wy * ex) / across;
+    const Real s = (wx * dy - wy * dx) / across;
+    if (s >= 0 && s <= 1 && t > 0 && t < 1) cuts.push_back(t);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  const auto inside = [&](Real x, Real y) {
+    bool in = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Point& p = outline[i];
+      const Point& q = outline[(i + 1) % n];
+      if ((p.y > y) == (q.y > y)) continue;
+      if (x < p.x + (y - p.y) * (Real{q.x} - p.x) / (Real{q.y} - p.y)) in = !in;
+    }
+    return in;
+  };
+  Real least = 0, most = 0;
+  for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const Real middle = (cuts[k] + cuts[k + 1]) / 2;
+    const Real x = a.x + middle * dx, y = a.y + middle * dy;
+    const Real stretch = cuts[k + 1] - cuts[k];
+    bool on = false;
+    for (std::size_t i = 0; i < n && !on; ++i) on = distanceToEdge(x, y, outline[i], outline[(i + 1) % n]) <= band;
+    if (on) {
+      most += stretch;
+    } else if (inside(x, y)) {
+      least += stretch;
+      most += stretch;
+    }
+  }
+  const Real length = std::sqrt(length2);
+  return {static_cast<double>(least * length), static_cast<double>(most * length)};
+}
+
 // The length of the segment buffer's pieces.
 inline double keptLength() {
   double kept = 0;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "direction_sweep.hpp"
 #include "drawing/edit/arc_trimming.hpp"
 #include "drawing/edit/hatching.hpp"
 #include "drawing/edit/line_trimming.hpp"
@@ -24,6 +25,7 @@
 #include "drawing/edit/selection_transforms.hpp"
 #include "drawing/edit/texture_fill.hpp"
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/geometry/line_meetings.hpp"
 #include "drawing/objects/objet_spline.hpp"
 #include "edit_fixture.hpp"
 #include "fill_command_fixture.hpp"
@@ -32,6 +34,8 @@
 
 namespace {
 
+using directionsweep::starAbout;
+using directionsweep::Sweep;
 using testsupport::kCrossingTolerance;
 using testsupport::kQuotedTo2Decimals;
 
@@ -43,13 +47,15 @@ constexpr double kLeanOver400 = 4e-4;
 
 // The cutting shapes of the table.
 struct Shape {
-  enum Kind { Pie, Ellipse, Rectangle, TurnedRectangle, Polygon, Spline } kind;
+  enum Kind { Pie, Ellipse, Rectangle, TurnedRectangle, Polygon, TurnedPolygon, Spline } kind;
   // A pie: centre x, y, radius, start and sweep in degrees. An ellipse or a
   // rectangle: its box x1, y1, x2, y2; a turned rectangle is that box turned
   // a quarter turn about its centre by the rotate command, which makes it a
   // polygon whose sides are upright and level but for rounding.
   double v[5];
-  // A polygon's vertices, or a closed spline's control points.
+  // A polygon's vertices, or a closed spline's control points; a turned
+  // polygon is turned a quarter turn about the centre of its box by the
+  // rotate command.
   std::vector<Point> points = {};
 };
 
@@ -129,8 +135,10 @@ class OutlineDirectionsTest : public FillCommandTest<EditTest> {
         turnFirstObject();
         break;
       case Shape::Polygon:
+      case Shape::TurnedPolygon:
         doc->Add_Polygon(s.points[0].x, s.points[0].y, 1, 7, 0, false);
         for (std::size_t i = 1; i < s.points.size(); ++i) doc->Add_PointToPolygon(s.points[i].x, s.points[i].y);
+        if (s.kind == Shape::TurnedPolygon) turnFirstObject();
         break;
       case Shape::Spline: {
         auto spline = std::make_unique<Objet_Spline>();
@@ -391,6 +399,47 @@ TEST_F(OutlineDirectionsTest, LinesUprightButForRoundingAlongARadiusOrOverAWhole
   addFourWays(rows, "beside a pie's radius", pie10To100, beside, {{foot, curve}}, {{beside.s, foot}, {curve, beside.e}},
               kCrossingTolerance);
 
+  // Segments along an edge and running past its end: split where they
+  // leave the edge, the stretch along it on the outline, so inside, and the
+  // rest judged on its own. The polygon through (-25, 25), (100, 75),
+  // (-75, 25), (-25, -25), (-50, -25), (-75, -75) and a segment worked out
+  // along its edge from (100, 75) to (-75, 25), some 1e-15 off it, and 44
+  // units past (-75, 25), where it is outside: keeping the inside kept it
+  // whole, cutting holes a piece of no length.
+  const Shape issuePolygon{Shape::Polygon, {}, {{-25, 25}, {100, 75}, {-75, 25}, {-25, -25}, {-50, -25}, {-75, -75}}};
+  const Seg alongAndPast{{-117.35341476946689, 12.899024351580891}, {35.862664127410994, 56.675046893545996}};
+  const Point corner{-75, 25};
+  addFourWays(rows, "along a polygon's edge and past its end", issuePolygon, alongAndPast, {{alongAndPast.e, corner}},
+              {{corner, alongAndPast.s}}, kCrossingTolerance);
+  // The square (-20, -20)-(80, 80) turned a quarter turn, and x = 80 along
+  // its right side, upright but for rounding, and 50 units past its corner.
+  const Seg pastCorner{{80, 30}, {80, 130}};
+  addFourWays(rows, "along a turned rectangle's side and past its corner", turnedSquare, pastCorner,
+              {{pastCorner.s, {80, 80}}}, {{{80, 80}, pastCorner.e}}, kCrossingTolerance);
+  // An L, the notch (60, 0)-(100, 40) cut from its top-right corner, turned
+  // a quarter turn about (50, 50): the notch's floor becomes the side x = 60
+  // from (60, 60) to (60, 100), upright but for rounding, and x = 60 runs
+  // through the L from (60, 20) to the notch's inner corner (60, 60), along
+  // the side to (60, 100) and out of the L.
+  const Shape turnedL{Shape::TurnedPolygon, {}, {{0, 0}, {60, 0}, {60, 40}, {100, 40}, {100, 100}, {0, 100}}};
+  const Seg throughL{{60, 20}, {60, 120}};
+  addFourWays(rows, "through a turned L's inner corner and along its side", turnedL, throughL,
+              {{throughL.s, {60, 60}}, {{60, 60}, {60, 100}}}, {{{60, 100}, throughL.e}}, kCrossingTolerance);
+
+  // The pie about (-805.51, 804.10) of radius 637.10 from -185.05 degrees
+  // over -0.009, and a segment along its end radius up to rounding (2e-9 of
+  // its length across it, passing 9.8e-7 from the centre) from 31.6 units
+  // behind the centre to 577 units out: cut where it passes the centre, the
+  // stretch behind it outside. It met the radius's line 463 units out, and
+  // the stretch behind the centre was kept with the one ahead.
+  const Shape thinPie{
+      Shape::Pie,
+      {-805.50538540923492, 804.09808121710694, 637.09812843484053, -185.05460464886113, -0.0091520593373586156}};
+  const Seg alongThinPie{{-774.02373995845505, 801.30849193561403}, {-1380.4290107800352, 855.04209506031964}};
+  const Point pastCentre = FootOnLine(alongThinPie.s, alongThinPie.e, {thinPie.v[0], thinPie.v[1]});
+  addFourWays(rows, "along a thin pie's radius from behind its centre", thinPie, alongThinPie,
+              {{pastCentre, alongThinPie.e}}, {{alongThinPie.s, pastCentre}}, kCrossingTolerance);
+
   for (const CutRow& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_TRUE(samePieces(run(row), row.pieces, row.tolerance));
@@ -441,82 +490,6 @@ constexpr double kShapeSizeShare = 1e-6;
 // pie's size: the pie's rounding, within which the cutters take two points
 // for one.
 constexpr double kRadiusBandShare = 1e-9;
-
-// The directions of the sweeps' segments.
-enum Direction {
-  anyWay,
-  upright,
-  level,
-  leaningOffUpright,
-  leaningOffLevel,
-  oneUlpOffUpright,
-  turnedByTheRotateCommand,
-  kDirections
-};
-
-// The random numbers of a seeded sweep, and the segments it cuts.
-class Sweep {
- public:
-  explicit Sweep(unsigned seed) : random_(seed) {}
-
-  double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random_); }
-  int whole(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
-
-  // A segment of any direction; upright or level; leaning off upright or
-  // level by 1e-15 to 1e-6 of its length, or by one ulp of its x; or
-  // upright or level but for rounding, as `turn`, the rotate command, makes
-  // a level or upright segment it turns a quarter turn. It passes at any
-  // distance up to 1.2 reach from (cx, cy), through it one time in eight,
-  // its ends anywhere up to 2.5 reach along its line either side.
-  template <class Turn>
-  Seg segment(double cx, double cy, double reach, Turn turn) {
-    const auto direction = static_cast<Direction>(whole(0, kDirections - 1));
-    const double lean = (whole(0, 1) == 0 ? 1 : -1) * std::pow(10.0, real(-15, -6));
-    const double sign = whole(0, 1) == 0 ? 1 : -1;
-    Point u{};
-    switch (direction) {
-      case anyWay: {
-        const double a = real(0, 2 * kPi);
-        u = {std::cos(a), std::sin(a)};
-        break;
-      }
-      case upright:
-      case oneUlpOffUpright:
-        u = {0, sign};
-        break;
-      case level:
-        u = {sign, 0};
-        break;
-      case leaningOffUpright:
-        u = {lean, sign};
-        break;
-      case leaningOffLevel:
-        u = {sign, lean};
-        break;
-      case turnedByTheRotateCommand:
-        u = whole(0, 1) == 0 ? Point{0, sign} : Point{sign, 0};
-        break;
-      default:
-        break;
-    }
-    const double off = whole(0, 7) == 0 ? 0 : real(-1.2, 1.2) * reach;
-    const Point foot{cx - u.y * off, cy + u.x * off};
-    const double t1 = real(-2.5, 2.5) * reach, t2 = real(-2.5, 2.5) * reach;
-    Seg seg{{foot.x + t1 * u.x, foot.y + t1 * u.y}, {foot.x + t2 * u.x, foot.y + t2 * u.y}};
-    if (direction == oneUlpOffUpright) seg.e.x = std::nextafter(seg.s.x, sign * 1e300);
-    if (direction == turnedByTheRotateCommand) {
-      // Its image turned back a quarter turn about its middle, which the
-      // rotate command turns into it up to rounding.
-      const Point middle{(seg.s.x + seg.e.x) / 2, (seg.s.y + seg.e.y) / 2};
-      const Point half{(seg.e.x - seg.s.x) / 2, (seg.e.y - seg.s.y) / 2};
-      seg = turn(Seg{{middle.x - half.y, middle.y + half.x}, {middle.x + half.y, middle.y - half.x}});
-    }
-    return seg;
-  }
-
- private:
-  std::mt19937 random_;
-};
 
 // Whether a cutter kept a length between low and high, the oracle's
 // readings, up to room.
@@ -618,20 +591,6 @@ TEST_F(OutlineDirectionsTest, SegmentsOfEveryDirectionOverPiesAndEllipsesOfEvery
 
 // The shapes of the straight-edged sweep.
 enum StraightKind { polygon, closedSpline, rectangle, kStraightKinds };
-
-// A star-shaped outline of n points about (cx, cy): at rising angles, each
-// from 0.2 to 1 of the size away, so that its edges never cross.
-std::vector<Point> starAbout(Sweep& sweep, double cx, double cy, double size, int n) {
-  std::vector<double> angles;
-  for (int i = 0; i < n; ++i) angles.push_back(sweep.real(0, 2 * kPi));
-  std::sort(angles.begin(), angles.end());
-  std::vector<Point> points;
-  for (const double a : angles) {
-    const double r = sweep.real(0.2, 1) * size;
-    points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
-  }
-  return points;
-}
 
 // Polygons (closed by a repeated first vertex or by their closing edge),
 // closed splines and rectangles from 1e-3 to 1e9 units across, anywhere

@@ -125,6 +125,7 @@ TEST_F(TrimTest, CrossingsOnTheLineAndBeyondItsEndsInOutlineOrder) {
     std::vector<Point> onLine, beyond;
     std::int64_t nearest1, nearest2;
     double distance1, distance2;
+    std::vector<std::pair<double, double>> alongEdges = {};
   };
   const std::vector<Case> cases{
       {"inside, horizontal", kSquare, {2, 5}, {8, 5}, {}, {{10, 5}, {0, 5}}, 1, 0, 2, 2},
@@ -150,8 +151,10 @@ TEST_F(TrimTest, CrossingsOnTheLineAndBeyondItsEndsInOutlineOrder) {
        0,
        kInfinity,
        kInfinity},
-      // The left edge lies on the carrier: its start point (0, 10) stands for it.
-      {"on the left edge", kSquare, {0, 2}, {0, 8}, {}, {{0, 0}, {0, 10}, {0, 10}}, 0, 1, 2, 2},
+      // The left edge lies on the carrier: no crossing but a stretch of it,
+      // from (0, 10) to (0, 0), beyond both ends; the edges beside it meet
+      // the carrier at its ends.
+      {"on the left edge", kSquare, {0, 2}, {0, 8}, {}, {{0, 0}, {0, 10}}, 0, 1, 2, 2, {{-2.0 / 6, 8.0 / 6}}},
       {"open square: the closing edge last",
        openSquare,
        {-2, 5},
@@ -177,6 +180,7 @@ TEST_F(TrimTest, CrossingsOnTheLineAndBeyondItsEndsInOutlineOrder) {
     EXPECT_EQ(x.nearest2, c.nearest2);
     EXPECT_EQ(x.distance1, c.distance1);
     EXPECT_EQ(x.distance2, c.distance2);
+    EXPECT_EQ(x.alongEdges, c.alongEdges);
   }
 }
 

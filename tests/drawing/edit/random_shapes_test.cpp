@@ -35,7 +35,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 // A piece's middle this near an outline may fall either way: the pieces end
-// on crossings found through slopes and intercepts, some ulps off the
+// on crossings worked out from the lines' parametric form, some ulps off the
 // outline, and a piece lying along an edge has its middle on it.
 constexpr double kOnOutline = 1e-6;
 // Shorter pieces are points on the outline: they have no side.

@@ -524,14 +524,15 @@ TEST_F(TextureCommandTest, APieFilledWithBricksKeepsEveryStrokeInside) {
 
 // A rounded rectangle with narrow corners (diameters 26.787 along x and
 // 1.647 along y) filled with the bricks of texture 4: nothing beyond its
-// box or its corners.
+// box or its corners. The strokes lying along its left, top and bottom
+// sides lie on the outline and are kept as inside: 15 of them.
 TEST_F(TextureCommandTest, ARoundedRectangleWithNarrowCornersIsFilledInsideItsOutline) {
   const filltest::RoundedBox box{5.87, 0.34, 49.87, 84.34, 26.787, 1.647};
   doc->Add_RRect(box.x1, box.y1, box.x2, box.y2, box.d1, box.d2, 1, 7, 0, false);
   select({1});
   DoTextures(*doc, 4);
   ASSERT_EQ(doc->Dim_Liste, 2);
-  EXPECT_EQ(segments(2).size(), 153u);
+  EXPECT_EQ(segments(2).size(), 168u);
   EXPECT_TRUE(everywhere(2, [&](const Point& p) { return filltest::outside(p, box) <= kSlack; }));
   expectNothingSelected();
 }

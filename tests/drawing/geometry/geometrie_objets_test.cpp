@@ -12,6 +12,7 @@
 #include "drawing/model/error_crash.hpp"
 #include "drawing/model/objet_dessin.hpp"
 #include "support/program_test.hpp"
+#include "support/tolerances.hpp"
 
 namespace {
 
@@ -197,9 +198,11 @@ TEST_F(ObjectGeometryTest, LineObjectsIntersection) {
   EXPECT_TRUE(Intersection_Ligne_Ligne(withPoints({{0, 0}, {10, 10}}), withPoints({{0, 10}, {10, 0}})));
   EXPECT_EQ(Geometrie().CX1, 5);
   EXPECT_EQ(Geometrie().CY1, 5);
-  // Ends up to 1e-6 apart in x make a vertical line.
+  // Ends 1e-6 apart in x make a line a hair off upright, met where it is,
+  // at x = 5.5e-7 / (1 - 1e-8), rounded as values of that size are.
   EXPECT_TRUE(Intersection_Ligne_Ligne(withPoints({{0, 0}, {1e-6, 10}}), withPoints({{-5, 5}, {5, 6}})));
-  EXPECT_EQ(Geometrie().CX1, 0);
+  EXPECT_NEAR(Geometrie().CX1, 5.5e-7 / (1 - 1e-8), testsupport::kRoundingTolerance * 1e-6);
+  EXPECT_NEAR(Geometrie().CY1, 5.5 + 5.5e-8 / (1 - 1e-8), testsupport::kRoundingTolerance);
   // Parallel segments meet only at an exactly shared end.
   EXPECT_TRUE(Intersection_Ligne_Ligne(withPoints({{0, 0}, {10, 0}}), withPoints({{10, 0}, {20, 0}})));
   EXPECT_EQ(Geometrie().CX1, 10);

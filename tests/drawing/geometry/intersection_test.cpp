@@ -48,11 +48,17 @@ TEST_F(IntersectionTest, VerticalLines) {
   // A horizontal second line gives its own y exactly, free of slope * x + b.
   EXPECT_TRUE(Intersection_Ligne_Ligne(0.1, 0.3, 0.7, 1.9, -5, 0.3, 5, 0.3));
   EXPECT_EQ(cy(), 0.3);
-  // Ends 1e-7 apart in x make a vertical line; a hair more makes a sloped one.
+  // Ends 1e-7 apart in x make a line a hair off upright, met where it is:
+  // at x = 5.5e-8 / (1 - 1e-9), rounded as values of that size are, not at
+  // its first end's x.
   EXPECT_TRUE(Intersection_Ligne_Ligne(0, 0, 1e-7, 10, -5, 5, 5, 6));
-  EXPECT_EQ(cx(), 0);
-  EXPECT_TRUE(Intersection_Ligne_Ligne(0, 0, 2e-7, 10, -5, 5, 5, 6));
-  EXPECT_NE(cx(), 0);
+  EXPECT_NEAR(cx(), 5.5e-8 / (1 - 1e-9), testsupport::kRoundingTolerance * 1e-7);
+  EXPECT_NEAR(cy(), 5.5 + 5.5e-9 / (1 - 1e-9), testsupport::kRoundingTolerance);
+  // The level line (-120, 30)-(180, 30) turned a quarter turn by the rotate
+  // command, upright but for rounding, meets a level line at x = 30.
+  EXPECT_TRUE(Intersection_Ligne_Ligne(29.999999999999972, -120, 30.000000000000011, 180, -50, 40, 50, 40));
+  EXPECT_NEAR(cx(), 30, testsupport::kRoundingTolerance);
+  EXPECT_EQ(cy(), 40);
 }
 
 TEST_F(IntersectionTest, ParallelLines) {
