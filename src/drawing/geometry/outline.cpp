@@ -2,9 +2,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "drawing/geometry/detail.hpp"
 #include "drawing/geometry/geometrie.hpp"
+#include "drawing/geometry/line_meetings.hpp"
 #include "drawing/model/element.hpp"
 #include "drawing/model/error_crash.hpp"
 
@@ -42,11 +44,25 @@ struct Ray {
         return py < y;
     }
   }
-  // The ray's line in equation form: x of a vertical line, slope, intercept, not vertical.
-  double lineX() const { return x; }
-  double lineSlope() const { return 0; }
-  double lineIntercept() const { return horizontal() ? y : 0; }
-  bool lineNotVertical() const { return horizontal(); }
+  // The ray's line, from the point its way, so that a crossing beyond the
+  // point lies at a place along it above 0. Every crossing of the engine is
+  // worked out so, parametrically, never through an edge's slope, which for
+  // an edge level or upright but for rounding is mostly rounding and would
+  // put the crossing anywhere along it. The second point lies as far off as
+  // the point's own size, so that it stays apart from the point however
+  // large its coordinates.
+  Point direction() const {
+    static constexpr Point kDirections[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    return kDirections[sector];
+  }
+  LineCarrier line() const {
+    const double reach = std::max(1.0, std::abs(x) + std::abs(y));
+    return LineCarrier({x, y}, {x + reach * direction().x, y + reach * direction().y});
+  }
+  // Which side of the ray's line v lies on: the sign of the carrier's cross
+  // product, taken exactly (no rounding counts as on the line), so that the
+  // edges met are those the comparisons with u below take as straddling it.
+  double side(const Point& v) const { return direction().x * (v.y - y) - direction().y * (v.x - x); }
 };
 
 int sectorOf(double a) {
@@ -125,16 +141,26 @@ bool crossingTest(double x, double y, std::span<const Point> P, double Min_x, do
     return ray.beyond(A.x, A.y) || ray.beyond(B.x, B.y);
   };
 
+  // Where a candidate edge meets the ray's line, left in CX1, CY1 as the
+  // last crossing worked out: beyond the point or not.
+  const LineCarrier line = ray.line();
+  auto crossesBeyond = [&](const Point& A, const Point& B) {
+    const std::optional<EdgeCrossing> c = CrossEdge(line, A, B, ray.side(A), ray.side(B));
+    if (!c) return false;
+    g.CX1 = c->at.x;
+    g.CY1 = c->at.y;
+    return c->along > 0;
+  };
+
   std::int64_t count = 0;
   auto edge = [&](std::int64_t j) {
     const Point& A = at(P, j - 1);
     const Point& B = at(P, j);
     if (!candidate(A, B)) return;
-    const EquationDroite& e = g.Tab_EquaDroite[j];
-    if (!Intersection3_Ligne_Ligne(ray.lineX(), ray.lineSlope(), ray.lineIntercept(), ray.lineNotVertical(), A.x, e.ad,
-                                   e.bd, e.dd))
-      return;
-    if (!ray.beyond(g.CX1, g.CY1)) return;
+    // The table must hold the outline: an entry missing is the test's
+    // runtime error.
+    static_cast<void>(g.Tab_EquaDroite[j]);
+    if (!crossesBeyond(A, B)) return;
     if (ray.u(A) != u || crossesAtVertex(j - 1, B)) ++count;
   };
   // The edges the bands leave out are no candidates: they add nothing.
@@ -149,10 +175,7 @@ bool crossingTest(double x, double y, std::span<const Point> P, double Min_x, do
     // The closing edge from P(n) back to P(0), its line formed on the spot.
     const Point& A = at(P, n);
     const Point& B = at(P, 0);
-    if (candidate(A, B) && Intersection2_Ligne_Ligne(ray.lineX(), ray.lineSlope(), ray.lineIntercept(),
-                                                     ray.lineNotVertical(), A.x, A.y, B.x, B.y)) {
-      if (ray.beyond(g.CX1, g.CY1) && (ray.u(A) != u || crossesAtVertex(n, B))) ++count;
-    }
+    if (candidate(A, B) && crossesBeyond(A, B) && (ray.u(A) != u || crossesAtVertex(n, B))) ++count;
   }
   return count % 2 == 1;
 }

@@ -309,7 +309,8 @@ void compareOnOutline(const std::vector<Point>& ring, const std::vector<Point>& 
 }
 
 // A probe this near a sloped edge may fall either way: the crossing test
-// goes through slopes and intercepts, the oracle through exact signs.
+// places its crossings by division, the oracle judges by the signs of
+// cross products, and the two round differently.
 constexpr double kEitherSide = 1e-6;
 
 TEST_F(PointInOutlineTest, AgreesWithWindingNumberOnStarShapedOutlines) {
