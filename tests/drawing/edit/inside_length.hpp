@@ -79,6 +79,21 @@ inline double insideLength(const Point& a, const Point& b, double cx, double cy,
   return static_cast<double>(inside * std::sqrt(dx * dx + dy * dy));
 }
 
+// Whether (x, y) lies inside the closed outline through the points (the
+// last joined back to the first) by the even-odd rule: the count of edges
+// that a ray from there along +x crosses.
+inline bool insideByEvenOdd(const std::vector<Point>& outline, Real x, Real y) {
+  const std::size_t n = outline.size();
+  bool in = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point& p = outline[i];
+    const Point& q = outline[(i + 1) % n];
+    if ((p.y > y) == (q.y > y)) continue;
+    if (x < p.x + (y - p.y) * (Real{q.x} - p.x) / (Real{q.y} - p.y)) in = !in;
+  }
+  return in;
+}
+
 // The length of the part of the segment a-b inside the outline through the
 // points (closed by the edge from the last back to the first when they
 // differ), by the even-odd rule: the segment cut where it crosses each edge,
@@ -100,20 +115,10 @@ inline double insideOutlineLength(const Point& a, const Point& b, const std::vec
     if (s >= 0 && s <= 1 && t > 0 && t < 1) cuts.push_back(t);
   }
   std::sort(cuts.begin(), cuts.end());
-  const auto inside = [&](Real x, Real y) {
-    bool in = false;
-    for (std::size_t i = 0; i < n; ++i) {
-      const Point& p = outline[i];
-      const Point& q = outline[(i + 1) % n];
-      if ((p.y > y) == (q.y > y)) continue;
-      if (x < p.x + (y - p.y) * (Real{q.x} - p.x) / (Real{q.y} - p.y)) in = !in;
-    }
-    return in;
-  };
   Real kept = 0;
   for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
     const Real middle = (cuts[k] + cuts[k + 1]) / 2;
-    if (inside(a.x + middle * dx, a.y + middle * dy)) kept += cuts[k + 1] - cuts[k];
+    if (insideByEvenOdd(outline, a.x + middle * dx, a.y + middle * dy)) kept += cuts[k + 1] - cuts[k];
   }
   return static_cast<double>(kept * std::sqrt(dx * dx + dy * dy));
 }
@@ -156,16 +161,6 @@ inline std::pair<double, double> insideOutlineRange(const Point& a, const Point&
     if (s >= 0 && s <= 1 && t > 0 && t < 1) cuts.push_back(t);
   }
   std::sort(cuts.begin(), cuts.end());
-  const auto inside = [&](Real x, Real y) {
-    bool in = false;
-    for (std::size_t i = 0; i < n; ++i) {
-      const Point& p = outline[i];
-      const Point& q = outline[(i + 1) % n];
-      if ((p.y > y) == (q.y > y)) continue;
-      if (x < p.x + (y - p.y) * (Real{q.x} - p.x) / (Real{q.y} - p.y)) in = !in;
-    }
-    return in;
-  };
   Real least = 0, most = 0;
   for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
     const Real middle = (cuts[k] + cuts[k + 1]) / 2;
@@ -175,7 +170,7 @@ inline std::pair<double, double> insideOutlineRange(const Point& a, const Point&
     for (std::size_t i = 0; i < n && !on; ++i) on = distanceToEdge(x, y, outline[i], outline[(i + 1) % n]) <= band;
     if (on) {
       most += stretch;
-    } else if (inside(x, y)) {
+    } else if (insideByEvenOdd(outline, x, y)) {
       least += stretch;
       most += stretch;
     }
