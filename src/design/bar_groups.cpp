@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/arithmetic.hpp"
 #include "platform/numbers.hpp"
 
 namespace {
@@ -45,7 +46,7 @@ BarGroups proposedBarGroups(FoundationKind kind, const BarTable& ai, std::int64_
 double barsSection(double count, double diameter) {
   const double n = static_cast<double>(platform::truncToInt(count));
   const double r = diameter / 10;
-  return n * r * r / 4 * 3.141592653589793;
+  return n * r * r / 4 * arithmetic::kPi;
 }
 
 double providedSection(const BarGroups& g, int group) {

@@ -429,8 +429,7 @@ std::string Tervane::setAsideForCondensedDrawing() {
 void Tervane::giveBackAfterCondensedDrawing() {
   if (EditField16.hasSetAside()) CheckBox2.setValue(true);
   for (platform::EditField* f : momentFields()) f->giveBackSetAside();
-  for (platform::EditField* f : {&EditField15, &EditField16, &EditField18, &EditField19, &EditField20})
-    f->giveBackSetAside();
+  for (platform::EditField* f : shaftFields()) f->giveBackSetAside();
 }
 
 void Tervane::CheckBox1_Open() { Module1().Fl_Dessin_Cond = CheckBox1.value(); }
@@ -448,7 +447,6 @@ void Tervane::PushButton3_Action() { Efface(); }
 // Nothing typed before is remembered: no size of an earlier run stays, and
 // no field holds or sets aside anything to give back.
 void Tervane::Efface() {
-  forgetRunSizes();
   for (const auto& c : controls())
     if (c->kind() == platform::ControlKind::EditField) static_cast<platform::EditField&>(*c).forget();
   EditField1.setText("");
