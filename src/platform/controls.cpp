@@ -59,7 +59,7 @@ void StaticText::setMultiline(bool on) {
   notifyView(ControlProp::Style);
 }
 
-void EditField::write(std::string t, Writer w) {
+void EditField::write(std::string&& t, Writer w) {
   writer_ = w;
   if (t == text_) return;
   text_ = std::move(t);

@@ -182,7 +182,10 @@ class EditField : public Control {
     WrittenText written;
     std::optional<WrittenText> held;
   };
-  void write(std::string t, Writer w);
+  // Takes the text by reference, moved from only when it changes: a text
+  // handed on by value to be compared trips GCC 12's uninitialised-use
+  // warning at -O3 in the release build.
+  void write(std::string&& t, Writer w);
 
   std::string text_;
   Writer writer_ = Writer::Program;
