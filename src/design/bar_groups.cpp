@@ -99,3 +99,14 @@ BarGroupCheck checkBarGroups(FoundationKind kind, const BarGroups& g, const std:
   }
   return {};
 }
+
+std::string barsNotLaidMessage(FoundationKind kind, int group) {
+  const char* bars = "les aciers de la semelle";
+  if (kind == FoundationKind::OnePile && group == 3) bars = "les cerces horizontales";
+  if (kind == FoundationKind::TwoPiles && group == 3) bars = "les cadres verticaux et les \u00e9pingles";
+  if (kind == FoundationKind::TwoPiles && group == 4) bars = "les cadres horizontaux";
+  if (kind == FoundationKind::ThreePiles && group == 3) bars = "les cerces de peau";
+  if (kind == FoundationKind::FourPiles && group == 3) bars = "les aciers de peau";
+  return std::string("Impossible de disposer ") + bars +
+         ".\rModifier l'espacement minimum, les diam\u00e8tres disponibles ou imposer une hauteur plus grande.";
+}

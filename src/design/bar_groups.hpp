@@ -10,6 +10,7 @@
 // groups counted per metre).
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "design/cap_bars.hpp"
 #include "design/foundation_kind.hpp"
@@ -70,5 +71,15 @@ struct BarGroupCheck {
 // than two of either; its horizontal frames (group 4) short of A(0).
 // `required` holds A(0) to A(3) (Module1().A). Sections are compared
 // unrounded, and a group that covers its section to within the rounding of
-// the different orders its factors are multiplied in is not short.
+// the different orders its factors are multiplied in is not short. Frames
+// and hoops counted a metre are judged by their density: the count laid
+// over the height from it (laidOverHeight) stands no wider apart than one
+// over the density, so what a choice that passes lays gives at its own
+// spacing at least the section judged here.
 BarGroupCheck checkBarGroups(FoundationKind kind, const BarGroups& g, const std::array<double, 4>& required);
+
+// What the run says when a completed cap's group `group` (a fault of
+// checkBarGroups on the proposed table) cannot be laid: which bars, and
+// what the engineer can change to lay them. It names no size as too small:
+// the cap's sizes may be the run's own.
+std::string barsNotLaidMessage(FoundationKind kind, int group);

@@ -9,22 +9,31 @@ using arithmetic::floorD;
 
 double gridBarCount(double nq, double x, double y) { return floorD(nq * x) + floorD(nq * y) - 2; }
 
-double gridSpacing(double nq, double x) { return (x - 0.1) / (floorD(nq * x) + 1); }
-
-bool gridSpaced(double nq, const GridExtent& g, double least) {
-  if (!(gridSpacing(nq, g.x) >= least) || !(gridSpacing(nq, g.y) >= least)) return false;
-  const double hoops = floorD(nq * g.H) - 1;
-  return !(hoops >= 1) || (g.H - 0.08) / (hoops + 1) >= least;
+double laidOverHeight(double perMetre, double clearHeight) {
+  if (!(perMetre > 0)) return 0;
+  // A density and a height whose product is whole but for rounding give
+  // that many spaces, not one more.
+  constexpr double kWholeRoom = 1e-9;
+  return std::max(std::ceil(perMetre * clearHeight - kWholeRoom) - 1, 1.0);
 }
 
-double densestGrid(const GridExtent& g, double spacing) {
+double gridSpacing(double nq, double x) { return (x - 0.1) / (floorD(nq * x) + 1); }
+
+bool gridSpaced(double nq, const GridExtent& g, double least, double hoopLeast) {
+  if (!(gridSpacing(nq, g.x) >= least) || !(gridSpacing(nq, g.y) >= least)) return false;
+  const double h = hoopHeight(g.H);
+  const double hoops = laidOverHeight(nq, h);
+  return !(hoops >= 1) || laidSpacing(hoops, h) >= hoopLeast;
+}
+
+double densestGrid(const GridExtent& g, double spacing, double hoopSpacing) {
   // Every spacing narrows as the grid gets denser. A spacing of a centimetre
   // stops the search near a hundred bars per metre; this bound stops it on
   // extents or spacings that are not numbers.
   constexpr double kDensest = 10000;
   if (!(spacing > 0)) return 0;
   double nq = 0;
-  while (nq < kDensest && gridSpaced(nq + 1, g, spacing)) nq = nq + 1;
+  while (nq < kDensest && gridSpaced(nq + 1, g, spacing, hoopSpacing)) nq = nq + 1;
   return nq;
 }
 
@@ -63,7 +72,7 @@ void completeCapTable(FoundationKind kind, BarTable& ai, const CapGeometry& g, d
       ai[2][3] = A - 0.08 + 0.03 * ai[2][2];
       ai[3][3] = 2 * (H + B) - 0.32 + 0.025 * ai[3][2];
       ai[4][3] = H - 0.08 + 0.025 * ai[4][2];
-      ai[0][1] = count(floorD(ai[0][1] * H) - 1);
+      ai[0][1] = laidOverHeight(ai[0][1], twoPileFrameHeight(H));
       ai[0][3] = 2 * (A + B) - 0.16 - 0.2 + 0.025 * ai[3][2];
       // Frames along the cap: the legs of one frame (its two and one per
       // pin) give the required area per metre at the spacing s.
@@ -92,14 +101,14 @@ void completeCapTable(FoundationKind kind, BarTable& ai, const CapGeometry& g, d
       ai[1][3] = 3 * (A + B) + 0.045 * ai[1][2];
       ai[2][3] = (C3 + B) / 2 + 0.09 * ai[2][2];
       ai[3][3] = (C3 + B) / 2 + 2 * (H - 0.1);
-      ai[4][1] = count(floorD(ai[4][1] * H) - 1);
+      ai[4][1] = laidOverHeight(ai[4][1], hoopHeight(H));
       ai[4][3] = 3 * (A + B) + 0.045 * ai[4][2];
       break;
     case FoundationKind::FourPiles:
       ai[1][3] = 2 * (A + B) + 0.045 * ai[1][2];
       ai[2][3] = A - 0.08 + 0.09 * ai[2][2];
       ai[3][3] = A - 0.08 + 2 * (H - 0.1);
-      ai[4][1] = count(floorD(ai[4][1] * H) - 1);
+      ai[4][1] = laidOverHeight(ai[4][1], hoopHeight(H));
       ai[4][3] = 2 * (A + B) + 0.045 * ai[4][2];
       break;
     default:

@@ -24,25 +24,46 @@ struct GridExtent {
   double x = 0, y = 0, H = 0;
 };
 
+// The clear heights over which a cap's intermediate frames and hoops are
+// spread, m: a two-pile cap's horizontal frames between its bottom and top
+// bars, H - 0.10; the hoops of the other caps, H - 0.08.
+inline double twoPileFrameHeight(double H) { return H - 0.1; }
+inline double hoopHeight(double H) { return H - 0.08; }
+
+// The frames or hoops laid over a clear height of h m for a density of n a
+// metre: the fewest whose spacing, h / (count + 1), is no wider than 1 / n,
+// and at least one, so that the bars laid give at their own spacing at
+// least the section of n a metre, on any height. None for no density.
+double laidOverHeight(double perMetre, double clearHeight);
+
+// The spacing of `count` frames or hoops spread over a clear height of h m,
+// m: count + 1 spaces.
+inline double laidSpacing(double count, double clearHeight) { return clearHeight / (count + 1); }
+
 // The spacing of a grid of nq bars per metre across x metres, as the
 // reinforcement section draws it: Floor(nq x) + 1 spaces over x less 5 cm
 // at each end, m.
 double gridSpacing(double nq, double x);
 
 // Whether every spacing a grid of nq bars per metre gives is at least
-// `least` m: across both plan dimensions, and between the intermediate
-// hoops it gives over the height (Floor(nq H) - 1 of them over H - 0.08 m,
-// when there is one).
-bool gridSpaced(double nq, const GridExtent& g, double least);
+// `least` m across both plan dimensions, and whether the intermediate hoops
+// laid over the height at the grid's density stand at least `hoopLeast` m
+// apart (the minimum spacing, which a typed spacing of the grid does not
+// replace).
+bool gridSpaced(double nq, const GridExtent& g, double least, double hoopLeast);
 
-// The densest grid, in whole bars per metre, whose spacings are all at
-// least `spacing` m; 0 when not even one bar per metre keeps to it.
-double densestGrid(const GridExtent& g, double spacing);
+// The densest grid, in whole bars per metre, that is so spaced; 0 when not
+// even one bar per metre is.
+double densestGrid(const GridExtent& g, double spacing, double hoopSpacing);
 
 // Grid bars of a three- or four-pile cap at nq bars per metre across x and y
 // metres, one at each end of each direction, less the four bars with legs:
 // Floor(nq x) + Floor(nq y) - 2, counted in floating point.
 double gridBarCount(double nq, double x, double y);
+
+// The section the horizontal hoops of a one-pile cap H m high carry in
+// all, cm².
+inline double onePileHoopSection(double H) { return 2 * H; }
 
 // The horizontal hoops of a one-pile cap. Of diameter d mm, the count
 // that gives `required` cm² in all: Floor of the quotient, at least 2, then
@@ -62,7 +83,8 @@ inline constexpr int kLastHoopDiameterSlot = 10;
 BarTable acceptedCapTable(FoundationKind kind, BarTable ai, const CapGeometry& g, std::int64_t gridDensity);
 
 // The counts and lengths that "Dessiner" works out after the manual dialog:
-// every length, the intermediate frames or hoops over the height, and for a
+// every length, the intermediate frames or hoops laid over the height from
+// their density a metre (laidOverHeight), and for a
 // two-pile cap the number of frames along the cap (at the spacing at which
 // the legs of one frame give requiredA3, cm² per metre) with the pins of all
 // of them. A count that would fall below zero is 0; a two-pile cap whose

@@ -105,7 +105,7 @@ double groupOneCount(double required, double a) {
 
 bool groupTwoSpaced(double n, const FootingBarSite& site, double least) {
   if (site.kind == FoundationKind::ThreePiles || site.kind == FoundationKind::FourPiles)
-    return gridSpaced(n, site.grid, least);
+    return gridSpaced(n, site.grid, least, least);
   return (site.A - 0.08) / (n - 1) >= least;
 }
 
@@ -151,8 +151,9 @@ std::optional<PairCounts> trialCounts(double d1, double d2, const FootingBarSite
   c.n2 = floorD((site.A - 0.08) / e * 100) + 1;
   if (twoPiles) c.n2 = c.n1;
   // A three- or four-pile cap's grid is counted per metre: the densest one
-  // whose bars stand no closer than the spacing.
-  if (grid) c.n2 = densestGrid(site.grid, e / 100);
+  // whose bars stand no closer than the spacing, its hoops no closer than
+  // the minimum.
+  if (grid) c.n2 = densestGrid(site.grid, e / 100, rule.minSpacing);
   // A side narrower than the spacing takes one bar at the spacing: no group.
   if (!(c.n1 >= 2) || (!grid && !(c.n2 >= 2))) return std::nullopt;
   if (!(c.n1 * a1 > site.required1) || !(c.n2 * a2 > site.required2)) return std::nullopt;

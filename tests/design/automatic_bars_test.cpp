@@ -1,18 +1,24 @@
 // What the automatic bar choice lays on a completed design. A pile cap's
 // table, as the manual reinforcement dialog proposes it, passes the
-// dialog's own checks, and a cap whose groups cannot be laid ends its run
-// with message 6; every bar group of a footing has at least two bars. Forms
-// of the cases, then many random forms of each, drawn with a fixed seed.
+// dialog's own checks, its frames and hoops laid over its height give the
+// section they need at their own spacing and keep the minimum spacing, a
+// one-pile cap is made tall enough for its hoops, and a cap whose groups
+// cannot be laid ends its run saying so; every bar group of a footing has
+// at least two bars. Forms of the cases, then many random forms of each,
+// drawn with a fixed seed.
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calcul_fixture.hpp"
 #include "design/bar_groups.hpp"
+#include "design/cap_bar_choice.hpp"
+#include "design/cap_bars.hpp"
 #include "ui/dialog_choix_acier_manuel.hpp"
 
 namespace {
@@ -73,6 +79,46 @@ double wholeCount(int group) {
 
 // ------------------------------------------------------------------- caps
 
+// A cap's frames or hoops over its height, as the table holds them: a
+// one-pile cap's hoops (row 3, their section in all), a two-pile cap's
+// horizontal frames (row 0, A(0) a metre), a three- or four-pile cap's
+// intermediate hoops (row 4, A(3) a metre); the clear height they are
+// spread over.
+struct HeightGroup {
+  double count = 0, diameter = 0, clearHeight = 0, needed = 0;
+  bool perMetre = true;
+};
+
+HeightGroup heightGroup(FoundationKind kind) {
+  const auto& AI = Module1().AI;
+  const auto& A = Module1().A;
+  const double H = tervane().Hsem;
+  switch (kind) {
+    case FoundationKind::OnePile:
+      return {AI[3][1], AI[3][2], hoopHeight(H), A[3], false};
+    case FoundationKind::TwoPiles:
+      return {AI[0][1], AI[0][2], twoPileFrameHeight(H), A[0], true};
+    default:
+      return {AI[4][1], AI[4][2], hoopHeight(H), A[3], true};
+  }
+}
+
+// What is laid over the height gives the section its design needs, at its
+// own spacing where it is counted a metre, and keeps the minimum spacing;
+// "" when it does, else what it lacks.
+std::string heightGroupFault(FoundationKind kind) {
+  const HeightGroup g = heightGroup(kind);
+  const double spacing = laidSpacing(g.count, g.clearHeight);
+  const double section = barsSection(g.count, g.diameter);
+  const double provided = g.perMetre ? barsSection(1, g.diameter) / spacing : section;
+  const double least = static_cast<double>(Module1().Stmi) / 100;
+  std::ostringstream fault;
+  if (g.needed > 0 && !(g.count >= 1)) fault << "none laid";
+  if (!coversSection(provided, g.needed)) fault << " " << provided << " cm2 for " << g.needed;
+  if (g.count >= 1 && !(spacing >= least)) fault << " " << spacing << " m apart";
+  return fault.str();
+}
+
 // A cap typed as the form gives it, moments included wherever the form
 // lets them be typed; what "Calculer" gives.
 struct CapForm {
@@ -92,6 +138,11 @@ struct CapForm {
   // bars (count and diameter) and the section it needs.
   int group = 0;
   double count = 0, diameter = 0, needed = 0;
+  // The height the run gives the cap, as its field shows it (unchecked when
+  // null), and the frames or hoops of the group laid over it once the
+  // dialog takes the proposal (unchecked when below 0).
+  const char* height = nullptr;
+  double laid = -1;
 };
 
 void PrintTo(const CapForm& f, std::ostream* os) { *os << f.name; }
@@ -114,12 +165,19 @@ TEST_P(CapCase, AutomaticTable) {
     EXPECT_EQ(w->StaticText21.text(), "");
     return;
   }
+  if (c.height) {
+    EXPECT_EQ(w->EditField20.text(), c.height);
+  }
   const BarGroups proposed = proposedBarGroups(w->foundationKind(), Module1().AI, w->Nb_quadrillage);
   const auto g = static_cast<std::size_t>(c.group);
   EXPECT_EQ(proposed.count[g], c.count);
   EXPECT_EQ(proposed.diameter[g], c.diameter);
   EXPECT_NEAR(c.group == 4 ? Module1().A[0] : Module1().A[g], c.needed, testsupport::kQuotedTo2Decimals);
   EXPECT_EQ(dialogVerdict(), "");
+  if (c.laid >= 0) {
+    w->completeCapBars();
+    EXPECT_EQ(heightGroup(w->foundationKind()).count, c.laid);
+  }
 }
 
 // A one-pile cap: FeE 400, loads in MN, no slab.
@@ -127,6 +185,28 @@ testsupport::TypedJob onePile(const char* G, const char* D) {
   return testsupport::TypedJob{
       .reference = "P1", .G = {G, "", ""}, .Q = {"0.3", "", ""}, .a = "0.40", .b = "0.40", .shaft = D, .feE = "400"};
 }
+
+// The smallest one-pile cap: G 0.30 MN on a column and a pile of 0.30 m.
+constexpr testsupport::TypedJob kSmallOnePile{
+    .reference = "P1", .G = {"0.30", "", ""}, .a = "0.30", .b = "0.30", .shaft = "0.30", .feE = "400"};
+
+// Two piles of 0.40 m, 1.20 m apart: G 0.80 and Q 0.30 MN on 0.40 × 0.40,
+// FeE 500.
+constexpr testsupport::TypedJob kTwoPiles{.reference = "P2",
+                                          .G = {"0.80", "", ""},
+                                          .Q = {"0.30", "", ""},
+                                          .a = "0.40",
+                                          .b = "0.40",
+                                          .shaft = "0.40",
+                                          .soil = "1.20",
+                                          .feE = "500"};
+
+const char* const kHoopsNotLaid =
+    "Impossible de disposer les cerces horizontales.\rModifier l'espacement minimum, les diam\u00e8tres disponibles "
+    "ou imposer une hauteur plus grande.";
+const char* const kFramesNotLaid =
+    "Impossible de disposer les cadres horizontaux.\rModifier l'espacement minimum, les diam\u00e8tres disponibles "
+    "ou imposer une hauteur plus grande.";
 
 INSTANTIATE_TEST_SUITE_P(Forms, CapCase,
                          ::testing::Values(
@@ -173,12 +253,59 @@ INSTANTIATE_TEST_SUITE_P(Forms, CapCase,
                                      .count = 3,
                                      .diameter = 25,
                                      .needed = 12.64},
-                             // On a 0.30 m pile the cap is 0.32 m high: two hoops, the fewest,
-                             // would stand 0.24 / 3 = 8 cm apart, under the minimum of 10 cm.
-                             CapForm{.name = "one_pile_too_low_for_its_hoops",
-                                     .job = onePile("0.5", "0.30"),
+                             // On a 0.30 m pile the depth gives 0.32 m, on which two hoops, the
+                             // fewest, would stand 0.24 / 3 = 8 cm apart, under the minimum of
+                             // 10 cm: the cap is 0.39 m high, its 0.78 cm2 of hoops 2 HA 8,
+                             // 0.31 / 3 = 10.3 cm apart (0.30 / 3 is 10 cm but for rounding).
+                             CapForm{.name = "one_pile_raised_for_its_hoops",
+                                     .job = kSmallOnePile,
+                                     .group = 3,
+                                     .count = 2,
+                                     .diameter = 8,
+                                     .needed = 0.78,
+                                     .height = ".39",
+                                     .laid = 2},
+                             // A typed height too low for the hoops is raised as the depth
+                             // raises it.
+                             CapForm{.name = "one_pile_typed_too_low_for_its_hoops",
+                                     .job = kSmallOnePile,
+                                     .imposed = {"", "", "0.33"},
+                                     .group = 3,
+                                     .count = 2,
+                                     .diameter = 8,
+                                     .needed = 0.78,
+                                     .height = ".39"},
+                             // Two hoops 4 m apart need a cap over 12 m high: the sizing stops
+                             // at 10 m, the cap keeps its depth and the run says the hoops
+                             // cannot be laid, blaming no size (the main groups at a typed
+                             // 15 cm).
+                             CapForm{.name = "one_pile_minimum_spacing_wider_than_any_cap",
+                                     .minSpacing = 400,
+                                     .typedSpacing = 15,
+                                     .job = kSmallOnePile,
                                      .completed = false,
-                                     .messages = {kSidesTooSmall}},
+                                     .messages = {kHoopsNotLaid}},
+                             // 2 HA 8 frames a metre carry A(0) = 0.91 cm2; over the 0.66 m
+                             // between the bars of the 0.76 m cap they are 1 frame, 33 cm from
+                             // them (Floor(2 × 0.76) - 1 laid none).
+                             CapForm{.name = "two_piles_frames_over_a_low_cap",
+                                     .kind = 3,
+                                     .job = kTwoPiles,
+                                     .group = 4,
+                                     .count = 2,
+                                     .diameter = 8,
+                                     .needed = 0.91,
+                                     .height = ".76",
+                                     .laid = 1},
+                             // Under a 40 cm minimum (the main groups at a typed 15 cm) no frame
+                             // a metre fits over 0.66 m: one would stand 33 cm from the bars.
+                             CapForm{.name = "two_piles_frames_closer_than_the_minimum",
+                                     .kind = 3,
+                                     .minSpacing = 40,
+                                     .typedSpacing = 15,
+                                     .job = kTwoPiles,
+                                     .completed = false,
+                                     .messages = {kFramesNotLaid}},
                              // 0.41 m high on a 0.40 m pile: 2 HA 8 (1.01 cm2) for 0.82 cm2,
                              // 0.33 / 3 = 11 cm apart.
                              CapForm{.name = "one_pile_high_enough_for_two_hoops",
@@ -188,6 +315,48 @@ INSTANTIATE_TEST_SUITE_P(Forms, CapCase,
                                      .diameter = 8,
                                      .needed = 0.82}),
                          [](const ::testing::TestParamInfo<CapForm>& i) { return std::string(i.param.name); });
+
+// One-pile caps on piles of 0.30 to 0.60 m with the standard options (a
+// minimum spacing of 10 cm), under light and heavy loads on small and large
+// columns: every one designs, with its hoops laid as its design needs, and
+// a cap the hoops made taller than its pile's depth is on the lowest
+// centimetre that lays them. The depth alone is the height a 1 cm minimum
+// spacing gives the same cap.
+TEST_F(AutomaticBars, OnePileCapsAreTallEnoughForTheirHoops) {
+  int raised = 0;
+  for (int cm = 30; cm <= 60; ++cm) {
+    const std::string D = rtoa(cm / 100.0, 2);
+    for (const char* G : {"0.15", "0.6", "1.5"}) {
+      for (const char* a : {"0.25", "0.40"}) {
+        const testsupport::TypedJob job{
+            .reference = "P1", .G = {G, "", ""}, .a = a, .b = a, .shaft = D.c_str(), .feE = "400"};
+        auto heightWith = [&](std::int64_t minSpacing) {
+          testsupport::resetProgramState();
+          testsupport::useStandardOptions();
+          w = &tervane();
+          recordErrors();
+          Module1().Stmi = minSpacing;
+          w->PopupMenu1.setListIndex(2);
+          testsupport::typeJob(*w, job);
+          return w->Lance_Calcul() ? w->Hsem : -1;
+        };
+        const std::string form = "pile " + D + ", G " + G + ", column " + a;
+        const double depth = heightWith(1);
+        const double H = heightWith(10);
+        ASSERT_GT(H, 0) << form;
+        EXPECT_TRUE(errors.empty()) << form;
+        EXPECT_EQ(heightGroupFault(FoundationKind::OnePile), "") << form;
+        EXPECT_GE(H, depth) << form;
+        if (H > depth) {
+          ++raised;
+          EXPECT_FALSE(onePileHoopsFit(H - 0.01, Module1().AD, 0.1)) << form << ": " << H;
+        }
+      }
+    }
+  }
+  // The small piles are among them.
+  EXPECT_GT(raised, 10);
+}
 
 // Random caps on one to four piles, free and typed spacing, some with
 // imposed sizes and some with an accidental load whose moment is typed
@@ -249,6 +418,9 @@ TEST_F(AutomaticBars, EveryCompletedCapTablePassesTheDialog) {
     ++completed[static_cast<std::size_t>(kind)];
     if (!Fa[1].empty()) ++withMoment[static_cast<std::size_t>(kind)];
     EXPECT_EQ(dialogVerdict(), "") << form;
+    // The table the dialog took, completed as "Dessiner" completes it.
+    w->completeCapBars();
+    EXPECT_EQ(heightGroupFault(w->foundationKind()), "") << form;
   }
   // Enough of each kind complete, with a moment among them, for the checks
   // to mean something.

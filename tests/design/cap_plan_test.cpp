@@ -10,6 +10,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "design/cap_bar_choice.hpp"
 #include "design/cap_bars.hpp"
 #include "design/plan_holds.hpp"
 #include "design/three_pile_cap.hpp"
@@ -178,32 +179,65 @@ TEST(GridSpacing, AsTheSectionDrawsIt) {
 
 // A cap 2.16 × 2.49 m, 1.15 m high, under a 14 cm minimum: 8 bars per metre
 // stand 11.44 cm apart; 6 per metre stand 2.06 / 13 = 15.85 cm and
-// 2.39 / 15 = 15.93 cm apart, with 5 hoops 1.07 / 6 = 17.83 cm apart over
+// 2.39 / 15 = 15.93 cm apart, with 6 hoops 1.07 / 7 = 15.29 cm apart over
 // the height; 7 per metre 2.06 / 16 = 12.88 cm.
 TEST(GridSpacing, DensestGridUnderAMinimum) {
   const GridExtent g{2.16, 2.49, 1.15};
-  EXPECT_FALSE(gridSpaced(8, g, 0.14));
-  EXPECT_TRUE(gridSpaced(6, g, 0.14));
-  EXPECT_FALSE(gridSpaced(7, g, 0.14));
-  EXPECT_EQ(densestGrid(g, 0.14), 6);
+  EXPECT_FALSE(gridSpaced(8, g, 0.14, 0.14));
+  EXPECT_TRUE(gridSpaced(6, g, 0.14, 0.14));
+  EXPECT_FALSE(gridSpaced(7, g, 0.14, 0.14));
+  EXPECT_EQ(densestGrid(g, 0.14, 0.14), 6);
 }
 
-// The intermediate hoops count too: over 0.50 m, 6 per metre give 2 hoops
-// 0.42 / 3 = 14 cm apart, under a minimum of 15 cm; 5 per metre give 1
-// hoop, 21 cm from the grids.
+// The intermediate hoops count too, as they are laid: over a 0.50 m cap, 6
+// and 5 per metre both take 2 hoops, 0.42 / 3 = 14 cm apart, under a
+// minimum of 15 cm (one hoop, 21 cm from the grids, would be fewer than 5
+// a metre); 4 per metre take 1.
 TEST(GridSpacing, HoopsOverTheHeightKeepTheSpacing) {
   const GridExtent g{3, 3, 0.5};
-  EXPECT_FALSE(gridSpaced(6, g, 0.15));
-  EXPECT_TRUE(gridSpaced(5, g, 0.15));
+  EXPECT_FALSE(gridSpaced(6, g, 0.15, 0.15));
+  EXPECT_FALSE(gridSpaced(5, g, 0.15, 0.15));
+  EXPECT_TRUE(gridSpaced(4, g, 0.15, 0.15));
+}
+
+// Frames or hoops at n a metre laid over a clear height: the fewest whose
+// spacing is no wider than 1 / n, at least one. Where Floor(n H) - 1 laid
+// none or too few: 2 a metre over a 0.76 m two-pile cap (0.66 m between
+// its bars) lay 1 frame 33 cm from them, not none.
+TEST(LaidOverHeight, TheFewestAtTheDensity) {
+  struct Case {
+    double perMetre, clearHeight, laid;
+  };
+  const Case cases[] = {
+      {2, 0.66, 1},        // 1.32 spaces of 50 cm: 2 spaces of 33 cm
+      {1, 0.30, 1},        // less than one space: one bar all the same
+      {5, 1.02, 5},        // 5.1 spaces: 6 spaces of 17 cm, Round(5.1) - 1 laid 4
+      {3, 0.92, 2},        // 2.76 spaces: 3
+      {5, 0.60, 2},        // 3 spaces of 20 cm exactly, not 4
+      {10, 1.1 - 0.8, 2},  // 3 spaces of 10 cm, though 10 × 0.3 rounds above 3
+      {0, 1.0, 0},         // no density, nothing laid
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.perMetre << " a metre over " << c.clearHeight);
+    const double laid = laidOverHeight(c.perMetre, c.clearHeight);
+    EXPECT_EQ(laid, c.laid);
+    // At its own spacing it gives the density's section: n a metre.
+    if (c.perMetre > 0) {
+      EXPECT_LE(laidSpacing(laid, c.clearHeight), 1 / c.perMetre + kRoundingTolerance);
+    }
+  }
 }
 
 // No spacing, or one wider than any grid of one bar per metre: no grid.
 TEST(GridSpacing, NoGridKeepsToTheSpacing) {
   const GridExtent g{2.0, 2.0, 1.0};
-  EXPECT_EQ(densestGrid(g, 0), 0);
-  EXPECT_EQ(densestGrid(g, 0.7), 0);
-  // One bar per metre: 1.90 / 3 = 63.3 cm apart.
-  EXPECT_EQ(densestGrid(g, 0.6), 1);
+  EXPECT_EQ(densestGrid(g, 0, 0), 0);
+  EXPECT_EQ(densestGrid(g, 0.7, 0.1), 0);
+  // One bar per metre: 1.90 / 3 = 63.3 cm apart, with one hoop over the
+  // 0.92 m between the grids, 46 cm from them: it keeps a minimum of 10 cm,
+  // not one of 60 cm.
+  EXPECT_EQ(densestGrid(g, 0.6, 0.1), 1);
+  EXPECT_EQ(densestGrid(g, 0.6, 0.6), 0);
 }
 
 // A one-pile cap 0.59 m high under a 10 cm minimum takes at most 4 hoops,
@@ -214,6 +248,24 @@ TEST(OnePileHoops, CountAndSpacing) {
   EXPECT_FALSE(onePileHoopsSpaced(5, 0.59, 0.1));
   EXPECT_EQ(onePileHoopCount(10, 1.18), 2);
   EXPECT_EQ(onePileHoopCount(6, 1.18), 5);
+}
+
+// A one-pile cap is raised by whole centimetres until two hoops, the
+// fewest, keep the minimum: over 0.32 m they stand 8 cm apart, over 0.39 m
+// 10.3 cm (over 0.38 m, 0.30 / 3 falls under 10 cm by rounding). It stays
+// as it is where they fit, where no height up to 10 m makes room, where no
+// diameter is tried, and on a height that is no number.
+TEST(OnePileHoops, HeightRaisedForTwoHoops) {
+  const std::array<std::int64_t, 14> all{0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32, 40};
+  const std::array<std::int64_t, 14> onlyLarge{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 28, 32, 40};
+  EXPECT_FALSE(onePileHoopsFit(0.32, all, 0.1));
+  EXPECT_EQ(onePileHeightForHoops(0.32, all, 0.1), 0.39);
+  EXPECT_EQ(onePileHeightForHoops(0.59, all, 0.1), 0.59);
+  // Two hoops 3.5 m apart need 10.58 m.
+  EXPECT_EQ(onePileHeightForHoops(0.32, all, 3.5), 0.32);
+  EXPECT_EQ(onePileHeightForHoops(0.32, onlyLarge, 0.1), 0.32);
+  EXPECT_TRUE(std::isnan(onePileHeightForHoops(std::nan(""), all, 0.1)));
+  EXPECT_EQ(onePileHeightForHoops(12, all, 4), 12);
 }
 
 }  // namespace

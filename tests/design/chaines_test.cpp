@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FullRunOnCaps,
                              // A(3) = 8 cm²/m, A(0) = 0.568 cm²/m: 7 HA16, 7 HA8 on top, a frame
                              // of 6 mm with 5 pins, 1 horizontal frame of 10 mm per metre. Drawn:
                              // 6 legs of 6 mm give 8 cm²/m at 0.212 m, so 12 frames and 60 pins;
-                             // Floor(1 × 1.14) - 1 = 0 horizontal frames: 66.76 kg; 2.3712 m³.
+                             // 1 horizontal frame a metre over the 1.04 m between the bars is 1
+                             // frame, 52 cm from them, 6.59 m long: 70.83 kg; 2.3712 m³.
                              CapCase{{"two_piles_class_1", 3, "0.8", "", "0.4", "0.4", "", "0.5", "1.8"},
                                      1,
                                      "2.60",
@@ -194,11 +195,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FullRunOnCaps,
                                      "12.94",
                                      "3.20",
                                      {{1, 10}, {7, 16}, {7, 8}, {1, 6}, {5, 6}},
-                                     66.7636,
-                                     "2090.36"},
+                                     70.8266,
+                                     "2130.99"},
                              // The same cap in class 2 (176 MPa, shear limit 2.50 MPa): Aa = 17.65
-                             // cm², 6 HA20 and 6 HA10, 4 pins; drawn with 14 frames and 56 pins:
-                             // 83.17 kg.
+                             // cm², 6 HA20 and 6 HA10, 4 pins; drawn with 14 frames and 56 pins
+                             // and the horizontal frame: 87.23 kg.
                              CapCase{{"two_piles_class_2", 3, "0.8", "", "0.4", "0.4", "", "0.5", "1.8"},
                                      2,
                                      "2.60",
@@ -207,14 +208,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FullRunOnCaps,
                                      "17.65",
                                      "3.20",
                                      {{1, 10}, {6, 20}, {6, 10}, {1, 6}, {4, 6}},
-                                     83.1660,
-                                     "2254.38"},
+                                     87.2290,
+                                     "2295.01"},
                              // Three piles of 0.5 m at 1.5 m, G 1.2 MN: B = c = 0.4619 m,
                              // A = 1.9619 m, H = 1.06 m; the side tie 0.25745 MN needs 7.53 cm²
                              // (240 MPa): 4 HA16 hoops; the grid 4 cm²/m takes 8 HA8 per metre:
                              // 8 × 4.0228 - 4 = 32.18 bars. Drawn at 8 per metre: Floor(8 × 2.0990)
-                             // + Floor(8 × 2.4238) - 2 = 33 and 37 bars, Floor(8 × 1.06) - 1 = 7
-                             // hoops: 148.79 kg; Ssem × H = 3.5283 m³.
+                             // + Floor(8 × 2.4238) - 2 = 33 and 37 bars, and 7 hoops over the
+                             // 0.98 m between the grids, 12.25 cm apart: 148.79 kg; Ssem × H =
+                             // 3.5283 m³.
                              CapCase{{"three_piles", 4, "1.2", "", "0.4", "0.4", "", "0.5", "1.5"},
                                      1,
                                      "1.96",
@@ -227,8 +229,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, FullRunOnCaps,
                                      "3604.83"},
                              // Four piles of 0.5 m at 1.5 m, G 1.6 MN: A = B = 2.30 m, H = 1.29 m,
                              // tie 0.26003 MN: 7.60 cm², 5 HA14; 8 HA8 per metre of grid. Drawn:
-                             // 2 × Floor(8 × 2.3) - 2 = 34 and 38 bars, Floor(8 × 1.29) - 1 = 9
-                             // hoops: 201.76 kg; 6.8241 m³.
+                             // 2 × Floor(8 × 2.3) - 2 = 34 and 38 bars, and 9 hoops over 1.21 m,
+                             // 12.1 cm apart: 201.76 kg; 6.8241 m³.
                              CapCase{{"four_piles", 5, "1.6", "", "0.4", "0.4", "", "0.5", "1.5"},
                                      1,
                                      "2.30",

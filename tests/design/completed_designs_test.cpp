@@ -100,21 +100,25 @@ std::vector<Spacing> spacings(const Tervane& w) {
       add("top bars", spreadOver(B - 0.08, AI[2][1]), least);
       if (AI[3][2] > 0 && m.A[3] > 0)
         add("frames", (AI[4][1] + 2) * arithmetic::barSection(AI[3][2]) / m.A[3], ownLeast);
-      if (AI[0][1] > 0) add("side frames", 1 / AI[0][1], ownLeast);
+      // The horizontal frames, chosen a metre, as the sheet lays them over
+      // the height.
+      if (AI[0][1] > 0) {
+        const double h = twoPileFrameHeight(H);
+        add("side frames", laidSpacing(laidOverHeight(AI[0][1], h), h), ownLeast);
+      }
       break;
     case FoundationKind::ThreePiles:
     case FoundationKind::FourPiles: {
       add("main hoops", spreadOver(B - 0.08, AI[1][1]), least);
       // The grid of Nb_quadrillage bars per metre, as the section draws it
-      // across each plan dimension, and the intermediate hoops it gives
-      // over the height.
+      // across each plan dimension, and the intermediate hoops laid over
+      // the height, which keep the minimum spacing.
       const bool three = kind == FoundationKind::ThreePiles;
       const double nq = static_cast<double>(w.Nb_quadrillage);
       if (!(nq > 0)) break;
       for (const double x : {three ? w.C2_3_pieux : A, three ? w.C3_3_pieux : B})
         add("grid", (x - 0.1) / (std::floor(nq * x) + 1), least);
-      const double hoops = std::floor(nq * H) - 1;
-      if (hoops >= 1) add("intermediate hoops", (H - 0.08) / (hoops + 1), least);
+      if (AI[4][1] >= 1) add("intermediate hoops", (H - 0.08) / (AI[4][1] + 1), ownLeast);
       break;
     }
     case FoundationKind::None:

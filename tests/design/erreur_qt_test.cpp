@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         "Valeur incorrecte : Coef. de frottement terre / massif\rIl faut un nombre positif ou nul.",
         "Valeur incorrecte : Acier\rIl faut un nombre, ou un calcul avec + - * / et des parenth\u00e8ses.",
         "Valeur incorrecte : Espacement des aciers, fix\u00e9 \u00e0\rIl faut un nombre sup\u00e9rieur ou "
-        "\u00e9gal \u00e0 1."));
+        "\u00e9gal \u00e0 1.",
+        "Impossible de disposer les cadres verticaux et les \u00e9pingles.\rModifier l'espacement minimum, les "
+        "diam\u00e8tres disponibles ou imposer une hauteur plus grande."));
 
 }  // namespace

@@ -272,14 +272,17 @@ TEST_F(PileCapTest, TwoPilesFramesAndPins) {
   // The price counts the cap as the drawing completes it. With 6 bars: one
   // frame of 6 mm and 4 pins per cross-section (6 legs of 0.2827 cm² give
   // 8 cm²/m at s = 0.2121 m, so Floor(2.6 / s) + 2 = 14 frames and 56 pins);
-  // 1 horizontal frame of 8 mm per metre gives Floor(1 × 1.2) - 1 = 0.
-  // 6 HA16 × 3.00 m + 6 HA10 × 2.82 m + 14 HA6 × 3.83 m + 56 HA6 × 1.27 m.
+  // 1 horizontal frame of 8 mm per metre is laid over the 1.10 m between
+  // the bars as 1 frame, 55 cm from them (2 HA 6 a metre, as 2 frames,
+  // weigh more), its length hooked as the vertical frame's 6 mm. 6 HA16 ×
+  // 3.00 m + 6 HA10 × 2.82 m + 14 HA6 × 3.83 m + 56 HA6 × 1.27 m + 1 HA8 ×
+  // 6.59 m.
   AI()[1][1] = 6;
   w->Choix_Aciers_Massif_Pieux();
   EXPECT_EQ(AI()[3][2], 6);
   EXPECT_EQ(AI()[0][1], 1);
   EXPECT_EQ(AI()[0][2], 8);
-  EXPECT_NEAR(Module1().Pda, 66.528, kQuotedTo3Decimals);
+  EXPECT_NEAR(Module1().Pda, 69.129, kQuotedTo3Decimals);
 }
 
 TEST_F(PileCapTest, ThreePileGrid) {
@@ -296,7 +299,7 @@ TEST_F(PileCapTest, ThreePileGrid) {
   w->Choix_Aciers_Massif_Pieux();
   EXPECT_NEAR(AI()[2][1], 18.6, kAccumulatedTolerance);
   EXPECT_NEAR(AI()[3][1], 22.6, kAccumulatedTolerance);
-  EXPECT_EQ(AI()[4][1], 4);  // Round(5 × 1.02) - 1
+  EXPECT_EQ(AI()[4][1], 5);  // 5 a metre over 1.02 m: 6 spaces of 17 cm
   EXPECT_EQ(w->Nb_quadrillage, 5);
   EXPECT_EQ(AI()[3][2], 10);
   EXPECT_NEAR(AI()[1][3], 3 * (1.96 + 0.46) + 0.045 * 14, kRoundingTolerance);
@@ -317,7 +320,7 @@ TEST_F(PileCapTest, FourPileGrid) {
   EXPECT_NEAR(AI()[3][3], 2.30 - 0.08 + 2 * 1.15, kRoundingTolerance);
   // Priced as drawn: the dialog proposes 5 grid bars per metre, counted over
   // the cap as Floor(5 × 2.3) × 2 - 2 = 20 and 24 bars, and 5 hoops per
-  // metre become Floor(5 × 1.25) - 1 = 5 hoops. 6 HA14 × 9.83 m + 20 HA10 ×
+  // metre over 1.17 m become 5 hoops, 19.5 cm apart. 6 HA14 × 9.83 m + 20 HA10 ×
   // 3.12 m + 24 HA10 × 4.52 m + 5 HA10 × 9.65 m.
   EXPECT_NEAR(Module1().Pda, 206.374, kQuotedTo3Decimals);
 }

@@ -222,8 +222,8 @@ const Sequence kStripSideB{"strip_side_b",
 // Two piles, G 1,50 / Q 0,50, column 0,50 x 0,50, piles of 0,50 1,50
 // apart, Fe 500, slab 0,2; then the next cap, typed after "Effacer" or
 // "Nouveau": G 0,80 / Q 0,30, column 0,40 x 0,40, piles of 0,40 1,20
-// apart, designed as on a fresh window: 1,90 x 0,70 x 0,76 (1040,01), not
-// on the earlier cap's side b (1,90 x 0,80 x 0,76, 1145,96).
+// apart, designed as on a fresh window: 1,90 x 0,70 x 0,76 (1059,70), not
+// on the earlier cap's side b (1,90 x 0,80 x 0,76).
 constexpr testsupport::TypedJob kFirstCap{.reference = "P1",
                                           .G = {"1,50", "", ""},
                                           .Q = {"0,50", "", ""},
@@ -260,7 +260,7 @@ Sequence nextCapAfter(const std::string& name, const char* command, void (*clear
               w.PushButton1.push();
             },
             {{sideA, "1.90", kProgram}, {sideB, ".70", kProgram}, {height, ".76", kProgram}},
-            "1040.01"}}};
+            "1059.70"}}};
 }
 
 // ------------------------------------------------------- condensed drawing
@@ -356,7 +356,7 @@ const Sequence kTypedWhileCondensed{
 
 INSTANTIATE_TEST_SUITE_P(
     Form, WriterSequences,
-    ::testing::Values(spacingTypedAsTheRulesOwn("three_piles_0_4_then_0_3", 4, "0.4", "1.2", "0.3", "2144.70"),
+    ::testing::Values(spacingTypedAsTheRulesOwn("three_piles_0_4_then_0_3", 4, "0.4", "1.2", "0.3", "2168.61"),
                       spacingTypedAsTheRulesOwn("two_piles_0_4_then_0_3", 3, "0.4", "1.2", "0.3", nullptr),
                       spacingTypedAsTheRulesOwn("four_piles_0_4_then_0_3", 5, "0.4", "1.2", "0.3", nullptr),
                       spacingTypedAsTheRulesOwn("three_piles_0_5_then_0_35", 4, "0,5", "1.5", "0,35", nullptr),
@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The cap of the typed form, as a fresh window designs it: piles 1,20
 // apart, not 0,90 (1375,33 on three piles).
 TEST_F(Writers, TheCapOfTheSpacingTypedIsTheFreshWindows) {
-  run(spacingTypedAsTheRulesOwn("three piles", 4, "0.4", "1.2", "0.3", "2144.70"));
+  run(spacingTypedAsTheRulesOwn("three piles", 4, "0.4", "1.2", "0.3", "2168.61"));
   const std::string designed = w->StaticText21.text();
   testsupport::resetProgramState();
   testsupport::useStandardOptions(20);

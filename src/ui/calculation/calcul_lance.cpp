@@ -568,14 +568,17 @@ bool Tervane::planIsBuildable(FoundationKind kind) {
 // as the manual reinforcement dialog proposes it, keeps the rule that the
 // dialog holds every choice to. One whose bars cannot be laid (no hoop or
 // frame diameter keeps to the minimum spacing on its height, say) ends the
-// run with message 6, the sizes too small, rather than completing without
-// them. A cap whose main groups found no bar has said so (message 8).
+// run saying so, with what the engineer can change, rather than completing
+// without them; it blames no size. A cap whose main groups found no bar has
+// said so (message 8).
 bool Tervane::capBarsLaid(FoundationKind kind) {
   const Module1State& m1 = Module1();
   if (!isPileCap(kind) || noBarChosen()) return true;
   const BarGroups proposed = proposedBarGroups(kind, m1.AI, Nb_quadrillage);
-  if (checkBarGroups(kind, proposed, m1.A).fault == BarGroupFault::None) return true;
-  if (!message6Said_) sayTooSmall();
+  const BarGroupCheck check = checkBarGroups(kind, proposed, m1.A);
+  if (check.fault == BarGroupFault::None) return true;
+  writeHeldLabels();
+  showErrorText(barsNotLaidMessage(kind, check.group));
   emptyResults();
   return false;
 }

@@ -6,7 +6,7 @@
 
 #include "design/arithmetic.hpp"
 #include "design/bael.hpp"
-#include "design/bar_groups.hpp"
+#include "design/cap_bar_choice.hpp"
 #include "design/cap_bars.hpp"
 #include "design/module1.hpp"
 #include "design/three_pile_cap.hpp"
@@ -102,6 +102,9 @@ void Tervane::Dimsemelle_1_pieu() {
   else
     d = std::max(d, 0.9 * D);
   Hsem = arithmetic::roundToCm(std::max(Hsem, d + 0.05));
+  // Taller, to the centimetre, where the hoops the cap needs would not
+  // keep to the minimum spacing on that height: the bar choice lays them.
+  Hsem = onePileHeightForHoops(Hsem, Module1().AD, static_cast<double>(Module1().Stmi) / 100);
   Asem = std::max(Asem, D + 0.3);
   Bsem = std::max(Bsem, D + 0.3);
 }
@@ -151,7 +154,7 @@ void Tervane::Calcul_Acier_1_pieu(double Nu, double Ns) {
     basis.replaceA2({AreaRule::PileMinimum});
     m.A[2] = 4 * Bsem;
   }
-  m.A[3] = 2 * Hsem;
+  m.A[3] = onePileHoopSection(Hsem);
   showNumber(StaticText18, m.A[1], 2);
   showNumber(StaticText20, m.A[2], 2);
 }
@@ -410,147 +413,15 @@ void Tervane::Calcul_Acier_4_pieux(double Nu, double Ns) {
 
 void Tervane::Choix_Aciers_Massif_Pieux() {
   Module1State& s = Module1();
-  auto& AI = s.AI;
   const FoundationKind kind = foundationKind();
   if (!isPileCap(kind)) return;
-  const double A = Asem, B = Bsem, H = Hsem;
-  const double d1 = AI[1][2], d2 = AI[2][2];
-  const double stmi = static_cast<double>(s.Stmi) / 100;
-  constexpr int kLastDiameterSlot = 10;
-  // A count below zero (too few bars for the pins of a frame, a cap too low
-  // for one hoop) is no bar at all.
-  auto nonNegative = [](double n) { return std::max(n, 0.0); };
-
-  if (d1 == 0 || d2 == 0) {
-    // The main groups have no bar: the cap's other groups, which follow
-    // from them, have none either.
-    for (int r = 0; r <= 4; ++r)
-      if (r != 1 && r != 2) AI[r][1] = AI[r][2] = AI[r][3] = 0;
-    AI[1][1] = AI[2][1] = 0;
-    Nb_quadrillage = 0;
-    s.Pda = 0;
-    return;
-  }
-
-  switch (kind) {
-    case FoundationKind::OnePile: {
-      AI[1][3] = 2 * (H + A) - 0.32 + 0.025 * d1;
-      AI[2][3] = 2 * (H + B) - 8 * (0.04 + d1 / 1000) + 0.025 * d2;
-      const double h = 2 * (A + B) - 0.32 - 4 * (d2 + 2 * d1) / 1000;  // hoop length base
-      double best = 1000000, bestN = 0, bestD = 0;
-      for (int i = 1; i <= kLastHoopDiameterSlot; ++i) {
-        if (s.AD[i] == 0) continue;
-        const double d3 = static_cast<double>(s.AD[i]);
-        AI[3][2] = d3;
-        AI[3][1] = onePileHoopCount(d3, s.A[3]);
-        if (onePileHoopsSpaced(AI[3][1], H, stmi)) {
-          AI[3][3] = h + 0.025 * d3;
-          s.Pda = arithmetic::massOfBars(AI[3][1], AI[3][2], AI[3][3]);
-          if (s.Pda < best) {
-            best = s.Pda;
-            bestN = AI[3][1];
-            bestD = d3;
-          }
-        }
-      }
-      AI[3][1] = bestN;
-      AI[3][2] = bestD;
-      AI[3][3] = h + 0.025 * AI[3][2];
-      break;
-    }
-    case FoundationKind::TwoPiles: {
-      AI[2][1] = AI[1][1];
-      AI[1][3] = A - 0.08 + 0.03 * d1;
-      AI[2][3] = A - 0.08 + 0.03 * d2;
-      // Vertical frame and pins, one diameter for both.
-      double best = 1000000, bestPins = 0, bestD = 0;
-      for (int i = 1; i <= kLastDiameterSlot; ++i) {
-        if (s.AD[i] == 0) continue;
-        const double d = static_cast<double>(s.AD[i]);
-        AI[3][2] = d;
-        AI[4][2] = d;
-        AI[3][1] = 1;
-        AI[4][1] = nonNegative(AI[1][1] - 2);
-        if ((AI[4][1] + 2) * arithmetic::barSection(d) / s.A[3] >= stmi) {
-          AI[3][3] = 2 * (H + B) - 0.32 + 0.025 * d;
-          AI[4][3] = H - 0.08 + 0.025 * d;
-          s.Pda = arithmetic::massOfBars(AI[3][1], AI[3][2], AI[3][3]) +
-                  arithmetic::massOfBars(AI[4][1], AI[4][2], AI[4][3]);
-          if (s.Pda < best) {
-            best = s.Pda;
-            bestPins = AI[4][1];
-            bestD = d;
-          }
-        }
-      }
-      AI[3][1] = 1;
-      AI[3][2] = bestD;
-      AI[3][3] = 2 * (H + B) - 0.32 + 0.025 * AI[3][2];
-      AI[4][1] = bestPins;
-      AI[4][2] = bestD;
-      AI[4][3] = H - 0.08 + 0.025 * AI[4][2];
-      // Horizontal frames, per metre of height. Where no diameter keeps to
-      // the minimum spacing the cap has none (the run then ends: its
-      // frames cannot be laid), rather than the count and diameter of the
-      // vertical frames, which neither carry their section nor keep to it.
-      best = 1000000;
-      double bestN0 = 0, bestD0 = 0;
-      for (int j = 1; j <= kLastDiameterSlot; ++j) {
-        if (s.AD[j] == 0) continue;
-        const double d0 = static_cast<double>(s.AD[j]);
-        AI[0][2] = d0;
-        AI[0][1] = arithmetic::floorD(s.A[0] / arithmetic::barSection(d0)) + 1;
-        if (1 / AI[0][1] >= stmi) {
-          AI[0][3] = 2 * (A + B) - 0.16 - 0.2 + 0.025 * d0;
-          s.Pda = arithmetic::massOfBars(AI[0][1], AI[0][2], AI[0][3]);
-          if (s.Pda < best) {
-            best = s.Pda;
-            bestN0 = AI[0][1];
-            bestD0 = d0;
-          }
-        }
-      }
-      AI[0][1] = bestN0;
-      AI[0][2] = bestD0;
-      AI[0][3] = 2 * (A + B) - 0.16 - 0.2 + 0.025 * AI[0][2];
-      break;
-    }
-    case FoundationKind::ThreePiles:
-    case FoundationKind::FourPiles: {
-      const bool threePiles = kind == FoundationKind::ThreePiles;
-      const double n = AI[2][1];  // grid bars per metre
-      const double C2 = C2_3_pieux, C3 = C3_3_pieux;
-      AI[1][3] = (threePiles ? 3 : 2) * (A + B) + 0.045 * d1;
-      Nb_quadrillage = platform::truncToInt(n);
-      AI[4][1] = nonNegative(static_cast<double>(platform::roundToInt(n * (H - 0.08))) - 1);
-      AI[2][1] = nonNegative(threePiles ? n * (C2 + C3) - 4 : n * (A + B) - 4);
-      AI[3][1] = AI[2][1] + 4;
-      AI[3][2] = d2;
-      // The intermediate hoops follow the grid's density and diameter; where
-      // that diameter falls short of their own section, the first that
-      // covers it.
-      AI[4][2] = gridHoopDiameter(s.AD, static_cast<double>(Nb_quadrillage), d2, s.A[3]);
-      if (threePiles) {
-        AI[2][3] = 0.09 * d2 + (C3 + B) / 2;
-        AI[3][3] = (C3 + B) / 2 + 2 * (H - 0.1);
-        AI[4][3] = 0.045 * AI[4][2] + 3 * (A + B);
-      } else {
-        AI[2][3] = 0.09 * d2 + A - 0.08;
-        AI[3][3] = A - 0.08 + 2 * (H - 0.1);
-        AI[4][3] = 0.045 * AI[4][2] + 2 * (A + B);
-      }
-      break;
-    }
-    default:
-      break;
-  }
-
-  // The cap is priced with the bars that "Dessiner" draws: the table as the
-  // manual dialog accepts it unchanged, completed as the drawing completes
-  // it (all the frames and pins of a two-pile cap, the hoops over the height
-  // of a three- or four-pile cap).
-  const CapGeometry g{A, B, H, C2_3_pieux, C3_3_pieux};
-  BarTable drawn = acceptedCapTable(kind, AI, g, Nb_quadrillage);
-  completeCapTable(kind, drawn, g, s.A[3]);
-  s.Pda = barTableMass(drawn);
+  CapBarSite site;
+  site.kind = kind;
+  site.cap = CapGeometry{Asem, Bsem, Hsem, C2_3_pieux, C3_3_pieux};
+  site.required = s.A;
+  site.diameters = s.AD;
+  site.minSpacing = static_cast<double>(s.Stmi) / 100;
+  const CapBarChoice choice = chooseCapBars(s.AI, site);
+  Nb_quadrillage = choice.gridDensity;
+  s.Pda = choice.mass;
 }
