@@ -23,9 +23,6 @@ namespace outline_detail {
 
 class AlongEdges {
  public:
-  // The carrier through p and q, as CrossEdge was given it.
-  AlongEdges(const Point& p, const Point& q) : line_(p, q) {}
-
   // Notes the stretch of an edge lying along the carrier; false, noting
   // nothing, for any other crossing.
   bool note(const EdgeCrossing& c) {
@@ -34,17 +31,19 @@ class AlongEdges {
     return true;
   }
 
-  // Whether x, a point of the carrier, lies on one of the noted stretches,
-  // their ends included.
-  bool holds(const Point& x) const {
+  // Whether x, a point of `line`, the carrier the crossings were found on,
+  // lies on one of the noted stretches, their ends included.
+  bool holds(const LineCarrier& line, const Point& x) const {
     if (stretches_.empty()) return false;
-    const double t = line_.alongAt(x, line_.length());
+    const double t = line.alongAt(x, line.length());
     return std::any_of(stretches_.begin(), stretches_.end(),
                        [&](const std::pair<double, double>& s) { return s.first <= t && t <= s.second; });
   }
 
+  // The noted stretches, as places along the carrier, the lower first.
+  const std::vector<std::pair<double, double>>& stretches() const { return stretches_; }
+
  private:
-  LineCarrier line_;
   std::vector<std::pair<double, double>> stretches_;
 };
 

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/edit/along_edges.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/records.hpp"
 
@@ -41,9 +42,9 @@ class WDessin;
 // from end 1 (0) to end 2 (1); the line meets the outline at those ends
 // through the edges beside it.
 struct OutlineCrossings {
-  std::vector<Point> onLine;                          // crossings between the line's ends
-  std::vector<Point> beyond;                          // crossings beyond either end
-  std::vector<std::pair<double, double>> alongEdges;  // stretches along edges, lower place first
+  std::vector<Point> onLine;         // crossings between the line's ends
+  std::vector<Point> beyond;         // crossings beyond either end
+  outline_detail::AlongEdges along;  // stretches along edges
   // Index in `beyond` of the crossing nearest to end 1 (end 2), searched on
   // both sides of the line, and its distance; on a tie the crossing found
   // first stays. 0 and +infinity while `beyond` is empty.

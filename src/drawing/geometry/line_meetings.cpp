@@ -1,7 +1,9 @@
 #include "drawing/geometry/line_meetings.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -22,6 +24,13 @@ constexpr double kEndShare = 1e-13;
 constexpr double kParallelShare = 1e-12;
 
 double pointSize(const Point& v) { return std::abs(v.x) + std::abs(v.y); }
+
+// Whether two points are the same to the last bit: 0 and -0, or two NaN,
+// may give sides that differ in their sign bit.
+bool sameBits(const Point& a, const Point& b) {
+  return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+         std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
+}
 
 }  // namespace
 
@@ -122,6 +131,15 @@ std::optional<EdgeCrossing> CrossEdge(const LineCarrier& line, const Point& a, c
   else if (!line.single && c.along > 0 && c.along < 1)
     c.at = line.inBox(c.at);
   return c;
+}
+
+std::optional<EdgeCrossing> EdgeWalk::cross(const Point& a, const Point& b) {
+  const double sa = started_ && sameBits(a, last_) ? lastSide_ : line_.side(a);
+  const double sb = line_.side(b);
+  last_ = b;
+  lastSide_ = sb;
+  started_ = true;
+  return CrossEdge(line_, a, b, sa, sb);
 }
 
 std::optional<EdgeCrossing> CrossEdge(const Point& p, const Point& q, const Point& a, const Point& b) {

@@ -109,6 +109,25 @@ std::optional<EdgeCrossing> CrossEdge(const Point& p, const Point& q, const Poin
 // two edges that share it.
 std::optional<EdgeCrossing> CrossEdge(const LineCarrier& line, const Point& a, const Point& b, double sa, double sb);
 
+// CrossEdge of one carrier with edges taken one after another, as along an
+// outline: an edge that starts at the very point (every bit of it) where
+// the edge before it ended takes that point's side from it, judged once for
+// both. The side depends on the point and the line alone, so the crossings
+// are those CrossEdge gives edge by edge; only the work is halved. The
+// carrier must outlive the walk.
+class EdgeWalk {
+ public:
+  explicit EdgeWalk(const LineCarrier& line) : line_(line) {}
+  const LineCarrier& line() const { return line_; }
+  std::optional<EdgeCrossing> cross(const Point& a, const Point& b);
+
+ private:
+  const LineCarrier& line_;
+  Point last_{};
+  double lastSide_ = 0;
+  bool started_ = false;
+};
+
 // Where the unbounded lines through p and q and through a and b meet: the
 // point of the first that CrossEdge would give for a crossing inside the
 // segment a-b. Lines parallel up to a trillionth of the product of their

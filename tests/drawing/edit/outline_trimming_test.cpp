@@ -180,7 +180,7 @@ TEST_F(TrimTest, CrossingsOnTheLineAndBeyondItsEndsInOutlineOrder) {
     EXPECT_EQ(x.nearest2, c.nearest2);
     EXPECT_EQ(x.distance1, c.distance1);
     EXPECT_EQ(x.distance2, c.distance2);
-    EXPECT_EQ(x.alongEdges, c.alongEdges);
+    EXPECT_EQ(x.along.stretches(), c.alongEdges);
   }
 }
 
