@@ -7,10 +7,6 @@
 
 namespace {
 
-// How far rounding may put a point worked out from coordinates of about
-// this total size: some ulps of each, with room to spare.
-double roundingSlack(double size) { return 1e-12 * size; }
-
 // A line steeper than this, its run a millionth of its rise or less, is
 // upright as far as the order of its crossings goes.
 constexpr double kUprightShare = 1e-6;
@@ -33,10 +29,6 @@ bool sameBits(const Point& a, const Point& b) {
 }
 
 }  // namespace
-
-double CoordinateSize(const Point& a, const Point& b) { return pointSize(a) + pointSize(b); }
-
-double CrossingRoom(double size) { return roundingSlack(size); }
 
 LineCarrier::LineCarrier(const Point& from, const Point& to) : p(from), q(to), d{to.x - from.x, to.y - from.y} {
   if (d.x == 0 && d.y == 0) {
@@ -81,7 +73,7 @@ double LineCarrier::side(const Point& v) const {
   // turned, a line drawn along an edge) then lies along it, and is met at
   // its ends, where the line leaves it, not at some point that rounding
   // alone chose.
-  if (std::abs(s) <= roundingSlack(size() + pointSize(v)) * length()) return 0;
+  if (std::abs(s) <= CrossingRoom(size() + pointSize(v)) * length()) return 0;
   return s;
 }
 
@@ -121,7 +113,7 @@ std::optional<EdgeCrossing> CrossEdge(const LineCarrier& line, const Point& a, c
     size += CoordinateSize(a, b);
   }
   if (!std::isfinite(c.along)) return std::nullopt;
-  const double slack = roundingSlack(size) / length;
+  const double slack = CrossingRoom(size) / length;
   const double last = line.single ? 0 : 1;
   c.onLine = c.along >= -slack && c.along <= last + slack;
   if (std::abs(c.along) <= slack)

@@ -13,18 +13,23 @@
 // or two apart) is met as the upright or level one is. A result is a point
 // of the line, at its own x or y when the line is exactly upright or level.
 // Nothing here keeps state or writes the intersection registers.
+#include <cmath>
 #include <optional>
 
 #include "drawing/model/records.hpp"
 
 // The sum of the sizes of the coordinates of a and b: how large the values
 // are that a crossing with the segment from a to b is worked out from.
-double CoordinateSize(const Point& a, const Point& b);
+// Inline, as the cutters ask it of every edge of an outline for every line.
+inline double CoordinateSize(const Point& a, const Point& b) {
+  return (std::abs(a.x) + std::abs(a.y)) + (std::abs(b.x) + std::abs(b.y));
+}
 // How far rounding may put a crossing worked out from coordinates of this
 // total size (that of the carrier's two points and the edge's ends): a
-// trillionth of it. An edge whose box lies further than twice this from the
-// box of p and q meets the carrier nowhere between them.
-double CrossingRoom(double size);
+// trillionth of it, some ulps of each with room to spare. An edge whose box
+// lies further than twice this from the box of p and q meets the carrier
+// nowhere between them.
+inline double CrossingRoom(double size) { return 1e-12 * size; }
 
 // The unbounded line through two points, p + t (q - p). Two equal points
 // make the upright line through them, as equal x do. Made once and only
