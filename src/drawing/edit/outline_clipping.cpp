@@ -69,8 +69,14 @@ void findCrossings(std::span<const Point> chain, const LineCarrier& line, std::v
   } else {
     for (std::int64_t j = 1; j <= n; ++j) edge(j);
   }
-  if (first.x == last.x && first.y == last.y) return;
-  keepCrossing(last, first, walk, out, along);
+  if (first.x != last.x || first.y != last.y) keepCrossing(last, first, walk, out, along);
+  // The ends of the stretches along edges that no crossing marks cut the
+  // segment too (along_edges.hpp).
+  along.fileLooseEnds(
+      line, [&](const Point& x) { return std::find(out.begin(), out.end(), x) != out.end(); },
+      [&](const EdgeCrossing& c) {
+        if (c.onLine) out.push_back(c.at);
+      });
 }
 
 // Orders the crossings by distance from `from` with an exchange sort that

@@ -70,12 +70,19 @@ void crossEdge(OutlineCrossings& out, EdgeWalk& walk, const Point& a, const Poin
   if (const std::optional<EdgeCrossing> c = walk.cross(a, b)) record(out, *c, walk.line().p, walk.line().q, beyondToo);
 }
 
-// Files the crossing with the edge that closes an open outline, if any.
+// Files the crossing with the edge that closes an open outline, if any,
+// then the ends of the stretches along edges that no crossing marks
+// (along_edges.hpp): every edge has been met.
 void crossClosingEdge(OutlineCrossings& out, std::span<const Point> outline, EdgeWalk& walk, bool beyondToo) {
   const Point& first = outline.front();
   const Point& last = outline.back();
-  if (first.x == last.x && first.y == last.y) return;
-  crossEdge(out, walk, last, first, beyondToo);
+  if (first.x != last.x || first.y != last.y) crossEdge(out, walk, last, first, beyondToo);
+  const auto found = [&](const Point& x) {
+    return std::find(out.onLine.begin(), out.onLine.end(), x) != out.onLine.end() ||
+           std::find(out.beyond.begin(), out.beyond.end(), x) != out.beyond.end();
+  };
+  out.along.fileLooseEnds(walk.line(), found,
+                          [&](const EdgeCrossing& c) { record(out, c, walk.line().p, walk.line().q, beyondToo); });
 }
 
 // One cutter call on the line at `index`: the ends as they came in, the
@@ -120,7 +127,7 @@ class LineTrim {
   bool insideOrOn(const Point& p) const {
     const outline_detail::AlongEdges& along = crossings_.along;
     // The carrier is made only when there is a stretch to look for p on.
-    if (!along.stretches().empty() && along.holds(LineCarrier(entry1_, entry2_), p)) return true;
+    if (!along.empty() && along.holds(LineCarrier(entry1_, entry2_), p)) return true;
     return inside_(p.x, p.y);
   }
   // Whether a point lies on the side being cut away: inside when cutting the

@@ -40,7 +40,9 @@ class WDessin;
 // lying on the carrier (up to rounding) gives no crossing but a stretch of
 // the carrier, from one of its ends to the other, as places along the line
 // from end 1 (0) to end 2 (1); the line meets the outline at those ends
-// through the edges beside it.
+// through the edges beside it, or, where the stretches end with no edge
+// crossing the line (the tip of a spike running out along it and back), at
+// that end itself, filed after the others.
 struct OutlineCrossings {
   std::vector<Point> onLine;         // crossings between the line's ends
   std::vector<Point> beyond;         // crossings beyond either end
