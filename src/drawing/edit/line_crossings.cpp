@@ -208,11 +208,9 @@ bool middleInSector(const Point& m, const Objet_Dessin& arc) {
   return distanceToSegment(m, centre, first) <= room || distanceToSegment(m, centre, last) <= room;
 }
 
-}  // namespace
-
-double ZoomTolerance(const WDessin& document) { return 3 / document.Coef_Zoom; }
-
-bool Intersection_Ligne_Rect(WDessin&, const Objet_Dessin& shape) {
+// Intersection_Ligne_Rect on the line the registers hold, noting in `sides`,
+// when given, a side that lies along the line up to rounding.
+bool crossBox(const Objet_Dessin& shape, outline_detail::AlongEdges* sides) {
   return Error_Crash::Guard("WDessin:Intersection_Ligne_Rect", false, [&] {
     GeometrieState& g = Geometrie();
     const Point& topLeft = Element(shape.LPoints, 0);
@@ -252,7 +250,12 @@ bool Intersection_Ligne_Rect(WDessin&, const Objet_Dessin& shape) {
     for (const auto& [a, b] : kSides) {
       // A side along the line is met through the sides at its corners.
       const auto c = CrossEdge(line, corners[a], corners[b], cornerSides[a], cornerSides[b]);
-      if (c && !c->alongEdge) hit(c->at.x, c->at.y);
+      if (!c) continue;
+      if (c->alongEdge) {
+        if (sides != nullptr) sides->note(*c);
+        continue;
+      }
+      hit(c->at.x, c->at.y);
     }
     // A single hit, a corner met by one of its two sides only, is both
     // crossings, as when both sides meet it: the caller's second point, left
@@ -264,6 +267,24 @@ bool Intersection_Ligne_Rect(WDessin&, const Objet_Dessin& shape) {
     return found;
   });
 }
+
+}  // namespace
+
+double ZoomTolerance(const WDessin& document) { return 3 / document.Coef_Zoom; }
+
+bool Intersection_Ligne_Rect(WDessin&, const Objet_Dessin& shape) { return crossBox(shape, nullptr); }
+
+BoxMeeting::BoxMeeting(WDessin&, const Objet_Dessin& shape) {
+  const GeometrieState& g = Geometrie();
+  p_ = {g.CX1, g.CY1};
+  q_ = {g.CX2, g.CY2};
+  meets_ = crossBox(shape, &sides_);
+  if (!meets_) return;
+  c1_ = {g.CX1, g.CY1};
+  c2_ = {g.CX2, g.CY2};
+}
+
+bool BoxMeeting::alongSide(const Point& end) const { return sides_.holds(LineCarrier(p_, q_), end); }
 
 const Point& CrossingFor(const Point& end, const Point& c1, bool c1On, const Point& c2, bool c2On) {
   if (!c1On) return c2On ? c2 : end;

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/edit/along_edges.hpp"
 #include "drawing/geometry/line_meetings.hpp"
 #include "drawing/model/records.hpp"
 
@@ -47,6 +48,45 @@ double ZoomTolerance(const WDessin& document);
 // in both pairs. An exactly vertical line (CX1 == CX2) writes only CY1 (top)
 // and CY2 (bottom). False writes nothing.
 bool Intersection_Ligne_Rect(WDessin& document, const Objet_Dessin& shape);
+
+// A line met with the box of a rectangle or rounded rectangle as the
+// rectangle cutters judge it: Intersection_Ligne_Rect run on the line the
+// registers hold (the two ends of the line or segment being cut), its two
+// crossings, and the side lying along the line up to rounding, if any
+// (along_edges.hpp). The registers hold the crossings afterwards, as the
+// routine leaves them.
+class BoxMeeting {
+ public:
+  BoxMeeting(WDessin& document, const Objet_Dessin& shape);
+
+  bool meets() const { return meets_; }
+  // The crossings, in the routine's order; only when the line meets the box.
+  const Point& c1() const { return c1_; }
+  const Point& c2() const { return c2_; }
+
+  // Whether `end`, one of the line's two points, lies on the box's outline
+  // up to rounding, where the exact box test (Point_In_Rect) may put it
+  // outside by an ulp: at one of the crossings, an end on a side being met
+  // there, the crossing being the end itself; or along a side lying on the
+  // line, as the rotate command leaves a line along an upright or level
+  // side, its ends' x or y an ulp apart. The outline is the box's: such an
+  // end is inside.
+  bool onOutline(const Point& end) const {
+    return (meets_ && (end == c1_ || end == c2_)) || (!sides_.empty() && alongSide(end));
+  }
+
+ private:
+  // Whether `end` lies on the side lying along the line: its carrier is made
+  // only then.
+  bool alongSide(const Point& end) const;
+
+  Point p_{};
+  Point q_{};
+  outline_detail::AlongEdges sides_;
+  bool meets_ = false;
+  Point c1_{};
+  Point c2_{};
+};
 
 // Crossings with the ellipse inscribed in the shape's box, worked out in the
 // ellipse's own frame, where it is the unit circle. True for two crossings:

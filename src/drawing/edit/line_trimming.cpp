@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 #include "drawing/document/wdessin.hpp"
 #include "drawing/edit/arc_trimming.hpp"
@@ -17,8 +18,6 @@
 #include "drawing/objects/objet_spline.hpp"
 
 namespace {
-
-enum class Shape { Rect, Oval };
 
 Objet_Dessin& objectAt(WDessin& d, std::int64_t index) {
   Objet_Dessin* object = d.Liste_Objet.at(static_cast<std::size_t>(index)).get();
@@ -80,19 +79,49 @@ void split(WDessin& d, std::int64_t index, const Point& c1, const Point& c2, dou
   }
 }
 
-bool inside(Shape kind, const Point& p, const Objet_Dessin& shape) {
-  return kind == Shape::Rect ? Point_In_Rect(p, shape) : Point_In_Oval(p, shape);
-}
+// The ellipse as the ellipse cutter meets a line: Intersection_Ligne_Oval
+// on the line the registers hold, and Point_In_Oval for its ends.
+class OvalMeeting {
+ public:
+  OvalMeeting(WDessin& d, const Objet_Dessin& shape) : shape_(shape), meets_(Intersection_Ligne_Oval(d, shape)) {}
+  bool meets() const { return meets_; }
+  bool inside(const Point& end) const { return Point_In_Oval(end, shape_); }
 
-// The two cutters differ only where `kind` is tested: the rectangle settles
-// a line wholly inside before it looks for crossings, and in trim mode
-// leaves a line alone that already ends on the outline.
-void cutLine(WDessin& d, Shape kind, std::int64_t index, const Objet_Dessin& shape, bool cutInside, bool cutOutside,
+ private:
+  const Objet_Dessin& shape_;
+  bool meets_;
+};
+
+// The box as the rectangle cutter meets a line: an end is inside when in
+// the box or on its outline up to rounding, which the exact box test may
+// put outside (BoxMeeting::onOutline), so that a line the cutter found not
+// wholly inside before it looked for crossings may have both ends inside
+// after.
+class RectMeeting {
+ public:
+  RectMeeting(WDessin& d, const Objet_Dessin& shape) : shape_(shape), box_(d, shape) {}
+  bool meets() const { return box_.meets(); }
+  bool inside(const Point& end) const { return Point_In_Rect(end, shape_) || box_.onOutline(end); }
+  const BoxMeeting& box() const { return box_; }
+
+ private:
+  const Objet_Dessin& shape_;
+  BoxMeeting box_;
+};
+
+// The two cutters differ only where the rectangle's Meeting is tested: the
+// rectangle settles a line wholly inside before it looks for crossings
+// (and again, after them, one with an end on the outline an ulp outside
+// the box), and in trim mode leaves a line alone that already ends on the
+// outline.
+template <class Meeting>
+void cutLine(WDessin& d, std::int64_t index, const Objet_Dessin& shape, bool cutInside, bool cutOutside,
              bool extendLines, double tol) {
+  constexpr bool isBox = std::is_same_v<Meeting, RectMeeting>;
   Objet_Dessin& line = objectAt(d, index);
   Point& p0 = line.LPoints.at(0);
   Point& p1 = line.LPoints.at(1);
-  if (kind == Shape::Rect && inside(kind, p0, shape) && inside(kind, p1, shape)) {
+  if (isBox && Point_In_Rect(p0, shape) && Point_In_Rect(p1, shape)) {
     if (cutInside) {
       line.Selected = true;
       return;
@@ -104,8 +133,8 @@ void cutLine(WDessin& d, Shape kind, std::int64_t index, const Objet_Dessin& sha
   g.CY1 = p0.y;
   g.CX2 = p1.x;
   g.CY2 = p1.y;
-  const bool meets = kind == Shape::Rect ? Intersection_Ligne_Rect(d, shape) : Intersection_Ligne_Oval(d, shape);
-  if (!meets) {
+  const Meeting meeting(d, shape);
+  if (!meeting.meets()) {
     if (cutOutside) line.Selected = true;
     return;
   }
@@ -113,12 +142,13 @@ void cutLine(WDessin& d, Shape kind, std::int64_t index, const Objet_Dessin& sha
   const Point c2{g.CX2, g.CY2};
   const bool on1 = Point_In_Line(c1.x, c1.y, line, tol);
   if (cutInside) {
-    const bool in0 = inside(kind, p0, shape);
-    if (kind == Shape::Oval && in0 && inside(kind, p1, shape)) {
+    const bool in0 = meeting.inside(p0);
+    const bool in1 = meeting.inside(p1);
+    if (in0 && in1) {
       line.Selected = true;
       return;
     }
-    if (in0 || inside(kind, p1, shape)) {
+    if (in0 || in1) {
       Point& end = in0 ? p0 : p1;
       moveTo(end, CrossingFor(end, c1, on1, c2, Point_In_Line(c2.x, c2.y, line, tol)));
       line.Min_Max();
@@ -132,6 +162,12 @@ void cutLine(WDessin& d, Shape kind, std::int64_t index, const Objet_Dessin& sha
     return;
   }
   const bool on2 = Point_In_Line(c2.x, c2.y, line, tol);
+  // Both ends in the box or on its outline, one an ulp outside it: the line
+  // lies within the box, as one that the exact test put there.
+  if constexpr (isBox) {
+    const BoxMeeting& box = meeting.box();
+    if (!extendLines && (box.onOutline(p0) || box.onOutline(p1)) && meeting.inside(p0) && meeting.inside(p1)) return;
+  }
   if ((on1 && on2) || extendLines) {
     moveTo(p0, c1);
     moveTo(p1, c2);
@@ -140,11 +176,11 @@ void cutLine(WDessin& d, Shape kind, std::int64_t index, const Objet_Dessin& sha
   }
   if (on1 || on2) {
     const Point& crossing = on1 ? c1 : c2;
-    const bool in0 = inside(kind, p0, shape);
+    const bool in0 = meeting.inside(p0);
     // An inside end on the outline that is the crossing itself: the line
     // only touches the box there and has nothing inside to keep.
-    const Point* in = in0 ? &p0 : inside(kind, p1, shape) ? &p1 : nullptr;
-    if (kind == Shape::Rect && in != nullptr && Points_egal(in->x, in->y, crossing.x, crossing.y)) {
+    const Point* in = in0 ? &p0 : meeting.inside(p1) ? &p1 : nullptr;
+    if (isBox && in != nullptr && Points_egal(in->x, in->y, crossing.x, crossing.y)) {
       line.Selected = true;
       return;
     }
@@ -152,7 +188,7 @@ void cutLine(WDessin& d, Shape kind, std::int64_t index, const Objet_Dessin& sha
     line.Min_Max();
     return;
   }
-  if (!(inside(kind, p0, shape) && inside(kind, p1, shape))) line.Selected = true;
+  if (!(meeting.inside(p0) && meeting.inside(p1))) line.Selected = true;
 }
 
 }  // namespace
@@ -160,13 +196,13 @@ void cutLine(WDessin& d, Shape kind, std::int64_t index, const Objet_Dessin& sha
 void CutLinesWithRect(WDessin& document, std::int64_t index, const Objet_Dessin& shape, bool cutInside, bool cutOutside,
                       bool extendLines, double tol) {
   Error_Crash::Guard("WDessin:CutLinesWithRect",
-                     [&] { cutLine(document, Shape::Rect, index, shape, cutInside, cutOutside, extendLines, tol); });
+                     [&] { cutLine<RectMeeting>(document, index, shape, cutInside, cutOutside, extendLines, tol); });
 }
 
 void CutLinesWithOval(WDessin& document, std::int64_t index, const Objet_Dessin& shape, bool cutInside, bool cutOutside,
                       bool extendLines, double tol) {
   Error_Crash::Guard("WDessin:CutLinesWithOval",
-                     [&] { cutLine(document, Shape::Oval, index, shape, cutInside, cutOutside, extendLines, tol); });
+                     [&] { cutLine<OvalMeeting>(document, index, shape, cutInside, cutOutside, extendLines, tol); });
 }
 
 void CutLineswithRO(WDessin& document, bool allLines, bool cutInside, bool cutOutside, bool extendLines,

@@ -21,11 +21,15 @@ class Objet_Dessin;
 class WDessin;
 
 // Against the box of a rectangle or rounded rectangle (corners ignored), an
-// end on the outline counting as inside ("WDessin:CutLinesWithRect"). An
-// end on the outline that meets the first crossing found still moves to the
-// other one when cutting away. Keeping the inside, a line that touches the
-// box only at an end is marked, and one crossing on the line takes the
-// outside end also when an end lies on the outline.
+// end on the outline counting as inside ("WDessin:CutLinesWithRect"), also
+// one that rounding puts an ulp outside the box (BoxMeeting::onOutline):
+// an end at a crossing, or on a side lying along the line, as the rotate
+// command leaves a line along an upright or level side. A line with both
+// ends so is settled as one wholly inside. An end on the outline that meets
+// the first crossing found still moves to the other one when cutting away.
+// Keeping the inside, a line that touches the box only at an end is marked,
+// and one crossing on the line takes the outside end also when an end lies
+// on the outline.
 void CutLinesWithRect(WDessin& document, std::int64_t index, const Objet_Dessin& shape, bool cutInside, bool cutOutside,
                       bool extendLines, double tol);
 

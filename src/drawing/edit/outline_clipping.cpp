@@ -25,44 +25,39 @@ using clipping_detail::BufferWalk;
 using clipping_detail::walkBuffer;
 using outline_detail::AlongEdges;
 
-// The unbounded line through a segment, described from its anchor end:
-// results depend on the anchor in their last bits, so each routine keeps the
-// end it is specified from.
-struct Carrier {
-  Point anchor;
-  Point other;
-};
-
-// Appends the crossing of the carrier with the edge a-b when it lies between
-// the segment's ends (CrossEdge), or notes the edge's stretch when it lies
-// along the carrier: its ends are met through the edges beside it.
-void keepCrossing(const Point& a, const Point& b, const Carrier& c, std::vector<Point>& out, AlongEdges& along) {
-  const std::optional<EdgeCrossing> crossing = CrossEdge(c.anchor, c.other, a, b);
+// Appends the crossing of the walk's carrier with the edge a-b when it lies
+// between the segment's ends (CrossEdge), or notes the edge's stretch when
+// it lies along the carrier: its ends are met through the edges beside it.
+void keepCrossing(const Point& a, const Point& b, EdgeWalk& walk, std::vector<Point>& out, AlongEdges& along) {
+  const std::optional<EdgeCrossing> crossing = walk.cross(a, b);
   if (!crossing || along.note(*crossing)) return;
   if (crossing->onLine) out.push_back(crossing->at);
 }
 
-// Appends to `out` the crossings of the carrier with the chain's edges, in
-// edge order, the closing edge last, and notes in `along` the edges lying
-// along it. The table must hold the chain (for the
-// inside tests): an entry missing raises its runtime error here. With
-// `only`, the edges of the table left out of it, and those whose x lie apart
-// from the segment's by more than twice the rounding of a crossing
-// (CrossingRoom), are known to give none on the segment and are skipped.
-void findCrossings(std::span<const Point> chain, const Carrier& c, std::vector<Point>& out, AlongEdges& along,
+// Appends to `out` the crossings of the line through the segment with the
+// chain's edges, in edge order, the closing edge last, and notes in `along`
+// the edges lying along it. The line runs from the segment's anchor end, the
+// one each routine is specified from: results depend on it in their last
+// bits. The table must hold the chain (for the inside tests): an entry
+// missing raises its runtime error here. With `only`, the edges of the
+// table left out of it, and those whose x lie apart from the segment's by
+// more than twice the rounding of a crossing (CrossingRoom), are known to
+// give none on the segment and are skipped.
+void findCrossings(std::span<const Point> chain, const LineCarrier& line, std::vector<Point>& out, AlongEdges& along,
                    const std::vector<std::int32_t>* only = nullptr) {
   const TabEquaDroite& table = Geometrie().Tab_EquaDroite;
   const std::int64_t n = static_cast<std::int64_t>(chain.size()) - 1;
   const Point& first = Element(chain, 0);
   const Point& last = chain[static_cast<std::size_t>(n)];
+  EdgeWalk walk(line);
   auto edge = [&](std::int64_t j) {
     static_cast<void>(table[j]);
-    keepCrossing(chain[static_cast<std::size_t>(j - 1)], chain[static_cast<std::size_t>(j)], c, out, along);
+    keepCrossing(chain[static_cast<std::size_t>(j - 1)], chain[static_cast<std::size_t>(j)], walk, out, along);
   };
   if (only != nullptr) {
-    const double left = std::min(c.anchor.x, c.other.x);
-    const double right = std::max(c.anchor.x, c.other.x);
-    const double size = CoordinateSize(c.anchor, c.other);
+    const double left = std::min(line.p.x, line.q.x);
+    const double right = std::max(line.p.x, line.q.x);
+    const double size = line.size();
     for (const std::int32_t j : *only) {
       const Point& prev = chain[static_cast<std::size_t>(j - 1)];
       const Point& cur = chain[static_cast<std::size_t>(j)];
@@ -74,8 +69,14 @@ void findCrossings(std::span<const Point> chain, const Carrier& c, std::vector<P
   } else {
     for (std::int64_t j = 1; j <= n; ++j) edge(j);
   }
-  if (first.x == last.x && first.y == last.y) return;
-  keepCrossing(last, first, c, out, along);
+  if (first.x != last.x || first.y != last.y) keepCrossing(last, first, walk, out, along);
+  // The ends of the stretches along edges that no crossing marks cut the
+  // segment too (along_edges.hpp).
+  along.fileLooseEnds(
+      line, [&](const Point& x) { return std::find(out.begin(), out.end(), x) != out.end(); },
+      [&](const EdgeCrossing& c) {
+        if (c.onLine) out.push_back(c.at);
+      });
 }
 
 // Orders the crossings by distance from `from` with an exchange sort that
@@ -111,14 +112,14 @@ void cutBuffer(std::span<const Point> chain, Inside&& inside, bool removeInside,
   std::vector<Point> crossings;
   std::vector<double> distances;
   walkBuffer([&](BufferWalk& walk, const Point& e, const Point& s) {
-    const Carrier c{e, s};
-    AlongEdges along(e, s);
+    const LineCarrier line(e, s);
+    AlongEdges along;
     crossings.clear();
-    findCrossings(chain, c, crossings, along);
+    findCrossings(chain, line, crossings, along);
     if (crossings.empty()) {
       // A segment lying along an edge, between its ends, lies on the
       // outline: inside, whatever its ends' tests say.
-      const bool onOutline = along.holds(midpoint(e, s));
+      const bool onOutline = along.holds(line, midpoint(e, s));
       const bool drop = removeInside ? onOutline || inside(e) || inside(s) : !onOutline && (!inside(e) || !inside(s));
       if (drop) walk.remove();
       return;
@@ -127,7 +128,7 @@ void cutBuffer(std::span<const Point> chain, Inside&& inside, bool removeInside,
     for (std::size_t k = 0; k <= crossings.size(); ++k) {
       const auto [p, q] = piece(crossings, k, e, s);
       const Point at = thirdOfTheWay(p, q);
-      const bool keep = along.holds(at) || inside(at) ? !removeInside : !removeOutside;
+      const bool keep = along.holds(line, at) || inside(at) ? !removeInside : !removeOutside;
       if (keep) walk.append(p, q);
     }
     walk.remove();
@@ -140,12 +141,12 @@ void cutBuffer(std::span<const Point> chain, Inside&& inside, bool removeInside,
 template <class Inside, class TestPoint>
 void addInsideParts(std::span<const Point> chain, Inside&& inside, TestPoint&& testPoint, const Point& start,
                     const Point& end, const std::vector<std::int32_t>* only = nullptr) {
-  const Carrier c{start, end};
-  AlongEdges along(start, end);
+  const LineCarrier line(start, end);
+  AlongEdges along;
   std::vector<Point> crossings;
-  findCrossings(chain, c, crossings, along, only);
+  findCrossings(chain, line, crossings, along, only);
   // A piece lying along an edge lies on the outline, which is inside.
-  const auto keep = [&](const Point& at) { return along.holds(at) || inside(at); };
+  const auto keep = [&](const Point& at) { return along.holds(line, at) || inside(at); };
   if (crossings.empty()) {
     // Judged in its middle: an end lying on an edge may be taken as inside
     // when the crossing there has been lost to rounding, whichever side the
@@ -163,18 +164,23 @@ void addInsideParts(std::span<const Point> chain, Inside&& inside, TestPoint&& t
 
 }  // namespace
 
+// The buffer's many inside tests look only at the edges the outline's bands
+// name for them: the same answers, without a pass over every edge.
 void CutTextureWithPolygon(WDessin&, const Objet_Dessin& shape, bool removeInside, bool removeOutside) {
   Error_Crash::Guard("WDessin:CutTextureWithPolygon", [&] {
+    const OutlineBands bands(shape.LPoints);
     cutBuffer(
-        shape.LPoints, [&](const Point& p) { return Point_In_Polygon(p.x, p.y, shape); }, removeInside, removeOutside);
+        shape.LPoints, [&](const Point& p) { return Point_In_Polygon(p.x, p.y, shape, bands); }, removeInside,
+        removeOutside);
   });
 }
 
 void CutTextureWithSpline(WDessin&, const Objet_Spline& shape, bool removeInside, bool removeOutside) {
   Error_Crash::Guard("WDessin:CutTextureWithSpline", [&] {
+    const OutlineBands bands(shape.LocalPoints);
     cutBuffer(
-        shape.LocalPoints, [&](const Point& p) { return Point_In_Spline(p.x, p.y, shape); }, removeInside,
-        removeOutside);
+        shape.LocalPoints, [&](const Point& p) { return Point_In_Spline(p.x, p.y, shape, shape.LocalPoints, bands); },
+        removeInside, removeOutside);
   });
 }
 

@@ -22,7 +22,9 @@
 // rounding. A line through a vertex, or passing within rounding of it,
 // meets it once for each edge there, at the same point. An edge lying along
 // the line up to rounding is no crossing: the line meets the outline where
-// it leaves the edge, at its ends, through the edges beside it. The
+// it leaves the edge, at its ends, through the edges beside it, or at the
+// end itself where the stretches along edges end with no edge crossing the
+// line (the tip of a spike running out along it and back). The
 // crossings are put in order of distance from the segment's first-named end
 // (equal distances keep the order found), and each piece between neighbours
 // is judged alone: inside when it lies along an edge, on the outline (see

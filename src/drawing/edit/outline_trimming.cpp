@@ -25,10 +25,7 @@ namespace {
 // it.
 void record(OutlineCrossings& out, const EdgeCrossing& crossing, const Point& end1, const Point& end2, bool beyondToo) {
   const Point& at = crossing.at;
-  if (crossing.alongEdge) {
-    out.alongEdges.emplace_back(std::min(crossing.along, crossing.alongTo), std::max(crossing.along, crossing.alongTo));
-    return;
-  }
+  if (out.along.note(crossing)) return;
   if (crossing.onLine) {
     out.onLine.push_back(at);
     return;
@@ -67,19 +64,25 @@ bool edgeApart(const Point& a, const Point& b, double edgeSize, const LineBox& b
          (a.y < box.top - room && b.y < box.top - room) || (a.y > box.bottom + room && b.y > box.bottom + room);
 }
 
-// Files the crossing of the line's carrier with the edge a-b, if any.
-void crossEdge(OutlineCrossings& out, const Point& a, const Point& b, const Point& end1, const Point& end2,
-               bool beyondToo) {
-  if (const std::optional<EdgeCrossing> c = CrossEdge(end1, end2, a, b)) record(out, *c, end1, end2, beyondToo);
+// Files the crossing of the line's carrier, through the walk, with the edge
+// a-b, if any.
+void crossEdge(OutlineCrossings& out, EdgeWalk& walk, const Point& a, const Point& b, bool beyondToo) {
+  if (const std::optional<EdgeCrossing> c = walk.cross(a, b)) record(out, *c, walk.line().p, walk.line().q, beyondToo);
 }
 
-// Files the crossing with the edge that closes an open outline, if any.
-void crossClosingEdge(OutlineCrossings& out, std::span<const Point> outline, const Point& end1, const Point& end2,
-                      bool beyondToo) {
+// Files the crossing with the edge that closes an open outline, if any,
+// then the ends of the stretches along edges that no crossing marks
+// (along_edges.hpp): every edge has been met.
+void crossClosingEdge(OutlineCrossings& out, std::span<const Point> outline, EdgeWalk& walk, bool beyondToo) {
   const Point& first = outline.front();
   const Point& last = outline.back();
-  if (first.x == last.x && first.y == last.y) return;
-  crossEdge(out, last, first, end1, end2, beyondToo);
+  if (first.x != last.x || first.y != last.y) crossEdge(out, walk, last, first, beyondToo);
+  const auto found = [&](const Point& x) {
+    return std::find(out.onLine.begin(), out.onLine.end(), x) != out.onLine.end() ||
+           std::find(out.beyond.begin(), out.beyond.end(), x) != out.beyond.end();
+  };
+  out.along.fileLooseEnds(walk.line(), found,
+                          [&](const EdgeCrossing& c) { record(out, c, walk.line().p, walk.line().q, beyondToo); });
 }
 
 // One cutter call on the line at `index`: the ends as they came in, the
@@ -122,13 +125,9 @@ class LineTrim {
   // Whether p, a point of the line, lies inside the outline or on it, along
   // one of its edges: on the outline its inside test may answer either way.
   bool insideOrOn(const Point& p) const {
-    const auto& stretches = crossings_.alongEdges;
-    if (!stretches.empty()) {
-      const LineCarrier carrier(entry1_, entry2_);
-      const double t = carrier.alongAt(p, carrier.length());
-      for (const auto& [low, high] : stretches)
-        if (low <= t && t <= high) return true;
-    }
+    const outline_detail::AlongEdges& along = crossings_.along;
+    // The carrier is made only when there is a stretch to look for p on.
+    if (!along.empty() && along.holds(LineCarrier(entry1_, entry2_), p)) return true;
     return inside_(p.x, p.y);
   }
   // Whether a point lies on the side being cut away: inside when cutting the
@@ -239,6 +238,8 @@ OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std:
   if (outline.empty()) return out;
   const TabEquaDroite& table = Geometrie().Tab_EquaDroite;
   const LineBox box = lineBox(end1, end2);
+  const LineCarrier line(end1, end2);
+  EdgeWalk walk(line);
   const auto n = static_cast<std::int64_t>(outline.size()) - 1;
   for (std::int64_t i = 1; i <= n; ++i) {
     const Point& a = outline[static_cast<std::size_t>(i - 1)];
@@ -249,9 +250,9 @@ OutlineCrossings LineOutlineCrossings(const Point& end1, const Point& end2, std:
     // Without the crossings beyond the ends, an edge apart from the line
     // gives nothing.
     if (!beyondToo && edgeApart(a, b, CoordinateSize(a, b), box)) continue;
-    crossEdge(out, a, b, end1, end2, beyondToo);
+    crossEdge(out, walk, a, b, beyondToo);
   }
-  crossClosingEdge(out, outline, end1, end2, beyondToo);
+  crossClosingEdge(out, outline, walk, beyondToo);
   return out;
 }
 
@@ -274,11 +275,13 @@ OutlineCrossings TrimOutline::crossings(const Point& end1, const Point& end2, bo
   if (n < 1 || edges_.empty()) return LineOutlineCrossings(end1, end2, outline_, beyondToo);
   OutlineCrossings out;
   const LineBox box = lineBox(end1, end2);
+  const LineCarrier line(end1, end2);
+  EdgeWalk walk(line);
   for (const Edge& e : edges_) {
     if (!beyondToo && edgeApart(e.a, e.b, e.size, box)) continue;
-    crossEdge(out, e.a, e.b, end1, end2, beyondToo);
+    crossEdge(out, walk, e.a, e.b, beyondToo);
   }
-  crossClosingEdge(out, outline_, end1, end2, beyondToo);
+  crossClosingEdge(out, outline_, walk, beyondToo);
   return out;
 }
 

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/edit/along_edges.hpp"
 #include "drawing/geometry/geometrie.hpp"
 #include "drawing/model/records.hpp"
 
@@ -39,11 +40,13 @@ class WDessin;
 // lying on the carrier (up to rounding) gives no crossing but a stretch of
 // the carrier, from one of its ends to the other, as places along the line
 // from end 1 (0) to end 2 (1); the line meets the outline at those ends
-// through the edges beside it.
+// through the edges beside it, or, where the stretches end with no edge
+// crossing the line (the tip of a spike running out along it and back), at
+// that end itself, filed after the others.
 struct OutlineCrossings {
-  std::vector<Point> onLine;                          // crossings between the line's ends
-  std::vector<Point> beyond;                          // crossings beyond either end
-  std::vector<std::pair<double, double>> alongEdges;  // stretches along edges, lower place first
+  std::vector<Point> onLine;         // crossings between the line's ends
+  std::vector<Point> beyond;         // crossings beyond either end
+  outline_detail::AlongEdges along;  // stretches along edges
   // Index in `beyond` of the crossing nearest to end 1 (end 2), searched on
   // both sides of the line, and its distance; on a tie the crossing found
   // first stays. 0 and +infinity while `beyond` is empty.

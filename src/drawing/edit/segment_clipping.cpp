@@ -267,19 +267,27 @@ void CutTextureWithRect(WDessin& document, const Objet_Dessin& shape, bool remov
                         double tol) {
   Error_Crash::Guard("WDessin:CutTextureWithRect", [&] {
     walkBuffer([&](BufferWalk& walk, const Point& e, const Point& s) {
-      const bool inE = Point_In_Rect(e.x, e.y, shape);
-      const bool inS = Point_In_Rect(s.x, s.y, shape);
+      bool inE = Point_In_Rect(e.x, e.y, shape);
+      bool inS = Point_In_Rect(s.x, s.y, shape);
       if (inE && inS) {
         if (removeInside) walk.remove();
         return;
       }
-      if (!Intersection_Ligne_Rect(document, shape)) {
+      const BoxMeeting box(document, shape);
+      if (!box.meets()) {
         if (removeOutside) walk.remove();
         return;
       }
-      const GeometrieState& g = Geometrie();
-      const Point c1{g.CX1, g.CY1};
-      const Point c2{g.CX2, g.CY2};
+      // An end on the outline up to rounding, outside the box by an ulp,
+      // counts as inside too: both ends may be inside here.
+      inE = inE || box.onOutline(e);
+      inS = inS || box.onOutline(s);
+      if (inE && inS) {
+        if (removeInside) walk.remove();
+        return;
+      }
+      const Point& c1 = box.c1();
+      const Point& c2 = box.c2();
       const bool c1On = between(c1, e, s, tol);
       const bool c2On = between(c2, e, s, tol);
       const Point& onOne = c1On ? c1 : c2;

@@ -23,7 +23,8 @@ class Objet_Dessin;
 class WDessin;
 
 // Against the box of a rectangle or rounded rectangle (its rounding plays no
-// part).
+// part). An end on the outline, rounding putting it an ulp outside the box
+// or not, is inside (BoxMeeting::onOutline).
 void CutTextureWithRect(WDessin& document, const Objet_Dessin& shape, bool removeInside, bool removeOutside,
                         double tol);
 // Against the ellipse inscribed in the shape's box. A box of zero width or

@@ -56,35 +56,49 @@ void appendPiece(const std::optional<Point>& from, const std::optional<Point>& t
   if (from && to) appendPiece(*from, *to);
 }
 
+// The part in the box of the tile segment s-e in the registers, an end of
+// which the exact box test puts outside (inS, inE say which). Out of line:
+// most tiles lie wholly in the box, and inlined this path makes every call
+// save and restore what only it uses.
+[[gnu::noinline]] void appendPartInBox(WDessin& document, const Objet_Dessin& shape, double tol, const Point& s,
+                                       const Point& e, bool inS, bool inE) {
+  const BoxMeeting box(document, shape);
+  if (!box.meets()) return;
+  // An end on the outline up to rounding, outside the box by an ulp, counts
+  // as inside too: both ends may be inside here.
+  inS = inS || box.onOutline(s);
+  if (inS && (inE || box.onOutline(e))) {
+    appendPiece(s, e);
+    return;
+  }
+  const Point& c1 = box.c1();
+  const Point& c2 = box.c2();
+  const bool on1 = Point_In_Line(c1.x, c1.y, s.x, s.y, e.x, e.y, tol);
+  const bool on2 = Point_In_Line(c2.x, c2.y, s.x, s.y, e.x, e.y, tol);
+  if (on1 && on2) {
+    appendPiece(c1, c2);
+  } else if (on1 || on2) {
+    const Point& c = on1 ? c1 : c2;
+    if (inS)
+      appendPiece(s, c);
+    else
+      appendPiece(c, e);
+  }
+}
+
 }  // namespace
 
 void AddToTextureWithRect(WDessin& document, const Objet_Dessin& shape, double tol, double x1, double y1, double x2,
                           double y2) {
   Error_Crash::Guard("WDessin:AddToTextureWithRect", [&] {
     loadSegment(x1, y1, x2, y2);
-    const Point s{x1, y1};
-    const Point e{x2, y2};
-    const bool inS = Point_In_Rect(s, shape);
-    const bool inE = Point_In_Rect(e, shape);
+    const bool inS = Point_In_Rect(x1, y1, shape);
+    const bool inE = Point_In_Rect(x2, y2, shape);
     if (inS && inE) {
-      appendPiece(s, e);
+      appendBufferSegment(x1, y1, x2, y2);
       return;
     }
-    if (!Intersection_Ligne_Rect(document, shape)) return;
-    const GeometrieState& g = Geometrie();
-    const Point c1{g.CX1, g.CY1};
-    const Point c2{g.CX2, g.CY2};
-    const bool on1 = Point_In_Line(c1.x, c1.y, x1, y1, x2, y2, tol);
-    const bool on2 = Point_In_Line(c2.x, c2.y, x1, y1, x2, y2, tol);
-    if (on1 && on2) {
-      appendPiece(c1, c2);
-    } else if (on1 || on2) {
-      const Point& c = on1 ? c1 : c2;
-      if (inS)
-        appendPiece(s, c);
-      else
-        appendPiece(c, e);
-    }
+    appendPartInBox(document, shape, tol, {x1, y1}, {x2, y2}, inS, inE);
   });
 }
 

@@ -24,7 +24,9 @@ class Objet_Dessin;
 class WDessin;
 
 // The shape taken as its bounding box, edges inside. Both ends inside: the
-// whole segment, no crossing computed. Otherwise, of the two crossings of
+// whole segment, no crossing computed; an end on the outline that rounding
+// puts an ulp outside the box is inside too (BoxMeeting::onOutline), once
+// the crossings are found. Otherwise, of the two crossings of
 // the segment's line with the box (first the left and right sides, then the
 // top and bottom; a vertical line meets the top then the bottom), both on
 // the segment give the piece from the first to the second whatever the

@@ -1,13 +1,11 @@
 #include "drawing/geometry/line_meetings.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
-
-// How far rounding may put a point worked out from coordinates of about
-// this total size: some ulps of each, with room to spare.
-double roundingSlack(double size) { return 1e-12 * size; }
 
 // A line steeper than this, its run a millionth of its rise or less, is
 // upright as far as the order of its crossings goes.
@@ -23,11 +21,14 @@ constexpr double kParallelShare = 1e-12;
 
 double pointSize(const Point& v) { return std::abs(v.x) + std::abs(v.y); }
 
+// Whether two points are the same to the last bit: 0 and -0, or two NaN,
+// may give sides that differ in their sign bit.
+bool sameBits(const Point& a, const Point& b) {
+  return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+         std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
+}
+
 }  // namespace
-
-double CoordinateSize(const Point& a, const Point& b) { return pointSize(a) + pointSize(b); }
-
-double CrossingRoom(double size) { return roundingSlack(size); }
 
 LineCarrier::LineCarrier(const Point& from, const Point& to) : p(from), q(to), d{to.x - from.x, to.y - from.y} {
   if (d.x == 0 && d.y == 0) {
@@ -72,7 +73,7 @@ double LineCarrier::side(const Point& v) const {
   // turned, a line drawn along an edge) then lies along it, and is met at
   // its ends, where the line leaves it, not at some point that rounding
   // alone chose.
-  if (std::abs(s) <= roundingSlack(size() + pointSize(v)) * length()) return 0;
+  if (std::abs(s) <= CrossingRoom(size() + pointSize(v)) * length()) return 0;
   return s;
 }
 
@@ -112,7 +113,7 @@ std::optional<EdgeCrossing> CrossEdge(const LineCarrier& line, const Point& a, c
     size += CoordinateSize(a, b);
   }
   if (!std::isfinite(c.along)) return std::nullopt;
-  const double slack = roundingSlack(size) / length;
+  const double slack = CrossingRoom(size) / length;
   const double last = line.single ? 0 : 1;
   c.onLine = c.along >= -slack && c.along <= last + slack;
   if (std::abs(c.along) <= slack)
@@ -122,6 +123,15 @@ std::optional<EdgeCrossing> CrossEdge(const LineCarrier& line, const Point& a, c
   else if (!line.single && c.along > 0 && c.along < 1)
     c.at = line.inBox(c.at);
   return c;
+}
+
+std::optional<EdgeCrossing> EdgeWalk::cross(const Point& a, const Point& b) {
+  const double sa = started_ && sameBits(a, last_) ? lastSide_ : line_.side(a);
+  const double sb = line_.side(b);
+  last_ = b;
+  lastSide_ = sb;
+  started_ = true;
+  return CrossEdge(line_, a, b, sa, sb);
 }
 
 std::optional<EdgeCrossing> CrossEdge(const Point& p, const Point& q, const Point& a, const Point& b) {

@@ -13,18 +13,23 @@
 // or two apart) is met as the upright or level one is. A result is a point
 // of the line, at its own x or y when the line is exactly upright or level.
 // Nothing here keeps state or writes the intersection registers.
+#include <cmath>
 #include <optional>
 
 #include "drawing/model/records.hpp"
 
 // The sum of the sizes of the coordinates of a and b: how large the values
 // are that a crossing with the segment from a to b is worked out from.
-double CoordinateSize(const Point& a, const Point& b);
+// Inline, as the cutters ask it of every edge of an outline for every line.
+inline double CoordinateSize(const Point& a, const Point& b) {
+  return (std::abs(a.x) + std::abs(a.y)) + (std::abs(b.x) + std::abs(b.y));
+}
 // How far rounding may put a crossing worked out from coordinates of this
 // total size (that of the carrier's two points and the edge's ends): a
-// trillionth of it. An edge whose box lies further than twice this from the
-// box of p and q meets the carrier nowhere between them.
-double CrossingRoom(double size);
+// trillionth of it, some ulps of each with room to spare. An edge whose box
+// lies further than twice this from the box of p and q meets the carrier
+// nowhere between them.
+inline double CrossingRoom(double size) { return 1e-12 * size; }
 
 // The unbounded line through two points, p + t (q - p). Two equal points
 // make the upright line through them, as equal x do. Made once and only
@@ -108,6 +113,25 @@ std::optional<EdgeCrossing> CrossEdge(const Point& p, const Point& q, const Poin
 // line.side gives them, when each end of an outline is judged once for the
 // two edges that share it.
 std::optional<EdgeCrossing> CrossEdge(const LineCarrier& line, const Point& a, const Point& b, double sa, double sb);
+
+// CrossEdge of one carrier with edges taken one after another, as along an
+// outline: an edge that starts at the very point (every bit of it) where
+// the edge before it ended takes that point's side from it, judged once for
+// both. The side depends on the point and the line alone, so the crossings
+// are those CrossEdge gives edge by edge; only the work is halved. The
+// carrier must outlive the walk.
+class EdgeWalk {
+ public:
+  explicit EdgeWalk(const LineCarrier& line) : line_(line) {}
+  const LineCarrier& line() const { return line_; }
+  std::optional<EdgeCrossing> cross(const Point& a, const Point& b);
+
+ private:
+  const LineCarrier& line_;
+  Point last_{};
+  double lastSide_ = 0;
+  bool started_ = false;
+};
 
 // Where the unbounded lines through p and q and through a and b meet: the
 // point of the first that CrossEdge would give for a crossing inside the

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -23,10 +24,13 @@
 #include "direction_sweep.hpp"
 #include "drawing/edit/construction_lines.hpp"
 #include "drawing/edit/hatching.hpp"
+#include "drawing/edit/line_crossings.hpp"
 #include "drawing/edit/line_extending.hpp"
+#include "drawing/edit/line_trimming.hpp"
 #include "drawing/edit/offsets.hpp"
 #include "drawing/edit/outline_clipping.hpp"
 #include "drawing/edit/outline_trimming.hpp"
+#include "drawing/edit/segment_clipping.hpp"
 #include "drawing/edit/selection_transforms.hpp"
 #include "drawing/edit/texture_fill.hpp"
 #include "drawing/geometry/ellipse_solvers.hpp"
@@ -332,6 +336,27 @@ struct SweepOutline {
 
 class OutlineSweepTest : public LineGeometrySweepTest {
  protected:
+  // The cutters of one shape, each run on a segment: the buffer holding it
+  // cut for holes or to the inside, the tile clipper appending its inside
+  // parts to the empty buffer, and the trim command, cutting the inside
+  // away or keeping it, on the line at `index`.
+  struct SegmentCutters {
+    std::function<void(bool holes)> clip;
+    std::function<void(const Seg& seg)> tile;
+    std::function<void(std::int64_t index, bool cutInside)> trim;
+  };
+
+  // A segment laid along the edge from a to b of a shape of that size, from
+  // and to anywhere before, on or past it, one time in three a hair beside
+  // it (along), or through b in any direction (otherwise); `placed` tells
+  // which.
+  Seg alongOrThrough(Sweep& sweep, bool along, const Point& a, const Point& b, double size, std::string& placed);
+  // Cutting holes and the trim command cutting the inside away keep what
+  // lies outside the shape, keeping the inside (the buffer, the tile
+  // clipper, the trim command) what lies inside, as the oracle measures it:
+  // between least and most inside, up to room.
+  void expectTheOraclesSide(const SegmentCutters& cutters, const Seg& seg, double least, double most, double room);
+
   // A new document holding the outline as polygon 1, made from `sweep`:
   // an L, a rectangle or a star about (cx, cy) of that size, as drawn, a
   // hair off, or turned by the rotate command.
@@ -461,6 +486,53 @@ double keptLines(const WDessin& d, std::int64_t index) {
   return kept;
 }
 
+Seg OutlineSweepTest::alongOrThrough(Sweep& sweep, bool along, const Point& a, const Point& b, double size,
+                                     std::string& placed) {
+  if (along) {
+    const double t1 = sweep.real(-1, 2), t2 = sweep.real(-1, 2);
+    Seg seg{{a.x + t1 * (b.x - a.x), a.y + t1 * (b.y - a.y)}, {a.x + t2 * (b.x - a.x), a.y + t2 * (b.y - a.y)}};
+    placed = "along the edge";
+    if (sweep.whole(0, 2) == 0) {
+      const double off = sweep.real(-1, 1) * std::pow(10.0, sweep.real(-15, -6));
+      seg.s = {seg.s.x - off * (b.y - a.y), seg.s.y + off * (b.x - a.x)};
+      seg.e = {seg.e.x - off * (b.y - a.y), seg.e.y + off * (b.x - a.x)};
+      placed += ", a hair beside it";
+    }
+    return seg;
+  }
+  const Direction direction = sweep.anyDirection();
+  const Point u = sweep.unit(direction);
+  const double t1 = -sweep.real(0.1, 2) * size, t2 = sweep.real(0.1, 2) * size;
+  placed = "through the vertex";
+  return Sweep::finish({{b.x + t1 * u.x, b.y + t1 * u.y}, {b.x + t2 * u.x, b.y + t2 * u.y}}, direction, u,
+                       [&](const Seg& s) { return quarterTurned(s); });
+}
+
+void OutlineSweepTest::expectTheOraclesSide(const SegmentCutters& cutters, const Seg& seg, double least, double most,
+                                            double room) {
+  const double length = lengthOf(seg);
+  for (const bool holes : {true, false}) {
+    setBuffer({seg});
+    cutters.clip(holes);
+    const double kept = insidelength::keptLength();
+    setBuffer({});
+    ASSERT_TRUE(holes ? keptWithin("cutting holes", kept, length - most, length - least, room)
+                      : keptWithin("keeping the inside", kept, least, most, room));
+  }
+  cutters.tile(seg);
+  ASSERT_TRUE(keptWithin("the tile clipper", insidelength::keptLength(), least, most, room));
+  setBuffer({});
+  for (const bool cutInside : {true, false}) {
+    const std::int64_t index = doc->Dim_Liste + 1;
+    addLine(seg.s.x, seg.s.y, seg.e.x, seg.e.y);
+    cutters.trim(index, cutInside);
+    const double kept = keptLines(*doc, index);
+    ASSERT_TRUE(cutInside
+                    ? keptWithin("the trim command cutting the inside away", kept, length - most, length - least, room)
+                    : keptWithin("the trim command keeping the inside", kept, least, most, room));
+  }
+}
+
 // Segments laid along an edge of an outline, running past one of its ends
 // or both, or a hair beside it, and segments through a vertex in every
 // direction, all of them turned with the outline by the rotate command one
@@ -479,31 +551,10 @@ TEST_F(OutlineSweepTest, SegmentsAlongEdgesAndThroughVerticesKeepTheSideTheOracl
     const SweepOutline o = outline(sweep, cx, cy, size);
     const std::size_t n = o.points.size();
     const std::size_t i = static_cast<std::size_t>(sweep.whole(0, static_cast<int>(n) - 2));
-    const Point a = o.points[i], b = o.points[i + 1];
-    Seg seg;
     std::string placed;
-    if (k % 2 == 0) {
-      // Along the edge from a to b, from and to anywhere before, on or
-      // past it, one time in three a hair beside it.
-      const double t1 = sweep.real(-1, 2), t2 = sweep.real(-1, 2);
-      seg = {{a.x + t1 * (b.x - a.x), a.y + t1 * (b.y - a.y)}, {a.x + t2 * (b.x - a.x), a.y + t2 * (b.y - a.y)}};
-      if (sweep.whole(0, 2) == 0) {
-        const double off = sweep.real(-1, 1) * std::pow(10.0, sweep.real(-15, -6));
-        seg.s = {seg.s.x - off * (b.y - a.y), seg.s.y + off * (b.x - a.x)};
-        seg.e = {seg.e.x - off * (b.y - a.y), seg.e.y + off * (b.x - a.x)};
-      }
-      placed = "along edge " + std::to_string(i + 1);
-    } else {
-      // Through vertex b in any direction.
-      const Direction direction = sweep.anyDirection();
-      const Point u = sweep.unit(direction);
-      const double t1 = -sweep.real(0.1, 2) * size, t2 = sweep.real(0.1, 2) * size;
-      seg = Sweep::finish({{b.x + t1 * u.x, b.y + t1 * u.y}, {b.x + t2 * u.x, b.y + t2 * u.y}}, direction, u,
-                          [&](const Seg& s) { return quarterTurned(s); });
-      placed = "through vertex " + std::to_string(i + 1);
-    }
-    const double length = lengthOf(seg);
-    if (!(length > 0.01 * size)) continue;
+    Seg seg = alongOrThrough(sweep, k % 2 == 0, o.points[i], o.points[i + 1], size, placed);
+    placed += " " + std::to_string(i + 1);
+    if (!(lengthOf(seg) > 0.01 * size)) continue;
     ++checked;
 
     // Turned with the outline, the segment as a line object turned with it.
@@ -521,30 +572,96 @@ TEST_F(OutlineSweepTest, SegmentsAlongEdgesAndThroughVerticesKeepTheSideTheOracl
     const Objet_Dessin& shape = *doc->Liste_Objet[1];
     Construc_TabEquaDroite(shape);
     const auto [least, most] = insidelength::insideOutlineRange(seg.s, seg.e, points, kOnOutlineShare * size);
-    const double room = kLengthShare * (std::abs(cx) + std::abs(cy) + size);
     SCOPED_TRACE(o.kind + pointsText(points) + ", segment " + placed + segmentText(seg));
-    const auto clip = [&](bool holes) {
-      setBuffer({seg});
-      CutTextureWithPolygon(*doc, shape, holes, !holes);
-      const double kept = insidelength::keptLength();
-      setBuffer({});
-      return kept;
-    };
-    ASSERT_TRUE(keptWithin("cutting holes", clip(true), length - most, length - least, room));
-    ASSERT_TRUE(keptWithin("keeping the inside", clip(false), least, most, room));
-    AddToTextureWithPolygon(*doc, shape, seg.s.x, seg.s.y, seg.e.x, seg.e.y);
-    ASSERT_TRUE(keptWithin("the tile clipper", insidelength::keptLength(), least, most, room));
-    setBuffer({});
-    for (const bool cutInside : {true, false}) {
-      const std::int64_t index = doc->Dim_Liste + 1;
-      addLine(seg.s.x, seg.s.y, seg.e.x, seg.e.y);
-      CutLinesWithPolygon(*doc, index, shape, cutInside, !cutInside, false);
-      const double kept = keptLines(*doc, index);
-      ASSERT_TRUE(
-          cutInside ? keptWithin("the trim command cutting the inside away", kept, length - most, length - least, room)
-                    : keptWithin("the trim command keeping the inside", kept, least, most, room));
-    }
+    const SegmentCutters polygon{
+        [&](bool holes) { CutTextureWithPolygon(*doc, shape, holes, !holes); },
+        [&](const Seg& g) { AddToTextureWithPolygon(*doc, shape, g.s.x, g.s.y, g.e.x, g.e.y); },
+        [&](std::int64_t index, bool cutInside) {
+          CutLinesWithPolygon(*doc, index, shape, cutInside, !cutInside, false);
+        }};
+    ASSERT_NO_FATAL_FAILURE(
+        expectTheOraclesSide(polygon, seg, least, most, kLengthShare * (std::abs(cx) + std::abs(cy) + size)));
     Geometrie().Tab_EquaDroite.redim(-1);
+  }
+  EXPECT_GT(checked, 3000);
+  EXPECT_EQ(crashLocation(), "");
+}
+
+// Rectangles and rounded rectangles (cut as their box, whatever their
+// corners) from a thousandth to a million units across, and segments laid
+// along a side, from and to anywhere before, on or past it, as drawn, a hair
+// beside it, leaning a hair off it, or turned by the rotate command (upright
+// or level but for rounding), segments through a corner and segments from
+// a point of a side, in every direction, as drawn or turned: the rectangle
+// cutters keep the side the long double oracle measures, a stretch along a
+// side lying on the outline and counting either way. A line along a side
+// but for rounding, its end an ulp outside the box, kept the part past the
+// corner when keeping the inside, as its only crossing on it was taken for
+// the way out of the box; so did a segment from a side outwards, its end
+// on the side an ulp outside the box.
+TEST_F(OutlineSweepTest, SegmentsAlongRectangleSidesAndThroughCornersKeepTheSideTheOracleMeasures) {
+  Sweep sweep(7607);
+  int checked = 0;
+  for (int k = 0; k < 4000; ++k) {
+    const double size = std::pow(10.0, sweep.real(-3, 6));
+    const double cx = sweep.real(-1, 1) * size, cy = sweep.real(-1, 1) * size;
+    const double w = sweep.real(0.5, 1) * size, h = sweep.real(0.5, 1) * size;
+    const std::vector<Point> box{{cx - w, cy - h}, {cx + w, cy - h}, {cx + w, cy + h}, {cx - w, cy + h}};
+    const std::size_t i = static_cast<std::size_t>(sweep.whole(0, 3));
+    const Point a = box[i], b = box[(i + 1) % 4];
+    // Along the side, through its corner b, or from a point of it.
+    const int placement = k % 3;
+    const bool along = placement == 0;
+    std::string placed;
+    Seg seg;
+    if (placement < 2) {
+      seg = alongOrThrough(sweep, along, a, b, size, placed);
+    } else {
+      // From the corner b one time in four, either end first.
+      const double t = sweep.whole(0, 3) == 0 ? 1 : sweep.real(0, 1);
+      const Point m{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+      const Direction direction = sweep.anyDirection();
+      const Point u = sweep.unit(direction);
+      const double reach = sweep.real(0.1, 2) * size;
+      seg = Sweep::finish({m, {m.x + reach * u.x, m.y + reach * u.y}}, direction, u,
+                          [&](const Seg& g) { return quarterTurned(g); });
+      if (sweep.whole(0, 1) == 1) std::swap(seg.s, seg.e);
+      placed = "from a point of the side";
+    }
+    const int how = sweep.whole(0, 2);
+    if (along && how == 1) {
+      // The second end a hair off the side's line, across it.
+      const double off = sweep.real(-1, 1) * std::pow(10.0, sweep.real(-15, -6));
+      seg.e = {seg.e.x - off * (b.y - a.y), seg.e.y + off * (b.x - a.x)};
+      placed += ", leaning a hair off it";
+    } else if (along && how == 2) {
+      seg = Sweep::finish(seg, directionsweep::turnedByTheRotateCommand, {},
+                          [&](const Seg& s) { return quarterTurned(s); });
+      placed += ", turned by the rotate command";
+    }
+    placed += " " + std::to_string(i + 1);
+    if (!(lengthOf(seg) > 0.01 * size)) continue;
+    ++checked;
+
+    doc = &newDocument();
+    const bool rounded = sweep.whole(0, 1) == 1;
+    if (rounded)
+      doc->Add_RRect(cx - w, cy - h, cx + w, cy + h, sweep.real(0, 2 * w), sweep.real(0, 2 * h), 1, 7, 0, false);
+    else
+      addRect(cx - w, cy - h, cx + w, cy + h);
+    const Objet_Dessin& shape = *doc->Liste_Objet[1];
+    const auto [least, most] = insidelength::insideOutlineRange(seg.s, seg.e, box, kOnOutlineShare * size);
+    SCOPED_TRACE((rounded ? "rounded rectangle" : "rectangle") + pointsText(box) + ", segment " + placed +
+                 segmentText(seg));
+    const double tol = ZoomTolerance(*doc);
+    const SegmentCutters rectangle{
+        [&](bool holes) { CutTextureWithRect(*doc, shape, holes, !holes, tol); },
+        [&](const Seg& g) { AddToTextureWithRect(*doc, shape, tol, g.s.x, g.s.y, g.e.x, g.e.y); },
+        [&](std::int64_t index, bool cutInside) {
+          CutLinesWithRect(*doc, index, shape, cutInside, !cutInside, false, tol);
+        }};
+    ASSERT_NO_FATAL_FAILURE(
+        expectTheOraclesSide(rectangle, seg, least, most, kLengthShare * (std::abs(cx) + std::abs(cy) + size)));
   }
   EXPECT_GT(checked, 3000);
   EXPECT_EQ(crashLocation(), "");

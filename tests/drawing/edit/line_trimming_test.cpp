@@ -55,8 +55,12 @@ TEST_F(LineTrimmingTest, RectangleDecisionTable) {
 }
 
 // An end on the box that the side tests find first (the left side, or the
-// top for an upright line) still moves to the other crossing. The box
-// (0, 0)-(100, 50), as a rectangle and as a rounded rectangle.
+// top for an upright line) still moves to the other crossing; an end on a
+// side up to rounding, an ulp outside the box, is on the outline too, so
+// inside, and a line lying along a side but for rounding (as the rotate
+// command leaves an upright or level one) keeps only what lies along it, not
+// what runs on past the corner. The box (0, 0)-(100, 50), as a rectangle
+// and as a rounded rectangle.
 TEST_F(LineTrimmingTest, AnEndOnTheBoxMovesToTheOtherCrossing) {
   const std::vector<CutCase> cases{
       {"from a corner, cut away", {{0, 0}, {200, 50}}, kCut, {{{100, 25}, {200, 50}}}, false},
@@ -65,6 +69,28 @@ TEST_F(LineTrimmingTest, AnEndOnTheBoxMovesToTheOtherCrossing) {
       {"from the top, cut away", {{50, 0}, {50, 80}}, kCut, {{{50, 50}, {50, 80}}}, false},
       {"from the right side, cut away", {{100, 25}, {150, 25}}, kCut, {{{100, 25}, {150, 25}}}, false},
       {"from a corner, trim", {{0, 0}, {200, 50}}, kTrim, {{{0, 0}, {100, 25}}}, false},
+      {"along the left side past its corner, trim", {{-1e-15, 10}, {0, 80}}, kTrim, {{{-1e-15, 10}, {0, 50}}}, false},
+      {"along the left side past its corner, cut away", {{-1e-15, 10}, {0, 80}}, kCut, {{{0, 50}, {0, 80}}}, false},
+      {"along the top past its corner, trim", {{10, -1e-15}, {130, 0}}, kTrim, {{{10, -1e-15}, {100, 0}}}, false},
+      {"along the top past its corner, cut away", {{10, -1e-15}, {130, 0}}, kCut, {{{100, 0}, {130, 0}}}, false},
+      {"along the left side within it, trim", {{-1e-15, 10}, {0, 40}}, kTrim, {{{-1e-15, 10}, {0, 40}}}, false},
+      {"along the left side within it, cut away", {{-1e-15, 10}, {0, 40}}, kCut, {{{-1e-15, 10}, {0, 40}}}, true},
+      {"to the left side an ulp outside it, trim", {{-50, 25}, {-1e-15, 25}}, kTrim, {{{-50, 25}, {-1e-15, 25}}}, true},
+      {"to the left side an ulp outside it, cut away",
+       {{-50, 25}, {-1e-15, 25}},
+       kCut,
+       {{{-50, 25}, {-1e-15, 25}}},
+       false},
+      {"from a corner an ulp outside it into the box, trim",
+       {{100, 50.00000000000001}, {60, 10}},
+       kTrim,
+       {{{100, 50.00000000000001}, {60, 10}}},
+       false},
+      {"from a corner an ulp outside it into the box, cut away",
+       {{100, 50.00000000000001}, {60, 10}},
+       kCut,
+       {{{100, 50.00000000000001}, {60, 10}}},
+       true},
   };
   for (const bool rounded : {false, true}) {
     for (const CutCase& c : cases) {

@@ -411,6 +411,16 @@ TEST_F(OutlineDirectionsTest, LinesUprightButForRoundingAlongARadiusOrOverAWhole
   const Point corner{-75, 25};
   addFourWays(rows, "along a polygon's edge and past its end", issuePolygon, alongAndPast, {{alongAndPast.e, corner}},
               {{corner, alongAndPast.s}}, kCrossingTolerance);
+  // A polygon with a spike of no width, its outline running out along
+  // y = 0 from (100, 0) to the tip (150, 0) and back, and y = 0 along its
+  // bottom side and the spike, either way: on the outline up to the tip,
+  // so inside; past the tip, 50 units, outside. Trimming kept that part
+  // with the stretch along the spike.
+  const Shape spike{Shape::Polygon, {}, {{0, 0}, {100, 0}, {150, 0}, {100, 0}, {100, 50}, {0, 50}}};
+  const Point tip{150, 0};
+  for (const Seg& alongSpike : {Seg{{-20, 0}, {200, 0}}, Seg{{200, 0}, {-20, 0}}})
+    addFourWays(rows, "along a spike and past its tip", spike, alongSpike, {{{0, 0}, {100, 0}}, {{100, 0}, tip}},
+                {{{-20, 0}, {0, 0}}, {tip, {200, 0}}}, kCrossingTolerance);
   // The square (-20, -20)-(80, 80) turned a quarter turn, and x = 80 along
   // its right side, upright but for rounding, and 50 units past its corner.
   const Seg pastCorner{{80, 30}, {80, 130}};

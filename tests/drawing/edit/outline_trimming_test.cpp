@@ -155,6 +155,33 @@ TEST_F(TrimTest, CrossingsOnTheLineAndBeyondItsEndsInOutlineOrder) {
       // from (0, 10) to (0, 0), beyond both ends; the edges beside it meet
       // the carrier at its ends.
       {"on the left edge", kSquare, {0, 2}, {0, 8}, {}, {{0, 0}, {0, 10}}, 0, 1, 2, 2, {{-2.0 / 6, 8.0 / 6}}},
+      // Along a spike's two edges, out to its tip (150, 0) and back: no edge
+      // crosses the line at the tip, which is a crossing all the same,
+      // filed last.
+      {"along a spike: its tip filed last",
+       {{0, 0}, {100, 0}, {150, 0}, {100, 0}, {100, 50}, {0, 50}},
+       {-20, 0},
+       {200, 0},
+       {{100, 0}, {0, 0}, {150, 0}},
+       {},
+       0,
+       0,
+       kInfinity,
+       kInfinity,
+       {{20.0 / 220, 120.0 / 220}, {120.0 / 220, 170.0 / 220}, {120.0 / 220, 170.0 / 220}}},
+      // Along two edges in a row, the outline running straight on at (5, 0):
+      // no crossing there.
+      {"along two edges in a row: none between them",
+       {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}},
+       {-5, 0},
+       {15, 0},
+       {{10, 0}, {0, 0}},
+       {},
+       0,
+       0,
+       kInfinity,
+       kInfinity,
+       {{5.0 / 20, 10.0 / 20}, {10.0 / 20, 15.0 / 20}}},
       {"open square: the closing edge last",
        openSquare,
        {-2, 5},
@@ -180,7 +207,7 @@ TEST_F(TrimTest, CrossingsOnTheLineAndBeyondItsEndsInOutlineOrder) {
     EXPECT_EQ(x.nearest2, c.nearest2);
     EXPECT_EQ(x.distance1, c.distance1);
     EXPECT_EQ(x.distance2, c.distance2);
-    EXPECT_EQ(x.alongEdges, c.alongEdges);
+    EXPECT_EQ(x.along.stretches(), c.alongEdges);
   }
 }
 

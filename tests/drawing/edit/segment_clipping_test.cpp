@@ -100,6 +100,22 @@ TEST_F(ClippingTest, Rectangle) {
        kHoles,
        {{{-50, 10}, {150, 10}}, {{-50, 30}, {150, 30}}},
        {{{100, 10}, {150, 10}}, {{100, 30}, {150, 30}}, {{0, 30}, {-50, 30}}, {{0, 10}, {-50, 10}}}},
+      // Along a side but for rounding, an end an ulp outside the box, and on
+      // past the corner: the stretch along the side is on the outline, so
+      // inside; what runs on past the corner is outside.
+      {"inside: along the left side past its corner",
+       kKeepInside,
+       {{{0, 80}, {-1e-15, 10}}},
+       {{{0, 50}, {-1e-15, 10}}}},
+      {"holes: along the left side past its corner", kHoles, {{{0, 80}, {-1e-15, 10}}}, {{{0, 80}, {0, 50}}}},
+      {"inside: along the top past its corner", kKeepInside, {{{130, 0}, {10, -1e-15}}}, {{{100, 0}, {10, -1e-15}}}},
+      {"holes: along the top past its corner", kHoles, {{{130, 0}, {10, -1e-15}}}, {{{130, 0}, {100, 0}}}},
+      // Ending on a side up to rounding: nothing of it inside but that end.
+      {"inside: to the left side an ulp outside it",
+       kKeepInside,
+       {{{-50, 25}, {-1e-15, 25}}},
+       {{{-1e-15, 25}, {-1e-15, 25}}}},
+      {"holes: to the left side an ulp outside it", kHoles, {{{-50, 25}, {-1e-15, 25}}}, {{{-50, 25}, {-1e-15, 25}}}},
       {"empty buffer", kHoles, {}, {}},
   };
   expectCases(CutTextureWithRect, rect, cases);

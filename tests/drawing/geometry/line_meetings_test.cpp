@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -147,6 +149,39 @@ TEST_F(LineMeetingsTest, TheTwoEdgesOfAVertexAgree) {
   ASSERT_TRUE(first && second);
   EXPECT_EQ(first->at, (Point{10, 0}));
   EXPECT_EQ(second->at, (Point{10, 0}));
+}
+
+// A walk along a chain meets each edge as CrossEdge does edge by edge, to
+// the bit: the side it hands on from one edge to the next is that of the
+// very point they share; a point equal to it but for the sign of a zero, a
+// repeated vertex, a vertex that is no number and a break in the chain
+// change nothing.
+TEST_F(LineMeetingsTest, AnEdgeWalkMeetsEachEdgeAsCrossEdgeDoes) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<Point> chain{{0, 0},   {10, 0},  {10, 0}, {10, -0.0}, {-0.0, 10}, {0, 10}, {0, 0},
+                                 {10, 10}, {nan, 5}, {5, 5},  {20, 0},    {30, 10},   {20, 0}, {20, 1e-15}};
+  const std::vector<Line> lines{{{-5, 0}, {25, 0}},   {{0, -5}, {0, 15}},         {{-5, -5}, {15, 15}},
+                                {{-5, 10}, {25, 10}}, {{5, 20}, {5, -20}},        kTurned,
+                                {{-3, 7}, {-3, 7}},   {{1e-300, 0}, {30, 1e-300}}};
+  const auto same = [](const std::optional<EdgeCrossing>& a, const std::optional<EdgeCrossing>& b) {
+    if (!a || !b) return !a && !b;
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    return bits(a->at.x) == bits(b->at.x) && bits(a->at.y) == bits(b->at.y) && bits(a->along) == bits(b->along) &&
+           a->onLine == b->onLine && a->alongEdge == b->alongEdge && bits(a->alongTo) == bits(b->alongTo);
+  };
+  for (const Line& line : lines) {
+    const LineCarrier carrier(line.p1, line.p2);
+    EdgeWalk walk(carrier);
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+      // Edge 7 is skipped, as an edge apart from a line is.
+      if (i == 7) continue;
+      const Point& a = chain[i];
+      const Point& b = chain[i + 1];
+      EXPECT_TRUE(same(walk.cross(a, b), CrossEdge(line.p1, line.p2, a, b)))
+          << "edge " << i << " of the line " << testsupport::pointText(line.p1) << "-"
+          << testsupport::pointText(line.p2);
+    }
+  }
 }
 
 // Two lines meet where they do whatever their directions; parallel ones,
