@@ -165,18 +165,19 @@ CapBarChoice chooseCapBars(BarTable& ai, const CapBarSite& site) {
 bool onePileHoopsFit(double H, const std::array<std::int64_t, 14>& diameters, double minSpacing) {
   bool fit = false;
   eachDiameter(diameters, [&](double d) {
-    fit = fit || onePileHoopsSpaced(onePileHoopCount(d, onePileHoopSection(H)), H, minSpacing);
+    if (!fit) fit = onePileHoopsSpaced(onePileHoopCount(d, onePileHoopSection(H)), H, minSpacing);
   });
   return fit;
 }
 
 double onePileHeightForHoops(double H, const std::array<std::int64_t, 14>& diameters, double minSpacing) {
   if (!(H < kTallestCap) || onePileHoopsFit(H, diameters, minSpacing)) return H;
-  // Each height is a whole number of centimetres, written as the sizing
-  // rounds a height, so that no sum of steps drifts off the centimetre.
+  // Each height is a whole number of centimetres above H, written as the
+  // sizing rounds a height, so that no sum of steps drifts off the
+  // centimetre.
   for (std::int64_t cm = platform::roundToInt(100 * H) + 1;; ++cm) {
     const double raised = static_cast<double>(cm) / 100;
     if (!(raised <= kTallestCap)) return H;
-    if (raised > H && onePileHoopsFit(raised, diameters, minSpacing)) return raised;
+    if (onePileHoopsFit(raised, diameters, minSpacing)) return raised;
   }
 }

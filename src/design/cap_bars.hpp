@@ -72,7 +72,7 @@ inline double onePileHoopSection(double H) { return 2 * H; }
 // less 8 cm.
 double onePileHoopCount(double d, double required);
 bool onePileHoopsSpaced(double count, double H, double minSpacing);
-// The bar choice searches the diameters of slots 1 to 10 for the hoops.
+// A cap's own bar choice searches the diameters of slots 1 to 10.
 inline constexpr int kLastHoopDiameterSlot = 10;
 
 // The table that the manual reinforcement dialog stores when it confirms the

@@ -2,6 +2,7 @@
 // calculation, kept when it completed, composed into texts and written into
 // the current drawing document.
 #include "design/bael.hpp"
+#include "design/cap_bar_choice.hpp"
 #include "design/module1.hpp"
 #include "drawing/document/wdessin.hpp"
 #include "output/note/note_calcul.hpp"
@@ -39,6 +40,8 @@ note::NoteInput noteInput(const Tervane& w) {
   in.Ab = m.A[2];
   in.steel = w.steelBasis;
   in.otherCombinationSteel = w.otherCombinationSteel;
+  if (w.foundationKind() == FoundationKind::OnePile)
+    in.hoopHeight = onePileHeightForHoops(0, m.AD, static_cast<double>(m.Stmi) / 100);
   in.tie = w.Tirant_pieux;
   in.strutAngle = w.Inclinaison_bielle;
   in.sigmaStrutColumn = w.Sigma_bielle_poteau;

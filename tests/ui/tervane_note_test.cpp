@@ -275,6 +275,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CapCase{4, "Semelle sur 3 pieux : Ø pieux = 600mm - Entraxe pieux = 1.80m", 393},
                       CapCase{5, "Semelle sur 4 pieux : Ø pieux = 600mm - Entraxe pieux = 1.80m", 393}));
 
+// A one-pile cap made taller for its hoops states the height they need,
+// from which its height follows: on a 0.30 m pile the depth gives 0.32 m
+// (0.9 × 0.30 + 0.05), and two hoops keep 10 cm apart from 0.39 m. A cap
+// whose depth gives its height (the 0.60 m pile above) has no such line.
+TEST_F(NoteRunTest, OnePileCapRaisedForItsHoopsSaysWhy) {
+  calculateAndWrite({.reference = "P1", .G = {"0.30", "", ""}, .a = "0.30", .b = "0.30", .shaft = "0.30", .feE = "400"},
+                    2);
+  EXPECT_EQ(textStarting("0.9 x"), "0.9 x Ø pieu = .27 m");
+  EXPECT_EQ(textStarting("H mini"), "H mini pour les cerces = .39 m");
+  EXPECT_EQ(lineOf("H mini") + 17, lineOf("d'où H dé"));
+  EXPECT_NE(textStarting("d'où H dé = .39 m"), "");
+}
+
 TEST_F(NoteRunTest, NoDocumentStopsTheNote) {
   Module1().FDessin.reset();
   EXPECT_THROW(w->Note_Calcul(), Error_Crash::NilObjectException);

@@ -450,6 +450,9 @@ void onePileSection(Page& page, const NoteInput& in) {
       LineTemplate{"Abs( C - b ) / 4 = ", std::abs(C - f.Bp) / 4, 2, " m"},
       LineTemplate{"0.9 x Ø pieu = ", 0.9 * f.D_pieu, 2, " m"},
   });
+  // The height the hoops need, where it is the cap's: no depth above gives it.
+  if (in.hoopHeight > 0 && !(in.hoopHeight < f.Hsem))
+    page.lines(std::array{LineTemplate{"H mini pour les cerces = ", in.hoopHeight, 2, " m"}});
   // The force, the depth and the stress of the steel formulas follow the
   // height: those of the pile's, or those of a footing's when the footing's
   // eccentric design reinforced the cap under a moment or a horizontal force.

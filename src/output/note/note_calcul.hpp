@@ -52,6 +52,10 @@ struct NoteInput {
   // For Aa and Ab raised to another combination's area: what that
   // combination worked the area out from.
   std::array<SteelBasis, 2> otherCombinationSteel{};
+  // A one-pile cap: the least height, m, on which its hoops keep the
+  // minimum spacing (0 when none up to 10 m does); its sizing raises the
+  // height to it.
+  double hoopHeight = 0;
   double tie = 0, strutAngle = 0;  // MN; radians
   double sigmaStrutColumn = 0, sumSigmaStrutColumn = 0, sigmaStrutPile = 0, sigmaShear = 0, sigmaUnderColumn = 0;
   // Results of combinations 1 to 26 (row 0 unused): N, M, H, A, B, H, Aa, Ab in columns 1 to 8.
